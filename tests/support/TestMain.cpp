@@ -1,0 +1,14 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Log.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // Tests read their own log captures; keep stderr quiet unless asked.
+    if (const char* level = std::getenv("VARNEL_TEST_LOG")) {
+        plat::Log::SetLevel(plat::Log::ParseLevel(level));
+    } else {
+        plat::Log::SetLevel(plat::LogLevel::Warning);
+    }
+    return RUN_ALL_TESTS();
+}

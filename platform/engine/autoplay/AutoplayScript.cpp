@@ -1,0 +1,251 @@
+#include "platform/engine/autoplay/AutoplayScript.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+
+namespace plat {
+namespace {
+
+constexpr double kDefaultTimeout = 10.0;
+constexpr int kFailureExitCode = 3;
+
+struct Arity {
+    std::size_t min, max;
+};
+const std::map<std::string, Arity>& Verbs() {
+    static const std::map<std::string, Arity> verbs = {
+        {"wait", {1, 1}},        {"wait-frames", {1, 1}},  {"wait-object", {1, 2}}, {"wait-log", {1, 64}},
+        {"tap", {1, 1}},         {"tap-at", {2, 2}},       {"drag", {2, 3}},        {"expect-form", {1, 2}},
+        {"expect-no-form", {1, 2}}, {"expect-log", {1, 64}}, {"screenshot", {1, 1}}, {"quit", {0, 1}},
+    };
+    return verbs;
+}
+
+bool IsNumber(const std::string& s, double* out = nullptr) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    if (*end != '\0') return false;
+    if (out) *out = v;
+    return true;
+}
+
+double TimeoutOf(const std::vector<std::string>& args, std::size_t index) {
+    double t = kDefaultTimeout;
+    if (args.size() > index) IsNumber(args[index], &t);
+    return t;
+}
+
+// "wait-log" text with an optional trailing "@SECONDS".
+std::string LogTextOf(const std::vector<std::string>& args, double* timeout) {
+    std::vector<std::string> words = args;
+    *timeout = kDefaultTimeout;
+    if (!words.empty() && words.back().size() > 1 && words.back()[0] == '@' && IsNumber(words.back().substr(1), timeout))
+        words.pop_back();
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i) text += (i ? " " : "") + words[i];
+    return text;
+}
+
+}  // namespace
+
+std::optional<AutoplayScript> AutoplayScript::Parse(const std::string& text, const std::string& fileName) {
+    AutoplayScript script;
+    script.m_fileName = fileName;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        Command c;
+        c.line = number;
+        if (!(words >> c.verb)) continue;
+        for (std::string w; words >> w;) c.args.push_back(w);
+        auto verb = Verbs().find(c.verb);
+        if (verb == Verbs().end()) {
+            Log::Error("{}:{}: unknown autoplay command '{}'.", fileName, number, c.verb);
+            return std::nullopt;
+        }
+        if (c.args.size() < verb->second.min || c.args.size() > verb->second.max) {
+            Log::Error("{}:{}: '{}' takes {} to {} arguments.", fileName, number, c.verb, verb->second.min,
+                       verb->second.max);
+            return std::nullopt;
+        }
+        bool numeric = (c.verb == "wait" || c.verb == "wait-frames" || c.verb == "tap-at");
+        if (c.verb == "quit" && !c.args.empty()) numeric = true;
+        if (numeric)
+            for (const auto& a : c.args)
+                if (!IsNumber(a)) {
+                    Log::Error("{}:{}: '{}' needs numbers, not '{}'.", fileName, number, c.verb, a);
+                    return std::nullopt;
+                }
+        script.m_commands.push_back(std::move(c));
+    }
+    return script;
+}
+
+std::optional<AutoplayScript> AutoplayScript::Load(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        Log::Error("Can not read autoplay script '{}'.", path);
+        return std::nullopt;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return Parse(buffer.str(), path);
+}
+
+void AutoplayScript::Attach(MainLoop& loop, Host host) {
+    Detach();
+    m_host = std::move(host);
+    m_loop = &loop;
+    m_log = std::make_shared<LogCapture>();
+    // Before the engine applies this frame's input, so a tap queued here is seen in the same frame.
+    m_handle = loop.AddPhaseHandler(FramePhase::Input, "autoplay", [this](const FrameTime& t) { Step(t); }, -100);
+}
+
+void AutoplayScript::Detach() {
+    if (m_loop) m_loop->RemovePhaseHandler(m_handle);
+    m_loop = nullptr;
+}
+
+GameObject* AutoplayScript::FindActive(const std::string& path) {
+    std::string rootName = path.substr(0, path.find('/'));
+    std::string rest = path.find('/') == std::string::npos ? "" : path.substr(path.find('/') + 1);
+    for (const auto& scene : World::Instance().scenes()) {
+        for (GameObject* root : scene->GetRootGameObjects()) {
+            if (root->name() != rootName) continue;
+            Transform* t = rest.empty() ? root->transform() : root->transform()->Find(rest);
+            if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+Vector2 AutoplayScript::ScreenPointOf(const GameObject* object) {
+    if (auto* rect = dynamic_cast<const RectTransform*>(object->transform())) {
+        auto corners = rect->GetWorldCorners();
+        return Vector2((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
+    }
+    Vector3 p = object->transform()->position();
+    return Vector2(p.x, p.y);
+}
+
+std::optional<Vector2> AutoplayScript::PointOf(const std::string& spec) const {
+    auto comma = spec.find(',');
+    double x, y;
+    if (comma != std::string::npos && IsNumber(spec.substr(0, comma), &x) && IsNumber(spec.substr(comma + 1), &y))
+        return Vector2(static_cast<float>(x), static_cast<float>(y));
+    if (GameObject* o = FindActive(spec)) return ScreenPointOf(o);
+    return std::nullopt;
+}
+
+void AutoplayScript::Fail(const Command& c, const std::string& why) {
+    Log::Error("{}:{}: autoplay '{}' failed: {}", m_fileName, c.line, c.verb, why);
+    m_index = m_commands.size();
+    if (m_host.quit)
+        m_host.quit(kFailureExitCode);
+    else if (m_loop)
+        m_loop->RequestQuit(kFailureExitCode);
+}
+
+void AutoplayScript::Step(const FrameTime& time) {
+    if (Finished()) return;
+    const Command& c = m_commands[m_index];
+    if (m_commandStart < 0) {
+        m_commandStart = time.realTime;
+        m_framesWaited = 0;
+        m_dragStep = -1;
+        Log::Info("autoplay {}:{}: {}", m_fileName, c.line, c.verb);
+    }
+    if (Run(c, time)) {
+        ++m_index;
+        m_commandStart = -1;
+    } else {
+        ++m_framesWaited;
+    }
+}
+
+bool AutoplayScript::Run(const Command& c, const FrameTime& time) {
+    double elapsed = time.realTime - m_commandStart;
+    const auto& a = c.args;
+    if (c.verb == "wait") return elapsed >= std::atof(a[0].c_str());
+    if (c.verb == "wait-frames") return m_framesWaited >= std::atoi(a[0].c_str());
+    if (c.verb == "wait-object") {
+        if (FindActive(a[0])) return true;
+        if (elapsed > TimeoutOf(a, 1)) Fail(c, "no active object at '" + a[0] + "'");
+        return false;
+    }
+    if (c.verb == "wait-log" || c.verb == "expect-log") {
+        double timeout;
+        std::string text = LogTextOf(a, &timeout);
+        if (m_log->Contains(text)) return true;
+        if (c.verb == "expect-log" || elapsed > timeout) Fail(c, "no log line holds '" + text + "'");
+        return false;
+    }
+    if (c.verb == "tap") {
+        GameObject* o = FindActive(a[0]);
+        if (!o) {
+            Fail(c, "no active object at '" + a[0] + "'");
+            return false;
+        }
+        Input::QueueTap(ScreenPointOf(o));
+        return true;
+    }
+    if (c.verb == "tap-at") {
+        Input::QueueTap(Vector2(static_cast<float>(std::atof(a[0].c_str())), static_cast<float>(std::atof(a[1].c_str()))));
+        return true;
+    }
+    if (c.verb == "drag") {
+        auto from = PointOf(a[0]), to = PointOf(a[1]);
+        if (!from || !to) {
+            Fail(c, "drag ends not found");
+            return false;
+        }
+        double seconds = a.size() > 2 ? std::atof(a[2].c_str()) : 0.3;
+        int steps = std::max(2, static_cast<int>(seconds * 60));
+        ++m_dragStep;
+        float k = std::min(1.0f, static_cast<float>(m_dragStep) / steps);
+        Vector2 p(from->x + (to->x - from->x) * k, from->y + (to->y - from->y) * k);
+        bool last = m_dragStep >= steps;
+        Input::QueuePointer(p, !last);
+        return last;
+    }
+    if (c.verb == "expect-form" || c.verb == "expect-no-form") {
+        if (!m_host.isFormOpen) {
+            Fail(c, "this run can not tell open forms");
+            return false;
+        }
+        bool want = c.verb == "expect-form";
+        if (m_host.isFormOpen(a[0]) == want) return true;
+        if (elapsed > TimeoutOf(a, 1)) Fail(c, "form '" + a[0] + (want ? "' is not open" : "' is still open"));
+        return false;
+    }
+    if (c.verb == "screenshot") {
+        if (!m_host.screenshot || !m_host.screenshot(a[0])) Log::Warning("autoplay: screenshot '{}' not written.", a[0]);
+        return true;
+    }
+    if (c.verb == "quit") {
+        int code = a.empty() ? 0 : std::atoi(a[0].c_str());
+        m_index = m_commands.size();
+        if (m_host.quit)
+            m_host.quit(code);
+        else if (m_loop)
+            m_loop->RequestQuit(code);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace plat

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// Resource names come from outside (a downloaded version list). A name is accepted only as a plain
+// relative path: no absolute path, no "..", no backslash or drive, no empty or "." segment, no NUL.
+bool IsSafeResourceName(std::string_view name, std::string* why = nullptr);
+
+// root / name, when the name is safe and no existing folder or file on the way is a symbolic link (so
+// nothing written or read through it can land outside root). Null otherwise, with the reason.
+std::optional<std::filesystem::path> ConfinedPath(const std::filesystem::path& root, std::string_view name,
+                                                  std::string* why = nullptr);
+
+// Writes bytes to a temporary file beside `target`, flushes it to disk and renames it into place.
+bool WriteFileAtomically(const std::filesystem::path& target, const void* data, std::size_t size, std::string* error);
+
+}  // namespace plat

@@ -1,0 +1,88 @@
+#include "platform/framework/resource/VersionList.h"
+
+#include <zlib.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/framework/resource/SafeResourcePath.h"
+
+namespace plat {
+
+std::optional<VersionList> VersionList::Parse(const std::string& json, std::string* error) {
+    auto fail = [&](const std::string& what) -> std::optional<VersionList> {
+        if (error) *error = what;
+        return std::nullopt;
+    };
+    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return fail("version list is not a JSON object");
+    VersionList list;
+    if (!doc.contains("InternalResourceVersion") || !doc["InternalResourceVersion"].is_number_integer())
+        return fail("version list has no InternalResourceVersion");
+    list.InternalResourceVersion = doc["InternalResourceVersion"].get<int>();
+    if (!doc.contains("Resources") || !doc["Resources"].is_array()) return fail("version list has no Resources");
+    for (const auto& item : doc["Resources"]) {
+        if (!item.is_object()) return fail("resource entry is not an object");
+        VersionListEntry entry;
+        try {
+            entry.Name = item.at("Name").get<std::string>();
+            entry.Length = item.at("Length").get<std::int64_t>();
+            entry.Sha256 = item.at("Sha256").get<std::string>();
+            entry.ZipLength = item.at("ZipLength").get<std::int64_t>();
+            entry.ZipSha256 = item.at("ZipSha256").get<std::string>();
+            if (item.contains("Groups"))
+                for (const auto& g : item["Groups"]) entry.Groups.push_back(g.get<std::string>());
+        } catch (const nlohmann::json::exception& e) {
+            return fail(std::string("resource entry is malformed: ") + e.what());
+        }
+        std::string why;
+        if (!IsSafeResourceName(entry.Name, &why)) return fail("unsafe resource name '" + entry.Name + "': " + why);
+        if (entry.Length < 0 || entry.ZipLength < 0 || entry.Length > (1ll << 31) || entry.ZipLength > (1ll << 31))
+            return fail("resource '" + entry.Name + "' has an impossible length");
+        list.Resources.push_back(std::move(entry));
+    }
+    return list;
+}
+
+std::string VersionList::ToJson() const {
+    nlohmann::json doc;
+    doc["InternalResourceVersion"] = InternalResourceVersion;
+    doc["Resources"] = nlohmann::json::array();
+    for (const auto& r : Resources) {
+        doc["Resources"].push_back({{"Name", r.Name},
+                                    {"Length", r.Length},
+                                    {"Sha256", r.Sha256},
+                                    {"ZipLength", r.ZipLength},
+                                    {"ZipSha256", r.ZipSha256},
+                                    {"Groups", r.Groups}});
+    }
+    return doc.dump(1);
+}
+
+int HashCodeOf(const void* data, std::size_t size) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    crc = crc32(crc, static_cast<const Bytef*>(data), static_cast<uInt>(size));
+    return static_cast<int>(static_cast<std::uint32_t>(crc));
+}
+
+std::optional<std::vector<std::uint8_t>> Inflate(const std::vector<std::uint8_t>& zipped, std::int64_t length) {
+    if (length < 0 || length > (1ll << 31)) return std::nullopt;
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(length));
+    uLongf outLength = static_cast<uLongf>(length);
+    // One spare byte tells "exactly length" from "longer than length".
+    out.resize(out.size() + 1);
+    outLength = static_cast<uLongf>(out.size());
+    int rc = uncompress(out.data(), &outLength, zipped.data(), static_cast<uLong>(zipped.size()));
+    if (rc != Z_OK || outLength != static_cast<uLongf>(length)) return std::nullopt;
+    out.resize(static_cast<std::size_t>(length));
+    return out;
+}
+
+std::vector<std::uint8_t> Deflate(const void* data, std::size_t size) {
+    uLongf bound = compressBound(static_cast<uLong>(size));
+    std::vector<std::uint8_t> out(bound);
+    compress2(out.data(), &bound, static_cast<const Bytef*>(data), static_cast<uLong>(size), Z_BEST_COMPRESSION);
+    out.resize(bound);
+    return out;
+}
+
+}  // namespace plat

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Log.h"
+#include "platform/core/MainLoop.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/World.h"
+#include "platform/engine/autoplay/AutoplayScript.h"
+
+using namespace plat;
+
+TEST(AutoplayScript, ParseNamesTheLineOfABadCommand) {
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* logged;
+    } cases[] = {
+        {"# start\nwait 1\n\ntap Root/Button  # the accept button\nquit 0\n", true, ""},
+        {"wait 1\njump Root\n", false, "script.txt:2: unknown autoplay command 'jump'"},
+        {"wait\n", false, "script.txt:1: 'wait' takes 1 to 1 arguments"},
+        {"wait soon\n", false, "needs numbers, not 'soon'"},
+        {"wait-log Load config OK @5\nexpect-form UIMainForm 20\n", true, ""},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        auto script = AutoplayScript::Parse(c.text, "script.txt");
+        EXPECT_EQ(script.has_value(), c.ok) << c.text;
+        if (!c.ok) EXPECT_TRUE(log.Contains(c.logged)) << c.text;
+    }
+    auto script = AutoplayScript::Parse("wait 1\ntap Root/Button\nquit 0\n", "s");
+    ASSERT_TRUE(script);
+    ASSERT_EQ(script->Commands().size(), 3u);
+    EXPECT_EQ(script->Commands()[1].line, 2);
+    EXPECT_EQ(script->Commands()[1].args[0], "Root/Button");
+}
+
+TEST(AutoplayScript, WaitsExpectationsAndQuitDriveTheLoop) {
+    MainLoop loop;
+    World::Instance().Attach(loop);
+    GameObject* root = GameObject::Create("Root", nullptr, true);
+    GameObject* child = GameObject::Create("Later", root->transform(), true);
+    child->SetActive(false);
+    auto script = AutoplayScript::Parse(
+        "wait-frames 3\n"
+        "wait-log the door opens @2\n"
+        "wait-object Root/Later 2\n"
+        "quit 5\n",
+        "s");
+    ASSERT_TRUE(script);
+    bool shown = false;
+    loop.AddPhaseHandler(FramePhase::Update, "door", [&](const FrameTime& t) {
+        if (t.frameCount == 10) Log::Info("the door opens now");
+        if (t.frameCount == 20 && !shown) {
+            child->SetActive(true);
+            shown = true;
+        }
+    });
+    script->Attach(loop, {});
+    EXPECT_EQ(loop.Run(600), 5);
+    EXPECT_TRUE(script->Finished());
+    EXPECT_GE(loop.Time().frameCount, 20);
+    World::Instance().Detach();
+    World::Instance().Reset();
+}
+
+TEST(AutoplayScript, ATimeoutFailsWithCodeThree) {
+    MainLoop loop;
+    World::Instance().Attach(loop);
+    auto script = AutoplayScript::Parse("wait-object Nowhere/Button 0.5\nquit 0\n", "s");
+    ASSERT_TRUE(script);
+    LogCapture log;
+    script->Attach(loop, {});
+    EXPECT_EQ(loop.Run(600), 3);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "s:1: autoplay 'wait-object' failed"));
+    World::Instance().Detach();
+    World::Instance().Reset();
+}

@@ -1,8 +1,38 @@
-#include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
+#include <exception>
+#include <string>
 
-int main(int, char**) {
-    plat::MainLoop loop(plat::MainLoop::ClockMode::Virtual);
-    plat::Log::Info("varnel starting");
-    return loop.Run(1);
+#include <CLI/CLI.hpp>
+
+#include "GameMain/Scripts/Base/GameLauncher.h"
+#include "app/RenderSetup.h"
+#include "platform/core/FrameworkException.h"
+#include "platform/core/Log.h"
+
+int main(int argc, char** argv) {
+    Varnel::LaunchOptions options;
+    CLI::App app{"Varnel: hero battles, waves of enemies and a ball board.", "varnel"};
+    app.add_flag("--headless", options.headless,
+                 "Run without a window, on the virtual clock (1/60 s per frame)");
+    app.add_option("--frames", options.frames, "Stop after N frames (default: run until quit)");
+    std::uint64_t seed = 0;
+    auto* seedOption = app.add_option("--seed", seed, "Seed of the random source (default: from the clock)");
+    app.add_option("--user-dir", options.userDir, "User data folder (default: $XDG_DATA_HOME/varnel)");
+    app.add_option("--content", options.contentDir, "Content root (default: <executable folder>/content)");
+    app.add_option("--log-level", options.logLevel, "debug, info, warning, error, fatal or none")
+        ->check(CLI::IsMember({"debug", "info", "warning", "warn", "error", "fatal", "none", "off"}));
+    app.add_option("--autoplay", options.autoplayFile, "Script of taps and waits that drives the game");
+    app.add_option("--screenshot-dir", options.screenshotDir,
+                   "Folder for screenshots of the software renderer");
+    CLI11_PARSE(app, argc, argv);
+    if (*seedOption) options.seed = seed;
+
+    try {
+        RenderLauncher launcher(options);
+        return launcher.Run();
+    } catch (const plat::FrameworkException& e) {
+        plat::Log::Fatal("{}", e.what());
+    } catch (const std::exception& e) {
+        plat::Log::Fatal("Unexpected failure: {}", e.what());
+    }
+    return 1;
 }

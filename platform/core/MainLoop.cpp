@@ -86,6 +86,20 @@ void MainLoop::Step() {
     }
     for (auto& action : actions) action();
 
+    // Also when a handler throws: the loop stays usable (the frame counts as run).
+    struct FrameEnd {
+        MainLoop& loop;
+        ~FrameEnd() {
+            loop.m_stepping = false;
+            for (auto& list : loop.m_phases)
+                list.erase(std::remove_if(list.begin(), list.end(), [](const Handler& h) { return h.removed; }),
+                           list.end());
+            for (auto& [phase, h] : loop.m_pending)
+                if (!h.removed) loop.Insert(phase, std::move(h));
+            loop.m_pending.clear();
+            ++loop.m_time.frameCount;
+        }
+    } end{*this};
     m_stepping = true;
     for (auto& list : m_phases) {
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -93,13 +107,6 @@ void MainLoop::Step() {
             list[i].fn(m_time);
         }
     }
-    m_stepping = false;
-    for (auto& list : m_phases)
-        list.erase(std::remove_if(list.begin(), list.end(), [](const Handler& h) { return h.removed; }), list.end());
-    for (auto& [phase, h] : m_pending)
-        if (!h.removed) Insert(phase, std::move(h));
-    m_pending.clear();
-    ++m_time.frameCount;
 }
 
 int MainLoop::Run(int maxFrames) {

@@ -62,6 +62,8 @@ public:
     float TimeScale() const { return m_timeScale; }
     ClockMode Mode() const { return m_mode; }
     const FrameTime& Time() const { return m_time; }
+    // True while a frame's phases run (Time().frameCount is then the running frame's index).
+    bool InFrame() const { return m_stepping; }
     // Real elapsed seconds per frame in virtual mode.
     float VirtualStep() const { return m_virtualStep; }
     // In real-clock mode, the longest frame counted (a stall is not replayed as a huge step).

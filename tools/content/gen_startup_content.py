@@ -309,7 +309,7 @@ for atlas, names in ATLASES.items():
     for i, n in enumerate(names):
         shape = "circle" if any(k in n for k in ("ball", "coin", "gem", "dot", "red_point", "peg")) else "roundrect"
         sprites.append({"name": n, "size": [128, 128], "color": PALETTE[i % len(PALETTE)], "shape": shape,
-                        "radius": 18, "label": n[:10], "labelColor": "#ffffff"})
+                        "radius": 18})
     write_json(f"Res/Atlas/{atlas}.spriteatlas", {"name": atlas, "sprites": sprites})
 write_json("Res/Materials/UI/UIGray.mat", {"name": "UIGray", "effect": "grayscale"})
 
@@ -464,3 +464,14 @@ for path, color in SKELETONS.items():
             {"name": "hit", "duration": 0.3},
             {"name": "die", "duration": 1.0},
             {"name": "victory", "duration": 1.2}]}, indent=None)
+
+# ---- scenes ---------------------------------------------------------------------------------------------
+# The battle's own objects join these scenes with the battle controller; the objects the level procedure
+# looks up by name are here from the start.
+for scene in ("Game", "Shell"):
+    write_json(f"Scenes/{scene}/{scene}.scene", {"name": scene, "objects": [
+        {"name": "GameCamera", "tag": "MainCamera", "components": [
+            {"type": "Transform", "localPosition": [0, 0, -10]},
+            {"type": "Camera", "orthographicSize": 7.8, "backgroundColor": "#16202e"}]},
+        {"name": "LevelManager", "components": [{"type": "Transform"}]},
+    ]})

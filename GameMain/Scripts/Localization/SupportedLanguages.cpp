@@ -1,5 +1,7 @@
 #include "GameMain/Scripts/Localization/SupportedLanguages.h"
 
+#include "platform/framework/localization/Language.h"
+
 namespace Varnel {
 
 bool IsSupportedLanguage(int id) {
@@ -18,20 +20,10 @@ bool IsSupportedLanguage(int id) {
     return false;
 }
 
+// The catalogue's languages are a subset of the platform's, under the same names.
 const char* SupportedLanguageName(SupportedLanguages language) {
-    switch (language) {
-        case SupportedLanguages::Arabic: return "Arabic";
-        case SupportedLanguages::English: return "English";
-        case SupportedLanguages::French: return "French";
-        case SupportedLanguages::Indonesian: return "Indonesian";
-        case SupportedLanguages::Portuguese: return "Portuguese";
-        case SupportedLanguages::Spanish: return "Spanish";
-        case SupportedLanguages::Vietnamese: return "Vietnamese";
-        case SupportedLanguages::ChineseSimplified: return "ChineseSimplified";
-        case SupportedLanguages::ChineseTraditional: return "ChineseTraditional";
-        case SupportedLanguages::Hindi: return "Hindi";
-    }
-    return "Unknown";
+    int id = static_cast<int>(language);
+    return IsSupportedLanguage(id) ? plat::LanguageName(plat::LanguageFromId(id)) : "Unknown";
 }
 
 }  // namespace Varnel

@@ -63,11 +63,7 @@ void ProcedurePreload::OnEnter(plat::ProcedureOwner& procedureOwner) {
     m_Failures.clear();
     m_FailureShown = false;
     m_LoadedFlag.clear();
-    BuiltinDataComponent* builtin = GameEntry::BuiltinData();
-    if (builtin && builtin->UpdateResourceFormTemplate()) {
-        plat::GameObject* made = plat::GameObject::Instantiate(builtin->UpdateResourceFormTemplate()->gameObject());
-        if (made) m_UpdateResourceForm.Reset(made->GetComponent<UIUpdateResourceForm>());
-    }
+    UIUpdateResourceForm::InstantiateFromBuiltin(m_UpdateResourceForm);
     if (UIUpdateResourceForm* form = m_UpdateResourceForm.get()) form->SetProgress(0);
     WireEvents(true);
 
@@ -143,7 +139,11 @@ void ProcedurePreload::OnUpdate(plat::ProcedureOwner& procedureOwner, float elap
         BuiltinDataComponent* builtin = GameEntry::BuiltinData();
         if (!m_UIAgreementForm.get() && builtin && builtin->AgreementFormTemplate()) {
             plat::GameObject* made = plat::GameObject::Instantiate(builtin->AgreementFormTemplate()->gameObject());
-            if (made) m_UIAgreementForm.Reset(made->GetComponent<UIAgreementForm>());
+            if (made) {
+                made->SetActive(true);
+                m_UIAgreementForm.Reset(made->GetComponent<UIAgreementForm>());
+                plat::Log::Info("Showing the terms agreement.");
+            }
         }
         return;
     }

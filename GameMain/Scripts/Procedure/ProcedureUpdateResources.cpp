@@ -1,7 +1,6 @@
 #include "GameMain/Scripts/Procedure/ProcedureUpdateResources.h"
 
 #include "GameMain/Scripts/Base/GameEntry.h"
-#include "GameMain/Scripts/BuiltinData/BuiltinDataComponent.h"
 #include "GameMain/Scripts/Procedure/ProcedurePreload.h"
 #include "GameMain/Scripts/UI/UIUpdateResource/UIUpdateResourceForm.h"
 #include "platform/core/Log.h"
@@ -62,13 +61,7 @@ void ProcedureUpdateResources::OnUpdate(plat::ProcedureOwner& procedureOwner, fl
 }
 
 void ProcedureUpdateResources::StartUpdateResources() {
-    if (!m_UpdateResourceForm.get()) {
-        BuiltinDataComponent* builtin = GameEntry::BuiltinData();
-        if (builtin && builtin->UpdateResourceFormTemplate()) {
-            plat::GameObject* made = plat::GameObject::Instantiate(builtin->UpdateResourceFormTemplate()->gameObject());
-            if (made) m_UpdateResourceForm.Reset(made->GetComponent<UIUpdateResourceForm>());
-        }
-    }
+    if (!m_UpdateResourceForm.get()) UIUpdateResourceForm::InstantiateFromBuiltin(m_UpdateResourceForm);
     plat::Log::Info("Start update resources...");
     GameEntry::Resource()->UpdateResources("0", [this](const plat::ResourceGroup&, bool result) {
         if (result) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Sha256.h"
 #include "platform/framework/EventPool.h"
@@ -351,7 +352,8 @@ void ResourceModule::FinishResourceDownload(const Download& download, HttpClient
         error = "data is damaged or of another length";
     } else if (Sha256::HexOf(data->data(), data->size()) != entry.Sha256) {
         error = "digest does not match";
-    } else if (!WriteFileAtomically(*path, data->data(), data->size(), &error)) {
+    } else if (!AtomicFile::Replace(*path, {reinterpret_cast<const char*>(data->data()), data->size()},
+                                    &error)) {
         // error set by the writer
     } else {
         m_ready[entry.Name] = true;
@@ -375,7 +377,7 @@ void ResourceModule::CompleteUpdateIfDone() {
     if (m_remoteList && !m_updateHadErrors && !m_readWritePath.empty()) {
         std::string json = m_remoteList->ToJson();
         std::string error;
-        if (WriteFileAtomically(m_readWritePath / kLocalVersionListName, json.data(), json.size(), &error))
+        if (AtomicFile::Replace(m_readWritePath / kLocalVersionListName, json, &error))
             m_localList = m_remoteList;
         else
             Log::Error("Can not store the local version list: {}", error);

@@ -1,10 +1,5 @@
 #include "platform/framework/resource/SafeResourcePath.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <system_error>
 
 namespace plat {
@@ -53,47 +48,6 @@ std::optional<std::filesystem::path> ConfinedPath(const std::filesystem::path& r
         }
     }
     return path;
-}
-
-bool WriteFileAtomically(const std::filesystem::path& target, const void* data, std::size_t size,
-                         std::string* error) {
-    auto fail = [&](const std::string& what) {
-        if (error) *error = what + " '" + target.string() + "': " + std::strerror(errno);
-        return false;
-    };
-    std::error_code ec;
-    std::filesystem::create_directories(target.parent_path(), ec);
-    std::filesystem::path temp = target;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) return fail("Can not create");
-    const auto* p = static_cast<const char*>(data);
-    std::size_t left = size;
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            std::filesystem::remove(temp, ec);
-            return fail("Can not write");
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        std::filesystem::remove(temp, ec);
-        return fail("Can not flush");
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        std::filesystem::remove(temp, ec);
-        return fail("Can not rename into");
-    }
-    int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
 }
 
 }  // namespace plat

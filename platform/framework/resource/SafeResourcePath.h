@@ -16,7 +16,4 @@ bool IsSafeResourceName(std::string_view name, std::string* why = nullptr);
 std::optional<std::filesystem::path> ConfinedPath(const std::filesystem::path& root, std::string_view name,
                                                   std::string* why = nullptr);
 
-// Writes bytes to a temporary file beside `target`, flushes it to disk and renames it into place.
-bool WriteFileAtomically(const std::filesystem::path& target, const void* data, std::size_t size, std::string* error);
-
 }  // namespace plat

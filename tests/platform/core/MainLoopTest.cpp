@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "platform/core/MainLoop.h"
@@ -62,4 +63,23 @@ TEST(MainLoop, RunStopsOnQuitWithItsCodeAndPostedActionsRunNextFrame) {
     EXPECT_EQ(loop.Run(100), 7);
     EXPECT_TRUE(posted);
     EXPECT_EQ(frames, 4);
+}
+
+TEST(MainLoop, AThrowingHandlerLeavesTheLoopUsable) {
+    plat::MainLoop loop;
+    int after = 0;
+    bool thrown = false;
+    loop.AddPhaseHandler(plat::FramePhase::Update, "boom", [&](const plat::FrameTime&) {
+        if (!thrown) {
+            thrown = true;
+            // Added during the failing frame: must still start with the next one.
+            loop.AddPhaseHandler(plat::FramePhase::LateUpdate, "late", [&](const plat::FrameTime&) { ++after; });
+            throw std::runtime_error("handler failed");
+        }
+    });
+    EXPECT_THROW(loop.Step(), std::runtime_error);
+    EXPECT_FALSE(loop.InFrame());
+    EXPECT_EQ(loop.Time().frameCount, 1);
+    loop.Step();
+    EXPECT_EQ(after, 1);
 }

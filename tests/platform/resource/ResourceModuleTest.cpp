@@ -13,6 +13,7 @@
 #include "platform/framework/resource/SafeResourcePath.h"
 #include "platform/framework/web/HttpClient.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/TestFiles.h"
 
 namespace fs = std::filesystem;
 using namespace plat;
@@ -24,16 +25,6 @@ fs::path FreshDir(const std::string& name) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 struct Fixture {
@@ -55,7 +46,7 @@ struct Fixture {
 
 TEST(ResourceModule, LoadAnswersAtALaterUpdateAndNamesMissingAssets) {
     fs::path root = FreshDir("load");
-    WriteFile(root / "Assets/GameMain/Configs/DefaultConfig.txt", "Key\tValue\n");
+    WriteFileBytes(root / "Assets/GameMain/Configs/DefaultConfig.txt", "Key\tValue\n");
     Fixture f;
     f.resources.SetReadOnlyPath(root);
     std::string text, failedName;
@@ -80,8 +71,8 @@ TEST(ResourceModule, LoadAnswersAtALaterUpdateAndNamesMissingAssets) {
 
 TEST(ResourceModule, DecodersAreChosenByExtension) {
     fs::path root = FreshDir("decode");
-    WriteFile(root / "Assets/GameMain/A.upper", "abc");
-    WriteFile(root / "Assets/GameMain/B.upper", "");
+    WriteFileBytes(root / "Assets/GameMain/A.upper", "abc");
+    WriteFileBytes(root / "Assets/GameMain/B.upper", "");
     ResourceModule::RegisterDecoder(".upper", [](ResourceModule&, const std::string&, std::vector<std::uint8_t> bytes,
                                                  std::string& error) -> std::shared_ptr<Asset> {
         if (bytes.empty()) {
@@ -247,7 +238,7 @@ UpdateRun RunUpdate(Fixture& f, const Published& p) {
 TEST(ResourceUpdate, AGoodUpdateIsVerifiedAppliedAndReadInsteadOfThePackagedFile) {
     LoopbackHttpServer server;
     fs::path root = FreshDir("update-ro"), rw = FreshDir("update-rw");
-    WriteFile(root / "Assets/GameMain/Configs/DefaultConfig.txt", "old");
+    WriteFileBytes(root / "Assets/GameMain/Configs/DefaultConfig.txt", "old");
     Published p = Publish(server, 5, {{"Assets/GameMain/Configs/DefaultConfig.txt", "new config"},
                                       {"Assets/GameMain/Localization/English/Dictionaries/Default.json", "[]"}});
     Fixture f;
@@ -261,8 +252,9 @@ TEST(ResourceUpdate, AGoodUpdateIsVerifiedAppliedAndReadInsteadOfThePackagedFile
     EXPECT_EQ(run.successes, 2);
     EXPECT_EQ(run.failures, 0);
     EXPECT_TRUE(f.resources.GetResourceGroup("0")->Ready());
-    EXPECT_EQ(ReadFile(rw / "Assets/GameMain/Configs/DefaultConfig.txt"), "new config");
-    EXPECT_EQ(ReadFile(root / "Assets/GameMain/Configs/DefaultConfig.txt"), "old") << "packaged content untouched";
+    EXPECT_EQ(ReadFileBytes(rw / "Assets/GameMain/Configs/DefaultConfig.txt"), "new config");
+    EXPECT_EQ(ReadFileBytes(root / "Assets/GameMain/Configs/DefaultConfig.txt"), "old")
+        << "packaged content untouched";
 
     std::string loaded;
     LoadAssetCallbacks callbacks;

@@ -1,5 +1,7 @@
 #include "GameMain/Scripts/UI/UIUpdateResource/UIUpdateResourceForm.h"
 
+#include "GameMain/Scripts/Base/GameEntry.h"
+#include "GameMain/Scripts/BuiltinData/BuiltinDataComponent.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
@@ -13,6 +15,16 @@
 namespace Varnel {
 
 PLAT_REGISTER_COMPONENT(UIUpdateResourceForm);
+
+void UIUpdateResourceForm::InstantiateFromBuiltin(plat::Handle<UIUpdateResourceForm>& form) {
+    BuiltinDataComponent* builtin = GameEntry::BuiltinData();
+    if (!builtin || !builtin->UpdateResourceFormTemplate()) return;
+    plat::GameObject* made =
+        plat::GameObject::Instantiate(builtin->UpdateResourceFormTemplate()->gameObject());
+    if (!made) return;
+    made->SetActive(true);
+    form.Reset(made->GetComponent<UIUpdateResourceForm>());
+}
 
 void UIUpdateResourceForm::Start() {
     if (plat::Transform* bg = transform()->FindDeep("LoadingBg")) loadingBg.Reset(bg->gameObject());

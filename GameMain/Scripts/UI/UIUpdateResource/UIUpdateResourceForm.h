@@ -27,6 +27,10 @@ public:
     // Shows why the start-up can not go on, in the child "ErrorText" (when the template has one).
     void ShowError(const std::string& message);
 
+    // Instantiates the built-in template, active, and points `form` at its window; `form` is left as it
+    // is when there is no template or it can not be instantiated.
+    static void InstantiateFromBuiltin(plat::Handle<UIUpdateResourceForm>& form);
+
     bool ReadField(std::string_view field, const nlohmann::json& value, plat::TemplateReader& reader) override;
 
 protected:

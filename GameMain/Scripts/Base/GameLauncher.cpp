@@ -1,0 +1,155 @@
+#include "GameMain/Scripts/Base/GameLauncher.h"
+
+#include "GameMain/Scripts/Base/GameEntry.h"
+#include "GameMain/Scripts/BuiltinData/BuiltinDataComponent.h"
+#include "GameMain/Scripts/Data/DataModuleOrder.h"
+#include "GameMain/Scripts/Localization/JsonLocallizationHelper.h"
+#include "GameMain/Scripts/UI/UIAgreement/UIAgreementForm.h"
+#include "GameMain/Scripts/UI/UIUpdateResource/UIUpdateResourceForm.h"
+#include "GameMain/Scripts/Utility/AssetUtility.h"
+#include "platform/engine/TemplateReader.h"
+#include "platform/engine/AssetSource.h"
+#include "platform/framework/DataTableManager.h"
+#include "platform/framework/resource/ResourceAssetSource.h"
+#include "framework-additions/data/DataComponent.h"
+#include "framework-additions/item/ItemComponent.h"
+#include "platform/core/CoroutineRunner.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainLoop.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Random.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/framework/FsmManager.h"
+#include "platform/framework/ModuleRegistry.h"
+#include "platform/framework/PlayerPrefs.h"
+#include "platform/framework/ProcedureBase.h"
+#include "platform/framework/ProcedureManager.h"
+#include "platform/framework/localization/LocalizationModule.h"
+#include "platform/framework/resource/ResourceModule.h"
+
+namespace Varnel {
+
+GameLauncher::GameLauncher(LaunchOptions options) : m_options(std::move(options)) {}
+
+GameLauncher::~GameLauncher() {
+    TearDown();
+}
+
+const std::vector<std::string>& GameLauncher::ProcedureTypeNames() {
+    static const std::vector<std::string> names = {
+        "Varnel.ProcedureLaunch",          "Varnel.ProcedureSplash",        "Varnel.ProcedureInitResources",
+        "Varnel.ProcedureCheckVersion",    "Varnel.ProcedureUpdateVersion", "Varnel.ProcedureCheckResources",
+        "Varnel.ProcedureUpdateResources", "Varnel.ProcedurePreload",       "Varnel.ProcedureLoadingScene",
+        "Varnel.ProcedureMenu",            "Varnel.ProcedureLevel",
+    };
+    return names;
+}
+
+int GameLauncher::Run() {
+    SetUp();
+    int code = m_loop->Run(m_options.frames);
+    plat::Log::Info("Stopping after {} frames.", m_loop->Time().frameCount);
+    TearDown();
+    return code;
+}
+
+void GameLauncher::SetUp() {
+    plat::Log::SetLevel(plat::Log::ParseLevel(m_options.logLevel));
+    plat::Paths::SetUserDataDir(m_options.userDir);
+    if (!m_options.contentDir.empty()) plat::Paths::SetContentRoot(m_options.contentDir);
+    plat::PlayerPrefs::Reset();
+    plat::Random::SeedGlobal(m_options.seed ? *m_options.seed : plat::Random::ClockSeed());
+    plat::Log::Info("Varnel starting ({}), content '{}', user data '{}', seed {}.",
+                    m_options.headless ? "headless" : "window", plat::Paths::ContentRoot().string(),
+                    plat::Paths::UserDataDir().string(), plat::Random::Global().Seed());
+
+    m_loop = std::make_unique<plat::MainLoop>(m_options.headless ? plat::MainLoop::ClockMode::Virtual
+                                                                 : plat::MainLoop::ClockMode::Real);
+    m_modules = std::make_unique<plat::ModuleRegistry>();
+    m_modules->Attach(*m_loop);
+    m_coroutines = std::make_unique<plat::CoroutineRunner>(*m_loop);
+    plat::ResourceModule& resources = m_modules->Get<plat::ResourceModule>();
+    resources.SetReadOnlyPath(plat::Paths::ContentRoot());
+    // Downloaded resources live in a folder of their own, apart from the save and the settings.
+    resources.SetReadWritePath(plat::Paths::UserDataDir() / "Resources");
+    // Templates, scenes, atlases, fonts and tables are read through the resource module too, so updated
+    // resources and its path confinement apply to all of them.
+    plat::AssetSource::SetCurrent(std::make_shared<plat::ResourceAssetSource>(resources));
+    m_modules->Get<plat::DataTableManager>().SetFileReader(
+        [&resources](const std::string& assetName, std::vector<std::uint8_t>& bytes, std::string& error) {
+            auto read = resources.ReadFileBytes(assetName, &error);
+            if (!read) return false;
+            bytes = std::move(*read);
+            return true;
+        });
+    m_modules->Get<plat::LocalizationModule>().SetHelper(std::make_shared<JsonLocallizationHelper>());
+    plat::World::Instance().Attach(*m_loop);
+    OnLoopReady(*m_loop);
+
+    m_entry = BuildLauncherScene();
+    StartProcedures();
+}
+
+plat::GameObject* GameLauncher::BuildLauncherScene() {
+    plat::World& world = plat::World::Instance();
+    world.SetActiveScene(world.CreateScene("Launcher"));
+    plat::GameObject* entry = plat::GameObject::Create("GameFramework");
+    auto* builtin = entry->AddComponent<BuiltinDataComponent>();
+    builtin->m_BuildInfoTextAsset =
+        BuiltinDataComponent::ReadTextAsset("Assets/GameMain/BuiltinData/BuildInfo.json");
+    builtin->m_DefaultDictionaryTextAsset =
+        BuiltinDataComponent::ReadTextAsset("Assets/GameMain/BuiltinData/DefaultDictionary.json");
+    // The two start-up windows are kept as inactive templates under the entry object; the procedures
+    // instantiate copies of them.
+    plat::GameObject* templates = plat::GameObject::Create("Templates", entry->transform());
+    templates->SetActive(false);
+    if (plat::GameObject* form = plat::TemplateReader::Instantiate(AssetUtility::GetUIFormAsset("UIUpdateResourceForm"),
+                                                                   templates->transform()))
+        builtin->m_UpdateResourceFormTemplate = form->GetComponent<UIUpdateResourceForm>();
+    if (plat::GameObject* form =
+            plat::TemplateReader::Instantiate(AssetUtility::GetUIFormAsset("UIAgreementForm"), templates->transform()))
+        builtin->m_AgreementFormTemplate = form->GetComponent<UIAgreementForm>();
+    entry->AddComponent<ItemComponent>();
+    auto* data = entry->AddComponent<::DataComponent>();
+    for (const char* name : Data::kDataModuleOrder) data->dataItems.push_back(DataItem{true, name});
+    entry->AddComponent<GameEntry>();
+    return entry;
+}
+
+void GameLauncher::StartProcedures() {
+    // Until the start-up procedures exist the game runs on without any.
+    if (!plat::TypeRegistry::Has<plat::ProcedureBase>(EntranceProcedure)) {
+        plat::Log::Info("No entrance procedure '{}' registered: running without procedures.",
+                        EntranceProcedure);
+        return;
+    }
+    std::vector<std::string> names;
+    for (const std::string& name : ProcedureTypeNames()) {
+        if (plat::TypeRegistry::Has<plat::ProcedureBase>(name))
+            names.push_back(name);
+        else
+            plat::Log::Warning("Procedure '{}' of the launcher scene is not built yet; left out.", name);
+    }
+    auto& procedures = m_modules->Get<plat::ProcedureManager>();
+    procedures.Initialize(m_modules->Get<plat::FsmManager>(), names);
+    procedures.StartProcedureAtEndOfFrame(*m_loop, EntranceProcedure);
+}
+
+void GameLauncher::TearDown() {
+    if (!m_loop) return;
+    OnStopping();
+    // The asset source reads through the resource module, which goes with the modules.
+    plat::AssetSource::SetContentRoot(plat::Paths::ContentRoot().string());
+    // Modules first, while the components they may call are still there; then the scene objects.
+    m_modules->Shutdown();
+    plat::World::Instance().Reset();
+    plat::World::Instance().Detach();
+    m_coroutines.reset();
+    m_modules.reset();
+    m_loop.reset();
+    m_entry = nullptr;
+}
+
+}  // namespace Varnel

@@ -1,0 +1,67 @@
+#include "GameMain/Scripts/BuiltinData/BuiltinDataComponent.h"
+
+#include <fstream>
+#include <iterator>
+
+#include <nlohmann/json.hpp>
+
+#include "GameMain/Scripts/Base/GameEntry.h"
+#include "platform/core/JsonFields.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/framework/localization/LocalizationModule.h"
+
+namespace Varnel {
+
+PLAT_REGISTER_COMPONENT(BuiltinDataComponent);
+
+std::shared_ptr<plat::TextAsset> BuiltinDataComponent::ReadTextAsset(const std::string& assetName) {
+    std::ifstream in(plat::Paths::ContentRoot() / assetName, std::ios::binary);
+    if (!in) {
+        plat::Log::Warning("Built-in text asset '{}' can not be read.", assetName);
+        return nullptr;
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto asset = std::make_shared<plat::TextAsset>(std::move(bytes));
+    asset->SetPath(assetName);
+    return asset;
+}
+
+void BuiltinDataComponent::InitBuildInfo() {
+    if (!m_BuildInfoTextAsset || m_BuildInfoTextAsset->Bytes().empty()) {
+        plat::Log::Info("Build info can not be found or empty.");
+        return;
+    }
+    auto info = std::make_unique<BuildInfo>();
+    if (!plat::JsonRead(m_BuildInfoTextAsset->Text(), *info, "BuildInfo")) {
+        plat::Log::Warning("Parse build info failure.");
+        return;
+    }
+    m_BuildInfo = std::move(info);
+}
+
+void BuiltinDataComponent::InitDefaultDictionary() {
+    if (!m_DefaultDictionaryTextAsset || m_DefaultDictionaryTextAsset->Bytes().empty()) {
+        plat::Log::Info("Default dictionary can not be found or empty.");
+        return;
+    }
+    plat::LocalizationModule* localization = GameEntry::Localization();
+    if (!localization || !localization->ParseData(m_DefaultDictionaryTextAsset->Text())) {
+        plat::Log::Warning("Parse default dictionary failure.");
+    }
+}
+
+bool BuiltinDataComponent::ReadField(std::string_view field, const nlohmann::json& value,
+                                     plat::TemplateReader& reader) {
+    if (field == "buildInfo" && value.is_string()) {
+        m_BuildInfoTextAsset = ReadTextAsset(value.get<std::string>());
+        return true;
+    }
+    if (field == "defaultDictionary" && value.is_string()) {
+        m_DefaultDictionaryTextAsset = ReadTextAsset(value.get<std::string>());
+        return true;
+    }
+    return plat::Component::ReadField(field, value, reader);
+}
+
+}  // namespace Varnel

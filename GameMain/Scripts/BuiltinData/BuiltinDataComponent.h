@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "GameMain/Scripts/BuiltinData/BuildInfo.h"
+#include "platform/core/Asset.h"
+#include "platform/engine/Component.h"
+
+namespace Varnel {
+
+class UIAgreementForm;
+class UIUpdateResourceForm;
+
+// What the game needs before any resource is loaded: the build information, the default dictionary and
+// the templates of the two start-up windows. Its two Init operations are called by the first procedure.
+class BuiltinDataComponent : public plat::Component {
+    PLAT_COMPONENT("Varnel.BuiltinDataComponent")
+public:
+    // Scene set-up.
+    std::shared_ptr<plat::TextAsset> m_BuildInfoTextAsset;
+    std::shared_ptr<plat::TextAsset> m_DefaultDictionaryTextAsset;
+    UIUpdateResourceForm* m_UpdateResourceFormTemplate = nullptr;
+    UIAgreementForm* m_AgreementFormTemplate = nullptr;
+
+    // Null until parsed, or when parsing failed.
+    const BuildInfo* GetBuildInfo() const { return m_BuildInfo.get(); }
+    UIUpdateResourceForm* UpdateResourceFormTemplate() const { return m_UpdateResourceFormTemplate; }
+    UIAgreementForm* AgreementFormTemplate() const { return m_AgreementFormTemplate; }
+
+    void InitBuildInfo();
+    void InitDefaultDictionary();
+
+    // A text asset by its path under the content root; null, with a warning, when it can not be read.
+    static std::shared_ptr<plat::TextAsset> ReadTextAsset(const std::string& assetName);
+
+    // "buildInfo" and "defaultDictionary" name text assets under the content root.
+    bool ReadField(std::string_view field, const nlohmann::json& value,
+                   plat::TemplateReader& reader) override;
+
+private:
+    std::unique_ptr<BuildInfo> m_BuildInfo;
+};
+
+}  // namespace Varnel

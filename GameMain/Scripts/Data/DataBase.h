@@ -1,0 +1,162 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "GameMain/Scripts/Data/Player/PlayerEnums.h"
+#include "GameMain/Scripts/Definition/EnumResearch.h"
+#include "GameMain/Scripts/Definition/EnumSound.h"
+#include "GameMain/Scripts/Definition/EnumWorkshop.h"
+#include "framework-additions/data/Data.h"
+#include "framework-additions/data/IDataManager.h"
+#include "platform/core/FrameworkException.h"
+#include "platform/core/OrderedDictionary.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/framework/DataTable.h"
+#include "platform/framework/DataTableManager.h"
+#include "platform/framework/EventHandler.h"
+#include "platform/framework/ModuleRegistry.h"
+
+namespace Varnel::Data {
+
+class DataPlayer;
+class Equipment;
+class UserData;
+
+// Records by row Id, enumerated in row order.
+template <class Record>
+using RecordDic = plat::OrderedDictionary<int, std::shared_ptr<Record>>;
+
+template <class Row>
+using DataTableRef = plat::DataTable<Row>;
+
+// Base of every data module: a sealed lifecycle with hooks, the preload handshake (one loaded flag per
+// requested asset, set by this module's own completion events) and the helpers of the table pattern
+// (request at preload, index at load, destroy at unload).
+class DataBase : public ::Data {
+public:
+    void Init() final;
+    void Preload() final;
+    void Load() final;
+    void Unload() final;
+    void Shutdown() final;
+
+    bool IsPreloadReady() const;
+    // Assets this module asked for that failed to load (the preload stops on them instead of waiting).
+    const std::vector<std::string>& PreloadFailures() const { return preloadFailures; }
+    const plat::OrderedDictionary<std::string, bool>& LoadedFlags() const { return loadedFlag; }
+
+    // Another data module through the data component; null when it is not registered.
+    template <class T>
+    static T* GetModule() {
+        auto* registry = plat::ModuleRegistry::Current();
+        auto* manager = registry ? registry->Find<IDataManager>() : nullptr;
+        return manager && manager->HasData<T>() ? manager->GetData<T>() : nullptr;
+    }
+    // The same, for a module that must be there (the joins of the load order).
+    template <class T>
+    static T* RequireModule() {
+        T* module = GetModule<T>();
+        if (!module)
+            throw plat::FrameworkException(std::string("Data Type '") + typeid(T).name() + "' is not exist.");
+        return module;
+    }
+
+protected:
+    virtual void OnInit() {}
+    virtual void OnPreload() {}
+    virtual void OnLoad() {}
+    virtual void OnUnload() {}
+    virtual void OnShutdown() {}
+
+    void LoadDataTable(const std::string& dataTableName);
+    void LoadConfig(const std::string& configName);
+    void LoadDictionary(const std::string& dictionaryName);
+    void Subscribe(int id, plat::EventHandler handler);
+    void UnSubscribe(int id, const plat::EventHandler& handler);
+
+    // The loaded table of row class Row, or an empty handle.
+    template <class Row>
+    static DataTableRef<Row> GetDataTable() {
+        return DataTables().GetDataTable<Row>();
+    }
+    template <class Row>
+    static void DestroyDataTable() {
+        DataTables().DestroyDataTable<Row>();
+    }
+    // The loaded table; a missing one is a programming error of the module order or the preload.
+    template <class Row>
+    static DataTableRef<Row> RequireDataTable(const char* missingMessage) {
+        auto table = GetDataTable<Row>();
+        if (!table) throw plat::FrameworkException(missingMessage);
+        return table;
+    }
+    template <class Row>
+    static std::vector<std::shared_ptr<const Row>> Rows(const DataTableRef<Row>& table) {
+        return table.GetAllDataRows();
+    }
+    template <class Row>
+    static std::shared_ptr<const Row> FindRow(const DataTableRef<Row>& table, int id) {
+        return table.GetDataRow(id);
+    }
+    // One record per row, in row order, under the row's Id.
+    template <class Row, class Record>
+    static void IndexRows(const DataTableRef<Row>& table, RecordDic<Record>& dic) {
+        dic.Clear();
+        for (const auto& row : table.GetAllDataRows()) dic.Add(row->Id(), std::make_shared<Record>(row));
+    }
+    // The table pattern's load step: fetch (or raise `missingMessage`) and index.
+    template <class Row, class Record>
+    static DataTableRef<Row> IndexTable(RecordDic<Record>& dic, const char* missingMessage) {
+        auto table = RequireDataTable<Row>(missingMessage);
+        IndexRows(table, dic);
+        return table;
+    }
+    // The shared record of a joined row: made on its first use; a missing row raises `missing` + id.
+    template <class Record, class Row, class Make>
+    static std::shared_ptr<Record> JoinRecord(RecordDic<Record>& dic, const DataTableRef<Row>& table, int id,
+                                              std::string_view missing, Make make) {
+        if (auto found = FindRecord(dic, id)) return found;
+        auto row = table.GetDataRow(id);
+        if (!row) throw plat::FrameworkException(std::string(missing) + std::to_string(id));
+        std::shared_ptr<Record> record = make(row);
+        dic.Add(id, record);
+        return record;
+    }
+    template <class Record>
+    static std::shared_ptr<Record> FindRecord(const RecordDic<Record>& dic, int id) {
+        const auto* found = dic.Find(id);
+        return found ? *found : nullptr;
+    }
+
+    // The player's profile, or null before the profile module exists.
+    static UserData* Profile();
+    static UserData* ProfileOf(DataPlayer* dataPlayer);
+    static DataPlayer* PlayerModule();
+    // The owned items of one design, in list order (the profile module's GetEquipmentById).
+    static std::vector<std::shared_ptr<Equipment>> EquipmentsOf(DataPlayer* dataPlayer, int equipId);
+    static plat::DataTableManager& DataTables();
+    // A sound cell: the exact name of an EnumSound member (or its number); "" or anything else is None.
+    static EnumSound SoundByName(std::string_view name);
+
+private:
+    void OnLoadConfigSuccess(void* sender, plat::GameEventArgs& e);
+    void OnLoadConfigFailure(void* sender, plat::GameEventArgs& e);
+    void OnLoadDataTableSuccess(void* sender, plat::GameEventArgs& e);
+    void OnLoadDataTableFailure(void* sender, plat::GameEventArgs& e);
+    void OnLoadDictionarySuccess(void* sender, plat::GameEventArgs& e);
+    void OnLoadDictionaryFailure(void* sender, plat::GameEventArgs& e);
+    std::vector<std::pair<int, plat::EventHandler>> CompletionHandlers();
+
+    plat::OrderedDictionary<std::string, bool> loadedFlag;
+    std::vector<std::string> preloadFailures;
+    // Extra subscriptions of the module, removed at unload.
+    std::vector<std::pair<int, plat::EventHandler>> m_subscriptions;
+};
+
+}  // namespace Varnel::Data

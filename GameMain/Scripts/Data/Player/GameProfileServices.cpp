@@ -1,0 +1,101 @@
+#include "GameMain/Scripts/Data/Player/GameProfileServices.h"
+
+#include "GameMain/Scripts/Base/GameEntry.h"
+#include "GameMain/Scripts/Data/DataText.h"
+#include "GameMain/Scripts/Event/PlayerCoinChangeEventArgs.h"
+#include "GameMain/Scripts/Event/PlayerDiamondChangeEventArgs.h"
+#include "GameMain/Scripts/Event/PlayerHeroTokenChangeEventArgs.h"
+#include "GameMain/Scripts/Event/PlayerTicketSkipAdChangeEventArgs.h"
+#include "GameMain/Scripts/Event/PurchaseEndEventArgs.h"
+#include "GameMain/Scripts/Event/UpdateHeroInfoEventArgs.h"
+#include "GameMain/Scripts/Event/UserItemChangeEventArgs.h"
+#include "GameMain/Scripts/Event/WatchAdSucceedEventArgs.h"
+#include "GameMain/Scripts/Extension/UIExtension.h"
+#include "GameMain/Scripts/Managers/TovikKestrunSDK.h"
+#include "GameMain/Scripts/Sound/SoundExtension.h"
+#include "GameMain/Scripts/UI/UIOpenParam/UIAwardParam.h"
+#include "platform/core/Log.h"
+#include "platform/framework/EventPool.h"
+
+namespace Varnel::Data {
+
+namespace {
+
+void Fire(void* sender, plat::GameEventArgs* e) {
+    if (auto* pool = GameEntry::Event()) {
+        pool->Fire(sender, e);
+    } else {
+        plat::ReferencePool::Release(e);  // no event module (tests without the framework)
+    }
+}
+
+}  // namespace
+
+void GameProfileServices::FireCoinChange() {
+    Fire(m_sender, PlayerCoinChangeEventArgs::Create());
+}
+
+void GameProfileServices::FireDiamondChange(std::int64_t lastDiamond, std::int64_t currentDiamond) {
+    Fire(m_sender, PlayerDiamondChangeEventArgs::Create(lastDiamond, currentDiamond));
+}
+
+void GameProfileServices::FireHeroTokenChange(int heroToken) {
+    Fire(m_sender, PlayerHeroTokenChangeEventArgs::Create(heroToken));
+}
+
+void GameProfileServices::FireTicketSkipAdChange() {
+    Fire(m_sender, PlayerTicketSkipAdChangeEventArgs::Create());
+}
+
+void GameProfileServices::FireUserItemChange(EnumItemType itemType) {
+    Fire(m_sender, UserItemChangeEventArgs::Create(itemType));
+}
+
+void GameProfileServices::FireUpdateHeroInfo() {
+    Fire(m_sender, UpdateHeroInfoEventArgs::Create());
+}
+
+void GameProfileServices::FirePurchaseEnd(int shopItemId, bool isSuccessful) {
+    Fire(m_sender, PurchaseEndEventArgs::Create(shopItemId, isSuccessful));
+}
+
+void GameProfileServices::FireWatchAdSucceed() {
+    Fire(m_sender, WatchAdSucceedEventArgs::Create());
+}
+
+void GameProfileServices::OpenAwardForm(std::vector<std::shared_ptr<ItemInfo>> items,
+                                        std::shared_ptr<std::vector<ChestEquip>> equipIdList) {
+    m_awardItems = {};
+    for (auto& item : items) m_awardItems.push(*item);
+    m_awardEquips = std::move(equipIdList);
+    auto* ui = GameEntry::UI();
+    if (!ui) {
+        plat::Log::Error("No UI module to open the award screen");
+        return;
+    }
+    UIExtension::OpenUIForm(*ui, EnumUIForm::UIAwardForm,
+                            UIAwardParam::Create(&m_awardItems, m_awardEquips.get()));
+}
+
+void GameProfileServices::OpenAdNotReadyForm() {
+    if (auto* ui = GameEntry::UI()) UIExtension::OpenUIForm(*ui, EnumUIForm::UIAdNotReadyForm);
+}
+
+void GameProfileServices::SetSoundGroupVolume(const std::string& group, float volume) {
+    if (auto* sound = GameEntry::Sound()) SoundExtension::SetVolume(*sound, group, volume);
+}
+
+void GameProfileServices::ShowVideoAd(std::function<void(bool)> answer, const std::string& placement) {
+    TovikKestrunSDK::Instance()->ShowVideoAd(std::move(answer), placement, "", "");
+}
+
+// The hero's battle record is not reachable from here yet.
+std::optional<std::array<float, 8>> GameProfileServices::PlayerBattleStats(int) {
+    return std::nullopt;
+}
+
+std::string GameProfileServices::GetText(int wordId) {
+    return DataText::Localized(std::to_string(wordId));
+}
+
+}  // namespace Varnel::Data

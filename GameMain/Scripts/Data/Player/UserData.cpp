@@ -1,0 +1,193 @@
+#include "GameMain/Scripts/Data/Player/UserData.h"
+
+#include <unordered_set>
+
+#include "GameMain/Scripts/Data/Player/Guid.h"
+#include "platform/core/Log.h"
+
+namespace Varnel::Data {
+
+namespace {
+
+constexpr GuideStep kGuideSteps[] = {GuideStep::Battle,        GuideStep::SummonUnit,
+                                     GuideStep::UpgradeUnlock, GuideStep::CardSkillUnlock,
+                                     GuideStep::DungeonUnlock, GuideStep::ResearchShow};
+constexpr EnumFunction kFunctions[] = {EnumFunction::None, EnumFunction::Upgrade_Unlock,
+                                       EnumFunction::Card_Unlock, EnumFunction::Dungeon_Unlock};
+constexpr UserGuideType kUserGuides[] = {UserGuideType::None,          UserGuideType::Battle,
+                                         UserGuideType::DropBall,      UserGuideType::CollectBall,
+                                         UserGuideType::UpgradeUnlock, UserGuideType::ShopUnlock,
+                                         UserGuideType::HeroesUnlock,  UserGuideType::GearUnlock};
+constexpr FunctionUnlockType kUnlockTypes[] = {FunctionUnlockType::Upgrade, FunctionUnlockType::Shop,
+                                               FunctionUnlockType::Gear, FunctionUnlockType::Hero,
+                                               FunctionUnlockType::ChapterChest};
+
+// Adds the members a map lacks, in declared order, and answers how many were added.
+template <class K, class V, std::size_t N>
+int AddMissing(Dic<K, V>& dic, const K (&members)[N], const V& value) {
+    int added = 0;
+    for (K member : members) added += dic.TryAdd(member, value) ? 1 : 0;
+    return added;
+}
+
+}  // namespace
+
+UserData::UserData(int level) {
+    this->level = level;
+    userId = Guid::NewText();
+    cardSkillSlots = {CardSkillSlot(SkillSlotState::Free, EnumCard::None),
+                      CardSkillSlot(SkillSlotState::Lock, EnumCard::None)};
+    AddMissing(GuideInfo, kGuideSteps, false);
+    AddMissing(unlockRewardInfo, kFunctions, false);
+    AddMissing(unlockFunctionInfo, kFunctions, false);
+    lastLoginTime = plat::DateTime::Now();
+    AddMissing(userGuideDic, kUserGuides, false);
+}
+
+void UserData::InitEquipData() {
+    equipSort = 0;
+    DicSlotEquip = Dic<int, int>();
+}
+
+void UserData::CompleteEnumKeys() {
+    int added = AddMissing(GuideInfo, kGuideSteps, false) + AddMissing(userGuideDic, kUserGuides, false) +
+                AddMissing(unlockFunctionInfo, kFunctions, false) +
+                AddMissing(unlockRewardInfo, kFunctions, false);
+    // An empty unlock map is filled whole by the main screen; a partial one only lacks newer functions.
+    if (!functionUnlockDic.Empty())
+        added += AddMissing(functionUnlockDic, kUnlockTypes, std::tuple<bool, bool>{});
+    if (added > 0)
+        plat::Log::Info("Completed {} profile entries for newer tutorial and unlock members", added);
+}
+
+void UserData::RenewMissingInstanceIds() {
+    std::unordered_set<std::string> seen;
+    int renewed = 0;
+    for (auto& item : equipmentList) {
+        if (!item) continue;
+        if (item->instanceId.empty() || !seen.insert(item->instanceId).second) {
+            item->instanceId = Guid::NewText();
+            seen.insert(item->instanceId);
+            ++renewed;
+        }
+    }
+    if (renewed > 0) plat::Log::Warning("Gave {} loaded equipment items a new instanceId", renewed);
+}
+
+void UserData::RepairAfterLoad() {
+    std::erase_if(equipmentList, [](const auto& item) { return !item; });
+    for (int id : dicShopItemInfos.Keys()) {
+        if (!*dicShopItemInfos.Find(id)) dicShopItemInfos.Remove(id);
+    }
+    for (int id : shopCountAndTime.Keys()) {
+        if (!*shopCountAndTime.Find(id)) shopCountAndTime.Remove(id);
+    }
+    RenewMissingInstanceIds();
+    CompleteEnumKeys();
+}
+
+void UserData::Visit(plat::Archive& ar) {
+    ar.Field("DicItem", DicItem);
+    ar.Field("diverLevel", diverLevel);
+    ar.Field("userId", userId);
+    ar.Field("level", level);
+    ar.Field("adGem", adGem);
+    ar.Field("ticketSkipAd", ticketSkipAd);
+    ar.Field("UserActualVisitTimeStamp", UserActualVisitTimeStamp);
+    ar.Field("LastActiveTime", LastActiveTime);
+    ar.Field("shopCountAndTime", shopCountAndTime);
+    ar.Field("shopBulkSaleInfo", shopBulkSaleInfo);
+    ar.Field("shopChestOpenedInfo", shopChestOpenedInfo);
+    ar.Field("isOpenAmbinence", isOpenAmbinence);
+    ar.Field("isOpenSoundEffect", isOpenSoundEffect);
+    ar.Field("languageId", languageId);
+    ar.Field("workshopGroups", workshopGroups);
+    ar.Field("workshopAttributeLevel", workshopAttributeLevel);
+    ar.Field("hasLookedCardDetail", hasLookedCardDetail);
+    ar.Field("cardSkillSlots", cardSkillSlots);
+    ar.Field("lastSpeedUpTime", lastSpeedUpTime);
+    ar.Field("GuideInfo", GuideInfo);
+    ar.Field("unlockFunctionInfo", unlockFunctionInfo);
+    ar.Field("unlockRewardInfo", unlockRewardInfo);
+    ar.Field("isBossLevel", isBossLevel);
+    ar.Field("CollectedCardSkills", CollectedCardSkills);
+    ar.Field("unitUpgradeDic", unitUpgradeDic);
+    ar.Field("unitLevelDic", unitLevelDic);
+    ar.Field("currentDungeonEventLevel", currentDungeonEventLevel);
+    ar.Field("currentDungeonEventTier", currentDungeonEventTier);
+    ar.Field("currentDungeonEventHighestLevel", currentDungeonEventHighestLevel);
+    ar.Field("currentBossEventLevel", currentBossEventLevel);
+    ar.Field("currentBossEventTier", currentBossEventTier);
+    ar.Field("currentBossEventHighestLevel", currentBossEventHighestLevel);
+    ar.Field("currentBossEventMainLineLevel", currentBossEventMainLineLevel);
+    ar.Field("specialLevelAdNumPerDay", specialLevelAdNumPerDay);
+    ar.Field("loginDays", loginDays);
+    ar.Field("Date", Date);
+    ar.Field("lastLoginTime", lastLoginTime);
+    ar.Field("totalPlayNum", totalPlayNum);
+    ar.Field("lastMainLineBattleTime", lastMainLineBattleTime);
+    ar.Field("ballNum", ballNum);
+    ar.Field("cardLevelDic", cardLevelDic);
+    ar.Field("currentChapter", currentChapter);
+    ar.Field("maxChapter", maxChapter);
+    ar.Field("currentChapterMaxWave", currentChapterMaxWave);
+    ar.Field("currentUnitId", currentUnitId);
+    ar.Field("upgradeBuffDic", upgradeBuffDic);
+    ar.Field("maxUnlockUpgradeId", maxUnlockUpgradeId);
+    ar.Field("dicShopItemInfos", dicShopItemInfos);
+    ar.Field("dicItemCounts", dicItemCounts);
+    ar.Field("playerLevel", playerLevel);
+    ar.Field("gem", gem);
+    ar.Field("coinNum", coinNum);
+    ar.Field("exp", exp);
+    ar.Field("bluePrintNum", bluePrintNum);
+    ar.Field("rareKey", rareKey);
+    ar.Field("epicKey", epicKey);
+    ar.Field("heroTokenNum", heroTokenNum);
+    ar.Field("heroCardDic", heroCardDic);
+    ar.Field("heroUnlockCardDic", heroUnlockCardDic);
+    ar.Field("chapterChestDic", chapterChestDic);
+    ar.Field("heroLevelDic", heroLevelDic);
+    ar.Field("unlockedHeroDic", unlockedHeroDic);
+    ar.Field("skillUnlockDic", skillUnlockDic);
+    ar.Field("skillEquipDic", skillEquipDic);
+    ar.Field("heroStatsDic", heroStatsDic);
+    ar.Field("isUltimateCardUnlock", isUltimateCardUnlock);
+    ar.Field("allHeroesBonusesUnlockDic", allHeroesBonusesUnlockDic);
+    ar.Field("equipLevelDic", equipLevelDic);
+    ar.Field("equipBaseAttrBonusesDic", equipBaseAttrBonusesDic);
+    ar.Field("heroFinalBaseAttrDic", heroFinalBaseAttrDic);
+    ar.Field("equipmentList", equipmentList);
+    ar.Field("dailyShopItemDic", dailyShopItemDic);
+    ar.Field("dailyShopItemTimeDic", dailyShopItemTimeDic);
+    ar.Field("dailyShopItemBuyDic", dailyShopItemBuyDic);
+    ar.Field("oneTimeOfferBuyDic", oneTimeOfferBuyDic);
+    ar.Field("isInBattle", isInBattle);
+    ar.Field("lastBattlePosX", lastBattlePosX);
+    ar.Field("quitBattleWave", quitBattleWave);
+    ar.Field("playerEntityId", playerEntityId);
+    ar.Field("bluePrintDic", bluePrintDic);
+    ar.Field("isPlayerRevive", isPlayerRevive);
+    ar.Field("isTryHero", isTryHero);
+    ar.Field("dailyShopRefreshTime", dailyShopRefreshTime);
+    ar.Field("dailyShopItemIds", dailyShopItemIds);
+    ar.Field("shopChestGuaranteeTimes", shopChestGuaranteeTimes);
+    ar.Field("functionUnlockDic", functionUnlockDic);
+    ar.Field("ultimateCardUnlockDic", ultimateCardUnlockDic);
+    ar.Field("heroPermaCardUnlockDic", heroPermaCardUnlockDic);
+    ar.Field("heroEquippedPermaCardDic", heroEquippedPermaCardDic);
+    ar.Field("equipBuffAward", equipBuffAward);
+    ar.Field("userGuideDic", userGuideDic);
+    ar.Field("playerFailCount", playerFailCount);
+    ar.Field("musicVolume", musicVolume);
+    ar.Field("soundVolume", soundVolume);
+    ar.Field("hasBoughtSpeedUpForever", hasBoughtSpeedUpForever);
+    ar.Field("hasBoughtNoAd", hasBoughtNoAd);
+    ar.Field("heroContinueGameHealth", heroContinueGameHealth);
+    ar.Field("isSpeedUp", isSpeedUp);
+    ar.Field("equips", equips);
+    ar.Field("equipSort", equipSort);
+    ar.Field("DicSlotEquip", DicSlotEquip);
+}
+
+}  // namespace Varnel::Data

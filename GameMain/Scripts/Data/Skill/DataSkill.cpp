@@ -1,0 +1,36 @@
+#include "GameMain/Scripts/Data/Skill/DataSkill.h"
+
+#include "platform/core/FrameworkException.h"
+#include "platform/core/Log.h"
+
+namespace Varnel::Data {
+
+namespace {
+plat::TypeRegistration<DataSkill, ::Data> s_registration("Varnel.Data.DataSkill");
+}
+
+void DataSkill::OnPreload() {
+    LoadDataTable("Skill");
+}
+
+void DataSkill::OnLoad() {
+    // A missing table used to leave the module "loaded" with empty lookups; it is a failed load.
+    drSkill = GetDataTable<DRSkill>();
+    if (!drSkill) {
+        plat::Console::LogError("Can not load skill data table.");
+        throw plat::FrameworkException("Can not get data table Skill");
+    }
+    IndexRows(drSkill, skillDataDic);
+}
+
+EnumSound DataSkill::GetSkillAtkSfx(int skillId) const {
+    auto skill = GetSkillData(skillId);
+    return skill ? SoundByName(skill->SkillAtkSfx()) : EnumSound::None;
+}
+
+EnumSound DataSkill::GetSkillHitSfx(int skillId) const {
+    auto skill = GetSkillData(skillId);
+    return skill ? SoundByName(skill->SkillHitSfx()) : EnumSound::None;
+}
+
+}  // namespace Varnel::Data

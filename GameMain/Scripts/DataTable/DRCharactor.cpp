@@ -1,0 +1,11 @@
+#include "GameMain/Scripts/DataTable/DRCharactor.h"
+
+#include "GameMain/Scripts/DataTable/DataRowRegistration.h"
+
+namespace Varnel {
+
+namespace {
+const DataRowRegistration<DRCharactor> s_registration;
+}
+
+}  // namespace Varnel

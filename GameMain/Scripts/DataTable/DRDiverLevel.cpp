@@ -1,0 +1,11 @@
+#include "GameMain/Scripts/DataTable/DRDiverLevel.h"
+
+#include "GameMain/Scripts/DataTable/DataRowRegistration.h"
+
+namespace Varnel {
+
+namespace {
+const DataRowRegistration<DRDiverLevel> s_registration;
+}
+
+}  // namespace Varnel

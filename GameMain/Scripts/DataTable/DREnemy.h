@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/framework/DataTableRowOf.h"
+
+namespace Varnel {
+
+// Table Enemy. One enemy of the unit tables (loaded and indexed, read by nothing).
+class DREnemy : public plat::DataTableRowOf<DREnemy> {
+public:
+    static constexpr const char* TableName = "Enemy";
+    static constexpr const char* TypeName = "Varnel.DREnemy";
+    static constexpr std::uint64_t IgnoredTextColumns = 0;
+
+    int IsBoss() const { return m_IsBoss; }
+    const std::string& Name() const { return m_Name; }
+    const std::string& Icon() const { return m_Icon; }
+    float Radius() const { return m_Radius; }
+    float BasePower() const { return m_BasePower; }
+    float BaseHealth() const { return m_BaseHealth; }
+    float BaseAttackSpeed() const { return m_BaseAttackSpeed; }
+    float MoveSpeed() const { return m_MoveSpeed; }
+    float RotateSpeed() const { return m_RotateSpeed; }
+    float AttackDistance() const { return m_AttackDistance; }
+    int ProjectileSpeed() const { return m_ProjectileSpeed; }
+    float AreaDamageRadius() const { return m_AreaDamageRadius; }
+    int CharacterType() const { return m_CharacterType; }
+    int EntityId() const { return m_EntityId; }
+    int BallisticEntityId() const { return m_BallisticEntityId; }
+    int FireSoundId() const { return m_FireSoundId; }
+    int HitSoundID() const { return m_HitSoundID; }
+    float Scale() const { return m_Scale; }
+
+private:
+    friend class plat::DataTableRowOf<DREnemy>;
+
+    // The cells after Id, in file order.
+    template <class Visitor>
+    void Columns(Visitor& v) {
+        v("IsBoss", m_IsBoss);
+        v("Name", m_Name);
+        v("Icon", m_Icon);
+        v("Radius", m_Radius);
+        v("BasePower", m_BasePower);
+        v("BaseHealth", m_BaseHealth);
+        v("BaseAttackSpeed", m_BaseAttackSpeed);
+        v("MoveSpeed", m_MoveSpeed);
+        v("RotateSpeed", m_RotateSpeed);
+        v("AttackDistance", m_AttackDistance);
+        v("ProjectileSpeed", m_ProjectileSpeed);
+        v("AreaDamageRadius", m_AreaDamageRadius);
+        v("CharacterType", m_CharacterType);
+        v("EntityId", m_EntityId);
+        v("BallisticEntityId", m_BallisticEntityId);
+        v("FireSoundId", m_FireSoundId);
+        v("HitSoundID", m_HitSoundID);
+        v("Scale", m_Scale);
+    }
+
+    int m_IsBoss = 0;
+    std::string m_Name;
+    std::string m_Icon;
+    float m_Radius = 0;
+    float m_BasePower = 0;
+    float m_BaseHealth = 0;
+    float m_BaseAttackSpeed = 0;
+    float m_MoveSpeed = 0;
+    float m_RotateSpeed = 0;
+    float m_AttackDistance = 0;
+    int m_ProjectileSpeed = 0;
+    float m_AreaDamageRadius = 0;
+    int m_CharacterType = 0;
+    int m_EntityId = 0;
+    int m_BallisticEntityId = 0;
+    int m_FireSoundId = 0;
+    int m_HitSoundID = 0;
+    float m_Scale = 0;
+};
+
+}  // namespace Varnel

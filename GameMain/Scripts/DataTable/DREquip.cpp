@@ -1,0 +1,11 @@
+#include "GameMain/Scripts/DataTable/DREquip.h"
+
+#include "GameMain/Scripts/DataTable/DataRowRegistration.h"
+
+namespace Varnel {
+
+namespace {
+const DataRowRegistration<DREquip> s_registration;
+}
+
+}  // namespace Varnel

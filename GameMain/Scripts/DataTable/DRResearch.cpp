@@ -1,0 +1,11 @@
+#include "GameMain/Scripts/DataTable/DRResearch.h"
+
+#include "GameMain/Scripts/DataTable/DataRowRegistration.h"
+
+namespace Varnel {
+
+namespace {
+const DataRowRegistration<DRResearch> s_registration;
+}
+
+}  // namespace Varnel

@@ -1,0 +1,11 @@
+#include "GameMain/Scripts/DataTable/DRScene.h"
+
+#include "GameMain/Scripts/DataTable/DataRowRegistration.h"
+
+namespace Varnel {
+
+namespace {
+const DataRowRegistration<DRScene> s_registration;
+}
+
+}  // namespace Varnel

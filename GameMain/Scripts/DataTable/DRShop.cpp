@@ -1,0 +1,11 @@
+#include "GameMain/Scripts/DataTable/DRShop.h"
+
+#include "GameMain/Scripts/DataTable/DataRowRegistration.h"
+
+namespace Varnel {
+
+namespace {
+const DataRowRegistration<DRShop> s_registration;
+}
+
+}  // namespace Varnel

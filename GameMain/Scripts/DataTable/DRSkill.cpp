@@ -1,0 +1,11 @@
+#include "GameMain/Scripts/DataTable/DRSkill.h"
+
+#include "GameMain/Scripts/DataTable/DataRowRegistration.h"
+
+namespace Varnel {
+
+namespace {
+const DataRowRegistration<DRSkill> s_registration;
+}
+
+}  // namespace Varnel

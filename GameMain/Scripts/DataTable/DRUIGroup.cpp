@@ -1,0 +1,11 @@
+#include "GameMain/Scripts/DataTable/DRUIGroup.h"
+
+#include "GameMain/Scripts/DataTable/DataRowRegistration.h"
+
+namespace Varnel {
+
+namespace {
+const DataRowRegistration<DRUIGroup> s_registration;
+}
+
+}  // namespace Varnel

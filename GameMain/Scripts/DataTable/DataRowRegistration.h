@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "GameMain/Scripts/DataTable/DataTableSchemas.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/framework/DataTableRow.h"
+#include "platform/framework/DataTableSchema.h"
+
+namespace Varnel {
+
+// Static registrar of a row class: its factory under "Varnel.DR" + table name (the name that
+// DataTableExtension looks up) and its schema for the tools.
+template <class T>
+struct DataRowRegistration {
+    DataRowRegistration() {
+        plat::TypeRegistry::Register<plat::DataTableRow>(
+            T::TypeName, [] { return std::unique_ptr<plat::DataTableRow>(new T()); });
+        DataTableSchemas::Add(plat::DataTableSchema::Of<T>(T::TableName, T::TypeName));
+    }
+};
+
+}  // namespace Varnel

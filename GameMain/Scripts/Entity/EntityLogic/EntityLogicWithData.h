@@ -1,0 +1,19 @@
+#pragma once
+
+#include "GameMain/Scripts/Entity/EntityData/EntityData.h"
+#include "platform/framework/EntityLogic.h"
+
+namespace Varnel {
+
+// Base of every game entity logic: places the object from the show-record it is shown with, and gives
+// the record back to the pool at hide.
+class EntityLogicWithData : public plat::EntityLogic {
+public:
+    void OnShow(void* userData) override;
+    void OnHide(bool isShutdown, void* userData) override;
+
+protected:
+    EntityData* m_EntityData = nullptr;
+};
+
+}  // namespace Varnel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "GameMain/Scripts/Event/GameEventId.h"
+#include "platform/framework/GameEventArgs.h"
+
+namespace Varnel {
+
+class EntityFence;
+
+// The fences that gain a multiplier when a ball board starts. The list is the board's own.
+class BalllevelAddFenceMultiEventArgs : public plat::GameEventArgs {
+public:
+    static constexpr int EventId = ::Varnel::GameEventId("Varnel.BalllevelAddFenceMultiEventArgs");
+
+    std::vector<::Varnel::EntityFence*>* FenceList = nullptr;
+
+    static BalllevelAddFenceMultiEventArgs* Create(std::vector<::Varnel::EntityFence*>* fencePosList);
+
+    int Id() const override { return EventId; }
+    void Clear() override {}
+};
+
+}  // namespace Varnel

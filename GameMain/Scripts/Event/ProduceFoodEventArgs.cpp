@@ -1,0 +1,7 @@
+#include "GameMain/Scripts/Event/ProduceFoodEventArgs.h"
+
+#include "platform/core/ReferencePool.h"
+
+ProduceFoodEventArgs* ProduceFoodEventArgs::Create() {
+    return plat::ReferencePool::Acquire<ProduceFoodEventArgs>();
+}

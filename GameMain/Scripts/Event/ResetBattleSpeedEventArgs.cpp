@@ -1,0 +1,11 @@
+#include "GameMain/Scripts/Event/ResetBattleSpeedEventArgs.h"
+
+#include "platform/core/ReferencePool.h"
+
+namespace Varnel {
+
+ResetBattleSpeedEventArgs* ResetBattleSpeedEventArgs::Create() {
+    return plat::ReferencePool::Acquire<ResetBattleSpeedEventArgs>();
+}
+
+}  // namespace Varnel

@@ -1,0 +1,10 @@
+#include "GameMain/Scripts/Extension/EntityLogicEx.h"
+
+namespace Varnel {
+
+void EntityLogicEx::OnHide(bool isShutdown, void* userData) {
+    EntityLogicWithData::OnHide(isShutdown, userData);
+    m_helpers.ReleaseAll();
+}
+
+}  // namespace Varnel

@@ -1,0 +1,160 @@
+#include "GameMain/Scripts/Extension/ItemLoader.h"
+
+#include <exception>
+
+#include "GameMain/Scripts/Extension/ItemExtension.h"
+#include "framework-additions/item/ItemComponent.h"
+#include "framework-additions/item/ShowItemFailureEventArgs.h"
+#include "framework-additions/item/ShowItemSuccessEventArgs.h"
+#include "platform/core/Log.h"
+#include "platform/framework/EventPool.h"
+#include "platform/framework/ModuleRegistry.h"
+
+namespace Varnel {
+
+namespace {
+plat::EventPool& Events() {
+    return plat::ModuleRegistry::Require().Get<plat::EventPool>();
+}
+}  // namespace
+
+ItemComponent* ItemLoader::Items() {
+    ItemComponent* items = ItemComponent::Instance();
+    if (!items) plat::Log::Error("Item component is invalid.");
+    return items;
+}
+
+ItemLoader* ItemLoader::Create(void* owner) {
+    auto* loader = plat::ReferencePool::Acquire<ItemLoader>();
+    loader->m_owner = owner;
+    plat::EventPool& events = Events();
+    events.Subscribe(ShowItemSuccessEventArgs::EventId,
+                     plat::EventHandler::Of(loader, &ItemLoader::OnShowItemSuccess));
+    events.Subscribe(ShowItemFailureEventArgs::EventId,
+                     plat::EventHandler::Of(loader, &ItemLoader::OnShowItemFail));
+    loader->m_listening = true;
+    return loader;
+}
+
+int ItemLoader::ShowItem(int itemId, ShowCallback onShowSuccess, void* userData) {
+    return ShowItem(itemId, std::string(), std::move(onShowSuccess), userData);
+}
+
+int ItemLoader::ShowItem(int itemId, const std::string& itemLogicType, ShowCallback onShowSuccess,
+                         void* userData) {
+    ItemComponent* items = Items();
+    if (!items) return 0;
+    const int serialId = ItemExtension::GenerateSerialId(*items);
+    m_dicCallback[serialId] = std::move(onShowSuccess);
+    if (!ItemExtension::ShowItem(*items, serialId, itemId, itemLogicType, userData))
+        m_dicCallback.erase(serialId);
+    return serialId;
+}
+
+bool ItemLoader::HasItem(int serialId) const {
+    Item* item = GetItem(serialId);
+    return item && !item->IsDestroyed();
+}
+
+Item* ItemLoader::GetItem(int serialId) const {
+    auto it = m_dicSerial2Item.find(serialId);
+    return it == m_dicSerial2Item.end() ? nullptr : it->second;
+}
+
+void ItemLoader::CancelPending(int serialId) {
+    ItemComponent* items = Items();
+    if (!items) return;
+    if (items->IsLoadingItem(serialId)) {
+        items->HideItem(serialId);  // the module lets the asset go on arrival
+    } else {
+        m_cancelled.insert(serialId);
+    }
+}
+
+void ItemLoader::HideItem(int serialId) {
+    Item* item = GetItem(serialId);
+    const bool pending = !item && m_dicCallback.count(serialId) != 0;
+    m_dicSerial2Item.erase(serialId);
+    m_dicCallback.erase(serialId);
+    if (pending) {
+        CancelPending(serialId);
+        return;
+    }
+    if (!item) {
+        plat::Log::Error("Can find item('serial id:{}') ", serialId);
+        return;
+    }
+    ItemComponent* items = Items();
+    if (items && items->HasItem(serialId)) items->HideItem(serialId);
+}
+
+void ItemLoader::HideItem(Item* item) {
+    if (!item) return;
+    HideItem(item->Id());
+}
+
+void ItemLoader::HideAllItem() {
+    m_tempList.clear();
+    for (auto& [serialId, item] : m_dicSerial2Item) m_tempList.push_back(serialId);
+    for (int id : m_tempList) HideItem(id);
+    m_tempList.clear();
+    for (auto& [serialId, cb] : m_dicCallback) m_tempList.push_back(serialId);
+    m_dicSerial2Item.clear();
+    m_dicCallback.clear();
+    for (int id : m_tempList) CancelPending(id);
+    m_tempList.clear();
+}
+
+void ItemLoader::OnShowItemSuccess(void*, plat::GameEventArgs& e) {
+    auto& success = static_cast<ShowItemSuccessEventArgs&>(e);
+    Item* item = success.Item;
+    if (!item) return;
+    const int serialId = item->Id();
+    auto it = m_dicCallback.find(serialId);
+    if (it != m_dicCallback.end()) {
+        m_dicSerial2Item[serialId] = item;
+        if (it->second) {
+            ShowCallback callback = it->second;
+            callback(item);
+        }
+        return;
+    }
+    // A show this loader gave up before it arrived: hide it rather than leave it shown and unowned.
+    if (!m_cancelled.erase(serialId)) return;
+    ItemComponent* items = Items();
+    try {
+        if (items && items->HasItem(serialId)) items->HideItem(serialId);
+    } catch (const std::exception&) {
+        plat::Log::Error("hide item without dicCallback error. ItemId={}", serialId);
+    }
+}
+
+void ItemLoader::OnShowItemFail(void*, plat::GameEventArgs& e) {
+    auto& failure = static_cast<ShowItemFailureEventArgs&>(e);
+    m_cancelled.erase(failure.ItemId);
+    if (m_dicCallback.erase(failure.ItemId)) {
+        plat::Log::Warning("{} Show item failure with error message '{}'.", fmt::ptr(m_owner),
+                           failure.ErrorMessage);
+    }
+}
+
+void ItemLoader::Clear() {
+    m_owner = nullptr;
+    m_dicSerial2Item.clear();
+    m_dicCallback.clear();
+    m_cancelled.clear();
+    m_tempList.clear();
+    if (!m_listening) return;
+    m_listening = false;
+    auto* registry = plat::ModuleRegistry::Current();
+    auto* events = registry ? registry->Find<plat::EventPool>() : nullptr;
+    if (!events) return;
+    auto ok = plat::EventHandler::Of(this, &ItemLoader::OnShowItemSuccess);
+    auto fail = plat::EventHandler::Of(this, &ItemLoader::OnShowItemFail);
+    if (events->Check(ShowItemSuccessEventArgs::EventId, ok))
+        events->Unsubscribe(ShowItemSuccessEventArgs::EventId, ok);
+    if (events->Check(ShowItemFailureEventArgs::EventId, fail))
+        events->Unsubscribe(ShowItemFailureEventArgs::EventId, fail);
+}
+
+}  // namespace Varnel

@@ -1,0 +1,10 @@
+#include "GameMain/Scripts/Item/ItemLogicEx.h"
+
+namespace Varnel {
+
+void ItemLogicEx::OnHide(bool isShutdown, void* userData) {
+    ItemLogic::OnHide(isShutdown, userData);
+    m_helpers.ReleaseAll();
+}
+
+}  // namespace Varnel

@@ -1,0 +1,7 @@
+#include "GameMain/Scripts/UI/UIMask.h"
+
+namespace Varnel {
+
+PLAT_REGISTER_COMPONENT(UIMask);
+
+}  // namespace Varnel

@@ -1,0 +1,29 @@
+#include "GameMain/Scripts/UI/Widgets/LocalizeText.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/TemplateReader.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/framework/ModuleRegistry.h"
+#include "platform/framework/localization/LocalizationModule.h"
+
+namespace Varnel {
+
+PLAT_REGISTER_COMPONENT(LocalizeText);
+
+void LocalizeText::Awake() {
+    text = GetComponent<plat::Text>();
+}
+
+void LocalizeText::OnEnable() {
+    auto* registry = plat::ModuleRegistry::Current();
+    if (!text || !registry) return;
+    text->SetText(registry->Get<plat::LocalizationModule>().GetString(dictionaryKey));
+}
+
+bool LocalizeText::ReadField(std::string_view field, const nlohmann::json& value,
+                             plat::TemplateReader& reader) {
+    if (field == "dictionaryKey") return reader.Read(value, dictionaryKey);
+    return plat::Component::ReadField(field, value, reader);
+}
+
+}  // namespace Varnel

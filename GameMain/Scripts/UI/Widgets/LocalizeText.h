@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+
+namespace plat {
+class Text;
+}
+
+namespace Varnel {
+
+// A label filled from the localization dictionary every time it is enabled.
+class LocalizeText : public plat::Component {
+    PLAT_COMPONENT("Varnel.LocalizeText")
+public:
+    std::string dictionaryKey;
+    bool ReadField(std::string_view field, const nlohmann::json& value,
+                   plat::TemplateReader& reader) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    plat::Handle<plat::Text> text;
+};
+
+}  // namespace Varnel

@@ -1,0 +1,58 @@
+#include "GameMain/Scripts/UI/Widgets/UIBtnHold.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/TemplateReader.h"
+#include "platform/engine/World.h"
+#include "platform/engine/ui/Button.h"
+
+namespace Varnel {
+
+PLAT_REGISTER_COMPONENT(UIBtnHold);
+
+void UIBtnHold::Awake() {
+    btn = GetComponent<plat::Button>();
+    currentDuration = setHoldDuration;
+}
+
+void UIBtnHold::SetHoldBtn(std::function<void()> action, float duration) {
+    holdAction = std::move(action);
+    setHoldDuration = duration;
+}
+
+void UIBtnHold::OnPointerDown(plat::PointerEventData&) {
+    if (!btn || !btn->IsInteractable()) return;
+    isHolding = true;
+    currentPreHoldTime = preHoldTime;
+}
+
+void UIBtnHold::OnPointerUp(plat::PointerEventData&) {
+    isHolding = false;
+    currentPreHoldTime = preHoldTime;
+}
+
+void UIBtnHold::OnDisable() {
+    isHolding = false;
+    currentDuration = setHoldDuration;
+}
+
+void UIBtnHold::Update() {
+    Tick(plat::World::Instance().time().elapsed);
+}
+
+void UIBtnHold::Tick(float deltaTime) {
+    if (!holdAction || !btn || !btn->IsInteractable() || !isHolding) return;
+    currentPreHoldTime -= deltaTime;
+    if (currentPreHoldTime > 0.0f) return;
+    currentDuration -= deltaTime;
+    if (currentDuration > 0.0f) return;
+    holdAction();
+    currentDuration = setHoldDuration;
+}
+
+bool UIBtnHold::ReadField(std::string_view field, const nlohmann::json& value, plat::TemplateReader& reader) {
+    if (field == "preHoldTime") return reader.Read(value, preHoldTime);
+    if (field == "setHoldDuration") return reader.Read(value, setHoldDuration);
+    return plat::Component::ReadField(field, value, reader);
+}
+
+}  // namespace Varnel

@@ -1,0 +1,67 @@
+#include "GameMain/Scripts/UI/Widgets/UICustomSlider.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/TemplateReader.h"
+#include "platform/engine/ui/PointerEventData.h"
+#include "platform/engine/ui/RectTransformUtility.h"
+
+namespace Varnel {
+
+PLAT_REGISTER_COMPONENT(UICustomSlider);
+
+float UICustomSlider::NormalizedValue() const {
+    // Equal bounds would divide by zero; the slider then sits at its minimum.
+    const float span = maxValue - minValue;
+    if (span == 0.0f) return 0.0f;
+    return (value - minValue) / span;
+}
+
+void UICustomSlider::UpdateVisuals() {
+    const float t = NormalizedValue();
+    if (fillRect) fillRect->SetAnchorMax({t, 1.0f});
+    if (handleRect) {
+        handleRect->SetAnchorMin({t, 0.0f});
+        handleRect->SetAnchorMax({t, 1.0f});
+    }
+}
+
+void UICustomSlider::SetValue(float newValue) {
+    value = std::clamp(newValue, std::min(minValue, maxValue), std::max(minValue, maxValue));
+    UpdateVisuals();
+    if (OnValueChanged.GetListenerCount() > 0) OnValueChanged.Invoke(value);
+}
+
+void UICustomSlider::UpdateValue(plat::PointerEventData& e) {
+    if (!backgroundRect) return;
+    plat::Vector2 local;
+    if (!plat::RectTransformUtility::ScreenPointToLocalPointInRectangle(backgroundRect.get(), e.position,
+                                                                        e.pressEventCamera, local))
+        return;
+    const plat::Rect rect = backgroundRect->rect();
+    float t = rect.width > 0.0f ? (local.x - rect.x) / rect.width : 0.0f;
+    t = std::clamp(t, 0.0f, 1.0f);
+    SetValue(minValue + t * (maxValue - minValue));
+}
+
+void UICustomSlider::OnPointerDown(plat::PointerEventData& e) {
+    UpdateValue(e);
+}
+
+void UICustomSlider::OnDrag(plat::PointerEventData& e) {
+    UpdateValue(e);
+}
+
+bool UICustomSlider::ReadField(std::string_view field, const nlohmann::json& v,
+                               plat::TemplateReader& reader) {
+    if (field == "fillRect") return reader.ReadRef(v, fillRect);
+    if (field == "handleRect") return reader.ReadRef(v, handleRect);
+    if (field == "backgroundRect") return reader.ReadRef(v, backgroundRect);
+    if (field == "value") return reader.Read(v, value);
+    if (field == "minValue") return reader.Read(v, minValue);
+    if (field == "maxValue") return reader.Read(v, maxValue);
+    return plat::Component::ReadField(field, v, reader);
+}
+
+}  // namespace Varnel

@@ -1,0 +1,64 @@
+#include "app/RenderSetup.h"
+
+#include <filesystem>
+
+#include "platform/core/Log.h"
+#include "platform/engine/World.h"
+#include "platform/render/SoftwareRenderBackend.h"
+#include "platform/render/TtfTextShaper.h"
+#include "platform/render/WindowRenderBackend.h"
+
+void RenderLauncher::OnLoopReady(plat::MainLoop& loop) {
+    const auto& options = Options();
+    if (!options.headless) {
+        auto window = std::make_unique<plat::WindowRenderBackend>();
+        if (window->ok()) {
+            m_backend = std::move(window);
+        } else {
+            plat::Log::Warning("No display: running without a window.");
+        }
+    }
+    if (!m_backend && !options.screenshotDir.empty())
+        m_backend = std::make_unique<plat::SoftwareRenderBackend>();
+    if (!m_backend) {
+        // Nothing is drawn, but text is still measured with the real fonts.
+        plat::TextShaper::SetCurrent(std::make_shared<plat::TtfTextShaper>());
+        m_backend = std::make_unique<plat::NullRenderBackend>();
+    }
+    plat::World::Instance().SetRenderBackend(m_backend.get());
+    loop.AddPhaseHandler(
+        plat::FramePhase::Input, "render.events",
+        [this, &loop](const plat::FrameTime&) {
+            if (m_backend && !m_backend->PumpEvents()) loop.RequestQuit(0);
+        },
+        -100);
+    if (!options.autoplayFile.empty()) {
+        m_autoplay = plat::AutoplayScript::Load(options.autoplayFile);
+        if (m_autoplay) {
+            plat::AutoplayScript::Host host;
+            host.screenshot = [this](const std::string& name) { return Screenshot(name); };
+            m_autoplay->Attach(loop, host);
+        } else {
+            loop.RequestQuit(2);
+        }
+    }
+}
+
+bool RenderLauncher::Screenshot(const std::string& name) {
+    const auto& dir = Options().screenshotDir;
+    if (dir.empty() || !m_backend) {
+        plat::Log::Warning("Screenshot '{}' skipped: no --screenshot-dir.", name);
+        return false;
+    }
+    // Names come from scripts: keep them to one file inside the folder.
+    const std::string file = std::filesystem::path(name).filename().string();
+    if (file.empty() || file == "." || file == "..") return false;
+    return m_backend->SaveScreenshot((std::filesystem::path(dir) / (file + ".png")).string());
+}
+
+void RenderLauncher::OnStopping() {
+    if (m_autoplay) m_autoplay->Detach();
+    if (!Options().screenshotDir.empty()) Screenshot("last");
+    plat::World::Instance().SetRenderBackend(nullptr);
+    m_backend.reset();
+}

@@ -1,0 +1,23 @@
+#include "framework-additions/data/Data.h"
+
+#include <cxxabi.h>
+#include <cstdlib>
+#include <memory>
+
+std::string Data::TypeNameOf(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    std::string dotted;
+    dotted.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') {
+            dotted.push_back('.');
+            ++i;
+        } else {
+            dotted.push_back(name[i]);
+        }
+    }
+    return dotted;
+}

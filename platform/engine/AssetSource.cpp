@@ -1,0 +1,58 @@
+#include "platform/engine/AssetSource.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace plat {
+
+namespace {
+std::shared_ptr<AssetSource>& CurrentSource() {
+    static std::shared_ptr<AssetSource> source = [] {
+        const char* env = std::getenv("VARNEL_CONTENT_DIR");
+        return std::make_shared<FolderAssetSource>(env ? env : ".");
+    }();
+    return source;
+}
+
+bool SafeRelative(std::string_view path) {
+    // Asset paths stay inside the root: no absolute paths and no parent steps.
+    if (path.empty() || path.front() == '/') return false;
+    std::filesystem::path p(path);
+    for (auto& part : p) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+}  // namespace
+
+AssetSource& AssetSource::Current() {
+    return *CurrentSource();
+}
+void AssetSource::SetCurrent(std::shared_ptr<AssetSource> source) {
+    if (source) CurrentSource() = std::move(source);
+}
+void AssetSource::SetContentRoot(std::string root) {
+    CurrentSource() = std::make_shared<FolderAssetSource>(std::move(root));
+}
+
+std::optional<std::string> FolderAssetSource::ReadText(std::string_view assetPath) {
+    const std::string file = ResolveFile(assetPath);
+    if (file.empty()) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string FolderAssetSource::ResolveFile(std::string_view assetPath) {
+    if (!SafeRelative(assetPath)) return {};
+    std::filesystem::path p = std::filesystem::path(m_root) / std::filesystem::path(assetPath);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(p, ec)) return {};
+    return p.string();
+}
+
+}  // namespace plat

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Vector3.h"
+
+namespace plat {
+
+enum class KeyCode { None = 0, Space, Escape, Return };
+
+// Raw pointer and key state of the frame. Back ends (and tests, and the autoplay driver) queue events;
+// the frame's Input phase applies them, so "down this frame" and "up this frame" hold for one frame.
+class Input {
+public:
+    struct PointerEvent {
+        Vector2 position;
+        bool held = false;
+    };
+
+    static Vector3 mousePosition();
+    static bool GetMouseButton(int button);      // only the primary button (0) exists
+    static bool GetMouseButtonDown(int button);  // went down in this frame
+    static bool GetMouseButtonUp(int button);    // went up in this frame
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    static int touchCount() { return GetMouseButton(0) ? 1 : 0; }
+
+    // A pointer sample: where it is and whether it is held. Any thread may not call this: main only.
+    static void QueuePointer(Vector2 position, bool held);
+    static void QueueKey(KeyCode key, bool down);
+    // A press and release at one point, in the next frame.
+    static void QueueTap(Vector2 position);
+
+    // The Input phase: takes the queued events as this frame's.
+    static void BeginFrame();
+    static const std::vector<PointerEvent>& FramePointerEvents();
+    static void Reset();
+};
+
+}  // namespace plat

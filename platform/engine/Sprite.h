@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Rect.h"
+
+namespace plat {
+
+// A picture from an atlas: either a PNG file, or a shape drawn in a colour (placeholder art) with an
+// optional label. Sizes are in pixels; world sprites map `pixelsPerUnit` pixels to one world unit.
+class Sprite {
+public:
+    enum class Shape { Rect, RoundRect, Circle, Triangle };
+
+    std::string name;
+    Vector2 size{64.0f, 64.0f};
+    Vector2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100.0f;
+    std::string file;  // resolved image file; empty for a drawn shape
+    Color color = Color::white();
+    Shape shape = Shape::Rect;
+    float radius = 0.0f;  // corner radius of a rounded rectangle, in pixels
+    std::string label;
+    Color labelColor = Color::black();
+    std::string atlasName;
+
+    Rect rect() const { return {0.0f, 0.0f, size.x, size.y}; }
+    Vector2 worldSize() const { return size / pixelsPerUnit; }
+};
+
+}  // namespace plat

@@ -1,0 +1,74 @@
+#include "platform/engine/SpriteAtlas.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/engine/AssetSource.h"
+
+namespace plat {
+
+namespace {
+bool ReadVec(const nlohmann::json& j, Vector2& out) {
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
+    out = {j[0].get<float>(), j[1].get<float>()};
+    return true;
+}
+}  // namespace
+
+std::unique_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view jsonText, const std::string& assetPath) {
+    auto doc = nlohmann::json::parse(jsonText, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array()) {
+        Log::Error("Sprite atlas '{}' is not valid JSON with a \"sprites\" list.", assetPath);
+        return nullptr;
+    }
+    auto atlas = std::make_unique<SpriteAtlas>();
+    atlas->m_path = assetPath;
+    atlas->m_name = doc.value("name", std::string{});
+    const std::string folder =
+        assetPath.substr(0, assetPath.rfind('/') == std::string::npos ? 0 : assetPath.rfind('/') + 1);
+    for (auto& s : doc["sprites"]) {
+        if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) {
+            Log::Error("Sprite atlas '{}': a sprite without a name is skipped.", assetPath);
+            continue;
+        }
+        auto sp = std::make_unique<Sprite>();
+        sp->name = s["name"].get<std::string>();
+        sp->atlasName = atlas->m_name;
+        if (s.contains("size") && !ReadVec(s["size"], sp->size)) {
+            Log::Error("Sprite atlas '{}': sprite '{}' has a bad size.", assetPath, sp->name);
+        }
+        if (s.contains("pivot")) ReadVec(s["pivot"], sp->pivot);
+        sp->pixelsPerUnit = s.value("pixelsPerUnit", 100.0f);
+        if (s.contains("file") && s["file"].is_string()) {
+            sp->file = AssetSource::Current().ResolveFile(folder + s["file"].get<std::string>());
+            if (sp->file.empty()) {
+                Log::Error("Sprite atlas '{}': image '{}' of sprite '{}' is missing.", assetPath,
+                           s["file"].get<std::string>(), sp->name);
+            }
+        }
+        if (s.contains("color") && s["color"].is_string()) {
+            if (auto c = Color::Parse(s["color"].get<std::string>())) sp->color = *c;
+        }
+        const std::string shape = s.value("shape", std::string("rect"));
+        sp->shape = shape == "roundrect"  ? Sprite::Shape::RoundRect
+                    : shape == "circle"   ? Sprite::Shape::Circle
+                    : shape == "triangle" ? Sprite::Shape::Triangle
+                                          : Sprite::Shape::Rect;
+        sp->radius = s.value("radius", sp->shape == Sprite::Shape::RoundRect ? 12.0f : 0.0f);
+        sp->label = s.value("label", std::string{});
+        if (s.contains("labelColor") && s["labelColor"].is_string()) {
+            if (auto c = Color::Parse(s["labelColor"].get<std::string>())) sp->labelColor = *c;
+        }
+        atlas->m_sprites.push_back(std::move(sp));
+    }
+    return atlas;
+}
+
+const Sprite* SpriteAtlas::GetSprite(std::string_view name) const {
+    for (auto& s : m_sprites) {
+        if (s->name == name) return s.get();
+    }
+    return nullptr;
+}
+
+}  // namespace plat

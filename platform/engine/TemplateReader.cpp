@@ -1,0 +1,337 @@
+#include "platform/engine/TemplateReader.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/engine/AssetCache.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/World.h"
+
+namespace plat {
+
+using nlohmann::json;
+
+bool TemplateReader::Fail(const std::string& what) {
+    return FailAt(m_where, what);
+}
+
+bool TemplateReader::FailAt(const std::string& where, const std::string& what) {
+    if (!m_failed) Log::Error("Template '{}': {}: {}.", m_file, where, what);
+    m_failed = true;
+    return false;
+}
+
+bool TemplateReader::Read(const json& v, float& out) {
+    if (!v.is_number()) return Fail("expected a number");
+    out = v.get<float>();
+    return true;
+}
+bool TemplateReader::Read(const json& v, int& out) {
+    if (!v.is_number_integer()) return Fail("expected an integer");
+    out = v.get<int>();
+    return true;
+}
+bool TemplateReader::Read(const json& v, bool& out) {
+    if (!v.is_boolean()) return Fail("expected true or false");
+    out = v.get<bool>();
+    return true;
+}
+bool TemplateReader::Read(const json& v, std::string& out) {
+    if (!v.is_string()) return Fail("expected a string");
+    out = v.get<std::string>();
+    return true;
+}
+bool TemplateReader::Read(const json& v, Vector2& out) {
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+        return Fail("expected [x, y]");
+    out = {v[0].get<float>(), v[1].get<float>()};
+    return true;
+}
+bool TemplateReader::Read(const json& v, Vector3& out) {
+    if (!v.is_array() || (v.size() != 2 && v.size() != 3)) return Fail("expected [x, y, z]");
+    for (auto& e : v) {
+        if (!e.is_number()) return Fail("expected [x, y, z]");
+    }
+    out = {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
+    return true;
+}
+bool TemplateReader::Read(const json& v, Color& out) {
+    if (v.is_string()) {
+        if (auto c = Color::Parse(v.get<std::string>())) {
+            out = *c;
+            return true;
+        }
+        return Fail("not a colour");
+    }
+    if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
+        for (auto& e : v) {
+            if (!e.is_number()) return Fail("not a colour");
+        }
+        out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
+               v.size() == 4 ? v[3].get<float>() : 1.0f};
+        return true;
+    }
+    return Fail("not a colour");
+}
+bool TemplateReader::Read(const json& v, Rect& out) {
+    if (!v.is_array() || v.size() != 4) return Fail("expected [x, y, width, height]");
+    for (auto& e : v) {
+        if (!e.is_number()) return Fail("expected [x, y, width, height]");
+    }
+    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
+    return true;
+}
+bool TemplateReader::Read(const json& v, std::vector<std::string>& out) {
+    if (!v.is_array()) return Fail("expected a list of strings");
+    out.clear();
+    for (auto& e : v) {
+        if (!e.is_string()) return Fail("expected a list of strings");
+        out.push_back(e.get<std::string>());
+    }
+    return true;
+}
+bool TemplateReader::Read(const json& v, std::vector<float>& out) {
+    if (!v.is_array()) return Fail("expected a list of numbers");
+    out.clear();
+    for (auto& e : v) {
+        if (!e.is_number()) return Fail("expected a list of numbers");
+        out.push_back(e.get<float>());
+    }
+    return true;
+}
+
+bool TemplateReader::ReadSprite(const json& v, const Sprite*& out) {
+    if (v.is_null()) {
+        out = nullptr;
+        return true;
+    }
+    if (!v.is_string()) return Fail("expected \"atlasPath#spriteName\"");
+    out = AssetCache::GetSprite(v.get<std::string>());
+    if (!out) return Fail(fmt::format("sprite {} not found", v.dump()));
+    return true;
+}
+
+bool TemplateReader::ReadFont(const json& v, const FontAsset*& out) {
+    if (v.is_null()) {
+        out = nullptr;
+        return true;
+    }
+    if (!v.is_string()) return Fail("expected a font asset path");
+    out = AssetCache::GetFont(v.get<std::string>());
+    if (!out) return Fail(fmt::format("font {} not found", v.dump()));
+    return true;
+}
+
+GameObject* TemplateReader::Build(const json& node, Transform* parent, const std::string& path) {
+    if (!node.is_object()) {
+        FailAt(path.empty() ? "root" : path, "an object must be a JSON object");
+        return nullptr;
+    }
+    std::shared_ptr<const json> nestedSource;
+    const json* body = &node;
+    if (node.contains("template")) {
+        if (!node["template"].is_string()) {
+            FailAt(path, "\"template\" must be an asset path");
+            return nullptr;
+        }
+        nestedSource = AssetCache::GetJson(node["template"].get<std::string>());
+        if (!nestedSource) {
+            FailAt(path, fmt::format("nested template {} could not be read", node["template"].dump()));
+            return nullptr;
+        }
+        body = nestedSource.get();
+    }
+    std::string name = node.contains("name") && node["name"].is_string()
+                           ? node["name"].get<std::string>()
+                           : body->value("name", std::string("GameObject"));
+    const std::string here = path.empty() ? name : path + "/" + name;
+    const bool rect = body->value("rect", false) || node.value("rect", false);
+    GameObject* obj = GameObject::Create(name, parent, rect);
+    if (m_root == nullptr) {
+        // The root is kept inactive while it is built, so no hook runs on a half-read tree.
+        obj->m_activeSelf = false;
+        obj->RefreshActive(false);
+    }
+    obj->templateSource = nestedSource ? std::static_pointer_cast<const void>(nestedSource)
+                                       : std::static_pointer_cast<const void>(m_source);
+    obj->templateNode = body;
+    if (!m_root) m_root = obj;
+
+    // A nested template's own values first, then what the including node overrides.
+    for (const json* src : {body, &node}) {
+        if (src->contains("tag") && (*src)["tag"].is_string()) obj->SetTag((*src)["tag"].get<std::string>());
+        if (src->contains("layer") && (*src)["layer"].is_number_integer())
+            obj->SetLayer((*src)["layer"].get<int>());
+    }
+
+    if (body->contains("components")) {
+        const json& comps = (*body)["components"];
+        if (!comps.is_array()) {
+            FailAt(here, "\"components\" must be a list");
+            return obj;
+        }
+        for (auto& cj : comps) {
+            if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
+                FailAt(here, "a component needs a \"type\"");
+                return obj;
+            }
+            const std::string type = cj["type"].get<std::string>();
+            Component* comp = nullptr;
+            if (type == "RectTransform" || type == "Transform") {
+                if (type == "RectTransform") obj->MakeRectTransform();
+                comp = obj->transform();
+            } else {
+                auto made = TypeRegistry::TryCreate<Component>(type);
+                if (!made) {
+                    FailAt(here, fmt::format("unknown component type \"{}\"", type));
+                    return obj;
+                }
+                comp = obj->Attach(std::move(made));
+            }
+            // Keys come sorted; shorthands that set several fields go first so explicit fields win.
+            std::vector<std::pair<std::string, const json*>> fields;
+            for (auto it = cj.begin(); it != cj.end(); ++it) {
+                if (it.key() == "type") continue;
+                fields.emplace_back(it.key(), &it.value());
+            }
+            std::stable_partition(fields.begin(), fields.end(), [](auto& f) { return f.first == "stretch"; });
+            for (auto& [key, value] : fields) {
+                m_where = fmt::format("{} {}.{}", here, type, key);
+                const bool hadError = m_failed;
+                if (!comp->ReadField(key, *value, *this)) {
+                    if (!hadError && !m_failed) FailAt(m_where, "unknown field");
+                    return obj;
+                }
+                if (m_failed) return obj;
+            }
+        }
+    }
+    // Objects and their children: the outer node may add children to a nested template's.
+    std::vector<const json*> sources{body};
+    if (body != &node) sources.push_back(&node);
+    for (const json* src : sources) {
+        if (!src->contains("children")) continue;
+        const json& kids = (*src)["children"];
+        if (!kids.is_array()) {
+            FailAt(here, "\"children\" must be a list");
+            return obj;
+        }
+        for (auto& k : kids) {
+            Build(k, obj->transform(), here);
+            if (m_failed) return obj;
+        }
+    }
+    const bool active = node.contains("active") ? node.value("active", true) : body->value("active", true);
+    if (obj != m_root) obj->m_activeSelf = active;
+    obj->m_activeInHierarchy = false;
+    return obj;
+}
+
+GameObject* TemplateReader::Finish(GameObject* root, bool active) {
+    if (!m_failed) {
+        for (size_t i = 0; i < m_refs.size(); ++i) {
+            const std::string& p = m_refPaths[i];
+            GameObject* target = p.empty() || p == "." ? root : nullptr;
+            if (!target) {
+                Transform* t = root->transform()->Find(p);
+                target = t ? t->gameObject() : nullptr;
+            }
+            if (!m_refs[i](target)) break;
+        }
+    }
+    if (m_failed) {
+        Object::DestroyImmediate(root);
+        return nullptr;
+    }
+    // Children kept their own flags; now wake the tree from the root down.
+    root->m_activeSelf = active;
+    GameObject* p = root->parent();
+    root->RefreshActive(p ? p->activeInHierarchy() : true);
+    RectTransform::MarkLayoutDirty();
+    return root;
+}
+
+GameObject* TemplateReader::InstantiateJson(const std::shared_ptr<const json>& doc, std::string file,
+                                            Transform* parent) {
+    if (!doc) return nullptr;
+    TemplateReader r;
+    r.m_file = std::move(file);
+    r.m_source = doc;
+    GameObject* root = r.Build(*doc, parent, "");
+    if (!root) return nullptr;
+    bool active = doc->value("active", true);
+    return r.Finish(root, active);
+}
+
+GameObject* TemplateReader::Instantiate(std::string_view assetPath, Transform* parent) {
+    auto doc = AssetCache::GetJson(assetPath);
+    if (!doc) {
+        Log::Error("Template '{}' could not be read.", assetPath);
+        return nullptr;
+    }
+    return InstantiateJson(doc, std::string(assetPath), parent);
+}
+
+bool TemplateReader::LoadSceneObjects(std::string_view assetPath, Scene* scene) {
+    auto doc = AssetCache::GetJson(assetPath);
+    if (!doc || !doc->is_object() || !doc->contains("objects") || !(*doc)["objects"].is_array()) {
+        Log::Error("Scene '{}' could not be read (needs an \"objects\" list).", assetPath);
+        return false;
+    }
+    (void)scene;
+    for (auto& node : (*doc)["objects"]) {
+        TemplateReader r;
+        r.m_file = std::string(assetPath);
+        r.m_source = doc;
+        GameObject* root = r.Build(node, nullptr, "");
+        if (!root) return false;
+        if (!r.Finish(root, node.is_object() ? node.value("active", true) : true)) return false;
+    }
+    return true;
+}
+
+GameObject* TemplateReader::Clone(const GameObject& original, Transform* parent) {
+    if (original.templateNode) {
+        TemplateReader r;
+        r.m_file = "(copy of " + original.name() + ")";
+        r.m_source = std::static_pointer_cast<const json>(original.templateSource);
+        GameObject* root = r.Build(*static_cast<const json*>(original.templateNode), parent, "");
+        if (!root) return nullptr;
+        root->SetName(original.name());
+        // A copy mirrors the original's current flag, as copies of live objects do.
+        GameObject* made = r.Finish(root, original.activeSelf());
+        if (made) {
+            Transform* src = original.transform();
+            Transform* dst = made->transform();
+            dst->SetLocalScale(src->localScale());
+            dst->SetLocalRotationZ(src->localRotationZ());
+            if (auto* a = original.rectTransform()) {
+                if (auto* b = made->rectTransform()) {
+                    b->SetAnchorMin(a->anchorMin());
+                    b->SetAnchorMax(a->anchorMax());
+                    b->SetPivot(a->pivot());
+                    b->SetSizeDelta(a->sizeDelta());
+                    b->SetAnchoredPosition(a->anchoredPosition());
+                }
+            } else {
+                dst->SetLocalPosition(src->localPosition());
+            }
+        }
+        return made;
+    }
+    GameObject* copy = GameObject::Create(original.name(), parent, original.rectTransform() != nullptr);
+    copy->SetTag(original.tag());
+    copy->SetLayer(original.layer());
+    copy->transform()->SetLocalPosition(original.transform()->localPosition());
+    copy->transform()->SetLocalScale(original.transform()->localScale());
+    for (auto& c : original.children()) Clone(*c, copy->transform());
+    copy->SetActive(original.activeSelf());
+    if (original.components().size() > 1) {
+        Log::Warning("Instantiate: '{}' was not made from a template; its components are not copied.",
+                     original.name());
+    }
+    return copy;
+}
+
+}  // namespace plat

@@ -1,0 +1,104 @@
+#include "platform/engine/TextContent.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/AssetCache.h"
+#include "platform/engine/TemplateReader.h"
+#include "platform/text/FontAsset.h"
+
+namespace plat {
+
+const FontAsset& TextContent::fontOrDefault() const {
+    return font ? *font : *AssetCache::DefaultFont();
+}
+
+const FontMaterial& TextContent::material() const {
+    const FontAsset& f = fontOrDefault();
+    if (!fontMaterialName.empty()) {
+        if (const FontMaterial* m = f.GetMaterial(fontMaterialName)) return *m;
+    }
+    return f.defaultMaterial();
+}
+
+TextHAlign TextContent::hAlign() const {
+    switch (alignment) {
+        case TextAlignment::Top:
+        case TextAlignment::Center:
+        case TextAlignment::Bottom:
+            return TextHAlign::Center;
+        case TextAlignment::TopRight:
+        case TextAlignment::Right:
+        case TextAlignment::BottomRight:
+            return TextHAlign::Right;
+        default:
+            return TextHAlign::Left;
+    }
+}
+
+float TextContent::VerticalOffset(float boxHeight, float blockHeight) const {
+    switch (alignment) {
+        case TextAlignment::Left:
+        case TextAlignment::Center:
+        case TextAlignment::Right:
+            return (boxHeight - blockHeight) * 0.5f;
+        case TextAlignment::BottomLeft:
+        case TextAlignment::Bottom:
+        case TextAlignment::BottomRight:
+            return boxHeight - blockHeight;
+        default:
+            return 0.0f;
+    }
+}
+
+const TextLayoutResult& TextContent::Layout(float width, Color color) const {
+    const unsigned key =
+        static_cast<unsigned>(alignment) | (enableWordWrapping ? 16u : 0u) | (richText ? 32u : 0u);
+    if (m_cacheText == text && m_cacheWidth == width && m_cacheSize == fontSize && m_cacheColor == color &&
+        m_cacheFont == font && m_cacheKey == key) {
+        return m_cache;
+    }
+    TextSettings st;
+    st.font = &fontOrDefault();
+    st.fontSize = fontSize;
+    st.color = {static_cast<std::uint8_t>(std::clamp(color.r, 0.0f, 1.0f) * 255),
+                static_cast<std::uint8_t>(std::clamp(color.g, 0.0f, 1.0f) * 255),
+                static_cast<std::uint8_t>(std::clamp(color.b, 0.0f, 1.0f) * 255),
+                static_cast<std::uint8_t>(std::clamp(color.a, 0.0f, 1.0f) * 255)};
+    st.richText = richText;
+    st.wrap = enableWordWrapping;
+    st.maxWidth = width;
+    st.align = hAlign();
+    st.lineSpacing = lineSpacing;
+    m_cache = TextLayout::Build(text, st);
+    m_cacheText = text;
+    m_cacheWidth = width;
+    m_cacheSize = fontSize;
+    m_cacheColor = color;
+    m_cacheFont = font;
+    m_cacheKey = key;
+    return m_cache;
+}
+
+bool TextContent::ReadField(std::string_view f, const nlohmann::json& v, TemplateReader& r) {
+    if (f == "text") return r.Read(v, text);
+    if (f == "fontSize") return r.Read(v, fontSize);
+    if (f == "enableWordWrapping") return r.Read(v, enableWordWrapping);
+    if (f == "richText") return r.Read(v, richText);
+    if (f == "lineSpacing") return r.Read(v, lineSpacing);
+    if (f == "font") return r.ReadFont(v, font);
+    if (f == "fontMaterial") return r.Read(v, fontMaterialName);
+    if (f == "alignment")
+        return r.ReadEnum(v, alignment,
+                          {{"TopLeft", TextAlignment::TopLeft},
+                           {"Top", TextAlignment::Top},
+                           {"TopRight", TextAlignment::TopRight},
+                           {"Left", TextAlignment::Left},
+                           {"Center", TextAlignment::Center},
+                           {"Right", TextAlignment::Right},
+                           {"BottomLeft", TextAlignment::BottomLeft},
+                           {"Bottom", TextAlignment::Bottom},
+                           {"BottomRight", TextAlignment::BottomRight}});
+    return false;
+}
+
+}  // namespace plat

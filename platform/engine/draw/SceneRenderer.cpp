@@ -1,0 +1,253 @@
+#include "platform/engine/draw/SceneRenderer.h"
+
+#include <algorithm>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/LineRenderer.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/World.h"
+#include "platform/engine/WorldText.h"
+#include "platform/engine/draw/RenderBackend.h"
+#include "platform/engine/ui/CanvasOrder.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/LayoutRebuilder.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/text/FontAsset.h"
+
+namespace plat {
+
+namespace {
+const char* const kLayers[] = {"Background", "Default", "Map", "Unit", "Effect", "UI"};
+int LayerIndex(const std::string& name) {
+    for (int i = 0; i < 6; ++i) {
+        if (name == kLayers[i]) return i;
+    }
+    return 1;
+}
+
+struct WorldItem {
+    int layer;
+    int order;
+    int sequence;
+    Component* component;
+};
+
+Vector2 ToScreen(const Camera* cam, Vector3 w) {
+    const Vector3 s = cam->WorldToScreenPoint(w);
+    return {s.x, s.y};
+}
+
+void Quad(DrawList& out, Vector2 a, Vector2 b, Vector2 c, Vector2 d, Color ca, Color cb) {
+    DrawCommand cmd;
+    cmd.vertices = {{a, ca, {0, 0}}, {b, ca, {0, 1}}, {c, cb, {1, 1}}, {d, cb, {1, 0}}};
+    cmd.indices = {0, 1, 2, 2, 3, 0};
+    out.commands.push_back(std::move(cmd));
+}
+
+void DrawSprite(const Camera* cam, SpriteRenderer* r, DrawList& out) {
+    const Sprite* s = r->sprite;
+    const Vector2 size = s->worldSize();
+    const float x0 = -s->pivot.x * size.x, y0 = -s->pivot.y * size.y;
+    const Vector2 corners[4] = {{x0, y0}, {x0, y0 + size.y}, {x0 + size.x, y0 + size.y}, {x0 + size.x, y0}};
+    const Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    DrawCommand cmd;
+    cmd.sprite = s;
+    for (int i = 0; i < 4; ++i) {
+        Vector2 uv = uvs[i];
+        if (r->flipX) uv.x = 1 - uv.x;
+        if (r->flipY) uv.y = 1 - uv.y;
+        cmd.vertices.push_back({ToScreen(cam, r->transform()->TransformPoint(corners[i])), r->color, uv});
+    }
+    cmd.textureSize = {Vector2::Distance(cmd.vertices[0].position, cmd.vertices[3].position),
+                       Vector2::Distance(cmd.vertices[0].position, cmd.vertices[1].position)};
+    cmd.indices = {0, 1, 2, 2, 3, 0};
+    out.commands.push_back(std::move(cmd));
+}
+
+void DrawParticles(const Camera* cam, ParticleSystem* ps, DrawList& out) {
+    const float ppu = cam->pixelsPerUnit();
+    for (auto& p : ps->particles()) {
+        const float life = p.lifetime > 0 ? 1 - p.age / p.lifetime : 0;
+        const float half = ps->startSize * ppu * (0.5f + 0.5f * life) * 0.5f;
+        const Vector2 c = ToScreen(cam, p.position);
+        Color col = ps->startColor;
+        col.a *= life;
+        Quad(out, {c.x - half, c.y - half}, {c.x - half, c.y + half}, {c.x + half, c.y + half},
+             {c.x + half, c.y - half}, col, col);
+    }
+}
+
+void DrawLine(const Camera* cam, LineRenderer* line, DrawList& out) {
+    const int n = line->positionCount();
+    const float ppu = cam->pixelsPerUnit();
+    for (int i = 0; i + 1 < n; ++i) {
+        const float t0 = n > 1 ? static_cast<float>(i) / (n - 1) : 0,
+                    t1 = n > 1 ? static_cast<float>(i + 1) / (n - 1) : 1;
+        const Vector2 a = ToScreen(cam, line->WorldPosition(i)),
+                      b = ToScreen(cam, line->WorldPosition(i + 1));
+        Vector2 d = b - a;
+        const float len = d.magnitude();
+        if (len <= 0) continue;
+        const Vector2 nrm{-d.y / len, d.x / len};
+        const float w0 = (line->startWidth + (line->endWidth - line->startWidth) * t0) * ppu * 0.5f;
+        const float w1 = (line->startWidth + (line->endWidth - line->startWidth) * t1) * ppu * 0.5f;
+        auto lerp = [&](float t) {
+            const Color& s = line->startColor;
+            const Color& e = line->endColor;
+            return Color(s.r + (e.r - s.r) * t, s.g + (e.g - s.g) * t, s.b + (e.b - s.b) * t,
+                         s.a + (e.a - s.a) * t);
+        };
+        Quad(out, a - nrm * w0, a + nrm * w0, b + nrm * w1, b - nrm * w1, lerp(t0), lerp(t1));
+    }
+}
+
+void DrawWorldText(const Camera* cam, WorldText* t, DrawList& out) {
+    const TextContent& content = t->content();
+    const auto& lay = content.Layout(t->size.x, t->color);
+    const float ppu = cam->pixelsPerUnit();
+    const float top = t->size.y * 0.5f - content.VerticalOffset(t->size.y, lay.height);
+    const FontMaterial& mat = content.material();
+    for (auto& line : lay.lines) {
+        for (auto& p : line.pieces) {
+            if (p.text.find_first_not_of(' ') == std::string::npos) continue;
+            DrawCommand cmd;
+            cmd.kind = DrawCommand::Kind::Text;
+            cmd.text = p.text;
+            cmd.font = &content.fontOrDefault();
+            cmd.pixelSize = content.fontSize * ppu * t->transform()->lossyScale().y;
+            cmd.origin =
+                ToScreen(cam, t->transform()->TransformPoint({-t->size.x * 0.5f + p.x, top - line.top, 0}));
+            cmd.color = Color(p.color.r / 255.0f, p.color.g / 255.0f, p.color.b / 255.0f, p.color.a / 255.0f);
+            cmd.material = mat;
+            out.commands.push_back(std::move(cmd));
+        }
+    }
+}
+
+void World2D(DrawList& out) {
+    Camera* cam = Camera::main();
+    if (!cam) return;
+    out.clearColor = cam->backgroundColor;
+    std::vector<WorldItem> items;
+    int seq = 0;
+    auto add = [&](Component* c, const std::string& layer, int order) {
+        items.push_back({LayerIndex(layer), order, seq++, c});
+    };
+    for (auto& scene : World::Instance().scenes()) {
+        for (GameObject* root : scene->GetRootGameObjects()) {
+            std::vector<Component*> found;
+            root->GetComponentsInChildren<Component>(false, found);
+            for (Component* c : found) {
+                if (!c->isActiveAndEnabled()) continue;
+                if (auto* r = dynamic_cast<SpriteRenderer*>(c)) {
+                    if (r->sprite) add(c, r->sortingLayerName, r->sortingOrder);
+                } else if (auto* p = dynamic_cast<ParticleSystem*>(c)) {
+                    add(c, p->sortingLayerName, p->sortingOrder);
+                } else if (auto* l = dynamic_cast<LineRenderer*>(c)) {
+                    add(c, l->sortingLayerName, l->sortingOrder);
+                } else if (auto* w = dynamic_cast<WorldText*>(c)) {
+                    add(c, w->sortingLayerName, w->sortingOrder);
+                }
+            }
+        }
+    }
+    std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.sequence < b.sequence;
+    });
+    for (auto& it : items) {
+        if (auto* r = dynamic_cast<SpriteRenderer*>(it.component)) {
+            DrawSprite(cam, r, out);
+        } else if (auto* p = dynamic_cast<ParticleSystem*>(it.component)) {
+            DrawParticles(cam, p, out);
+        } else if (auto* l = dynamic_cast<LineRenderer*>(it.component)) {
+            DrawLine(cam, l, out);
+        } else if (auto* w = dynamic_cast<WorldText*>(it.component)) {
+            DrawWorldText(cam, w, out);
+        }
+    }
+}
+
+void TextCommands(Text* t, float alpha, const CanvasOrder::Entry& e, DrawList& out) {
+    RectTransform* rt = t->rectTransform();
+    const Rect r = rt->rect();
+    const auto& lay = t->layout();
+    const float scale = rt->lossyScale().y;
+    const float top = r.yMax() - t->content().VerticalOffset(r.height, lay.height);
+    const FontMaterial& mat = t->fontSharedMaterial();
+    const Color face{mat.faceColor.r / 255.0f, mat.faceColor.g / 255.0f, mat.faceColor.b / 255.0f,
+                     mat.faceColor.a / 255.0f};
+    for (auto& line : lay.lines) {
+        for (auto& p : line.pieces) {
+            if (p.text.find_first_not_of(' ') == std::string::npos) continue;
+            DrawCommand cmd;
+            cmd.kind = DrawCommand::Kind::Text;
+            cmd.clipped = e.clipped;
+            cmd.clip = e.clip;
+            cmd.text = p.text;
+            cmd.font = &t->content().fontOrDefault();
+            cmd.pixelSize = t->fontSize() * scale;
+            const Vector3 o = rt->TransformPoint({r.xMin() + p.x, top - line.top, 0});
+            cmd.origin = {o.x, o.y};
+            Color c{p.color.r / 255.0f, p.color.g / 255.0f, p.color.b / 255.0f, p.color.a / 255.0f};
+            c = c * face * t->tint;
+            c.a *= alpha;
+            cmd.color = c;
+            cmd.material = mat;
+            cmd.material.outlineWidth *= scale;
+            out.commands.push_back(std::move(cmd));
+        }
+    }
+}
+}  // namespace
+
+void SceneRenderer::Build(DrawList& out) {
+    out.width = Screen::width();
+    out.height = Screen::height();
+    out.commands.clear();
+    World2D(out);
+    VertexHelper vh;
+    for (auto& e : CanvasOrder::Collect()) {
+        Graphic* g = e.graphic;
+        if (auto* t = dynamic_cast<Text*>(g)) {
+            TextCommands(t, e.alpha, e, out);
+            continue;
+        }
+        g->OnPopulateMesh(vh);
+        if (vh.currentIndexCount() == 0) continue;
+        RectTransform* rt = g->rectTransform();
+        if (!rt) continue;
+        const Matrix2D m = rt->localToWorldMatrix();
+        DrawCommand cmd;
+        cmd.clipped = e.clipped;
+        cmd.clip = e.clip;
+        cmd.sprite = g->mainSprite();
+        cmd.textureFile = g->mainTextureFile();
+        const Rect r = rt->rect();
+        const Vector3 s = rt->lossyScale();
+        cmd.textureSize = {std::abs(r.width * s.x), std::abs(r.height * s.y)};
+        cmd.vertices.reserve(vh.vertices().size());
+        for (auto& v : vh.vertices()) {
+            Color c = v.color * g->tint;
+            c.a *= e.alpha;
+            cmd.vertices.push_back({m.MultiplyPoint({v.position.x, v.position.y}), c, v.uv0});
+        }
+        cmd.indices = vh.indices();
+        out.commands.push_back(std::move(cmd));
+    }
+}
+
+void SceneRenderer::Render(RenderBackend& backend) {
+    LayoutRebuilder::RebuildDirty();
+    DrawList list;
+    Build(list);
+    backend.Draw(list);
+}
+
+}  // namespace plat

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace plat {
+
+class Collider2D;
+struct Collision2D;
+
+// Mixed into a component that wants the physics callbacks of its object. They arrive on the main thread
+// right after the fixed step in which they happened, to every enabled receiver on the objects of both
+// colliders (and on the object of each collider's rigidbody, when that is another object).
+//
+// Exit rules: an exit is delivered only when two colliders stop overlapping while both stay in the
+// simulation. Disabling a collider, deactivating its object or destroying it ends its overlaps silently
+// (no exit to either side); enabling it again inside a trigger delivers a new enter. So a counter that
+// counts exits (a cup counting balls that fall through) never counts a ball that was hidden or pooled.
+class CollisionReceiver2D {
+public:
+    virtual ~CollisionReceiver2D() = default;
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    // Only when the space reports solid exits (PhysicsWorld::Settings::reportCollisionExits).
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+};
+
+}  // namespace plat

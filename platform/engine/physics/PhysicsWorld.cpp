@@ -1,0 +1,684 @@
+#include "platform/engine/physics/PhysicsWorld.h"
+
+#include <chipmunk/chipmunk.h>
+#include <chipmunk/chipmunk_structs.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/FrameworkException.h"
+#include "platform/core/Log.h"
+
+namespace plat {
+
+namespace {
+
+constexpr double DegToRad = 3.14159265358979323846 / 180.0;
+
+cpVect V(Vector2 v) {
+    return cpv(v.x, v.y);
+}
+Vector2 F(cpVect v) {
+    return {static_cast<float>(v.x), static_cast<float>(v.y)};
+}
+
+// Shape user data: the slot index plus one, so that 0 means "not ours".
+void* PackIndex(std::uint32_t index) {
+    return reinterpret_cast<void*>(static_cast<std::uintptr_t>(index) + 1);
+}
+std::uint32_t UnpackIndex(void* data) {
+    return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(data) - 1);
+}
+
+cpBodyType ToCp(BodyType type) {
+    switch (type) {
+        case BodyType::Dynamic:
+            return CP_BODY_TYPE_DYNAMIC;
+        case BodyType::Kinematic:
+            return CP_BODY_TYPE_KINEMATIC;
+        case BodyType::Static:
+            return CP_BODY_TYPE_STATIC;
+    }
+    return CP_BODY_TYPE_DYNAMIC;
+}
+
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < PhysicsWorld::LayerCount;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : PhysicsWorld(Settings{}) {}
+
+PhysicsWorld::PhysicsWorld(const Settings& settings) {
+    m_matrix.fill(0xFFFFFFFFu);
+    m_reportCollisionExits = settings.reportCollisionExits;
+    m_space = cpSpaceNew();
+    cpSpaceSetUserData(m_space, this);
+    cpSpaceSetGravity(m_space, V(settings.gravity));
+    cpSpaceSetIterations(m_space, std::max(1, settings.iterations));
+    cpSpaceSetCollisionSlop(m_space, settings.collisionSlop);
+    if (settings.sleepTimeThreshold > 0.0f)
+        cpSpaceSetSleepTimeThreshold(m_space, settings.sleepTimeThreshold);
+    if (settings.spatialHash) {
+        cpSpaceUseSpatialHash(m_space, std::max(0.01f, settings.hashCellSize),
+                              std::max(16, settings.hashCellCount));
+    }
+    cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(m_space);
+    handler->beginFunc = &PhysicsWorld::Begin;
+    handler->separateFunc = &PhysicsWorld::Separate;
+    handler->userData = this;
+    m_events.reserve(1024);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    m_silent = true;
+    for (std::uint32_t i = 0; i < m_bodies.size(); ++i) {
+        if (m_bodies[i].body) DestroyBody(PhysicsBodyId{i, m_bodies[i].generation});
+    }
+    cpSpaceFree(m_space);
+}
+
+void PhysicsWorld::CheckUnlocked(const char* what) const {
+    // Changing the space inside its own step is what the library aborts on; callers deliver after the step.
+    if (m_stepping) throw FrameworkException(std::string("PhysicsWorld: ") + what + " during a step");
+}
+
+cpBody* PhysicsWorld::Body(PhysicsBodyId id) const {
+    if (id.index >= m_bodies.size()) return nullptr;
+    const BodyRec& rec = m_bodies[id.index];
+    return rec.generation == id.generation ? rec.body : nullptr;
+}
+
+PhysicsWorld::ShapeRec* PhysicsWorld::Shape(PhysicsShapeId id) {
+    if (id.index >= m_shapes.size()) return nullptr;
+    ShapeRec& rec = m_shapes[id.index];
+    return (rec.live && rec.generation == id.generation) ? &rec : nullptr;
+}
+
+const PhysicsWorld::ShapeRec* PhysicsWorld::Shape(PhysicsShapeId id) const {
+    return const_cast<PhysicsWorld*>(this)->Shape(id);
+}
+
+PhysicsBodyId PhysicsWorld::CreateBody(BodyType type, Vector2 position, float angleDegrees, void* user) {
+    CheckUnlocked("CreateBody");
+    std::uint32_t index;
+    if (!m_freeBodies.empty()) {
+        index = m_freeBodies.back();
+        m_freeBodies.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(m_bodies.size());
+        m_bodies.emplace_back();
+    }
+    BodyRec& rec = m_bodies[index];
+    cpBody* body = nullptr;
+    switch (type) {
+        case BodyType::Dynamic:
+            body = cpBodyNew(1.0, 1.0);
+            break;
+        case BodyType::Kinematic:
+            body = cpBodyNewKinematic();
+            break;
+        case BodyType::Static:
+            body = cpBodyNewStatic();
+            break;
+    }
+    cpBodySetPosition(body, V(position));
+    cpBodySetAngle(body, angleDegrees * DegToRad);
+    cpBodySetUserData(body, PackIndex(index));
+    cpSpaceAddBody(m_space, body);
+    rec.body = body;
+    rec.user = user;
+    rec.gravityScale = 1.0f;
+    rec.linearDamping = 0.0f;
+    rec.angularDamping = 0.0f;
+    rec.mass = 1.0f;
+    rec.shapes.clear();
+    ++m_liveBodies;
+    return PhysicsBodyId{index, rec.generation};
+}
+
+void PhysicsWorld::DestroyBody(PhysicsBodyId id) {
+    cpBody* body = Body(id);
+    if (!body) return;
+    CheckUnlocked("DestroyBody");
+    BodyRec& rec = m_bodies[id.index];
+    std::vector<std::uint32_t> shapes = rec.shapes;
+    for (std::uint32_t s : shapes) RemoveShape(PhysicsShapeId{s, m_shapes[s].generation});
+    if (cpBodyGetType(body) == CP_BODY_TYPE_DYNAMIC) cpBodyActivate(body);
+    cpSpaceRemoveBody(m_space, body);
+    cpBodyFree(body);
+    rec.body = nullptr;
+    rec.user = nullptr;
+    ++rec.generation;
+    m_freeBodies.push_back(id.index);
+    --m_liveBodies;
+}
+
+void* PhysicsWorld::BodyUser(PhysicsBodyId id) const {
+    return Body(id) ? m_bodies[id.index].user : nullptr;
+}
+
+BodyType PhysicsWorld::GetBodyType(PhysicsBodyId id) const {
+    cpBody* body = Body(id);
+    if (!body) return BodyType::Static;
+    switch (cpBodyGetType(body)) {
+        case CP_BODY_TYPE_DYNAMIC:
+            return BodyType::Dynamic;
+        case CP_BODY_TYPE_KINEMATIC:
+            return BodyType::Kinematic;
+        default:
+            return BodyType::Static;
+    }
+}
+
+void PhysicsWorld::SetBodyType(PhysicsBodyId id, BodyType type) {
+    cpBody* body = Body(id);
+    if (!body || GetBodyType(id) == type) return;
+    CheckUnlocked("SetBodyType");
+    cpBodySetType(body, ToCp(type));
+    BodyRec& rec = m_bodies[id.index];
+    if (type == BodyType::Dynamic) RedistributeMass(rec);
+    UpdateVelocityFunc(rec);
+}
+
+void PhysicsWorld::SetPosition(PhysicsBodyId id, Vector2 position) {
+    cpBody* body = Body(id);
+    if (!body) return;
+    CheckUnlocked("SetPosition");
+    cpBodySetPosition(body, V(position));
+    // Static shapes are indexed once; a moved static body must be re-indexed.
+    if (cpBodyGetType(body) == CP_BODY_TYPE_STATIC && !m_bodies[id.index].shapes.empty()) {
+        cpSpaceReindexShapesForBody(m_space, body);
+    }
+}
+
+Vector2 PhysicsWorld::GetPosition(PhysicsBodyId id) const {
+    cpBody* body = Body(id);
+    return body ? F(cpBodyGetPosition(body)) : Vector2{};
+}
+
+void PhysicsWorld::SetAngle(PhysicsBodyId id, float degrees) {
+    cpBody* body = Body(id);
+    if (!body) return;
+    CheckUnlocked("SetAngle");
+    cpBodySetAngle(body, degrees * DegToRad);
+    if (cpBodyGetType(body) == CP_BODY_TYPE_STATIC && !m_bodies[id.index].shapes.empty()) {
+        cpSpaceReindexShapesForBody(m_space, body);
+    }
+}
+
+float PhysicsWorld::GetAngle(PhysicsBodyId id) const {
+    cpBody* body = Body(id);
+    return body ? static_cast<float>(cpBodyGetAngle(body) / DegToRad) : 0.0f;
+}
+
+void PhysicsWorld::SetVelocity(PhysicsBodyId id, Vector2 velocity) {
+    cpBody* body = Body(id);
+    if (!body || cpBodyGetType(body) == CP_BODY_TYPE_STATIC) return;
+    cpBodySetVelocity(body, V(velocity));
+}
+
+Vector2 PhysicsWorld::GetVelocity(PhysicsBodyId id) const {
+    cpBody* body = Body(id);
+    return body ? F(cpBodyGetVelocity(body)) : Vector2{};
+}
+
+void PhysicsWorld::SetAngularVelocity(PhysicsBodyId id, float degreesPerSecond) {
+    cpBody* body = Body(id);
+    if (!body || cpBodyGetType(body) == CP_BODY_TYPE_STATIC) return;
+    cpBodySetAngularVelocity(body, degreesPerSecond * DegToRad);
+}
+
+float PhysicsWorld::GetAngularVelocity(PhysicsBodyId id) const {
+    cpBody* body = Body(id);
+    return body ? static_cast<float>(cpBodyGetAngularVelocity(body) / DegToRad) : 0.0f;
+}
+
+void PhysicsWorld::SetMass(PhysicsBodyId id, float mass) {
+    cpBody* body = Body(id);
+    if (!body) return;
+    if (!(mass > 0.0f) || !std::isfinite(mass)) {
+        Log::Warning("PhysicsWorld: mass {} is not positive; kept {}", mass, m_bodies[id.index].mass);
+        return;
+    }
+    m_bodies[id.index].mass = mass;
+    if (cpBodyGetType(body) == CP_BODY_TYPE_DYNAMIC) RedistributeMass(m_bodies[id.index]);
+}
+
+float PhysicsWorld::GetMass(PhysicsBodyId id) const {
+    return Body(id) ? m_bodies[id.index].mass : 0.0f;
+}
+
+void PhysicsWorld::SetGravityScale(PhysicsBodyId id, float scale) {
+    if (!Body(id)) return;
+    m_bodies[id.index].gravityScale = scale;
+    UpdateVelocityFunc(m_bodies[id.index]);
+}
+
+float PhysicsWorld::GetGravityScale(PhysicsBodyId id) const {
+    return Body(id) ? m_bodies[id.index].gravityScale : 0.0f;
+}
+
+void PhysicsWorld::SetDamping(PhysicsBodyId id, float linear, float angular) {
+    if (!Body(id)) return;
+    m_bodies[id.index].linearDamping = std::max(0.0f, linear);
+    m_bodies[id.index].angularDamping = std::max(0.0f, angular);
+    UpdateVelocityFunc(m_bodies[id.index]);
+}
+
+void PhysicsWorld::SetFixedRotation(PhysicsBodyId id, bool fixed) {
+    cpBody* body = Body(id);
+    if (!body || cpBodyGetType(body) != CP_BODY_TYPE_DYNAMIC) return;
+    if (fixed) {
+        cpBodySetMoment(body, INFINITY);
+        cpBodySetAngularVelocity(body, 0.0);
+    } else {
+        RedistributeMass(m_bodies[id.index]);
+    }
+}
+
+void PhysicsWorld::AddImpulse(PhysicsBodyId id, Vector2 impulse) {
+    cpBody* body = Body(id);
+    if (!body || cpBodyGetType(body) != CP_BODY_TYPE_DYNAMIC) return;
+    cpBodyApplyImpulseAtWorldPoint(body, V(impulse), cpBodyGetPosition(body));
+}
+
+void PhysicsWorld::AddForce(PhysicsBodyId id, Vector2 force) {
+    cpBody* body = Body(id);
+    if (!body || cpBodyGetType(body) != CP_BODY_TYPE_DYNAMIC) return;
+    cpBodyApplyForceAtWorldPoint(body, V(force), cpBodyGetPosition(body));
+}
+
+void PhysicsWorld::ResetMotion(PhysicsBodyId id) {
+    cpBody* body = Body(id);
+    if (!body || cpBodyGetType(body) == CP_BODY_TYPE_STATIC) return;
+    cpBodySetVelocity(body, cpvzero);
+    cpBodySetAngularVelocity(body, 0.0);
+    cpBodySetForce(body, cpvzero);
+    cpBodySetTorque(body, 0.0);
+}
+
+bool PhysicsWorld::IsSleeping(PhysicsBodyId id) const {
+    cpBody* body = Body(id);
+    return body && cpBodyGetType(body) == CP_BODY_TYPE_DYNAMIC && cpBodyIsSleeping(body);
+}
+
+void PhysicsWorld::WakeUp(PhysicsBodyId id) {
+    cpBody* body = Body(id);
+    if (body && cpBodyGetType(body) == CP_BODY_TYPE_DYNAMIC) cpBodyActivate(body);
+}
+
+void PhysicsWorld::VelocityFunc(cpBody* body, cpVect gravity, cpFloat damping, cpFloat dt) {
+    auto* world = static_cast<PhysicsWorld*>(cpSpaceGetUserData(cpBodyGetSpace(body)));
+    const BodyRec& rec = world->m_bodies[UnpackIndex(cpBodyGetUserData(body))];
+    cpBodyUpdateVelocity(body, cpvmult(gravity, rec.gravityScale), damping / (1.0 + dt * rec.linearDamping),
+                         dt);
+    // Written directly: the setter would wake the body every step and it could never sleep.
+    if (rec.angularDamping > 0.0f) body->w /= (1.0 + dt * rec.angularDamping);
+}
+
+void PhysicsWorld::UpdateVelocityFunc(BodyRec& rec) {
+    // The library's own integrator unless this body needs its gravity scale or damping.
+    bool custom = rec.gravityScale != 1.0f || rec.linearDamping > 0.0f || rec.angularDamping > 0.0f;
+    cpBodySetVelocityUpdateFunc(rec.body, custom ? &PhysicsWorld::VelocityFunc : &cpBodyUpdateVelocity);
+}
+
+void PhysicsWorld::RedistributeMass(BodyRec& rec) {
+    // Each enabled shape carries an equal share, so the library derives the moment from the shapes.
+    std::vector<cpShape*> parts;
+    for (std::uint32_t s : rec.shapes) {
+        if (m_shapes[s].enabled && !m_shapes[s].trigger) {
+            parts.insert(parts.end(), m_shapes[s].parts.begin(), m_shapes[s].parts.end());
+        }
+    }
+    for (std::uint32_t s : rec.shapes) {
+        for (cpShape* p : m_shapes[s].parts) cpShapeSetMass(p, 0.0);
+    }
+    if (parts.empty()) {
+        cpBodySetMass(rec.body, rec.mass);
+        cpBodySetMoment(rec.body, rec.mass * 0.5);
+        return;
+    }
+    for (cpShape* p : parts) cpShapeSetMass(p, rec.mass / static_cast<double>(parts.size()));
+}
+
+PhysicsShapeId PhysicsWorld::AddParts(PhysicsBodyId bodyId, std::vector<cpShape*> parts, void* user) {
+    std::uint32_t index;
+    if (!m_freeShapes.empty()) {
+        index = m_freeShapes.back();
+        m_freeShapes.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(m_shapes.size());
+        m_shapes.emplace_back();
+    }
+    ShapeRec& rec = m_shapes[index];
+    rec.parts = std::move(parts);
+    rec.user = user;
+    rec.body = bodyId.index;
+    rec.layer = 0;
+    rec.enabled = true;
+    rec.trigger = false;
+    rec.live = true;
+    for (cpShape* p : rec.parts) {
+        cpShapeSetUserData(p, PackIndex(index));
+        cpShapeSetFriction(p, 0.4);
+        cpShapeSetElasticity(p, 0.0);
+    }
+    ApplyFilter(rec);
+    InsertParts(rec);
+    BodyRec& body = m_bodies[bodyId.index];
+    body.shapes.push_back(index);
+    if (cpBodyGetType(body.body) == CP_BODY_TYPE_DYNAMIC) RedistributeMass(body);
+    ++m_liveShapes;
+    return PhysicsShapeId{index, rec.generation};
+}
+
+PhysicsShapeId PhysicsWorld::AddCircle(PhysicsBodyId body, float radius, Vector2 offset, void* user) {
+    cpBody* b = Body(body);
+    if (!b) return {};
+    CheckUnlocked("AddCircle");
+    return AddParts(body, {cpCircleShapeNew(b, std::max(0.0001f, radius), V(offset))}, user);
+}
+
+PhysicsShapeId PhysicsWorld::AddBox(PhysicsBodyId body, Vector2 size, Vector2 offset, float angleDegrees,
+                                    void* user) {
+    cpBody* b = Body(body);
+    if (!b) return {};
+    CheckUnlocked("AddBox");
+    float hw = std::max(0.0001f, size.x * 0.5f);
+    float hh = std::max(0.0001f, size.y * 0.5f);
+    cpTransform t =
+        cpTransformMult(cpTransformTranslate(V(offset)), cpTransformRotate(angleDegrees * DegToRad));
+    cpVect verts[4] = {cpv(-hw, -hh), cpv(-hw, hh), cpv(hw, hh), cpv(hw, -hh)};
+    return AddParts(body, {cpPolyShapeNew(b, 4, verts, t, 0.0)}, user);
+}
+
+PhysicsShapeId PhysicsWorld::AddCapsule(PhysicsBodyId body, Vector2 size, Vector2 offset, void* user) {
+    cpBody* b = Body(body);
+    if (!b) return {};
+    CheckUnlocked("AddCapsule");
+    bool vertical = size.y >= size.x;
+    float radius = std::max(0.0001f, (vertical ? size.x : size.y) * 0.5f);
+    float half = std::max(0.0f, (vertical ? size.y : size.x) * 0.5f - radius);
+    cpVect a = vertical ? cpv(offset.x, offset.y - half) : cpv(offset.x - half, offset.y);
+    cpVect c = vertical ? cpv(offset.x, offset.y + half) : cpv(offset.x + half, offset.y);
+    return AddParts(body, {cpSegmentShapeNew(b, a, c, radius)}, user);
+}
+
+PhysicsShapeId PhysicsWorld::AddPolygon(PhysicsBodyId body, const std::vector<Vector2>& points,
+                                        Vector2 offset, void* user) {
+    cpBody* b = Body(body);
+    if (!b) return {};
+    CheckUnlocked("AddPolygon");
+    if (points.size() < 3) {
+        Log::Error("PhysicsWorld: a polygon needs at least 3 points, got {}", points.size());
+        return {};
+    }
+    std::vector<cpVect> verts;
+    verts.reserve(points.size());
+    for (Vector2 p : points) verts.push_back(V(p));
+    return AddParts(body,
+                    {cpPolyShapeNew(b, static_cast<int>(verts.size()), verts.data(),
+                                    cpTransformTranslate(V(offset)), 0.0)},
+                    user);
+}
+
+PhysicsShapeId PhysicsWorld::AddEdgeChain(PhysicsBodyId body, const std::vector<Vector2>& points,
+                                          float radius, Vector2 offset, void* user) {
+    cpBody* b = Body(body);
+    if (!b) return {};
+    CheckUnlocked("AddEdgeChain");
+    if (points.size() < 2) {
+        Log::Error("PhysicsWorld: an edge chain needs at least 2 points, got {}", points.size());
+        return {};
+    }
+    std::vector<cpShape*> parts;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        cpShape* seg =
+            cpSegmentShapeNew(b, V(points[i] + offset), V(points[i + 1] + offset), std::max(0.0f, radius));
+        // Smooth joints: neighbours keep balls from catching on the seams.
+        cpVect prev = V((i > 0 ? points[i - 1] : points[i]) + offset);
+        cpVect next = V((i + 2 < points.size() ? points[i + 2] : points[i + 1]) + offset);
+        cpSegmentShapeSetNeighbors(seg, prev, next);
+        parts.push_back(seg);
+    }
+    return AddParts(body, std::move(parts), user);
+}
+
+void PhysicsWorld::InsertParts(ShapeRec& rec) {
+    for (cpShape* p : rec.parts) cpSpaceAddShape(m_space, p);
+}
+
+void PhysicsWorld::RemoveParts(ShapeRec& rec) {
+    bool silent = m_silent;
+    m_silent = true;
+    for (cpShape* p : rec.parts) {
+        if (cpSpaceContainsShape(m_space, p)) cpSpaceRemoveShape(m_space, p);
+    }
+    m_silent = silent;
+}
+
+void PhysicsWorld::RemoveShape(PhysicsShapeId id) {
+    ShapeRec* rec = Shape(id);
+    if (!rec) return;
+    CheckUnlocked("RemoveShape");
+    if (rec->enabled) RemoveParts(*rec);
+    for (cpShape* p : rec->parts) cpShapeFree(p);
+    rec->parts.clear();
+    rec->live = false;
+    rec->user = nullptr;
+    ++rec->generation;
+    BodyRec& body = m_bodies[rec->body];
+    std::erase(body.shapes, id.index);
+    if (body.body && cpBodyGetType(body.body) == CP_BODY_TYPE_DYNAMIC) RedistributeMass(body);
+    m_freeShapes.push_back(id.index);
+    --m_liveShapes;
+}
+
+bool PhysicsWorld::IsShapeValid(PhysicsShapeId id) const {
+    return Shape(id) != nullptr;
+}
+
+void* PhysicsWorld::ShapeUser(PhysicsShapeId id) const {
+    const ShapeRec* rec = Shape(id);
+    return rec ? rec->user : nullptr;
+}
+
+PhysicsBodyId PhysicsWorld::ShapeBody(PhysicsShapeId id) const {
+    const ShapeRec* rec = Shape(id);
+    if (!rec) return {};
+    return PhysicsBodyId{rec->body, m_bodies[rec->body].generation};
+}
+
+void PhysicsWorld::SetShapeEnabled(PhysicsShapeId id, bool enabled) {
+    ShapeRec* rec = Shape(id);
+    if (!rec || rec->enabled == enabled) return;
+    CheckUnlocked("SetShapeEnabled");
+    rec->enabled = enabled;
+    if (enabled) {
+        InsertParts(*rec);
+    } else {
+        RemoveParts(*rec);
+    }
+    BodyRec& body = m_bodies[rec->body];
+    if (cpBodyGetType(body.body) == CP_BODY_TYPE_DYNAMIC) RedistributeMass(body);
+}
+
+bool PhysicsWorld::IsShapeEnabled(PhysicsShapeId id) const {
+    const ShapeRec* rec = Shape(id);
+    return rec && rec->enabled;
+}
+
+void PhysicsWorld::SetTrigger(PhysicsShapeId id, bool trigger) {
+    ShapeRec* rec = Shape(id);
+    if (!rec || rec->trigger == trigger) return;
+    CheckUnlocked("SetTrigger");
+    rec->trigger = trigger;
+    for (cpShape* p : rec->parts) cpShapeSetSensor(p, trigger);
+    BodyRec& body = m_bodies[rec->body];
+    if (cpBodyGetType(body.body) == CP_BODY_TYPE_DYNAMIC) RedistributeMass(body);
+}
+
+bool PhysicsWorld::IsTrigger(PhysicsShapeId id) const {
+    const ShapeRec* rec = Shape(id);
+    return rec && rec->trigger;
+}
+
+void PhysicsWorld::SetMaterial(PhysicsShapeId id, float friction, float bounciness) {
+    ShapeRec* rec = Shape(id);
+    if (!rec) return;
+    for (cpShape* p : rec->parts) {
+        cpShapeSetFriction(p, std::max(0.0f, friction));
+        cpShapeSetElasticity(p, std::clamp(bounciness, 0.0f, 1.0f));
+    }
+}
+
+void PhysicsWorld::SetLayer(PhysicsShapeId id, int layer) {
+    ShapeRec* rec = Shape(id);
+    if (!rec) return;
+    if (!ValidLayer(layer)) {
+        Log::Error("PhysicsWorld: layer {} out of range", layer);
+        return;
+    }
+    rec->layer = layer;
+    ApplyFilter(*rec);
+}
+
+int PhysicsWorld::GetLayer(PhysicsShapeId id) const {
+    const ShapeRec* rec = Shape(id);
+    return rec ? rec->layer : 0;
+}
+
+std::pair<Vector2, Vector2> PhysicsWorld::ShapeBounds(PhysicsShapeId id) const {
+    const ShapeRec* rec = Shape(id);
+    if (!rec || rec->parts.empty()) return {};
+    cpBB bb = cpShapeCacheBB(rec->parts.front());
+    for (std::size_t i = 1; i < rec->parts.size(); ++i) bb = cpBBMerge(bb, cpShapeCacheBB(rec->parts[i]));
+    return {Vector2{static_cast<float>(bb.l), static_cast<float>(bb.b)},
+            Vector2{static_cast<float>(bb.r), static_cast<float>(bb.t)}};
+}
+
+void PhysicsWorld::ApplyFilter(ShapeRec& rec) {
+    cpShapeFilter filter = cpShapeFilterNew(CP_NO_GROUP, 1u << rec.layer, m_matrix[rec.layer]);
+    for (cpShape* p : rec.parts) cpShapeSetFilter(p, filter);
+}
+
+void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+    if (!ValidLayer(a) || !ValidLayer(b)) {
+        Log::Error("PhysicsWorld: layer pair ({}, {}) out of range", a, b);
+        return;
+    }
+    if (collide) {
+        m_matrix[a] |= 1u << b;
+        m_matrix[b] |= 1u << a;
+    } else {
+        m_matrix[a] &= ~(1u << b);
+        m_matrix[b] &= ~(1u << a);
+    }
+    for (ShapeRec& rec : m_shapes) {
+        if (rec.live && (rec.layer == a || rec.layer == b)) ApplyFilter(rec);
+    }
+}
+
+bool PhysicsWorld::GetLayerCollision(int a, int b) const {
+    return ValidLayer(a) && ValidLayer(b) && (m_matrix[a] & (1u << b)) != 0;
+}
+
+std::uint32_t PhysicsWorld::LayerMask(int layer) const {
+    return ValidLayer(layer) ? m_matrix[layer] : 0;
+}
+
+void PhysicsWorld::SetGravity(Vector2 gravity) {
+    cpSpaceSetGravity(m_space, V(gravity));
+}
+
+Vector2 PhysicsWorld::Gravity() const {
+    return F(cpSpaceGetGravity(m_space));
+}
+
+void PhysicsWorld::Step(float dt) {
+    CheckUnlocked("Step");
+    if (!(dt > 0.0f)) return;
+    m_stepping = true;
+    cpSpaceStep(m_space, dt);
+    m_stepping = false;
+}
+
+cpBool PhysicsWorld::Begin(cpArbiter* arb, cpSpace*, void* data) {
+    auto* world = static_cast<PhysicsWorld*>(data);
+    CP_ARBITER_GET_SHAPES(arb, sa, sb);
+    void* ua = cpShapeGetUserData(sa);
+    void* ub = cpShapeGetUserData(sb);
+    if (!ua || !ub) return cpTrue;
+    std::uint32_t ia = UnpackIndex(ua);
+    std::uint32_t ib = UnpackIndex(ub);
+    const ShapeRec& ra = world->m_shapes[ia];
+    const ShapeRec& rb = world->m_shapes[ib];
+    // Two parts of one edge chain touching the same shape report once (the first part's arbiter).
+    bool trigger = ra.trigger || rb.trigger;
+    ContactEvent ev{trigger ? ContactKind::TriggerEnter : ContactKind::CollisionEnter,
+                    PhysicsShapeId{ia, ra.generation},
+                    PhysicsShapeId{ib, rb.generation},
+                    {},
+                    {}};
+    if (!trigger) {
+        if (cpArbiterGetCount(arb) > 0) ev.point = F(cpArbiterGetPointA(arb, 0));
+        ev.normal = F(cpArbiterGetNormal(arb));
+    }
+    cpArbiterSetUserData(arb, reinterpret_cast<cpDataPointer>(1));
+    world->m_events.push_back(ev);
+    return cpTrue;
+}
+
+void PhysicsWorld::Separate(cpArbiter* arb, cpSpace*, void* data) {
+    auto* world = static_cast<PhysicsWorld*>(data);
+    if (cpArbiterGetUserData(arb) == nullptr) return;
+    cpArbiterSetUserData(arb, nullptr);
+    if (world->m_silent) return;
+    CP_ARBITER_GET_SHAPES(arb, sa, sb);
+    void* ua = cpShapeGetUserData(sa);
+    void* ub = cpShapeGetUserData(sb);
+    if (!ua || !ub) return;
+    std::uint32_t ia = UnpackIndex(ua);
+    std::uint32_t ib = UnpackIndex(ub);
+    const ShapeRec& ra = world->m_shapes[ia];
+    const ShapeRec& rb = world->m_shapes[ib];
+    bool trigger = ra.trigger || rb.trigger;
+    if (!trigger && !world->m_reportCollisionExits) return;
+    world->m_events.push_back(ContactEvent{trigger ? ContactKind::TriggerExit : ContactKind::CollisionExit,
+                                           PhysicsShapeId{ia, ra.generation},
+                                           PhysicsShapeId{ib, rb.generation},
+                                           {},
+                                           {}});
+}
+
+int PhysicsWorld::OverlapCircle(Vector2 center, float radius, std::uint32_t layerMask,
+                                PhysicsShapeId* results, int capacity) const {
+    if (capacity <= 0 || !results) return 0;
+    struct Query {
+        const PhysicsWorld* world;
+        PhysicsShapeId* out;
+        int capacity;
+        int count;
+        std::uint32_t lastIndex;
+    } q{this, results, capacity, 0, UINT32_MAX};
+    cpShapeFilter filter = cpShapeFilterNew(CP_NO_GROUP, CP_ALL_CATEGORIES, layerMask);
+    cpSpacePointQuery(
+        m_space, V(center), std::max(0.0f, radius), filter,
+        [](cpShape* shape, cpVect, cpFloat, cpVect, void* data) {
+            auto* q = static_cast<Query*>(data);
+            void* u = cpShapeGetUserData(shape);
+            if (!u || q->count >= q->capacity) return;
+            std::uint32_t index = UnpackIndex(u);
+            // An edge chain answers once.
+            for (int i = 0; i < q->count; ++i) {
+                if (q->out[i].index == index) return;
+            }
+            q->out[q->count++] = PhysicsShapeId{index, q->world->m_shapes[index].generation};
+        },
+        &q);
+    return q.count;
+}
+
+}  // namespace plat

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Handle.h"
+#include "platform/engine/ui/PointerEventData.h"
+
+namespace plat {
+
+class GameObject;
+class Graphic;
+class RectTransform;
+
+// Routes the pointer to UI: each frame's samples are raycast against the graphics of canvases with a
+// GraphicRaycaster (top-most first: canvas order, then draw order), and down, up, click, enter, exit and
+// drag events go to the nearest receiving object from the hit one upwards. A drag that starts on another
+// receiver than the press cancels the click.
+class EventSystem {
+public:
+    struct Hit {
+        GameObject* gameObject;
+        Graphic* graphic;
+    };
+
+    static EventSystem& Instance();
+
+    void Process();
+    void Reset();
+    // Every graphic under the point that takes hits, top-most first.
+    std::vector<Hit> RaycastAll(Vector2 screenPoint);
+    GameObject* RaycastTop(Vector2 screenPoint);
+    // Whether the pointer is over a graphic that takes hits.
+    bool IsPointerOverGameObject();
+    const PointerEventData& pointer() const { return m_data; }
+    float dragThreshold = 10.0f;
+
+    // The screen point at the centre of an object's rectangle.
+    static Vector2 ScreenCenterOf(const RectTransform* rect);
+    // Queues a press and a release at the centre of the object (for the next frame); false without one.
+    static bool TapObject(GameObject* object);
+
+    // The nearest object from `o` upwards with an active component implementing I.
+    template <class I>
+    static GameObject* GetEventHandler(GameObject* o);
+
+private:
+    void Sample(Vector2 position, bool held);
+    void UpdateHover(GameObject* hit);
+
+    PointerEventData m_data;
+    bool m_held = false;
+    Vector2 m_lastPosition;
+    Handle<GameObject> m_hover;
+    Handle<GameObject> m_downTarget;
+    Handle<GameObject> m_clickTarget;
+};
+
+}  // namespace plat
+
+#include "platform/engine/GameObject.h"
+
+namespace plat {
+
+template <class I>
+GameObject* EventSystem::GetEventHandler(GameObject* o) {
+    for (; o; o = o->parent()) {
+        for (auto& c : o->components()) {
+            if (c->isActiveAndEnabled() && dynamic_cast<I*>(c.get())) return o;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace plat

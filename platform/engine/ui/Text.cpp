@@ -1,0 +1,81 @@
+#include "platform/engine/ui/Text.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/TemplateReader.h"
+#include "platform/engine/ui/RectTransformUtility.h"
+
+namespace plat {
+
+PLAT_REGISTER_COMPONENT(Text);
+
+void Text::SetText(std::string text) {
+    if (m_content.text == text) return;
+    m_content.text = std::move(text);
+    SetAllDirty();
+}
+void Text::SetFontSize(float size) {
+    m_content.fontSize = size;
+    SetAllDirty();
+}
+void Text::SetAlignment(TextAlignment a) {
+    m_content.alignment = a;
+}
+void Text::SetEnableWordWrapping(bool v) {
+    m_content.enableWordWrapping = v;
+    SetAllDirty();
+}
+void Text::SetRichText(bool v) {
+    m_content.richText = v;
+    SetAllDirty();
+}
+void Text::SetFont(const FontAsset* font) {
+    m_content.font = font;
+    SetAllDirty();
+}
+void Text::SetFontMaterial(std::string name) {
+    m_content.fontMaterialName = std::move(name);
+}
+
+float Text::preferredWidth() const {
+    return m_content.Layout(0.0f, color).width;
+}
+
+float Text::preferredHeight() const {
+    RectTransform* rt = rectTransform();
+    const float w = rt && m_content.enableWordWrapping ? rt->rect().width : 0.0f;
+    return m_content.Layout(w, color).height;
+}
+
+const TextLayoutResult& Text::layout() const {
+    RectTransform* rt = rectTransform();
+    return m_content.Layout(rt ? rt->rect().width : 0.0f, color);
+}
+
+std::string Text::FindLinkAt(Vector2 sp, Camera* cam) const {
+    RectTransform* rt = rectTransform();
+    Vector2 local;
+    if (!rt || !RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, sp, cam, local)) return {};
+    const Rect r = rt->rect();
+    const auto& lay = layout();
+    const float top = r.yMax() - m_content.VerticalOffset(r.height, lay.height);
+    for (auto& line : lay.lines) {
+        const float y1 = top - line.top, y0 = y1 - line.height;
+        if (local.y < y0 || local.y > y1) continue;
+        for (auto& p : line.pieces) {
+            const float x0 = r.xMin() + p.x;
+            if (!p.link.empty() && local.x >= x0 && local.x <= x0 + p.width) return p.link;
+        }
+    }
+    return {};
+}
+
+void Text::OnPopulateMesh(VertexHelper& vh) {
+    vh.Clear();
+}
+
+bool Text::ReadField(std::string_view f, const nlohmann::json& v, TemplateReader& r) {
+    if (m_content.ReadField(f, v, r)) return true;
+    return Graphic::ReadField(f, v, r);
+}
+
+}  // namespace plat

@@ -1,0 +1,115 @@
+#include "platform/render/WindowRenderBackend.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <filesystem>
+
+#include "platform/core/Log.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Screen.h"
+#include "platform/render/SdlDrawer.h"
+#include "platform/render/TtfTextShaper.h"
+
+namespace plat {
+
+WindowRenderBackend::WindowRenderBackend(int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error("No window: {}", SDL_GetError());
+        return;
+    }
+    m_window = SDL_CreateWindow("Varnel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    if (!m_window) {
+        Log::Error("No window: {}", SDL_GetError());
+        return;
+    }
+    m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_renderer) {
+        Log::Error("No renderer for the window: {}", SDL_GetError());
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    m_shaper = std::make_shared<TtfTextShaper>();
+    TextShaper::SetCurrent(m_shaper);
+    m_drawer = std::make_unique<SdlDrawer>(m_renderer, m_shaper);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    Screen::SetSize(w, h);
+}
+
+WindowRenderBackend::~WindowRenderBackend() {
+    m_drawer.reset();
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_window) SDL_DestroyWindow(m_window);
+    if (m_shaper) TextShaper::SetCurrent(nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void WindowRenderBackend::Draw(const DrawList& list) {
+    if (!m_drawer) return;
+    m_drawer->Draw(list);
+    SDL_RenderPresent(m_renderer);
+    ++m_frames;
+}
+
+bool WindowRenderBackend::SaveScreenshot(const std::string& path) {
+    if (!m_renderer) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    bool ok = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+    std::error_code ec;
+    const auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    ok = ok && IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) Log::Error("Screenshot '{}' could not be written: {}", path, SDL_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+bool WindowRenderBackend::PumpEvents() {
+    if (!m_renderer) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    int winW = 0, winH = 0;
+    SDL_GetWindowSize(m_window, &winW, &winH);
+    // Mouse coordinates are in window points; the screen is in output pixels (they differ on high-DPI).
+    const float sx = winW > 0 ? static_cast<float>(w) / winW : 1.0f;
+    const float sy = winH > 0 ? static_cast<float>(h) / winH : 1.0f;
+    SDL_Event e;
+    bool keepGoing = true;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                keepGoing = false;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    m_held = e.type == SDL_MOUSEBUTTONDOWN;
+                    Input::QueuePointer({e.button.x * sx, h - e.button.y * sy}, m_held);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                Input::QueuePointer({e.motion.x * sx, h - e.motion.y * sy}, m_held);
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const bool down = e.type == SDL_KEYDOWN;
+                if (e.key.keysym.sym == SDLK_SPACE) Input::QueueKey(KeyCode::Space, down);
+                if (e.key.keysym.sym == SDLK_ESCAPE) Input::QueueKey(KeyCode::Escape, down);
+                if (e.key.keysym.sym == SDLK_RETURN) Input::QueueKey(KeyCode::Return, down);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    Screen::SetSize(w, h);  // the safe area follows the window
+    return keepGoing;
+}
+
+}  // namespace plat

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/draw/RenderBackend.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace plat {
+
+class SdlDrawer;
+class TtfTextShaper;
+
+// A resizable portrait window: frames drawn with SDL's renderer, the mouse as the pointer, Space and
+// Escape as keys, the screen (and safe area) equal to the window.
+class WindowRenderBackend : public RenderBackend {
+public:
+    WindowRenderBackend(int width = 450, int height = 936);
+    ~WindowRenderBackend() override;
+    bool ok() const { return m_renderer != nullptr; }
+    void Draw(const DrawList& list) override;
+    bool SaveScreenshot(const std::string& path) override;
+    bool PumpEvents() override;
+
+private:
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    std::unique_ptr<SdlDrawer> m_drawer;
+    std::shared_ptr<TtfTextShaper> m_shaper;
+    bool m_held = false;
+};
+
+}  // namespace plat

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "GameMain/Scripts/Data/DataBase.h"
+#include "game/data/DataFixture.h"
+#include "platform/core/Log.h"
+#include "platform/framework/EventPool.h"
+#include "platform/framework/LoadDataTableFailureEventArgs.h"
+#include "platform/framework/LoadDataTableSuccessEventArgs.h"
+#include "platform/framework/ModuleRegistry.h"
+
+using namespace Varnel;
+using namespace Varnel::Data;
+
+namespace {
+
+// A module that asks for three tables and records its hooks.
+class ThreeTables : public DataBase {
+public:
+    std::vector<std::string> calls;
+
+protected:
+    void OnInit() override { calls.push_back("init"); }
+    void OnPreload() override {
+        calls.push_back("preload");
+        LoadDataTable("Level");
+        LoadDataTable("Function");
+        LoadDataTable("Goods");
+    }
+    void OnLoad() override { calls.push_back("load"); }
+    void OnUnload() override { calls.push_back("unload"); }
+    void OnShutdown() override { calls.push_back("shutdown"); }
+};
+
+const char* const kAssets[] = {"Assets/GameMain/DataTables/Level.bytes",
+                               "Assets/GameMain/DataTables/Function.bytes",
+                               "Assets/GameMain/DataTables/Goods.bytes"};
+
+class DataBaseTest : public ::testing::Test {
+protected:
+    // The module's own requests fail (no such files) unless fixture tables are given; the events below
+    // stand for completions in any order.
+    void Deliver(plat::GameEventArgs* e) {
+        auto& events = plat::ModuleRegistry::Require().Get<plat::EventPool>();
+        events.Fire(this, e);
+        events.Update(0, 0);
+    }
+    void Success(const char* asset, void* userData) {
+        Deliver(plat::LoadDataTableSuccessEventArgs::Create(asset, 0.f, userData));
+    }
+
+    DataFixture data;
+};
+
+TEST_F(DataBaseTest, ReadyOnlyOnceEveryOwnRequestSucceededInAnyOrder) {
+    ThreeTables module;
+    module.Init();
+    EXPECT_TRUE(module.IsPreloadReady());  // nothing asked for yet
+    module.Preload();
+    EXPECT_FALSE(module.IsPreloadReady());
+    EXPECT_EQ(module.LoadedFlags().Keys(),
+              (std::vector<std::string>(std::begin(kAssets), std::end(kAssets))));
+
+    plat::LogCapture log;
+    Success(kAssets[2], &module);
+    Success(kAssets[0], &module);
+    EXPECT_FALSE(module.IsPreloadReady());
+    Success(kAssets[1], this);  // someone else's read of the same file
+    EXPECT_FALSE(module.IsPreloadReady());
+    EXPECT_EQ(log.Count("Load data table"), 2);
+    Success(kAssets[1], &module);
+    EXPECT_TRUE(module.IsPreloadReady());
+    EXPECT_TRUE(log.Contains(plat::LogLevel::Info,
+                             "Load data table 'Assets/GameMain/DataTables/Function.bytes' OK."));
+
+    module.Load();
+    module.Unload();
+    module.Shutdown();
+    EXPECT_EQ(module.calls, (std::vector<std::string>{"init", "preload", "load", "unload", "shutdown"}));
+}
+
+TEST_F(DataBaseTest, AFailureIsLoggedAndKeepsTheModuleWaiting) {
+    ThreeTables module;
+    module.Preload();
+    plat::LogCapture log;
+    Deliver(plat::LoadDataTableFailureEventArgs::Create(kAssets[0], "row 3, column 2 'Name': end of data",
+                                                        &module));
+    EXPECT_TRUE(
+        log.Contains(plat::LogLevel::Error,
+                     "Can not load data table 'Assets/GameMain/DataTables/Level.bytes' from "
+                     "'Assets/GameMain/DataTables/Level.bytes' with error message 'row 3, column 2 'Name': "
+                     "end of data'."));
+    Success(kAssets[1], &module);
+    Success(kAssets[2], &module);
+    EXPECT_FALSE(module.IsPreloadReady());
+    EXPECT_EQ(module.PreloadFailures(), std::vector<std::string>{kAssets[0]});
+}
+
+TEST_F(DataBaseTest, AfterLoadLateEventsAreIgnored) {
+    ThreeTables module;
+    module.Preload();
+    module.Load();
+    plat::LogCapture log;
+    for (const char* asset : kAssets) Success(asset, &module);
+    EXPECT_FALSE(module.IsPreloadReady());
+    EXPECT_EQ(log.Count("Load data table"), 0);
+}
+
+TEST_F(DataBaseTest, RealReadsOfMissingFilesReportFailure) {
+    ThreeTables module;
+    module.Preload();
+    plat::LogCapture log;
+    EXPECT_FALSE(data.PreloadUntilReady(&module, 10));
+    EXPECT_EQ(log.Count("Can not load data table"), 3);
+}
+
+}  // namespace

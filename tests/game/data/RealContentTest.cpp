@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "GameMain/Scripts/Data/Card/DataCard.h"
+#include "GameMain/Scripts/Data/Character/DataCharacter.h"
+#include "GameMain/Scripts/Data/DataModuleOrder.h"
+#include "GameMain/Scripts/Data/Equip/DataEquip.h"
+#include "GameMain/Scripts/Data/EquipQuality/DataEquipQuality.h"
+#include "GameMain/Scripts/Data/Framework/DataEntity.h"
+#include "GameMain/Scripts/Data/Framework/DataItem.h"
+#include "GameMain/Scripts/Data/Framework/DataScene.h"
+#include "GameMain/Scripts/Data/Framework/DataSound.h"
+#include "GameMain/Scripts/Data/Framework/DataUI.h"
+#include "GameMain/Scripts/Data/Guide/DataGuide.h"
+#include "GameMain/Scripts/Data/Player/DataPlayer.h"
+#include "GameMain/Scripts/Data/Upgrade/DataUpgrade.h"
+#include "GameMain/Scripts/Data/Wave/DataWave.h"
+#include "framework-additions/data/IDataManager.h"
+#include "platform/core/Log.h"
+#include "platform/framework/DataTableManager.h"
+#include "platform/framework/EventPool.h"
+#include "platform/framework/ModuleRegistry.h"
+
+using namespace Varnel;
+using namespace Varnel::Data;
+
+namespace {
+
+// Every data module of the game, in the data component's order, over the staged content tree.
+class RealContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registry.Get<plat::EventPool>();
+        registry.Get<plat::DataTableManager>().SetContentRoot(VARNEL_CONTENT_DIR);
+        auto& manager = registry.Get<IDataManager>();
+        for (const char* name : kDataModuleOrder) manager.AddData(plat::TypeRegistry::Create<::Data>(name));
+        // The profile starts from its default: no save file is read or written here.
+        saveDir = std::filesystem::temp_directory_path() / ("varnel-data-test-" + std::to_string(::getpid()));
+        manager.GetData<DataPlayer>()->SetSavePath(saveDir / "userData.sav");
+        manager.InitAllData();
+    }
+    void TearDown() override {
+        registry.Shutdown();
+        std::filesystem::remove_all(saveDir);
+    }
+
+    std::vector<DataBase*> Modules() {
+        std::vector<DataBase*> result;
+        for (::Data* module : registry.Get<IDataManager>().GetAllData())
+            result.push_back(static_cast<DataBase*>(module));
+        return result;
+    }
+
+    plat::ModuleRegistry registry;
+    std::filesystem::path saveDir;
+};
+
+TEST_F(RealContentTest, AllTablesLoadIntoTheirModulesAndJoin) {
+    ASSERT_TRUE(
+        std::filesystem::exists(std::string(VARNEL_CONTENT_DIR) + "/Assets/GameMain/DataTables/Card.bytes"))
+        << "the staged content has no compiled tables";
+    plat::LogCapture log;
+    auto tableModules = Modules();
+    ASSERT_EQ(tableModules.size(), std::size(kDataModuleOrder));
+    registry.Get<IDataManager>().PreLoadAllData();
+    auto ready = [&] {
+        for (auto* module : tableModules)
+            if (!module->IsPreloadReady()) return false;
+        return true;
+    };
+    for (int frame = 0; frame < 300 && !ready(); ++frame) registry.Update(1.f / 60, 1.f / 60);
+    ASSERT_TRUE(ready());
+    EXPECT_FALSE(log.Contains(plat::LogLevel::Error, "Can not load data table"));
+
+    std::set<std::string> requested;
+    for (auto* module : tableModules)
+        for (const auto& [asset, loaded] : module->LoadedFlags()) requested.insert(asset);
+    EXPECT_EQ(requested.size(), 46u);
+
+    ASSERT_NO_THROW(registry.Get<IDataManager>().LoadAllData());
+    EXPECT_FALSE(log.Contains(plat::LogLevel::Error, "names no PoolParam row"));
+
+    // What the code names by id exists.
+    auto* sound = DataBase::GetModule<DataSound>();
+    for (int id = 2001; id <= 2084; ++id) EXPECT_NE(sound->GetSoundDataBySoundId(id), nullptr) << id;
+    std::set<std::string> groups;
+    for (const auto& group : sound->GetAllSoundGroupData()) groups.insert(group->Name());
+    EXPECT_EQ(groups, (std::set<std::string>{"Music", "SFX", "SFX/UI"}));
+    EXPECT_EQ(DataBase::GetModule<DataScene>()->GetSceneData(2)->Procedure(), "ProcedureLevel");
+    for (int id : {102, 104, 105, 108, 110, 134, 146})
+        EXPECT_NE(DataBase::GetModule<DataUI>()->GetUIData(id), nullptr) << id;
+    for (int id : {100001, 100002, 110001, 200002, 300001, 300003})
+        EXPECT_NE(DataBase::GetModule<DataEntity>()->GetEntityData(id), nullptr) << id;
+    EXPECT_FALSE(DataBase::GetModule<DataItem>()->GetAllItemGroupData().empty());
+
+    auto* character = DataBase::GetModule<DataCharacter>();
+    EXPECT_EQ(character->GetAllHeroesIds().size(), 5u);
+    EXPECT_GE(character->GetHeroMaxLevel(), 1);
+    for (int hero : character->GetAllHeroesIds()) {
+        auto data = character->GetCharacterData(hero);
+        EXPECT_NE(DataBase::GetModule<DataEntity>()->GetEntityData(data->EntityId()), nullptr) << hero;
+        for (int card : character->GetCharacterCards(hero))
+            EXPECT_NE(DataBase::GetModule<DataCard>()->GetCardData(card), nullptr) << hero << "/" << card;
+    }
+    auto* wave = DataBase::GetModule<DataWave>();
+    for (int chapter = 1; chapter <= 10; ++chapter) {
+        ASSERT_NE(wave->GetChapterData(chapter), nullptr) << chapter;
+        EXPECT_GE(wave->GetEachChapterWaveCount(chapter), 1) << chapter;
+        EXPECT_FALSE(wave->ParseCupIdStr(chapter).Empty()) << chapter;
+    }
+    EXPECT_EQ(DataBase::GetModule<DataEquipQuality>()->MaxQuality(), 6);
+    EXPECT_GT(DataBase::GetModule<DataUpgrade>()->GetMaxId(), 0);
+    EXPECT_FALSE(DataBase::GetModule<DataEquip>()->GetAllEquipData().Empty());
+    EXPECT_FALSE(DataBase::GetModule<DataGuide>()->GetAllData().empty());
+    EXPECT_FALSE(log.Contains(plat::LogLevel::Error, "which is no"));
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// `tablec --check` on the real sources passes (a ctest does that); here each kind of broken join in a
+// copy of them is caught and located.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "support/TestFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Mutation {
+    const char* what;
+    std::string table;
+    std::string from, to;  // first occurrence replaced; empty `from` deletes the file
+    std::string expect;    // part of the message
+};
+
+TEST(ContentCheck, BrokenJoinsAreReportedWithTheirPlace) {
+    const Mutation cases[] = {
+        {"form asset missing", "UIForm", "\t101\tUIOptionsForm\tUIOptionsForm\t1\t10101\t",
+         "\t101\tUIOptionsForm\tUIOptionsForm\t1\t99999\t",
+         "UIForm.txt:4:6: UIForm 'AssetId': asset 99999 does not exist"},
+        {"sound group gone", "SoundGroup", "\t3\tSFX/UI\tSFX/UI\t", "\t3\tSFX/UI\tSFX-UI\t",
+         "no sound group 'SFX/UI'"},
+        {"bad chapter reward", "Chapter", "1_1_200|1_3_20", "1_1_200|1_3_x", "Chapter 'Reward'"},
+        {"empty ball-board list", "Chapter", "\t1_50|2_30|3_20\t", "\t\t", "Chapter 'CupId'"},
+        {"quality named twice", "Chest", "1_50|2_35|3_15", "1_50|1_35|3_15", "quality 1 named twice"},
+        {"card key misspelt", "Card", "\tATTACK_15\t", "\tATACK_15\t", "'ATACK_15' is no card key"},
+        {"table missing", "Guide", "", "", "Guide.txt:1:1: the table source is missing"},
+    };
+    std::random_device rd;
+    fs::path work = fs::temp_directory_path() / ("varnel_check_" + std::to_string(rd()));
+    fs::path sources = fs::path(VARNEL_SOURCE_DIR) / "Assets/GameMain/DataTables";
+    for (const auto& c : cases) {
+        fs::remove_all(work);
+        fs::create_directories(work);
+        for (const auto& entry : fs::directory_iterator(sources))
+            if (entry.path().extension() == ".txt")
+                fs::copy_file(entry.path(), work / entry.path().filename());
+        fs::path target = work / (c.table + ".txt");
+        if (c.from.empty()) {
+            fs::remove(target);
+        } else {
+            std::string text = ReadFileBytes(target);
+            auto at = text.find(c.from);
+            ASSERT_NE(at, std::string::npos) << c.what << ": the real content changed, adjust the case";
+            text.replace(at, c.from.size(), c.to);
+            std::ofstream(target, std::ios::trunc) << text;
+        }
+        std::string command = std::string(VARNEL_BINARY_DIR) + "/tablec --check " + work.string() + " 2> " +
+                              (work / "err.log").string();
+        EXPECT_NE(std::system(command.c_str()), 0) << c.what;
+        std::string err = ReadFileBytes(work / "err.log");
+        EXPECT_NE(err.find(c.expect), std::string::npos) << c.what << ":\n" << err;
+    }
+    fs::remove_all(work);
+}
+
+}  // namespace

@@ -1,0 +1,348 @@
+#include "ProfileFixtures.h"
+
+#include "platform/core/Log.h"
+
+namespace profile_test {
+namespace {
+
+TEST_F(ProfileTest, HeroDictionariesCoverEveryHeroRowAlsoOnesAddedLater) {
+    player->InitPlayerData();
+    EXPECT_EQ(user().unlockedHeroDic.Keys(), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(user().unlockedHeroDic.At(1));
+    EXPECT_FALSE(user().unlockedHeroDic.At(2));
+    EXPECT_EQ(user().heroCardDic.At(3), 0);
+    EXPECT_EQ(user().heroLevelDic.Count(), 10u);
+    for (int id = 1; id <= 10; ++id) EXPECT_EQ(user().heroLevelDic.At(id), 1);
+
+    user().heroCardDic.Set(2, 44);
+    tables->heroes = {1, 2, 3, 12};  // a hero added to the table after the first start
+    player->InitPlayerData();
+    EXPECT_EQ(user().heroCardDic.At(2), 44);
+    EXPECT_EQ(user().heroCardDic.At(12), 0);
+    EXPECT_EQ(user().heroUnlockCardDic.At(12), 0);
+    EXPECT_FALSE(user().unlockedHeroDic.At(12));
+    EXPECT_EQ(user().heroLevelDic.At(12), 1);
+}
+
+TEST_F(ProfileTest, HeroUpgradeNeedsTokensCardsUnlockAndRoomToGrow) {
+    player->InitPlayerData();
+    struct Case {
+        int hero, level, tokens, cards;
+        bool unlocked;
+        bool can;
+    };
+    const Case cases[] = {
+        {1, 1, 10, 5, true, true},                                     // exactly the price
+        {1, 1, 9, 5, true, false},                                     // a token short
+        {1, 1, 10, 4, true, false},                                    // a card short
+        {2, 2, 99, 99, false, false},                                  // locked
+        {2, 2, 20, 10, true, true},    {1, 5, 999, 999, true, false},  // at the maximum level
+        {3, 7, 999, 999, true, false},                                 // no price row for this level
+    };
+    for (const auto& c : cases) {
+        user().heroLevelDic.Set(c.hero, c.level);
+        user().heroTokenNum = c.tokens;
+        user().heroCardDic.Set(c.hero, c.cards);
+        user().unlockedHeroDic.Set(c.hero, c.unlocked);
+        EXPECT_EQ(player->CanUpgradeHero(c.hero), c.can) << c.hero << " at " << c.level;
+    }
+    player->UnlockHero(3, HeroUnlockType::Diamond);
+    EXPECT_TRUE(user().unlockedHeroDic.At(3));
+    auto design = AnalyticsEvents("design");
+    ASSERT_EQ(design.size(), 1u);
+    EXPECT_EQ(design[0]["name"], "HeroUnlock:Hero_3:Diamond");
+}
+
+TEST_F(ProfileTest, BonusAttributesSumEveryShareInOrder) {
+    user().allHeroesBonusesUnlockDic[1].Set(AllHeroAttrType::Attack, true);
+    user().allHeroesBonusesUnlockDic[2].Set(AllHeroAttrType::Attack, true);
+    user().allHeroesBonusesUnlockDic[2].Set(AllHeroAttrType::Defense, true);
+    user().allHeroesBonusesUnlockDic[2].Set(AllHeroAttrType::Health, false);
+    user().allHeroesBonusesUnlockDic[3].Set(static_cast<AllHeroAttrType>(9), true);  // from a damaged save
+    user().currentUnitId = 1;
+    user().ultimateCardUnlockDic.Set(2, 1);  // another hero's ultimate adds nothing
+    user().equipBaseAttrBonusesDic.Set(BaseAttrType::HP, 7.5f);
+    auto worn = std::make_shared<Equipment>(101, 1, 1, EquipQuality::Blue, true);
+    tables->qualityAttr[{101, 3}] = {{1, {30, 5}}, {4, {4}}, {2, {}}};
+    user().equipmentList.push_back(worn);
+    user().equipmentList.push_back(std::make_shared<Equipment>(101, 1, 1, EquipQuality::Blue, false));
+
+    auto total = player->CalculateTotalBonusAttributes();
+    EXPECT_EQ(total.Keys(),
+              (std::vector<BaseAttrType>{BaseAttrType::ATK, BaseAttrType::DEF, BaseAttrType::HP}));
+    EXPECT_EQ(total.At(BaseAttrType::ATK), 20.0f + 30.0f);
+    EXPECT_EQ(total.At(BaseAttrType::DEF), 10.0f);
+    EXPECT_EQ(total.At(BaseAttrType::HP), 7.5f);
+
+    user().ultimateCardUnlockDic.Set(1, 1);
+    total = player->CalculateTotalBonusAttributes();
+    EXPECT_EQ(total.At(BaseAttrType::ATK), 75.0f);
+    EXPECT_EQ(total.At(BaseAttrType::HP), 32.5f);
+    EXPECT_THROW(DataPlayer::GetBaseAttrType(static_cast<AllHeroAttrType>(5)), std::out_of_range);
+}
+
+TEST_F(ProfileTest, CardCollectionAndSlots) {
+    tables->cards = {{1001, 3, 1}, {1002, 2, 2}};
+    tables->cardLevelNum = {{2, 2}, {3, 4}};
+    player->CheckIsHaveNewCardSkill();
+    EXPECT_EQ(user().CollectedCardSkills.At(1001), (std::tuple<bool, int, int>{true, 1, 0}));
+    EXPECT_TRUE(player->UnlockCardSkill(1001));
+    EXPECT_FALSE(player->UnlockCardSkill(1001));
+    EXPECT_EQ(user().CollectedCardSkills.At(1001), (std::tuple<bool, int, int>{false, 1, 2}));
+    EXPECT_EQ(user().hasLookedCardDetail.Count(), 1u);
+    EXPECT_FALSE(player->UnlockCardSkill(4242));
+    EXPECT_EQ(player->UnlockCardSkillNum(), 1);
+    EXPECT_TRUE(player->IsHaveCanUpgradeCardSkill());         // 2 copies reach level 2's need of 2
+    std::get<1>(*user().CollectedCardSkills.Find(1001)) = 3;  // at its maximum level
+    EXPECT_FALSE(player->IsHaveCanUpgradeCardSkill());
+
+    tables->cards.push_back({1003, 1, 0});  // an update adds a card
+    player->CheckIsHaveNewCardSkill();
+    EXPECT_EQ(std::get<2>(user().CollectedCardSkills.At(1001)), 2);
+    EXPECT_TRUE(user().CollectedCardSkills.ContainsKey(1003));
+
+    EXPECT_TRUE(player->CheckCardSkillEquipped(EnumCard::None));  // kept: empty slots hold None
+    plat::LogCapture log;
+    player->EquipCardSkill(static_cast<EnumCard>(1001));
+    player->EquipCardSkill(static_cast<EnumCard>(1002));
+    EXPECT_TRUE(log.Contains(plat::LogLevel::Error, "技能槽已满"));
+    EXPECT_EQ(player->EquippedCardSkillNum(), 1);
+    ASSERT_TRUE(player->GetSkillDataInSlot(0).has_value());
+    EXPECT_EQ(player->GetSkillDataInSlot(0)->Id, 1001);
+    EXPECT_FALSE(player->GetSkillDataInSlot(1).has_value());
+    EXPECT_FALSE(player->GetSkillDataInSlot(7).has_value());
+    EXPECT_EQ(player->GetAllCardSkillEffect().Count(), 1u);
+    player->UnlockSkillSlot(1);
+    player->UnlockSkillSlot(99);  // no such slot: nothing
+    player->EquipCardSkill(static_cast<EnumCard>(1002));
+    EXPECT_EQ(player->EquippedCardSkillNum(), 2);
+    player->RemoveCardSkill(static_cast<EnumCard>(1001));
+    EXPECT_EQ(user().cardSkillSlots[0], CardSkillSlot(SkillSlotState::Free, EnumCard::None));
+}
+
+TEST_F(ProfileTest, EquipmentIsFoundByIdentityAndChangedInPlace) {
+    auto a = std::make_shared<Equipment>(101, 2, 1, EquipQuality::White, false);
+    auto b = std::make_shared<Equipment>(101, 2, 1, EquipQuality::White, false);
+    EXPECT_NE(a->instanceId, b->instanceId);
+    player->AddEquipment(a);
+    player->AddEquipment(b);
+
+    Equipment copyOfB = *b;  // a screen's copy
+    copyOfB.level = 1;       // out of date
+    player->UpgradeEquipLevel(copyOfB, 3);
+    EXPECT_EQ(b->level, 5);  // from the owned item's level, not the copy's
+    EXPECT_EQ(a->level, 2);
+    auto design = AnalyticsEvents("design");
+    ASSERT_EQ(design.size(), 1u);
+    EXPECT_EQ(design[0]["name"], "UpgradeEquip:Equip_101:EquipLv_5:EquipQuality_1");
+
+    player->ResetEquipLevel(*b);
+    EXPECT_EQ(b->level, 0);
+    EXPECT_EQ(a->level, 2);
+    player->AddSlotEquip(*a);
+    EXPECT_TRUE(player->IsEquipEquipped(*a));
+    EXPECT_FALSE(player->IsEquipEquipped(*b));
+    Equipment stranger(101, 2, 1, EquipQuality::White, false);
+    player->AddSlotEquip(stranger);  // owns nothing of that identity
+    EXPECT_FALSE(player->IsEquipEquipped(stranger));
+    EXPECT_EQ(player->GetEquipmentById(101).size(), 2u);
+    EXPECT_TRUE(player->GetEquipmentByIdAndQuality(101, EquipQuality::Green).empty());
+}
+
+TEST_F(ProfileTest, MergeCandidatesAndMergingAWornItemAway) {
+    std::vector<std::shared_ptr<Equipment>> whites;
+    for (int i = 0; i < 3; ++i)
+        whites.push_back(std::make_shared<Equipment>(101, 1, 1, EquipQuality::White, i == 1));
+    auto green1 = std::make_shared<Equipment>(101, 1, 1, EquipQuality::Green, false);
+    auto green2 = std::make_shared<Equipment>(101, 1, 1, EquipQuality::Green, false);
+    player->AddEquipment(whites[0]);
+    player->AddEquipment(green1);
+    player->AddEquipment(whites[1]);
+    player->AddEquipment(green2);
+    player->AddEquipment(whites[2]);
+    auto groups = player->GetAllSynthesisableEquipments();
+    ASSERT_EQ(groups.Count(), 1u);
+    EXPECT_EQ(groups.At({101, EquipQuality::White}), whites);
+
+    player->RefreshEquipBaseAttrBonus();
+    EXPECT_EQ(user().equipBaseAttrBonusesDic.At(BaseAttrType::ATK), 10.0f);  // 100/100 x 10 x 1
+    for (auto& item : whites) player->RemoveEquipment(item.get());
+    EXPECT_EQ(player->GetEquipmentCount(), 2);
+    EXPECT_EQ(user().equipBaseAttrBonusesDic.At(BaseAttrType::ATK), 0.0f);  // the worn one left the bonus
+    player->RemoveEquipment(whites[0].get());                               // no longer owned: nothing
+    EXPECT_EQ(player->GetEquipmentCount(), 2);
+}
+
+TEST_F(ProfileTest, EquipmentUpgradeTestAndBaseAttributePercents) {
+    Equipment weapon(101, 1, 1, EquipQuality::White, true);
+    user().bluePrintDic.Set(BluePrintType::Weapon, 2);
+    user().coinNum = BIorF(100);
+    EXPECT_TRUE(player->CanUpgradeEquipment(weapon));  // exactly the price
+    user().coinNum = BIorF(99.5f);
+    EXPECT_FALSE(player->CanUpgradeEquipment(weapon));
+    user().coinNum = BIorF(100);
+    user().bluePrintDic.Set(BluePrintType::Weapon, 1);
+    EXPECT_FALSE(player->CanUpgradeEquipment(weapon));
+    weapon.level = 9;  // no price row
+    EXPECT_FALSE(player->CanUpgradeEquipment(weapon));
+
+    // percent = level multiple / 100 x base x quality multiple, halves to even
+    tables->equipBaseAttr[103] = {2, 5.0f};
+    const std::tuple<int, EquipQuality, float> cases[] = {
+        {2, EquipQuality::Green, 11.0f},  // 1.5 x 5 x 1.5 = 11.25
+        {1, EquipQuality::Green, 8.0f},   // 7.5 -> 8
+        {5, EquipQuality::White, 15.0f},
+    };
+    for (auto [level, quality, percent] : cases) {
+        Equipment e(103, level, 1, quality, true);
+        EXPECT_EQ(player->GetEquipBaseAttrPercent(e), percent) << level;
+    }
+    tables->equipBaseAttr[104] = {2, 2.5f};
+    EXPECT_EQ(player->GetEquipBaseAttrPercent(Equipment(104, 1, 1, EquipQuality::White, true)),
+              2.0f);  // 2.5 -> 2
+
+    user().equipBaseAttrBonusesDic.Set(BaseAttrType::ATK, 10);
+    player->AddHeroBaseAttrValue(BaseAttrType::ATK, -15);
+    EXPECT_EQ(player->GetHeroBaseAttrValue(BaseAttrType::ATK), 0.0f);
+    EXPECT_TRUE(std::filesystem::exists(player->SavePath()));
+}
+
+TEST_F(ProfileTest, RateDrawsSkipBadPiecesAndZeroWeights) {
+    plat::LogCapture log;
+    EXPECT_EQ(player->RandomRateId("3_0|bad|4_-1"), 0);
+    EXPECT_EQ(log.Count("xx : 3_0|bad|4_-1"), 2);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(player->RandomRateId("3_0|4_3|5_0"), 4);
+    EXPECT_THROW(player->RandomChestsEquipReward(1, 0), plat::FrameworkException);
+    tables->chestRates[1] = "2_1";
+    auto draws = player->RandomChestsEquipReward(1, 3);
+    ASSERT_EQ(draws.size(), 3u);
+    EXPECT_EQ(draws[2].equipId, 101);
+    EXPECT_EQ(draws[2].rarityId, 2);
+}
+
+class UpgradeTest : public ProfileTest {
+protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        tables->upgrades = {{1, 1, 100, "ATK", 5}, {2, 1, 200, "HP", 20}, {3, 4, 300, "DEF", 7}};
+        user().functionUnlockDic.Set(FunctionUnlockType::Upgrade, {true, false});
+    }
+};
+
+TEST_F(UpgradeTest, NodesAreBoughtInOrderAndOnlyWhenPaidFor) {
+    user().coinNum = BIorF(150);
+    EXPECT_FALSE(player->UpgradePlayerAttr(2));  // not the next node
+    EXPECT_FALSE(player->UpgradePlayerAttr(9));  // no such node
+    EXPECT_TRUE(player->UpgradePlayerAttr(1));
+    EXPECT_EQ(user().coinNum.f, 50.0f);
+    EXPECT_EQ(user().maxUnlockUpgradeId, 1);
+    EXPECT_EQ(user().upgradeBuffDic.At(EnumEffectType::Attack), 5);
+    EXPECT_EQ(user().upgradeBuffDic.At(EnumEffectType::MaxHealth), 0);
+    EXPECT_FALSE(player->UpgradePlayerAttr(2));  // 50 coins do not pay 200
+    EXPECT_EQ(user().coinNum.f, 50.0f);
+    EXPECT_EQ(user().maxUnlockUpgradeId, 1);
+    user().coinNum = BIorF(200);
+    EXPECT_TRUE(player->UpgradePlayerAttr(2));  // exactly the cost
+    EXPECT_EQ(user().coinNum.f, 0.0f);
+    EXPECT_EQ(user().upgradeBuffDic.At(EnumEffectType::MaxHealth), 20);
+    EXPECT_EQ(AnalyticsEvents("design").back()["name"], "Upgrade:Upgrade_2");
+}
+
+TEST_F(UpgradeTest, UpgradeRedPointNeedsLevelAndMoreCoinsThanTheCost) {
+    struct Case {
+        bool unlocked;
+        int maxId, playerLevel;
+        float coins;
+        bool dot;
+    };
+    const Case cases[] = {
+        {true, 0, 1, 100, false},                              // coins equal to the cost: no dot
+        {true, 0, 1, 101, true},   {false, 0, 1, 101, false},  // locked
+        {true, 2, 3, 1000, false},                             // level too low for node 3
+        {true, 2, 4, 1000, true},  {true, 3, 9, 1e9f, false},  // every node bought: no row, no dot
+    };
+    for (const auto& c : cases) {
+        user().functionUnlockDic.Set(FunctionUnlockType::Upgrade, {c.unlocked, false});
+        user().maxUnlockUpgradeId = c.maxId;
+        user().playerLevel = c.playerLevel;
+        user().coinNum = BIorF(c.coins);
+        EXPECT_EQ(player->CheckRedPoint(RedPointTypeEnum::MainFormUpgrade), c.dot)
+            << c.maxId << " " << c.coins;
+    }
+}
+
+TEST_F(ProfileTest, HeroAndGearRedPoints) {
+    player->InitPlayerData();
+    user().heroTokenNum = 100;
+    user().heroCardDic.Set(1, 100);
+    EXPECT_FALSE(player->CheckRedPoint(RedPointTypeEnum::MainFormHero));  // Hero locked
+    user().functionUnlockDic.Set(FunctionUnlockType::Hero, {true, true});
+    EXPECT_TRUE(player->CheckRedPoint(RedPointTypeEnum::MainFormHero));
+
+    user().functionUnlockDic.Set(FunctionUnlockType::Gear, {true, true});
+    user().coinNum = BIorF(1e6f);
+    user().bluePrintDic.Set(BluePrintType::Weapon, 100);
+    auto item = std::make_shared<Equipment>(101, 1, 1, EquipQuality::White, false);
+    player->AddEquipment(item);
+    EXPECT_FALSE(player->CheckRedPoint(RedPointTypeEnum::MainFormGear));  // nothing worn
+    item->isEquipped = true;
+    EXPECT_TRUE(player->CheckRedPoint(RedPointTypeEnum::MainFormGear));
+    plat::LogCapture log;
+    EXPECT_FALSE(player->CheckRedPoint(static_cast<RedPointTypeEnum>(9)));
+    EXPECT_TRUE(log.Contains(plat::LogLevel::Error, "错误的红点枚举值"));
+}
+
+TEST_F(ProfileTest, GuideFlagsAndGuideLog) {
+    EXPECT_TRUE(player->CheckGuideShouldBeShow(GuideStep::Battle));
+    user().GuideInfo.Set(GuideStep::Battle, true);
+    EXPECT_FALSE(player->CheckGuideShouldBeShow(GuideStep::Battle));
+    player->FinishGuideStep(UserGuideType::ShopUnlock);
+    EXPECT_TRUE(user().userGuideDic.At(UserGuideType::ShopUnlock));
+    EXPECT_EQ(AnalyticsEvents("design").back()["name"], "UserGuide:Step_5");
+
+    player->GuideLog(7, 3);
+    player->GuideLog(7, 2);
+    EXPECT_EQ(player->GetGuideLogId(7), 3);
+    player->AddGuideGroupFinish(7);
+    player->AddGuideGroupFinish(7);
+    EXPECT_EQ(player->GuideFinishGroup().size(), 1u);
+    player->GuideLog(7, 9);
+    EXPECT_EQ(player->GetGuideLogId(7), 3);
+    EXPECT_EQ(player->GetGuideLogId(8), 0);
+
+    player->SetFunctionUnlockFormShow(FunctionUnlockType::Gear);
+    EXPECT_EQ(player->CheckFunctionUnlockedAndShow(FunctionUnlockType::Gear),
+              (std::tuple<bool, bool>{true, true}));
+}
+
+TEST_F(ProfileTest, WorkshopResearchAndDiverTracks) {
+    tables->workshop = {{1, 2.0f, 0.5f, 1}, {2, 1.0f, 1.0f, 2}};
+    tables->workshopGroups = {{10, -1, 0}, {11, 10, 0}, {12, -1, 50}};
+    tables->research = {{101, 1, 3.0f, 2.0f, 1}, {102, 1, 1.0f, 1.0f, 2}, {301, 3, 5.0f, 1.0f, 1}};
+    player->InitWorkshop();
+    player->InitUnitUpgrade();
+    EXPECT_EQ(user().workshopGroups.Keys(), (std::vector<int>{10, 11, 12}));
+    EXPECT_TRUE(user().workshopGroups.At(10));
+    EXPECT_FALSE(user().workshopGroups.At(11));
+    EXPECT_FALSE(user().workshopGroups.At(12));
+    player->UpgradeWorkshop(2);
+    player->UpgradeWorkshop(2);
+    player->UpgradeWorkshop(77);  // no such attribute: nothing
+    EXPECT_EQ(user().workshopAttributeLevel.Count(), 2u);
+    auto effects = player->GetAllWorkshopEffect();
+    EXPECT_EQ(effects.At(2), (std::tuple<float, int>{3.0f, 2}));
+    user().unitUpgradeDic.At(1).Set(102, true);
+    user().unitLevelDic.Set(102, 3);
+    player->InitWorkshop();  // a second start changes nothing
+    player->InitUnitUpgrade();
+    EXPECT_EQ(user().workshopAttributeLevel.At(2), 2);
+    EXPECT_TRUE(user().unitUpgradeDic.At(1).At(102));
+    auto bounds = player->GetUnitUpgradeAttrBounds();
+    EXPECT_EQ(bounds.At(1).At(102), (std::tuple<float, int>{3.0f, 2}));
+    EXPECT_EQ(player->GetUnitAttrBounds(101, 0), 0.0f);
+    for (int i = 0; i < 5; ++i) player->AddDiverLevel();
+    EXPECT_EQ(user().diverLevel, 3);
+}
+
+}  // namespace
+}  // namespace profile_test

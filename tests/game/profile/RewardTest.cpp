@@ -1,0 +1,101 @@
+#include "ProfileFixtures.h"
+
+#include "platform/core/Log.h"
+
+namespace profile_test {
+namespace {
+
+TEST_F(ProfileTest, RewardPartsParseByPrefixAndCount) {
+    tables->shopGoldMultiple = {{1, 1.5f}, {2, 1.25f}};
+    struct Case {
+        const char* part;
+        int playerLevel;
+        EnumItemType type;
+        float count;
+        EnumItemType moduleType;  // the module's own table has no equipment prefixes
+    };
+    const Case cases[] = {
+        {"1_2_500", 1, EnumItemType::Diamond, 500, EnumItemType::Diamond},
+        {"1_1_1000", 1, EnumItemType::Coin, 1000, EnumItemType::Coin},
+        {"7_1_100", 1, EnumItemType::ShopCoin, 150, EnumItemType::ShopCoin},
+        {"7_1_10", 2, EnumItemType::ShopCoin, 12, EnumItemType::ShopCoin},  // floor of 12.5
+        {"3_2_1", 1, EnumItemType::Weapon, 1, EnumItemType::None},
+        {"6_3_1", 1, EnumItemType::Speed, 1, EnumItemType::Speed},
+        {"1_10_5", 1, EnumItemType::None, 0, EnumItemType::None},  // second group is two characters
+        {"9_9_5", 1, EnumItemType::None, 0, EnumItemType::None},   // unknown prefix
+        // A count that is no 32-bit number gives no item; the module's kind lookup reads the prefix only.
+        {"1_2_abc", 1, EnumItemType::None, 0, EnumItemType::Diamond},
+        {"1_2_99999999999", 1, EnumItemType::None, 0, EnumItemType::Diamond},
+        {"1_2_-5", 1, EnumItemType::None, 0, EnumItemType::None},
+        {"1_2_ five", 1, EnumItemType::None, 0, EnumItemType::None},
+        {"1\xC2\xB2_2_5", 1, EnumItemType::None, 0, EnumItemType::None},  // non-ASCII is no word character
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.part);
+        user().playerLevel = c.playerLevel;
+        ItemInfo info(c.part);
+        EXPECT_EQ(info.enumItemType, c.type);
+        EXPECT_EQ(info.count.f, c.count);
+        EXPECT_TRUE(info.count.bi.IsZero());
+        EXPECT_EQ(player->GetItemType(c.part), c.moduleType);
+    }
+    EXPECT_EQ(ItemInfo("6_3_1").name, "word130");
+    EXPECT_EQ(ItemInfo("1_3_1").name, "");
+}
+
+TEST_F(ProfileTest, RewardStringOpensTheAwardScreenWithTheLastPartOnTop) {
+    plat::LogCapture log;
+    player->AddReward("1_2_500|1_1_1000|1_1|5_x_1_2", 42, nullptr);
+    ASSERT_EQ(services->awards.size(), 1u);
+    const auto& stack = services->awards[0];
+    ASSERT_EQ(stack.size(), 3u);
+    EXPECT_EQ(stack.back()->enumItemType, EnumItemType::None);  // three pieces but no reward form
+    EXPECT_EQ(stack[1]->enumItemType, EnumItemType::Coin);
+    EXPECT_EQ(stack[0]->enumItemType, EnumItemType::Diamond);
+    EXPECT_EQ(stack[0]->shopItemId, 42);
+    EXPECT_TRUE(
+        log.Contains(plat::LogLevel::Error, "【奖励获得】itemStr:1_2_500|1_1_1000|1_1|5_x_1_2,reward:1_1"));
+    EXPECT_EQ(user().gem, 0);  // nothing granted here
+
+    player->AddReward("", 1, nullptr);  // the screen opens even with nothing to show
+    ASSERT_EQ(services->awards.size(), 2u);
+    EXPECT_TRUE(services->awards[1].empty());
+}
+
+TEST_F(ProfileTest, EachKindIsGrantedAndSaved) {
+    user().ticketSkipAd = 2;
+    struct Case {
+        EnumItemType type;
+        float num;
+        std::function<bool(const UserData&)> check;
+    };
+    const Case cases[] = {
+        {EnumItemType::Coin, 10.7f, [](const UserData& u) { return u.coinNum.f == 10.7f; }},
+        {EnumItemType::Diamond, 5.9f, [](const UserData& u) { return u.gem == 5; }},
+        {EnumItemType::Exp, 3.8f, [](const UserData& u) { return u.exp == 3.0f; }},
+        {EnumItemType::RareKey, 2, [](const UserData& u) { return u.rareKey == 2; }},
+        {EnumItemType::EpicKey, 1, [](const UserData& u) { return u.epicKey == 1; }},
+        {EnumItemType::HeroToken, 40, [](const UserData& u) { return u.heroTokenNum == 40; }},
+        {EnumItemType::HeroUnlockCard, 3, [](const UserData& u) { return u.heroUnlockCardDic.At(2) == 3; }},
+        {EnumItemType::RandomHeroCard, 6, [](const UserData& u) { return u.heroCardDic.At(2) == 6; }},
+        {EnumItemType::AdTicket, -1, [](const UserData& u) { return u.ticketSkipAd == 1; }},
+        {EnumItemType::GlovesBlueprint, 4.5f,
+         [](const UserData& u) { return u.bluePrintDic.At(BluePrintType::Gloves) == 4.0f; }},
+        {EnumItemType::Noad, 1, [](const UserData& u) { return u.hasBoughtNoAd; }},
+        {EnumItemType::Speed, 1, [](const UserData& u) { return u.hasBoughtSpeedUpForever; }},
+        {EnumItemType::Weapon, 1, [](const UserData&) { return true; }},  // logged, still saved
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        std::filesystem::remove(player->SavePath());
+        plat::LogCapture log;
+        player->AddReward(c.type, c.num, 2);
+        EXPECT_TRUE(c.check(user()));
+        EXPECT_TRUE(std::filesystem::exists(player->SavePath()));
+        EXPECT_EQ(log.Contains(plat::LogLevel::Error, "未知类型"), c.type == EnumItemType::Weapon);
+    }
+    EXPECT_TRUE(player->NoForceAds());  // the bought no-ads offer counts
+}
+
+}  // namespace
+}  // namespace profile_test

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "Utility/BIorF.h"
+#include "platform/core/DotNetFormat.h"
+#include "platform/core/Log.h"
+
+using plat::BigInteger;
+using Varnel::BIorF;
+
+namespace {
+
+// A quantity beyond the float range: the integer half carries it, the float half is infinite.
+BIorF Huge(const char* digits) {
+    return BIorF(BigInteger::Parse(digits));
+}
+
+const float kInf = std::numeric_limits<float>::infinity();
+
+}  // namespace
+
+TEST(BIorF, ConstructionFillsBothHalves) {
+    struct Case {
+        float value;
+        long long integer;
+    } cases[] = {{2.5f, 2}, {-2.5f, -2}, {-0.5f, 0}, {0.0f, 0}, {1e10f, 10000000000LL}};
+    for (const auto& c : cases) {
+        BIorF v(c.value);
+        EXPECT_EQ(v.bi, BigInteger(c.integer)) << c.value;
+        EXPECT_EQ(v.f, c.value);
+    }
+    EXPECT_EQ(BIorF(7).f, 7.0f);
+    EXPECT_EQ(BIorF(std::int64_t{1} << 40).bi, BigInteger(std::int64_t{1} << 40));
+    BIorF beyond = Huge("1000000000000000000000000000000000000000");  // 1e39
+    EXPECT_TRUE(std::isinf(beyond.f));
+    EXPECT_GT(beyond.f, 0);
+    EXPECT_TRUE(std::isinf(Huge("-1000000000000000000000000000000000000000").f));
+    EXPECT_EQ(BIorF(BigInteger(123)).f, 123.0f);
+    // An infinite float never invents an integer beyond the float range; NaN gives 0.
+    EXPECT_EQ(BIorF(kInf).bi, BigInteger::FromFloat(std::numeric_limits<float>::max()));
+    EXPECT_TRUE(BIorF(std::nanf("")).bi.IsZero());
+}
+
+TEST(BIorF, AdditionLeavesAndReentersTheFloatRange) {
+    BIorF a(3e38f);
+    BIorF sum = a + a;
+    EXPECT_EQ(sum.bi, a.bi + a.bi);
+    EXPECT_TRUE(std::isinf(sum.f));
+    BIorF back = sum - a;
+    EXPECT_EQ(back.bi, a.bi);
+    EXPECT_TRUE(std::isfinite(back.f));
+    EXPECT_EQ(back.f, 3e38f);
+
+    BIorF small = BIorF(1.5f) + BIorF(2.25f);
+    EXPECT_EQ(small.f, 3.75f);
+    EXPECT_EQ(small.bi, BigInteger(3));
+    EXPECT_EQ((-BIorF(2.5f)).f, -2.5f);
+}
+
+TEST(BIorF, SubtractingTwoValuesBeyondTheFloatRangeUsesTheIntegers) {
+    // inf - inf is NaN; the integer halves hold the values.
+    BIorF a = Huge("5000000000000000000000000000000000000000");
+    BIorF b = Huge("4000000000000000000000000000000000000000");
+    BIorF d = a - b;
+    EXPECT_EQ(d.bi, BigInteger::Parse("1000000000000000000000000000000000000000"));
+    EXPECT_FALSE(std::isnan(d.f));
+    BIorF zero = a - a;
+    EXPECT_TRUE(zero.bi.IsZero());
+    EXPECT_EQ(zero.f, 0.0f);
+    // Opposite infinities added: the same case for addition.
+    BIorF mixed = a + (-b);
+    EXPECT_EQ(mixed.bi, d.bi);
+}
+
+TEST(BIorF, MultiplicationFallsBackToFixedPointFactors) {
+    BIorF huge = Huge("1000000000000000000000000000000000000000007");
+    struct Case {
+        float finite;
+        long long factor;
+    } cases[] = {
+        {5.0f, 50000},  // 5 x huge = bi x 50,000 / 10,000
+        {0.29f, 2900},  // 0.29 to seven digits, not 2,899
+        {1.5f, 15000},
+        {-2.0f, -20000},
+        {250000.5f, 2500005000LL},  // above 214,748.3648: the factor needs more than 32 bits
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BIorF::FixedPointFactor(c.finite), BigInteger(c.factor)) << c.finite;
+        BigInteger expected = huge.bi * BigInteger(c.factor) / BigInteger(10000);
+        EXPECT_EQ((BIorF(c.finite) * huge).bi, expected) << c.finite;
+        EXPECT_EQ((huge * BIorF(c.finite)).bi, expected) << c.finite;
+    }
+    EXPECT_EQ((huge * huge).bi, huge.bi * huge.bi);
+
+    // Both finite, the product overflows: the greater operand's integer times the smaller one's factor.
+    BIorF big(1e36f), mid(300000.0f);
+    BIorF p = mid * big;
+    EXPECT_TRUE(std::isinf(p.f));
+    EXPECT_EQ(p.bi, big.bi * BigInteger(300000));
+    EXPECT_EQ((big * mid).bi, big.bi * BigInteger(300000));
+
+    BIorF fast = BIorF(1.5f) * BIorF(4.0f);
+    EXPECT_EQ(fast.f, 6.0f);
+    EXPECT_EQ(fast.bi, BigInteger(6));
+}
+
+TEST(BIorF, DivisionCases) {
+    BIorF third = BIorF(1) / BIorF(3);
+    EXPECT_FLOAT_EQ(third.f, 0.3333333f);
+    EXPECT_TRUE(third.bi.IsZero());
+
+    BIorF huge = Huge("3000000000000000000000000000000000000000001");
+    EXPECT_EQ((huge / BIorF(3)).bi, huge.bi / BigInteger(3));
+    // A finite divisor counts by its fixed-point factor: 1.5 divides by 1.5, 0.5 by 0.5.
+    EXPECT_EQ((huge / BIorF(1.5f)).bi, huge.bi * BigInteger(10000) / BigInteger(15000));
+    EXPECT_EQ((huge / BIorF(0.5f)).bi, huge.bi * BigInteger(2));
+    // A divisor more than 10,000 times larger gives exactly 0.
+    BIorF zero = BIorF(5) / huge;
+    EXPECT_TRUE(zero.bi.IsZero());
+    EXPECT_EQ(zero.f, 0.0f);
+    // Both beyond the float range, quotient kept to four decimals.
+    BIorF ratio =
+        Huge("4000000000000000000000000000000000000000") / Huge("3000000000000000000000000000000000000000");
+    EXPECT_FLOAT_EQ(ratio.f, 1.3333f);
+    // Both finite but the float quotient overflows: computed exactly, not an infinite float shadowed by
+    // nothing.
+    BIorF overflow = BIorF(1e38f) / BIorF(0.001f);
+    EXPECT_EQ(overflow.bi, BIorF(1e38f).bi * BigInteger(10000) / BigInteger(10));
+}
+
+TEST(BIorF, DivisionByZeroIsLoggedAndNeutral) {
+    plat::LogCapture log;
+    BIorF q = BIorF(5) / BIorF(0);
+    EXPECT_TRUE(q.bi.IsZero());
+    EXPECT_EQ(q.f, 0.0f);
+    BIorF tiny = Huge("1000000000000000000000000000000000000000") / BIorF(0.00001f);
+    EXPECT_TRUE(tiny.bi.IsZero());
+    EXPECT_EQ(log.Count("BIorF division"), 2);
+}
+
+TEST(BIorF, ToStringSwitchesToIntegerDigitsPastAMillion) {
+    struct Case {
+        BIorF value;
+        const char* text;
+    } cases[] = {
+        {BIorF(12.5f), "12.5"},
+        {BIorF(1000000), "1000000"},
+        {BIorF(1000001), "1000001"},
+        {BIorF(1234567.5f), "1234567"},
+        {BIorF(-1000001), "-1000001"},
+        {BIorF(-0.5f), "-0.5"},
+        {BIorF(0.1f), "0.1"},
+        {Huge("1000000000000000000000000000000000000000"), "1000000000000000000000000000000000000000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.value.ToString(), c.text);
+    // Composite texts write a quantity through its ToString.
+    EXPECT_EQ(plat::NetFormat("x{0}", BIorF(1000001)), "x1000001");
+}
+
+TEST(BIorF, IntegerConversionsSaturateAndLog) {
+    plat::LogCapture log;
+    EXPECT_EQ(static_cast<std::int32_t>(BIorF(1234.9f)), 1234);
+    EXPECT_EQ(static_cast<std::int64_t>(BIorF(std::int64_t{1} << 50)), std::int64_t{1} << 50);
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(static_cast<std::int32_t>(BIorF(std::int64_t{1} << 40)),
+              std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(static_cast<std::int64_t>(Huge("-100000000000000000000000")),
+              std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(log.Lines().size(), 2u);
+}

@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/MainLoop.h"
+#include "platform/core/Random.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/engine/physics/BoxCollider2D.h"
+#include "platform/engine/physics/CircleCollider2D.h"
+#include "platform/engine/physics/Collision2D.h"
+#include "platform/engine/physics/CollisionReceiver2D.h"
+#include "platform/engine/physics/EdgeCollider2D.h"
+#include "platform/engine/physics/Physics2D.h"
+#include "platform/engine/physics/Rigidbody2D.h"
+
+namespace {
+
+using namespace plat;
+
+// Counts what one object hears.
+class Listener : public Component, public CollisionReceiver2D {
+    PLAT_COMPONENT("PhysicsTestListener")
+public:
+    int enters = 0;
+    int exits = 0;
+    int collisions = 0;
+    std::vector<std::string> otherTags;
+    std::function<void(Collider2D*)> onExit;
+    void OnTriggerEnter2D(Collider2D* other) override {
+        ++enters;
+        otherTags.push_back(other->tag());
+    }
+    void OnTriggerExit2D(Collider2D* other) override {
+        ++exits;
+        if (onExit) onExit(other);
+    }
+    void OnCollisionEnter2D(const Collision2D& c) override {
+        ++collisions;
+        otherTags.push_back(c.gameObject->tag());
+    }
+};
+
+class PhysicsScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        World::Instance().Reset();
+        Physics2D::Reset();
+    }
+    void TearDown() override {
+        World::Instance().Reset();
+        Physics2D::Reset();
+    }
+    static GameObject* Ball(Vector2 at, std::string tag = "Ball", float radius = 0.1f) {
+        GameObject* o = GameObject::Create("Ball");
+        o->SetTag(std::move(tag));
+        o->transform()->SetPosition({at.x, at.y, 0.0f});
+        o->AddComponent<Rigidbody2D>();
+        o->AddComponent<CircleCollider2D>()->SetRadius(radius);
+        o->AddComponent<Listener>();
+        return o;
+    }
+    // A trigger box without a rigidbody (a static collider that follows its transform).
+    static GameObject* Sensor(Vector2 at, Vector2 size, std::string tag = "Cup") {
+        GameObject* o = GameObject::Create("Sensor");
+        o->SetTag(std::move(tag));
+        o->transform()->SetPosition({at.x, at.y, 0.0f});
+        auto* box = o->AddComponent<BoxCollider2D>();
+        box->SetSize(size);
+        box->SetIsTrigger(true);
+        o->AddComponent<Listener>();
+        return o;
+    }
+    static Listener* L(GameObject* o) { return o->GetComponent<Listener>(); }
+    static void Steps(int n) {
+        for (int i = 0; i < n; ++i) Physics2D::StepOnce();
+    }
+};
+
+TEST_F(PhysicsScene, FallingBallEntersAndExitsASensorExactlyOnce) {
+    GameObject* ball = Ball({0.0f, 2.0f});
+    GameObject* cup = Sensor({0.0f, 0.0f}, {2.0f, 0.5f});
+    Steps(150);  // 3 s: falls through and well below
+    EXPECT_LT(ball->transform()->position().y, -5.0f);
+    EXPECT_EQ(L(cup)->enters, 1);
+    EXPECT_EQ(L(cup)->exits, 1);
+    // Both sides hear it, each with the other's collider.
+    EXPECT_EQ(L(ball)->enters, 1);
+    EXPECT_EQ(L(ball)->exits, 1);
+    EXPECT_EQ(L(cup)->otherTags, (std::vector<std::string>{"Ball"}));
+    EXPECT_EQ(L(ball)->otherTags, (std::vector<std::string>{"Cup"}));
+}
+
+TEST_F(PhysicsScene, FenceMovedByItsTransformTriggersOncePerPass) {
+    struct Case {
+        const char* name;
+        bool kinematicBody;
+    };
+    for (Case c : {Case{"static collider", false}, Case{"kinematic body", true}}) {
+        SCOPED_TRACE(c.name);
+        World::Instance().Reset();
+        Physics2D::Reset();
+        GameObject* ball = Ball({0.0f, 0.0f});
+        ball->GetComponent<Rigidbody2D>()->SetGravityScale(0.0f);
+        GameObject* fence = Sensor({-3.0f, 0.0f}, {0.5f, 1.0f}, "Fence");
+        if (c.kinematicBody) fence->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+        // Swept across the resting ball and on past it, one transform write per step.
+        for (int i = 0; i <= 60; ++i) {
+            fence->transform()->SetPosition({-3.0f + 0.1f * static_cast<float>(i), 0.0f, 0.0f});
+            Steps(1);
+        }
+        EXPECT_EQ(L(fence)->enters, 1);
+        EXPECT_EQ(L(fence)->exits, 1);
+        EXPECT_EQ(L(ball)->enters, 1);
+        // The sensor pushed nothing.
+        EXPECT_NEAR(ball->transform()->position().x, 0.0f, 1e-5f);
+    }
+}
+
+TEST_F(PhysicsScene, ColliderSwitchedOffAndOn) {
+    struct Case {
+        const char* name;
+        int offAtStep;  // the ball crosses the sensor (y 0 +- 0.25) at about steps 30 to 37
+        int onAtStep;
+        int enters;
+        int exits;
+    };
+    const Case cases[] = {
+        {"off and on before reaching it", 5, 10, 1, 1},
+        {"off while inside, on after leaving", 33, 60, 1, 0},
+        {"off while inside, on while still inside", 32, 33, 2, 1},
+        {"off above it, on below it", 20, 60, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        World::Instance().Reset();
+        Physics2D::Reset();
+        GameObject* ball = Ball({0.0f, 2.0f});
+        GameObject* cup = Sensor({0.0f, 0.0f}, {2.0f, 0.5f});
+        auto* collider = ball->GetComponent<CircleCollider2D>();
+        for (int i = 0; i < 120; ++i) {
+            if (i == c.offAtStep) collider->SetEnabled(false);
+            if (i == c.onAtStep) collider->SetEnabled(true);
+            Steps(1);
+        }
+        EXPECT_EQ(L(cup)->enters, c.enters);
+        EXPECT_EQ(L(cup)->exits, c.exits);
+        // The body kept falling while its collider was off.
+        EXPECT_LT(ball->transform()->position().y, -5.0f);
+    }
+}
+
+TEST_F(PhysicsScene, HidingOrDestroyingInsideATriggerGivesNoExit) {
+    for (bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "deactivated");
+        World::Instance().Reset();
+        Physics2D::Reset();
+        GameObject* ball = Ball({0.0f, 0.0f});
+        ball->GetComponent<Rigidbody2D>()->SetGravityScale(0.0f);
+        GameObject* cup = Sensor({0.0f, 0.0f}, {2.0f, 2.0f});
+        Steps(2);
+        ASSERT_EQ(L(cup)->enters, 1);
+        if (destroy) {
+            Object::Destroy(ball);
+            World::Instance().RunDestroy();
+        } else {
+            ball->SetActive(false);
+        }
+        Steps(10);
+        EXPECT_EQ(L(cup)->exits, 0);
+    }
+}
+
+TEST_F(PhysicsScene, CallbacksMayChangeBodiesAndPooledBodiesComeBackAtRest) {
+    // The cup hides every ball that falls out of it; a pooled ball shown again starts at rest.
+    GameObject* ball = Ball({0.0f, 2.0f});
+    GameObject* cup = Sensor({0.0f, 0.0f}, {2.0f, 0.5f});
+    int hidden = 0;
+    L(cup)->onExit = [&](Collider2D* other) {
+        other->gameObject()->SetActive(false);
+        ++hidden;
+    };
+    Steps(60);
+    ASSERT_EQ(hidden, 1);
+    EXPECT_FALSE(ball->activeSelf());
+    ball->transform()->SetPosition({5.0f, 5.0f, 0.0f});
+    ball->SetActive(true);
+    auto* rb = ball->GetComponent<Rigidbody2D>();
+    EXPECT_EQ(rb->velocity(), Vector2(0.0f, 0.0f));
+    Steps(1);
+    EXPECT_NEAR(rb->velocity().y, -9.81f * Physics2D::FixedStep, 1e-4f);
+    EXPECT_NEAR(ball->transform()->position().x, 5.0f, 1e-5f);
+    EXPECT_EQ(L(cup)->exits, 1);
+}
+
+TEST_F(PhysicsScene, SolidContactsReachBothSidesOnce) {
+    GameObject* ball = Ball({0.0f, 1.0f});
+    GameObject* floor = GameObject::Create("Floor");
+    floor->SetTag("HoldUpFence");
+    floor->AddComponent<EdgeCollider2D>()->SetPoints({{-2.0f, 0.0f}, {2.0f, 0.0f}});
+    floor->AddComponent<Listener>();
+    Steps(150);
+    EXPECT_NEAR(ball->transform()->position().y, 0.1f, 0.02f);
+    EXPECT_EQ(L(ball)->collisions, 1);
+    EXPECT_EQ(L(floor)->collisions, 1);
+    EXPECT_EQ(L(ball)->otherTags, (std::vector<std::string>{"HoldUpFence"}));
+    // Resting bodies fall asleep.
+    EXPECT_TRUE(ball->GetComponent<Rigidbody2D>()->IsSleeping());
+}
+
+TEST_F(PhysicsScene, LayerMatrixFiltersPairs) {
+    GameObject* ball = Ball({0.0f, 2.0f});
+    ball->SetLayer(8);
+    ball->GetComponent<CircleCollider2D>()->Refresh();
+    GameObject* cup = Sensor({0.0f, 0.0f}, {2.0f, 0.5f});
+    cup->SetLayer(9);
+    cup->GetComponent<BoxCollider2D>()->Refresh();
+    Physics2D::IgnoreLayerCollision(8, 9);
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(9, 8));
+    Steps(100);
+    EXPECT_EQ(L(cup)->enters, 0);
+}
+
+TEST_F(PhysicsScene, FixedStepsFollowGameTime) {
+    MainLoop loop(MainLoop::ClockMode::Virtual, 1.0f / 60.0f);
+    World::Instance().Attach(loop);
+    Physics2D::Attach(loop);
+    GameObject* ball = Ball({0.0f, 0.0f});
+    auto* rb = ball->GetComponent<Rigidbody2D>();
+    for (int i = 0; i < 60; ++i) loop.Step();
+    EXPECT_EQ(Physics2D::StepCount(), 50);
+    Vector2 v = rb->velocity();
+    float y = ball->transform()->position().y;
+    loop.SetTimeScale(0.0f);
+    for (int i = 0; i < 60; ++i) loop.Step();
+    EXPECT_EQ(Physics2D::StepCount(), 50);
+    EXPECT_EQ(rb->velocity(), v);
+    EXPECT_EQ(ball->transform()->position().y, y);
+    loop.SetTimeScale(2.0f);
+    for (int i = 0; i < 30; ++i) loop.Step();
+    EXPECT_EQ(Physics2D::StepCount(), 100);
+    Physics2D::Detach();
+    World::Instance().Detach();
+}
+
+TEST_F(PhysicsScene, BodySettings) {
+    struct Case {
+        const char* name;
+        float gravityScale;
+        float drag;
+        float expectedVy;  // after 1 s from rest
+        float tolerance;
+    };
+    const Case cases[] = {
+        {"world gravity", 1.0f, 0.0f, -9.81f, 1e-3f},
+        {"no gravity", 0.0f, 0.0f, 0.0f, 1e-6f},
+        {"half gravity", 0.5f, 0.0f, -4.905f, 1e-3f},
+        // Terminal speed g / drag = 4.9; after 1 s most of it is reached.
+        {"drag slows the fall", 1.0f, 2.0f, -4.3f, 0.2f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        World::Instance().Reset();
+        Physics2D::Reset();
+        GameObject* ball = Ball({0.0f, 0.0f});
+        auto* rb = ball->GetComponent<Rigidbody2D>();
+        rb->SetGravityScale(c.gravityScale);
+        rb->SetDrag(c.drag);
+        Steps(50);
+        EXPECT_NEAR(rb->velocity().y, c.expectedVy, c.tolerance);
+    }
+    // Impulses divide by mass.
+    World::Instance().Reset();
+    Physics2D::Reset();
+    GameObject* ball = Ball({0.0f, 0.0f});
+    auto* rb = ball->GetComponent<Rigidbody2D>();
+    rb->SetGravityScale(0.0f);
+    rb->SetMass(2.0f);
+    rb->AddForce({4.0f, 0.0f}, ForceMode2D::Impulse);
+    EXPECT_NEAR(rb->velocity().x, 2.0f, 1e-5f);
+}
+
+TEST_F(PhysicsScene, OverlapCircleFillsTheBuffer) {
+    for (int i = 0; i < 5; ++i) {
+        GameObject* b = Ball({static_cast<float>(i) * 0.5f, 0.0f});
+        b->GetComponent<Rigidbody2D>()->SetGravityScale(0.0f);
+    }
+    std::vector<Collider2D*> found(3, nullptr);
+    EXPECT_EQ(Physics2D::OverlapCircle({0.0f, 0.0f}, 0.5f, found), 2);
+    EXPECT_EQ(Physics2D::OverlapCircle({1.0f, 0.0f}, 5.0f, found), 3);
+    EXPECT_EQ(Physics2D::OverlapCircle({0.0f, 50.0f}, 1.0f), nullptr);
+    EXPECT_NE(Physics2D::OverlapCircle({0.0f, 0.0f}, 0.05f), nullptr);
+}
+
+// A small board: balls dropped at seeded positions onto pegs; the state after N steps hashes the same
+// every run for one seed.
+class PhysicsDeterminism : public PhysicsScene {
+protected:
+    static std::uint64_t BoardHash(std::uint32_t seed);
+};
+
+std::uint64_t PhysicsDeterminism::BoardHash(std::uint32_t seed) {
+    World::Instance().Reset();
+    Physics2D::Reset();
+    plat::Random random(seed);
+    GameObject* walls = GameObject::Create("Walls");
+    walls->AddComponent<EdgeCollider2D>()->SetPoints(
+        {{-3.0f, 6.0f}, {-3.0f, 0.0f}, {3.0f, 0.0f}, {3.0f, 6.0f}});
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 6; ++col) {
+            GameObject* peg = GameObject::Create("Peg");
+            float x = -2.5f + static_cast<float>(col) + (row % 2 ? 0.5f : 0.0f);
+            peg->transform()->SetPosition({x, 1.0f + static_cast<float>(row), 0.0f});
+            peg->AddComponent<CircleCollider2D>()->SetRadius(0.08f);
+        }
+    }
+    std::vector<Rigidbody2D*> balls;
+    for (int i = 0; i < 60; ++i) {
+        float x = static_cast<float>(random.NextDouble()) * 5.0f - 2.5f;
+        float y = 5.0f + static_cast<float>(i) * 0.05f;
+        balls.push_back(Ball({x, y})->GetComponent<Rigidbody2D>());
+    }
+    for (int i = 0; i < 200; ++i) Physics2D::StepOnce();
+    std::uint64_t h = 1469598103934665603ull;
+    for (Rigidbody2D* rb : balls) {
+        Vector3 p = rb->transform()->position();
+        for (float f : {p.x, p.y}) {
+            std::uint32_t bits;
+            std::memcpy(&bits, &f, sizeof bits);
+            h = (h ^ bits) * 1099511628211ull;
+        }
+    }
+    return h;
+}
+
+TEST_F(PhysicsDeterminism, SameSeedSameState) {
+    std::uint64_t a = BoardHash(7);
+    std::uint64_t b = BoardHash(7);
+    std::uint64_t c = BoardHash(8);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+}
+
+}  // namespace

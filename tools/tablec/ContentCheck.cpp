@@ -1,0 +1,651 @@
+#include "tools/tablec/ContentCheck.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <string_view>
+
+#include "GameMain/Scripts/DataTable/DataTableSchemas.h"
+#include "tools/tablec/TableSource.h"
+
+namespace tablec {
+
+namespace {
+
+// Ids and names that the code refers to and the content must hold. These mirror the game's shared
+// enumerations (screens, sounds, entities, items, scenes, card and skill keys, equipment attributes).
+const std::set<int> kScenes = {1, 2, 3};
+std::set<int> Range(int first, int last, std::set<int> without = {}) {
+    std::set<int> s;
+    for (int i = first; i <= last; ++i)
+        if (!without.count(i)) s.insert(i);
+    return s;
+}
+const std::set<int> kScreens = Range(101, 146, {113, 133});
+const std::set<int> kSoundIds = Range(2001, 2084);
+const std::set<int> kItems = Range(1001, 1020, {1019});
+std::set<int> EntityIds() {
+    std::set<int> s = Range(100001, 100007);
+    s.merge(Range(110001, 110032));
+    s.merge(Range(200002, 200022));
+    s.merge(Range(300001, 300003));
+    return s;
+}
+const std::set<std::string> kSoundGroups = {"Music", "SFX", "SFX/UI"};
+const std::set<std::string> kCardKeys = {"ATTACK_15",
+                                         "ATTACK_30",
+                                         "ATTACK_25",
+                                         "ATTACK_50",
+                                         "ATTACK_100_1",
+                                         "ATTACK_100_2",
+                                         "CRITCHANCE_10",
+                                         "CRITCHANCE_20",
+                                         "CRITCHANCE_50",
+                                         "CRITDAMAGE_100",
+                                         "CRITDAMAGE_150",
+                                         "LIFESTEAL_10_1",
+                                         "LIFESTEAL_10_2",
+                                         "LIFESTEAL_20",
+                                         "LIFESTEAL_5",
+                                         "DEFENSE_1",
+                                         "DEFENSE_3",
+                                         "DEFENSE_2",
+                                         "DEFENSE_6",
+                                         "DAMAGEREDUCTION",
+                                         "HEAL_30",
+                                         "HEAL_70",
+                                         "HEAL_100",
+                                         "MAXHEALTH_25",
+                                         "MAXHEALTH_50",
+                                         "MAXHEALTH_100",
+                                         "BALLSONHIT",
+                                         "BONUSMULTIPLER",
+                                         "MOREBALLS",
+                                         "STARTINGBALLS",
+                                         "UPGRAGEMULTIPLER",
+                                         "EVASION",
+                                         "BOOSTATKNEXTROUND",
+                                         "RICOCHET",
+                                         "MULTIATTAGKCHANCE",
+                                         "RAGE",
+                                         "FURY",
+                                         "BONUSPROJECTILE_1",
+                                         "BONUSPROJECTILE_2",
+                                         "BONUSPROJECTILE_3",
+                                         "MOVESPEED",
+                                         "OVERDRIVE",
+                                         "HEADSHOT",
+                                         "MAGAZINESIZE",
+                                         "RELOAD_1",
+                                         "RELOAD_2",
+                                         "RAGELIFESTAEL",
+                                         "RAGEATTACK",
+                                         "EXTRALIFE",
+                                         "RAGEPOWER_100",
+                                         "RAGEPOWER_300",
+                                         "RAGINGAXE",
+                                         "EXTRABEAR",
+                                         "BEARBLEED_100",
+                                         "BEARBLEED_200",
+                                         "BEARHEALTH",
+                                         "BURNDAMAGE_75",
+                                         "BURNDAMAGE_150",
+                                         "SPLASHRADIUS",
+                                         "SPINATTACK",
+                                         "SWORDSIZE",
+                                         "SHADOWSPAWNTURNS_2",
+                                         "SHADOWSPAWNTURNS_3",
+                                         "FLAMEAMOUNT",
+                                         "FLAMEBOOMERAGE",
+                                         "BURNSTACKS",
+                                         "BURNDAMAGE_100",
+                                         "BURNDAMAGE_200",
+                                         "WISPAMOUNT_1",
+                                         "WISPAMOUNT_3",
+                                         "EXTRATARGET",
+                                         "ATTACKBONUSPERWISP",
+                                         "SKELETONDAMAGE",
+                                         "SKELETONHEALTH",
+                                         "SUMMONSKELETONWARRIORS",
+                                         "MERGEINTOBIGSKELETON",
+                                         "SKELETONREVIVE",
+                                         "UPGRADESKELETONGRADE",
+                                         "ATTACK_200",
+                                         "SummonBarrel",
+                                         "LIFESTEAL",
+                                         "BEAREXTRALIFE",
+                                         "UltimateRICOCHET",
+                                         "LIFEDRAIN",
+                                         "CLONESCANATTACK",
+                                         "MULTIATTACKCHANCE",
+                                         "ATTACKINGWISP",
+                                         "SKELETONLIFESTEAL"};
+const std::set<std::string> kSkillKeys = {"ARCHER_FIRST",
+                                          "SPLIT_SHOT",
+                                          "CRITICAL_DAMAGE",
+                                          "CRITICAL_SENSE",
+                                          "POWER_SHOT",
+                                          "RAIN_OF_ARROWS",
+                                          "ARMOR_PIERCE",
+                                          "DIAGONAL_SHOT",
+                                          "DOUBLE_SHOT",
+                                          "BULLET_STORM",
+                                          "DYNAMITE",
+                                          "RIFLE_SHOT",
+                                          "ADDITIONAL_ATTACK",
+                                          "RETURN_DAMAGE",
+                                          "MELEE_MAULER",
+                                          "DANCE_OF_AXE",
+                                          "RAGE_DECREASED_COOLDOWN",
+                                          "TOUGH",
+                                          "EXTRA_BEAR",
+                                          "ATTACK_BOOST",
+                                          "BLOCK",
+                                          "REXX_BEAR_CRITICAL_DCACNE",
+                                          "CALL_OF_BEAST",
+                                          "REXX_WILD_ROAR",
+                                          "MULTICAST",
+                                          "Spell_Mastery",
+                                          "VOLATILE_FIRE_SHIELD",
+                                          "FIRE_BLADE",
+                                          "FIRE_SHIED",
+                                          "FIRE_WAVE",
+                                          "MULTIPLERS_BOOST",
+                                          "VAMPIRE_REGENERATION",
+                                          "MASSIVE_STUN",
+                                          "HUNGER",
+                                          "STEAL_LIFE",
+                                          "SPINNING_SWORD",
+                                          "SURVIVAL_INSTINCT",
+                                          "SPLIT_SHOT_2",
+                                          "BALLS_BAG",
+                                          "BACKSTAB",
+                                          "CRITICAL_MASTERY",
+                                          "FAN_OF_KNIFE",
+                                          "SOUL_BASH",
+                                          "CROWD_CRUSHER",
+                                          "FIND_ENEMY_WEAKNESS",
+                                          "FIRE_BORN",
+                                          "HELLFIRE",
+                                          "PILLAR_OF_FIRE",
+                                          "EXTRA_BALLS",
+                                          "HEALING_TIDE",
+                                          "WISP_HEAL",
+                                          "DODGE",
+                                          "MISTY_STEP",
+                                          "SPIRIT_BOMB",
+                                          "EXTRA_TARGET",
+                                          "SKELETON_HEALTH",
+                                          "SKELETON_Attack",
+                                          "CURSE",
+                                          "RAIN_OF_DESTRUCTION",
+                                          "SOUL_DRAIN"};
+const std::set<std::string> kCardTypes = {"Common", "Ball", "Advance", "Unique", "Ultimate"};
+const std::set<std::string> kParts = {"Weapon", "Ring", "Gloves", "Helmet", "Armor", "Shoes"};
+const std::set<std::string> kUpgradeAttributes = {"ATK", "HP", "DEF"};
+// Reward prefixes of the item table; the daily shop's module table lacks the six equipment kinds.
+const std::set<std::string> kRewardPrefixes = {"7_1_", "1_1_", "1_2_", "1_3_", "1_4_", "1_5_", "1_6_", "1_7_",
+                                               "1_8_", "1_9_", "2_0_", "2_1_", "2_2_", "2_3_", "2_4_", "2_5_",
+                                               "2_6_", "3_0_", "3_1_", "3_2_", "3_3_", "3_4_", "3_5_", "3_6_",
+                                               "4_0_", "5_0_", "6_1_", "6_2_", "6_3_"};
+const std::set<std::string> kEquipPrefixes = {"3_1_", "3_2_", "3_3_", "3_4_", "3_5_", "3_6_"};
+const std::set<int> kBackgrounds = {1, 2, 3, 4, 6, 8, 9, 10, 11, 13, 14};
+
+std::vector<std::string_view> Split(std::string_view s, char sep) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t at = s.find(sep, start);
+        parts.push_back(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) return parts;
+        start = at + 1;
+    }
+}
+
+std::optional<int> Int(std::string_view s) {
+    int v = 0;
+    if (s.empty()) return std::nullopt;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+class Checker {
+public:
+    explicit Checker(std::vector<std::string>& errors) : m_errors(errors) {}
+
+    std::map<std::string, TableSource> tables;
+
+    // One cell of one row, with its location for messages.
+    struct Cell {
+        const TableSource* table;
+        std::size_t row;
+        int column;
+        const plat::DataTableCellValue& value() const { return table->values[row][column]; }
+        int AsInt() const { return std::get<std::int32_t>(value()); }
+        const std::string& AsString() const { return std::get<std::string>(value()); }
+        const std::vector<int>& AsArray() const { return std::get<std::vector<int>>(value()); }
+    };
+
+    void Fail(const Cell& c, const std::string& message) {
+        int textColumn = c.table->schema->TextPositions()[c.column] + 1;
+        m_errors.push_back(fmt::format("{}:{}:{}: {} '{}': {}", c.table->path, c.table->lines[c.row],
+                                       textColumn, c.table->schema->tableName,
+                                       c.table->schema->columns[c.column].name, message));
+    }
+    void FailTable(const std::string& table, const std::string& message) {
+        auto it = tables.find(table);
+        std::string path = it != tables.end() ? it->second.path : table + ".txt";
+        m_errors.push_back(fmt::format("{}:1:1: {}", path, message));
+    }
+
+    const TableSource* Table(const std::string& name) {
+        auto it = tables.find(name);
+        return it == tables.end() ? nullptr : &it->second;
+    }
+    std::set<int> Ids(const std::string& name) {
+        std::set<int> ids;
+        if (auto* t = Table(name))
+            for (const auto& row : t->rows) ids.insert(row->Id());
+        return ids;
+    }
+    std::set<std::string> Strings(const std::string& name, const std::string& column) {
+        std::set<std::string> out;
+        ForEach(name, column, [&](const Cell& c) { out.insert(c.AsString()); });
+        return out;
+    }
+    int IdOf(const Cell& c) const { return c.table->rows[c.row]->Id(); }
+
+    void ForEach(const std::string& name, const std::string& column,
+                 const std::function<void(const Cell&)>& f) {
+        const TableSource* t = Table(name);
+        if (!t) return;
+        int index = t->schema->ColumnIndex(column);
+        if (index < 0) {
+            FailTable(name, "checker asks for unknown column " + column);
+            return;
+        }
+        for (std::size_t r = 0; r < t->rows.size(); ++r) f(Cell{t, r, index});
+    }
+    Cell Other(const Cell& c, const std::string& column) const {
+        return Cell{c.table, c.row, c.table->schema->ColumnIndex(column)};
+    }
+
+    void Joins(const std::string& name, const std::string& column, const std::set<int>& targets,
+               const std::string& what, bool zeroIsNone = false) {
+        ForEach(name, column, [&](const Cell& c) {
+            int id = c.AsInt();
+            if (zeroIsNone && id <= 0) return;
+            if (!targets.count(id)) Fail(c, fmt::format("{} {} does not exist", what, id));
+        });
+    }
+    void Requires(const std::string& name, const std::set<int>& ids, const std::string& what) {
+        std::set<int> have = Ids(name);
+        for (int id : ids)
+            if (!have.count(id)) FailTable(name, fmt::format("no row for {} {}", what, id));
+    }
+
+    // "a|b|c" of integers, every piece present.
+    std::optional<std::vector<int>> IntList(const Cell& c, bool allowEmpty = false) {
+        const std::string& s = c.AsString();
+        if (s.empty() && allowEmpty) return std::vector<int>{};
+        std::vector<int> out;
+        for (auto piece : Split(s, '|')) {
+            auto v = Int(piece);
+            if (!v) {
+                Fail(c, fmt::format("'{}' is not a '|' list of integers", s));
+                return std::nullopt;
+            }
+            out.push_back(*v);
+        }
+        return out;
+    }
+    // "a_b|c_d" pairs of integers.
+    std::optional<std::vector<std::pair<int, int>>> PairList(const Cell& c) {
+        const std::string& s = c.AsString();
+        std::vector<std::pair<int, int>> out;
+        for (auto piece : Split(s, '|')) {
+            auto parts = Split(piece, '_');
+            std::optional<int> a, b;
+            if (parts.size() == 2) a = Int(parts[0]), b = Int(parts[1]);
+            if (!a || !b) {
+                Fail(c, fmt::format("'{}' is not a '|' list of '_' integer pairs", s));
+                return std::nullopt;
+            }
+            out.emplace_back(*a, *b);
+        }
+        return out;
+    }
+    void RewardString(const Cell& c, const std::set<std::string>& prefixes = kRewardPrefixes) {
+        static const std::regex part("^(\\w_\\w_)(\\w+)$");
+        const std::string& s = c.AsString();
+        for (auto piece : Split(s, '|')) {
+            std::string p(piece);
+            std::smatch m;
+            if (!std::regex_match(p, m, part) || !prefixes.count(m[1].str()) || !Int(m[2].str())) {
+                Fail(c, fmt::format("'{}' is not a reward string (kind prefix and count, e.g. 1_2_500)", p));
+                return;
+            }
+        }
+    }
+    void SoundName(const Cell& c, const std::set<std::string>& names) {
+        const std::string& s = c.AsString();
+        if (!s.empty() && !names.count(s))
+            Fail(c, fmt::format("sound '{}' is not a sound of table Sound", s));
+    }
+    // "id:a_b" with an integer id from `ids`.
+    void AttributeStep(const Cell& c, std::string_view step, const std::set<int>& ids) {
+        auto colon = step.find(':');
+        auto id = Int(step.substr(0, colon));
+        if (colon == std::string_view::npos || !id || !ids.count(*id)) {
+            Fail(c, fmt::format("'{}' is not an attribute id of EquipQualityAttr, ':' and amounts", step));
+            return;
+        }
+        for (auto amount : Split(step.substr(colon + 1), '_'))
+            if (!Int(amount)) Fail(c, fmt::format("amount '{}' of '{}' is not an integer", amount, step));
+    }
+
+    void Run();
+
+private:
+    std::vector<std::string>& m_errors;
+};
+
+void Checker::Run() {
+    for (const auto& schema : Varnel::DataTableSchemas::All())
+        if (!tables.count(schema.tableName)) FailTable(schema.tableName, "the table source is missing");
+
+    // Framework tables.
+    std::set<int> assets = Ids("AssetsPath");
+    for (auto* t : {"Entity", "Item", "Scene", "Sound", "UIForm"}) Joins(t, "AssetId", assets, "asset");
+    Joins("Entity", "EntityGroupId", Ids("EntityGroup"), "entity group");
+    Joins("Item", "ItemGroupId", Ids("ItemGroup"), "item group");
+    Joins("EntityGroup", "PoolParamId", Ids("PoolParam"), "pool parameter");
+    Joins("ItemGroup", "PoolParamId", Ids("PoolParam"), "pool parameter");
+    Joins("Sound", "SoundGroupId", Ids("SoundGroup"), "sound group");
+    Joins("Sound", "SoundPlayParamId", Ids("SoundPlayParam"), "sound play parameter");
+    Joins("UIForm", "UIGroupId", Ids("UIGroup"), "UI group");
+    Requires("Scene", kScenes, "scene");
+    Requires("UIForm", kScreens, "screen");
+    Requires("Sound", kSoundIds, "sound");
+    Requires("Entity", EntityIds(), "entity");
+    Requires("Item", kItems, "item");
+    ForEach("Scene", "Procedure", [&](const Cell& c) {
+        if (IdOf(c) == 2 && c.AsString() != "ProcedureLevel") Fail(c, "scene 2 must enter ProcedureLevel");
+        if (c.AsString().empty()) Fail(c, "no procedure");
+    });
+    std::set<std::string> groups = Strings("SoundGroup", "Name");
+    for (const auto& g : kSoundGroups)
+        if (!groups.count(g)) FailTable("SoundGroup", "no sound group '" + g + "'");
+    ForEach("AssetsPath", "AssetPath", [&](const Cell& c) {
+        if (c.AsString().rfind("Assets/GameMain/", 0) != 0)
+            Fail(c, "asset paths start with Assets/GameMain/");
+    });
+
+    // Heroes, monsters, cards, skills.
+    std::set<int> entities = Ids("Entity"), cards = Ids("Card"), skills = Ids("Skill");
+    std::set<std::string> sounds = Strings("Sound", "Name");
+    Joins("Charactor", "EntityId", entities, "entity");
+    Joins("Charactor", "BallisticEntityId", entities, "entity", true);
+    Joins("Monster", "EntityId", entities, "entity");
+    Joins("Monster", "BallisticEntityId", entities, "entity", true);
+    Joins("Charactor", "UltimateCard", cards, "card");
+    ForEach("Charactor", "PetId", [&](const Cell& c) {
+        if (c.AsInt() > 0 && !entities.count(Other(c, "PetEntityId").AsInt()))
+            Fail(Other(c, "PetEntityId"), "a hero with a pet needs the pet's entity");
+    });
+    ForEach("Charactor", "SkillBallisticId", [&](const Cell& c) {
+        auto ids = IntList(c);
+        if (!ids) return;
+        if (ids->size() != 3) Fail(c, "needs the projectiles of skills 1, 2 and 3");
+        for (int id : *ids)
+            if (id > 0 && !entities.count(id)) Fail(c, fmt::format("entity {} does not exist", id));
+    });
+    ForEach("Charactor", "Card", [&](const Cell& c) {
+        if (auto ids = IntList(c))
+            for (int id : *ids)
+                if (!cards.count(id)) Fail(c, fmt::format("card {} does not exist", id));
+    });
+    for (auto* column : {"Talent", "Skill"})
+        ForEach("Charactor", column, [&](const Cell& c) {
+            if (auto ids = IntList(c))
+                for (int id : *ids)
+                    if (!skills.count(id)) Fail(c, fmt::format("skill {} does not exist", id));
+        });
+    ForEach("Charactor", "PermaCard", [&](const Cell& c) {
+        auto ids = IntList(c);
+        auto costs = IntList(Other(c, "PermaCardCost"));
+        if (ids)
+            for (int id : *ids)
+                if (!cards.count(id)) Fail(c, fmt::format("card {} does not exist", id));
+        if (ids && costs && ids->size() != costs->size())
+            Fail(Other(c, "PermaCardCost"), "one cost per perma card");
+    });
+    for (auto [list, cost] : {std::pair{"AllHero", "AllHeroCost"}, std::pair{"SelfAttri", "SelfAttriCost"}})
+        ForEach("Charactor", list, [&](const Cell& c) {
+            auto entries = Split(c.AsString(), '|');
+            auto costs = IntList(Other(c, cost));
+            if (costs && costs->size() != entries.size()) Fail(Other(c, cost), "one cost per entry");
+        });
+    ForEach("Card", "Qulity", [&](const Cell& c) {
+        if (c.AsInt() == 4 && !Ids("Charactor").count(Other(c, "Chara").AsInt()))
+            Fail(Other(c, "Chara"), "a legendary card belongs to a hero");
+    });
+    ForEach("Charactor", "UltimateCard", [&](const Cell& c) {
+        const TableSource* card = Table("Card");
+        if (!card) return;
+        for (std::size_t r = 0; r < card->rows.size(); ++r)
+            if (card->rows[r]->Id() == c.AsInt()) {
+                Cell q{card, r, card->schema->ColumnIndex("Qulity")};
+                Cell owner{card, r, card->schema->ColumnIndex("Chara")};
+                if (q.AsInt() != 4 || owner.AsInt() != IdOf(c))
+                    Fail(c, "the ultimate card is a legendary card of the hero");
+            }
+    });
+    for (auto* t : {"Charactor", "Monster", "Skill"})
+        for (auto* column : {"AtkSfx", "HitSfx"})
+            ForEach(t, column, [&](const Cell& c) { SoundName(c, sounds); });
+    for (auto* column : {"RageAtkSfx", "RageHitSfx", "PetEnterSfx", "PetAtkSfx", "PetHitSfx"})
+        ForEach("Charactor", column, [&](const Cell& c) { SoundName(c, sounds); });
+    ForEach("Card", "Name", [&](const Cell& c) {
+        if (!kCardKeys.count(c.AsString())) Fail(c, fmt::format("'{}' is no card key", c.AsString()));
+    });
+    ForEach("Card", "Type", [&](const Cell& c) {
+        if (!kCardTypes.count(c.AsString())) Fail(c, fmt::format("'{}' is no card type", c.AsString()));
+    });
+    ForEach("Skill", "Name", [&](const Cell& c) {
+        if (!kSkillKeys.count(c.AsString())) Fail(c, fmt::format("'{}' is no skill key", c.AsString()));
+    });
+    ForEach("Monster", "Type", [&](const Cell& c) {
+        if (c.AsInt() < 1 || c.AsInt() > 3) Fail(c, "monster types are 1, 2 and 3 (boss)");
+    });
+    ForEach("Monster", "BUFF", [&](const Cell& c) {
+        if (c.AsString().empty()) return;
+        if (auto pairs = PairList(c))
+            for (auto [card, level] : *pairs)
+                if (!cards.count(card)) Fail(c, fmt::format("card {} does not exist", card));
+    });
+
+    // Chapters and waves.
+    std::set<int> monsters = Ids("Monster");
+    std::map<int, std::map<int, int>> levelsOfWave;  // group -> wave -> levels
+    ForEach("Wave", "Monster", [&](const Cell& c) {
+        if (auto ids = IntList(c))
+            for (int id : *ids)
+                if (!monsters.count(id)) Fail(c, fmt::format("monster {} does not exist", id));
+        levelsOfWave[Other(c, "GroupId").AsInt()][Other(c, "WaveId").AsInt()]++;
+    });
+    ForEach("Chapter", "GroupId", [&](const Cell& c) {
+        if (!levelsOfWave.count(c.AsInt())) Fail(c, fmt::format("wave group {} has no waves", c.AsInt()));
+    });
+    // The result screen knows coins, experience, blueprint draws and equipment draws, each once.
+    ForEach("Chapter", "Reward", [&](const Cell& c) {
+        RewardString(c, {"1_1_", "1_3_", "2_0_", "3_0_"});
+        std::set<std::string> kinds;
+        for (auto piece : Split(c.AsString(), '|'))
+            if (!kinds.insert(std::string(piece.substr(0, 4))).second) Fail(c, "a reward kind appears twice");
+    });
+    ForEach("Chapter", "MapId", [&](const Cell& c) {
+        auto map = Int(c.AsString());
+        if (!map || !kBackgrounds.count(*map))
+            Fail(c, "not a preloaded battle background (1-14 but 5, 7, 12)");
+    });
+    ForEach("Chapter", "CupId", [&](const Cell& c) {
+        auto pairs = PairList(c);
+        if (!pairs) return;
+        int weight = 0;
+        for (auto [board, w] : *pairs) {
+            if (board < 1) Fail(c, fmt::format("ball board {} is not a board number", board));
+            weight += w;
+        }
+        if (weight <= 0) Fail(c, "the ball boards need a positive total weight");
+    });
+    Requires("Chapter", Range(1, 10), "chapter");
+    std::set<int> chapters = Ids("Chapter");
+    ForEach("ChapterChest", "ChapterId", [&](const Cell& c) {
+        if (!chapters.count(c.AsInt())) Fail(c, fmt::format("chapter {} does not exist", c.AsInt()));
+    });
+    // Chapter chests pay coins, gems or epic keys, one kind per chest of a chapter.
+    std::map<int, std::set<std::string>> chestKinds;
+    ForEach("ChapterChest", "Reward", [&](const Cell& c) {
+        RewardString(c, {"1_1_", "1_2_", "1_5_"});
+        if (!chestKinds[Other(c, "ChapterId").AsInt()].insert(c.AsString().substr(0, 4)).second)
+            Fail(c, "two chests of one chapter pay the same kind");
+    });
+
+    // Shop.
+    std::set<int> shopIds = Ids("ShopItem");
+    shopIds.merge(Ids("Chest"));
+    shopIds.merge(Ids("DailyShop"));
+    ForEach("ShopCategory", "ItemId", [&](const Cell& c) {
+        for (int id : c.AsArray())
+            if (!shopIds.count(id)) Fail(c, fmt::format("{} is no shop item, chest or daily-shop offer", id));
+    });
+    ForEach("ShopItem", "Item", [&](const Cell& c) { RewardString(c); });
+    ForEach("ShopItem", "Price", [&](const Cell& c) {
+        if (!c.AsString().empty() && !Int(c.AsString())) Fail(c, "a price is integer text or empty");
+    });
+    ForEach("ShopItem", "Type", [&](const Cell& c) {
+        int t = c.AsInt();
+        if (t != 1 && t != 3 && t != 4) Fail(c, "cell types are 1, 3 and 4");
+    });
+    std::set<std::string> dailyPrefixes;
+    for (const auto& p : kRewardPrefixes)
+        if (!kEquipPrefixes.count(p)) dailyPrefixes.insert(p);
+    ForEach("DailyShop", "Item", [&](const Cell& c) {
+        if (!dailyPrefixes.count(c.AsString() + "_")) Fail(c, "not a reward kind prefix without its count");
+    });
+    ForEach("DailyShop", "AmountWeight", [&](const Cell& c) {
+        auto pairs = PairList(c);
+        auto total = Other(c, "TotalPrice");
+        if (!pairs) return;
+        if (total.AsString().find('|') != std::string::npos) {
+            auto prices = IntList(total);
+            if (prices && prices->size() != pairs->size()) Fail(total, "one total price per amount");
+        } else if (!Int(total.AsString())) {
+            Fail(total, "one integer, or one per amount joined by '|'");
+        }
+    });
+    ForEach("DailyShop", "SlotId", [&](const Cell& c) { IntList(c); });
+    ForEach("Chest", "Price", [&](const Cell& c) { RewardString(c); });
+    ForEach("Chest", "NormalRate", [&](const Cell& c) {
+        auto pairs = PairList(c);
+        if (!pairs) return;
+        std::set<int> seen;
+        int total = 0;
+        for (auto [quality, percent] : *pairs) {
+            if (quality < 1 || quality > 6) Fail(c, fmt::format("quality {} is not 1-6", quality));
+            if (!seen.insert(quality).second) Fail(c, fmt::format("quality {} named twice", quality));
+            total += percent;
+        }
+        if (total != 100) Fail(c, fmt::format("the percents add up to {}, not 100", total));
+    });
+
+    // Equipment.
+    std::set<int> suits = Ids("EquipSuit"), qualityAttributes = Ids("EquipQualityAttr");
+    Joins("Equip", "SuitId", suits, "suit");
+    ForEach("Equip", "Part", [&](const Cell& c) {
+        if (!kParts.count(c.AsString())) Fail(c, fmt::format("'{}' is no equipment part", c.AsString()));
+    });
+    ForEach("Equip", "BasicAttri", [&](const Cell& c) {
+        auto parts = Split(c.AsString(), '_');
+        auto type = parts.size() == 2 ? Int(parts[0]) : std::nullopt;
+        if (!type || *type < 1 || *type > 3 || parts[1].empty())
+            Fail(c, "a base attribute is type (1-3) '_' value");
+    });
+    ForEach("Equip", "QualityAttri", [&](const Cell& c) {
+        for (auto step : Split(c.AsString(), '|')) AttributeStep(c, step, qualityAttributes);
+    });
+    ForEach("Equip", "ChestShopItem", [&](const Cell& c) { RewardString(c); });
+    ForEach("EquipSuit", "Effect", [&](const Cell& c) {
+        if (!c.AsString().empty()) AttributeStep(c, c.AsString(), qualityAttributes);
+    });
+    Requires("EquipQuality", Range(1, 6), "quality");
+    int maxLevel = 0;
+    ForEach("EquipQuality", "MaxLevel", [&](const Cell& c) { maxLevel = std::max(maxLevel, c.AsInt()); });
+    Requires("EquipLevel", Range(1, std::max(maxLevel, 60)), "equipment level");
+    std::set<std::string> partsWithDesigns = Strings("Equip", "Part");
+    for (const auto& p : kParts)
+        if (!partsWithDesigns.count(p)) FailTable("Equip", "no design for part " + p);
+
+    // Upgrades, workshop, diver levels.
+    ForEach("Upgrade", "AttriType", [&](const Cell& c) {
+        if (!kUpgradeAttributes.count(c.AsString())) Fail(c, "attribute is ATK, HP or DEF");
+    });
+    if (Ids("Upgrade").empty()) FailTable("Upgrade", "the upgrade chain is empty");
+    std::set<int> workshop = Ids("Workshop"), workshopGroups = Ids("WorkshopGroup");
+    ForEach("WorkshopGroup", "WorkshopIds", [&](const Cell& c) {
+        for (int id : c.AsArray())
+            if (!workshop.count(id)) Fail(c, fmt::format("workshop attribute {} does not exist", id));
+    });
+    ForEach("WorkshopGroup", "NeedGroup", [&](const Cell& c) {
+        if (c.AsInt() > 0 && !workshopGroups.count(c.AsInt()))
+            Fail(c, fmt::format("group {} does not exist", c.AsInt()));
+    });
+    ForEach("WorkshopGroup", "WorkshopCategory", [&](const Cell& c) {
+        if (c.AsInt() < 1 || c.AsInt() > 3) Fail(c, "categories are 1 (attack), 2 (defense) and 3 (income)");
+    });
+    ForEach("Workshop", "ValueFormat", [&](const Cell& c) {
+        if (c.AsString().find("(v)") == std::string::npos) Fail(c, "the value format holds (v)");
+    });
+    Joins("DiverLevel", "AttributeType", Ids("Attribute"), "attribute");
+    ForEach("Guide", "Form", [&](const Cell& c) {
+        if (c.AsString().empty()) Fail(c, "a step names its target");
+    });
+    std::set<int> guideGroups;
+    ForEach("Guide", "Group", [&](const Cell& c) { guideGroups.insert(c.AsInt()); });
+    ForEach("Guide", "PrevGroup", [&](const Cell& c) {
+        if (c.AsInt() > 0 && !guideGroups.count(c.AsInt()))
+            Fail(c, fmt::format("guide group {} does not exist", c.AsInt()));
+    });
+    std::set<int> heroLevels = Ids("CharactorLv");
+    if (heroLevels.empty() || *heroLevels.begin() != 1 ||
+        *heroLevels.rbegin() != static_cast<int>(heroLevels.size()))
+        FailTable("CharactorLv", "hero levels run from 1 without gaps");
+}
+
+}  // namespace
+
+std::vector<std::string> CheckContent(const std::string& dir) {
+    std::vector<std::string> errors;
+    Checker checker(errors);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        if (entry.path().extension() != ".txt") continue;
+        TableSource source;
+        if (LoadTableSource(entry.path().string(), source, errors))
+            checker.tables.emplace(entry.path().stem().string(), std::move(source));
+    }
+    if (ec) errors.push_back(fmt::format("{}:1:1: can not list the folder: {}", dir, ec.message()));
+    checker.Run();
+    return errors;
+}
+
+}  // namespace tablec

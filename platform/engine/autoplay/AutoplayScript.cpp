@@ -142,12 +142,12 @@ Vector2 AutoplayScript::ScreenPointOf(const GameObject* object) {
     return Vector2(p.x, p.y);
 }
 
-std::optional<Vector2> AutoplayScript::PointOf(const std::string& spec) const {
-    auto comma = spec.find(',');
+std::optional<Vector2> AutoplayScript::PointOf(const std::string& where) const {
+    auto comma = where.find(',');
     double x, y;
-    if (comma != std::string::npos && IsNumber(spec.substr(0, comma), &x) && IsNumber(spec.substr(comma + 1), &y))
+    if (comma != std::string::npos && IsNumber(where.substr(0, comma), &x) && IsNumber(where.substr(comma + 1), &y))
         return Vector2(static_cast<float>(x), static_cast<float>(y));
-    if (GameObject* o = FindActive(spec)) return ScreenPointOf(o);
+    if (GameObject* o = FindActive(where)) return ScreenPointOf(o);
     return std::nullopt;
 }
 

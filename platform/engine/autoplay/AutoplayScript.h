@@ -58,7 +58,7 @@ private:
     void Step(const FrameTime& time);
     bool Run(const Command& c, const FrameTime& time);  // true when the command is done
     void Fail(const Command& c, const std::string& why);
-    std::optional<Vector2> PointOf(const std::string& spec) const;
+    std::optional<Vector2> PointOf(const std::string& where) const;
 
     std::string m_fileName;
     std::vector<Command> m_commands;

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/framework/SettingStore.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -20,7 +22,8 @@ struct GameRun {
 // Runs the real game headless on the staged content, as a player's machine would.
 GameRun RunGame(const fs::path& userDir, const std::string& script, const fs::path& screenshots) {
     fs::path logFile = userDir.parent_path() / (userDir.filename().string() + "-" + fs::path(script).stem().string() + ".log");
-    std::string command = std::string("'") + VARNEL_EXECUTABLE + "' --headless --seed 7 --log-level info --user-dir '" +
+    // A fixed locale, so that a fresh start picks the same language on every machine.
+    std::string command = std::string("LC_ALL=C LANG=C '") + VARNEL_EXECUTABLE + "' --headless --seed 7 --log-level info --user-dir '" +
                           userDir.string() + "' --content '" + VARNEL_CONTENT_DIR + "' --autoplay '" +
                           VARNEL_SOURCE_DIR + "/tests/autoplay/" + script + "' --screenshot-dir '" +
                           screenshots.string() + "' --frames 20000 > '" + logFile.string() + "' 2>&1";
@@ -49,6 +52,7 @@ TEST(FirstStart, AgreementLoadingBarAndGameSceneThenNoAgreementTheSecondTime) {
     GameRun first = RunGame(user, "first-start.txt", shots);
     ASSERT_EQ(first.exitCode, 0) << first.log.substr(first.log.size() > 6000 ? first.log.size() - 6000 : 0);
     for (const char* step : {"Package resource mode detected.", "Init resources complete.",
+                             "current language is 'English'",
                              "Load config 'Assets/GameMain/Configs/DefaultConfig.txt' OK.",
                              "Load dictionary 'Assets/GameMain/Localization/English/Dictionaries/Default.json' OK.",
                              "Showing the terms agreement.", "Agreement accepted.",
@@ -61,4 +65,29 @@ TEST(FirstStart, AgreementLoadingBarAndGameSceneThenNoAgreementTheSecondTime) {
     ASSERT_EQ(second.exitCode, 0) << second.log.substr(second.log.size() > 6000 ? second.log.size() - 6000 : 0);
     EXPECT_FALSE(Has(second.log, "Showing the terms agreement.")) << "the accepted agreement is remembered";
     EXPECT_TRUE(Has(second.log, "Load scene 'Assets/GameMain/Scenes/Game/Game.scene' OK."));
+}
+
+// The start-up windows in the player's language: the stored language picks the texts and the fonts.
+TEST(FirstStart, TheAgreementShowsInTheStoredLanguage) {
+    struct Case {
+        int language;
+        const char* name;
+    } cases[] = {{1, "Arabic"}, {42, "Hindi"}, {40, "ChineseSimplified"}};
+    for (const Case& c : cases) {
+        fs::path user = fs::path(VARNEL_BINARY_DIR) / "scenario" / (std::string("language-") + c.name);
+        fs::path shots = fs::path(VARNEL_BINARY_DIR) / "screenshots" / (std::string("first-start-") + c.name);
+        fs::remove_all(user);
+        fs::create_directories(user);
+        fs::create_directories(shots);
+        {
+            plat::SettingStore settings(user / "settings.json");
+            settings.SetInt("Setting.Language", c.language);
+            ASSERT_TRUE(settings.Save());
+        }
+        GameRun run = RunGame(user, "first-start.txt", shots);
+        EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+        EXPECT_TRUE(Has(run.log, std::string("current language is '") + c.name + "'")) << c.name;
+        EXPECT_TRUE(Has(run.log, std::string("Localization/") + c.name + "/Dictionaries/Default.json' OK.")) << c.name;
+        EXPECT_TRUE(fs::exists(shots / "agreement.png")) << c.name;
+    }
 }

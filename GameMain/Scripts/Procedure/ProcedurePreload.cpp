@@ -163,8 +163,11 @@ void ProcedurePreload::Finish(plat::ProcedureOwner& procedureOwner) {
     ::DataComponent* data = GameEntry::Data();
     data->LoadAllData();
 
-    if (auto* dataUI = data->GetData<Data::DataUI>())
+    if (auto* dataUI = data->GetData<Data::DataUI>()) {
+        // The game's group helper applies the group depth to the forms' canvases.
+        GameEntry::UI()->SetUIGroupHelperTypeName("Varnel.UGuiGroupHelper");
         for (const auto& group : dataUI->GetAllUIGroupData()) GameEntry::UI()->AddUIGroup(group->Name(), group->Depth());
+    }
 
     if (auto* dataItem = data->GetData<Data::DataItem>()) {
         for (const auto& group : dataItem->GetAllItemGroupData()) {

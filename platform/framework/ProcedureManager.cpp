@@ -28,7 +28,8 @@ void ProcedureManager::Initialize(FsmManager& fsmManager, const std::vector<std:
             Log::Error("Can not find procedure type '{}'.", name);
             throw FrameworkException("Can not find procedure type '" + name + "'.");
         }
-        std::type_index type(typeid(*made));
+        const ProcedureBase& procedure = *made;
+        std::type_index type(typeid(procedure));
         procedures.push_back({type, name, std::unique_ptr<FsmState<ProcedureManager>>(made.release())});
     }
     InitializeFrom(fsmManager, std::move(procedures));

@@ -54,9 +54,12 @@ TEST(JsonLocallizationHelper, KeepsTheCurrentLanguageAndStopsAtTheFirstRefusedKe
         EXPECT_EQ(helper.ParseData(localization, c.text, nullptr), c.ok) << c.what;
         EXPECT_EQ(localization.DictionaryCount(), c.count) << c.what;
         EXPECT_EQ(localization.GetRawString("Hello"), c.hello) << c.what;
-        if (std::string(c.what) == "duplicate key")
+        if (std::string(c.what) == "duplicate key") {
             EXPECT_TRUE(log.Contains("Can not add raw string with key 'Hello' which may be invalid or duplicate."));
-        if (std::string(c.what) == "not json") EXPECT_TRUE(log.Contains("Can not parse dictionary data with exception"));
+        }
+        if (std::string(c.what) == "not json") {
+            EXPECT_TRUE(log.Contains("Can not parse dictionary data with exception"));
+        }
     }
 }
 

@@ -25,7 +25,9 @@ TEST(AutoplayScript, ParseNamesTheLineOfABadCommand) {
         LogCapture log;
         auto script = AutoplayScript::Parse(c.text, "script.txt");
         EXPECT_EQ(script.has_value(), c.ok) << c.text;
-        if (!c.ok) EXPECT_TRUE(log.Contains(c.logged)) << c.text;
+        if (!c.ok) {
+            EXPECT_TRUE(log.Contains(c.logged)) << c.text;
+        }
     }
     auto script = AutoplayScript::Parse("wait 1\ntap Root/Button\nquit 0\n", "s");
     ASSERT_TRUE(script);

@@ -47,7 +47,9 @@ TEST(SoundModule, AgentsAreReplacedOnlyByAHigherOrAnAllowedEqualPriority) {
         int second = f.Play("b", "SFX", c.second);
         EXPECT_EQ(f.sound.IsPlaying(second), c.secondPlays) << c.avoidSamePriority << c.first << c.second;
         EXPECT_EQ(f.sound.IsPlaying(first), !c.secondPlays);
-        if (!c.secondPlays) EXPECT_EQ(f.sound.LastError(), PlaySoundErrorCode::IgnoredDueToLowPriority);
+        if (!c.secondPlays) {
+            EXPECT_EQ(f.sound.LastError(), PlaySoundErrorCode::IgnoredDueToLowPriority);
+        }
     }
 }
 

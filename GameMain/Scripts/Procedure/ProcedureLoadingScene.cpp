@@ -1,9 +1,12 @@
 #include "GameMain/Scripts/Procedure/ProcedureLoadingScene.h"
 
+#include <filesystem>
+
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Data/Framework/DataScene.h"
 #include "GameMain/Scripts/Definition/Constant.h"
 #include "GameMain/Scripts/Extension/UIExtension.h"
+#include "GameMain/Scripts/UI/UIUpdateResource/UIUpdateResourceForm.h"
 #include "framework-additions/data/DataComponent.h"
 #include "platform/core/DotNetFormat.h"
 #include "platform/core/Log.h"
@@ -21,9 +24,12 @@ static plat::TypeRegistration<ProcedureLoadingScene, plat::ProcedureBase> s_regi
 void ProcedureLoadingScene::WireEvents(bool subscribe) {
     plat::EventPool* events = GameEntry::Event();
     std::pair<int, plat::EventHandler> handlers[] = {
-        {plat::LoadSceneSuccessEventArgs::EventId, plat::EventHandler::Of(this, &ProcedureLoadingScene::OnLoadSceneSuccess)},
-        {plat::LoadSceneFailureEventArgs::EventId, plat::EventHandler::Of(this, &ProcedureLoadingScene::OnLoadSceneFailure)},
-        {plat::LoadSceneUpdateEventArgs::EventId, plat::EventHandler::Of(this, &ProcedureLoadingScene::OnLoadSceneUpdate)},
+        {plat::LoadSceneSuccessEventArgs::EventId,
+         plat::EventHandler::Of(this, &ProcedureLoadingScene::OnLoadSceneSuccess)},
+        {plat::LoadSceneFailureEventArgs::EventId,
+         plat::EventHandler::Of(this, &ProcedureLoadingScene::OnLoadSceneFailure)},
+        {plat::LoadSceneUpdateEventArgs::EventId,
+         plat::EventHandler::Of(this, &ProcedureLoadingScene::OnLoadSceneUpdate)},
         {plat::LoadSceneDependencyAssetEventArgs::EventId,
          plat::EventHandler::Of(this, &ProcedureLoadingScene::OnLoadSceneDependencyAsset)},
     };
@@ -51,6 +57,8 @@ void ProcedureLoadingScene::OnEnter(plat::ProcedureOwner& procedureOwner) {
     sceneData = dataScene ? dataScene->GetSceneData(loadingSceneId) : nullptr;
     if (!sceneData) {
         plat::Log::Warning("Can not can scene data id :'{}'.", loadingSceneId);
+        UIUpdateResourceForm::ShowStartFailure(UIUpdateResourceForm::Shown(),
+                                               "Can not find scene " + std::to_string(loadingSceneId));
         return;
     }
     scenes->LoadScene(sceneData->AssetPath(), 0, this);
@@ -95,6 +103,10 @@ void ProcedureLoadingScene::OnLoadSceneFailure(void*, plat::GameEventArgs& e) {
     auto& ne = static_cast<plat::LoadSceneFailureEventArgs&>(e);
     if (ne.UserData != this) return;
     plat::Log::Error("Load scene '{}' failure, error message '{}'.", ne.SceneAssetName, ne.ErrorMessage);
+    // The window has room for a line: the scene's file name; the whole error is in the log.
+    UIUpdateResourceForm::ShowStartFailure(
+        UIUpdateResourceForm::Shown(),
+        "Can not load the scene " + std::filesystem::path(ne.SceneAssetName).filename().string());
 }
 
 void ProcedureLoadingScene::OnLoadSceneUpdate(void*, plat::GameEventArgs& e) {

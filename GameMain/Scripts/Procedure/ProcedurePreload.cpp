@@ -37,13 +37,16 @@
 
 namespace Varnel {
 
-static plat::TypeRegistration<ProcedurePreload, plat::ProcedureBase> s_registration("Varnel.ProcedurePreload");
+static plat::TypeRegistration<ProcedurePreload, plat::ProcedureBase> s_registration(
+    "Varnel.ProcedurePreload");
 
 void ProcedurePreload::WireEvents(bool subscribe) {
     plat::EventPool* events = GameEntry::Event();
     std::pair<int, plat::EventHandler> handlers[] = {
-        {plat::LoadConfigSuccessEventArgs::EventId, plat::EventHandler::Of(this, &ProcedurePreload::OnLoadConfigSuccess)},
-        {plat::LoadConfigFailureEventArgs::EventId, plat::EventHandler::Of(this, &ProcedurePreload::OnLoadConfigFailure)},
+        {plat::LoadConfigSuccessEventArgs::EventId,
+         plat::EventHandler::Of(this, &ProcedurePreload::OnLoadConfigSuccess)},
+        {plat::LoadConfigFailureEventArgs::EventId,
+         plat::EventHandler::Of(this, &ProcedurePreload::OnLoadConfigFailure)},
         {plat::LoadDictionarySuccessEventArgs::EventId,
          plat::EventHandler::Of(this, &ProcedurePreload::OnLoadDictionarySuccess)},
         {plat::LoadDictionaryFailureEventArgs::EventId,
@@ -104,25 +107,25 @@ bool ProcedurePreload::CheckFailures() {
              &SpriteLoadManage::Cache(), &MaterialLoadManage::Cache(), &SpineLoadManage::Cache(),
              &PrefabLoadManage::Cache(), &FontLoadManage::Fonts(), &FontLoadManage::Materials()})
         for (const std::string& path : cache->Failures())
-            if (std::find(m_Failures.begin(), m_Failures.end(), path) == m_Failures.end()) m_Failures.push_back(path);
+            if (std::find(m_Failures.begin(), m_Failures.end(), path) == m_Failures.end())
+                m_Failures.push_back(path);
     for (Data::DataBase* module : datas)
         for (const std::string& path : module->PreloadFailures())
-            if (std::find(m_Failures.begin(), m_Failures.end(), path) == m_Failures.end()) m_Failures.push_back(path);
+            if (std::find(m_Failures.begin(), m_Failures.end(), path) == m_Failures.end())
+                m_Failures.push_back(path);
     if (m_Failures.empty()) return false;
     if (!m_FailureShown) {
         m_FailureShown = true;
         std::string list;
         for (const std::string& f : m_Failures) list += (list.empty() ? "" : ", ") + f;
         plat::Log::Error("The game can not start: these assets failed to load: {}", list);
-        if (UIUpdateResourceForm* form = m_UpdateResourceForm.get()) form->ShowError("Can not load: " + list);
-        // Without a window nobody can read the loading screen: end the run instead of waiting.
-        plat::MainLoop* loop = plat::MainLoop::Current();
-        if (loop && loop->Mode() == plat::MainLoop::ClockMode::Virtual) loop->RequestQuit(LoadFailureExitCode);
+        UIUpdateResourceForm::ShowStartFailure(m_UpdateResourceForm.get(), "Can not load: " + list);
     }
     return true;
 }
 
-void ProcedurePreload::OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds, float realElapseSeconds) {
+void ProcedurePreload::OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds,
+                                float realElapseSeconds) {
     plat::ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
     if (CheckFailures()) return;
     for (const auto& [path, loaded] : m_LoadedFlag)
@@ -138,7 +141,8 @@ void ProcedurePreload::OnUpdate(plat::ProcedureOwner& procedureOwner, float elap
     if (!setting->GetBool("Agreement", false)) {
         BuiltinDataComponent* builtin = GameEntry::BuiltinData();
         if (!m_UIAgreementForm.get() && builtin && builtin->AgreementFormTemplate()) {
-            plat::GameObject* made = plat::GameObject::Instantiate(builtin->AgreementFormTemplate()->gameObject());
+            plat::GameObject* made =
+                plat::GameObject::Instantiate(builtin->AgreementFormTemplate()->gameObject());
             if (made) {
                 made->SetActive(true);
                 m_UIAgreementForm.Reset(made->GetComponent<UIAgreementForm>());
@@ -153,7 +157,8 @@ void ProcedurePreload::OnUpdate(plat::ProcedureOwner& procedureOwner, float elap
     }
     if (duration < LoadingSeconds) {
         duration += elapseSeconds;
-        if (UIUpdateResourceForm* form = m_UpdateResourceForm.get()) form->SetProgress(duration / LoadingSeconds);
+        if (UIUpdateResourceForm* form = m_UpdateResourceForm.get())
+            form->SetProgress(duration / LoadingSeconds);
         return;
     }
     Finish(procedureOwner);
@@ -166,7 +171,8 @@ void ProcedurePreload::Finish(plat::ProcedureOwner& procedureOwner) {
     if (auto* dataUI = data->GetData<Data::DataUI>()) {
         // The game's group helper applies the group depth to the forms' canvases.
         GameEntry::UI()->SetUIGroupHelperTypeName("Varnel.UGuiGroupHelper");
-        for (const auto& group : dataUI->GetAllUIGroupData()) GameEntry::UI()->AddUIGroup(group->Name(), group->Depth());
+        for (const auto& group : dataUI->GetAllUIGroupData())
+            GameEntry::UI()->AddUIGroup(group->Name(), group->Depth());
     }
 
     if (auto* dataItem = data->GetData<Data::DataItem>()) {
@@ -184,8 +190,14 @@ void ProcedurePreload::Finish(plat::ProcedureOwner& procedureOwner) {
         for (const auto& group : dataSound->GetAllSoundGroupData()) {
             sound->AddSoundGroup(group->Name(), group->AvoidBeingReplacedBySamePriority(), group->Mute(),
                                  group->Volume(), group->SoundAgentCount());
-            float volume = GameEntry::Setting()->GetFloat(Constant::Setting::SoundGroupVolumeKey(group->Name()), 1.0f);
+            float volume =
+                GameEntry::Setting()->GetFloat(Constant::Setting::SoundGroupVolumeKey(group->Name()), 1.0f);
             SoundExtension::SetVolume(*sound, group->Name(), volume);
+            // A mute flag the player set in an earlier run wins over the group's default.
+            const std::string mutedKey = Constant::Setting::SoundGroupMutedKey(group->Name());
+            plat::SoundGroup* added = sound->GetSoundGroup(group->Name());
+            if (added && GameEntry::Setting()->HasSetting(mutedKey))
+                added->SetMute(GameEntry::Setting()->GetBool(mutedKey, false));
         }
     }
 
@@ -232,8 +244,8 @@ void ProcedurePreload::OnLoadDictionarySuccess(void*, plat::GameEventArgs& e) {
 void ProcedurePreload::OnLoadDictionaryFailure(void*, plat::GameEventArgs& e) {
     auto& ne = static_cast<plat::LoadDictionaryFailureEventArgs&>(e);
     if (ne.UserData != this) return;
-    plat::Log::Error("Can not load dictionary '{}' from '{}' with error message '{}'.", ne.DictionaryAssetName,
-                     ne.DictionaryAssetName, ne.ErrorMessage);
+    plat::Log::Error("Can not load dictionary '{}' from '{}' with error message '{}'.",
+                     ne.DictionaryAssetName, ne.DictionaryAssetName, ne.ErrorMessage);
     m_Failures.push_back(ne.DictionaryAssetName);
 }
 

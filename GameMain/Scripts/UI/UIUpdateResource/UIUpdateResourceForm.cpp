@@ -3,6 +3,7 @@
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/BuiltinData/BuiltinDataComponent.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Screen.h"
@@ -24,6 +25,13 @@ void UIUpdateResourceForm::InstantiateFromBuiltin(plat::Handle<UIUpdateResourceF
     if (!made) return;
     made->SetActive(true);
     form.Reset(made->GetComponent<UIUpdateResourceForm>());
+    s_Shown = form;
+}
+
+void UIUpdateResourceForm::ShowStartFailure(UIUpdateResourceForm* form, const std::string& message) {
+    if (form) form->ShowError(message);
+    plat::MainLoop* loop = plat::MainLoop::Current();
+    if (loop && loop->Mode() == plat::MainLoop::ClockMode::Virtual) loop->RequestQuit(LoadFailureExitCode);
 }
 
 void UIUpdateResourceForm::Start() {
@@ -67,7 +75,8 @@ void UIUpdateResourceForm::ShowError(const std::string& message) {
     if (auto* text = child->gameObject()->GetComponent<plat::Text>()) text->SetText(message);
 }
 
-bool UIUpdateResourceForm::ReadField(std::string_view field, const nlohmann::json& value, plat::TemplateReader& reader) {
+bool UIUpdateResourceForm::ReadField(std::string_view field, const nlohmann::json& value,
+                                     plat::TemplateReader& reader) {
     if (field == "m_ProgressSlider") return reader.ReadRef(value, m_ProgressSlider);
     return Component::ReadField(field, value, reader);
 }

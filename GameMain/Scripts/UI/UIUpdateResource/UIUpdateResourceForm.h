@@ -27,14 +27,25 @@ public:
     // Shows why the start-up can not go on, in the child "ErrorText" (when the template has one).
     void ShowError(const std::string& message);
 
+    // A start-up that can not go on: the message on `form` (when there is one), and a headless run (on the
+    // virtual clock nobody reads the window) ends with LoadFailureExitCode.
+    static constexpr int LoadFailureExitCode = 4;
+    static void ShowStartFailure(UIUpdateResourceForm* form, const std::string& message);
+    // The loading window instantiated last, while it lives; it stays through the scene change.
+    static UIUpdateResourceForm* Shown() { return s_Shown.get(); }
+
     // Instantiates the built-in template, active, and points `form` at its window; `form` is left as it
     // is when there is no template or it can not be instantiated.
     static void InstantiateFromBuiltin(plat::Handle<UIUpdateResourceForm>& form);
 
-    bool ReadField(std::string_view field, const nlohmann::json& value, plat::TemplateReader& reader) override;
+    bool ReadField(std::string_view field, const nlohmann::json& value,
+                   plat::TemplateReader& reader) override;
 
 protected:
     void Start() override;
+
+private:
+    static inline plat::Handle<UIUpdateResourceForm> s_Shown;
 };
 
 }  // namespace Varnel

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/framework/SettingStore.h"
+
+namespace fs = std::filesystem;
+
+// The game scene missing from the content: the start ends on the loading window with the error shown,
+// and a headless run exits with the load-failure code instead of waiting for ever.
+TEST(SceneFailure, AStartWithTheGameSceneDeletedShowsTheErrorAndExitsNonZeroHeadless) {
+    fs::path base = fs::path(VARNEL_BINARY_DIR) / "scenario" / "scene-failure";
+    fs::path content = base / "content";
+    fs::path user = base / "user";
+    fs::path shots = fs::path(VARNEL_BINARY_DIR) / "screenshots" / "scene-failure";
+    fs::remove_all(base);
+    fs::remove_all(shots);
+    fs::create_directories(user);
+    fs::create_directories(shots);
+    fs::copy(VARNEL_CONTENT_DIR, content, fs::copy_options::recursive);
+    ASSERT_TRUE(fs::remove(content / "Assets/GameMain/Scenes/Game/Game.scene"));
+    {
+        plat::SettingStore settings(user / "settings.json");
+        settings.SetBool("Agreement", true);
+        ASSERT_TRUE(settings.Save());
+    }
+    fs::path logFile = base / "run.log";
+    std::string command = std::string("LC_ALL=C LANG=C '") + VARNEL_EXECUTABLE +
+                          "' --headless --seed 7 --log-level info --frames 3000 --user-dir '" +
+                          user.string() + "' --content '" + content.string() + "' --screenshot-dir '" +
+                          shots.string() + "' > '" + logFile.string() + "' 2>&1";
+    int status = std::system(command.c_str());
+    std::stringstream log;
+    log << std::ifstream(logFile).rdbuf();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 4) << log.str();
+    EXPECT_NE(log.str().find("Load scene 'Assets/GameMain/Scenes/Game/Game.scene' failure"),
+              std::string::npos)
+        << log.str();
+    EXPECT_TRUE(fs::exists(shots / "last.png")) << "the loading window with the error, for a look";
+}

@@ -4,6 +4,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/World.h"
+#include "platform/framework/ModuleRegistry.h"
+#include "platform/framework/sound/SoundModule.h"
+#include "platform/render/SdlAudioBackend.h"
 #include "platform/render/SoftwareRenderBackend.h"
 #include "platform/render/TtfTextShaper.h"
 #include "platform/render/WindowRenderBackend.h"
@@ -26,6 +29,7 @@ void RenderLauncher::OnLoopReady(plat::MainLoop& loop) {
         m_backend = std::make_unique<plat::NullRenderBackend>();
     }
     plat::World::Instance().SetRenderBackend(m_backend.get());
+    Modules()->Get<plat::SoundModule>().SetBackend(plat::SdlAudioBackend::ForRun(options.headless));
     loop.AddPhaseHandler(
         plat::FramePhase::Input, "render.events",
         [this, &loop](const plat::FrameTime&) {
@@ -59,6 +63,8 @@ bool RenderLauncher::Screenshot(const std::string& name) {
 void RenderLauncher::OnStopping() {
     if (m_autoplay) m_autoplay->Detach();
     if (!Options().screenshotDir.empty()) Screenshot("last");
+    // The mixer closes before the window takes SDL down.
+    Modules()->Get<plat::SoundModule>().SetBackend(nullptr);
     plat::World::Instance().SetRenderBackend(nullptr);
     m_backend.reset();
 }

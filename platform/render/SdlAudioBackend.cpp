@@ -36,6 +36,22 @@ bool SdlAudioBackend::Open() {
     return true;
 }
 
+std::shared_ptr<AudioBackend> SdlAudioBackend::ForRun(bool headless) {
+    if (!headless) {
+        auto mixer = std::make_shared<SdlAudioBackend>();
+        if (mixer->Open()) {
+            Log::Info("Audio through SDL_mixer on '{}'.",
+                      SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?");
+            return mixer;
+        }
+    }
+    return std::make_shared<NullAudioBackend>();
+}
+
+int SdlAudioBackend::MixerPlayingCount() {
+    return SDL_WasInit(SDL_INIT_AUDIO) ? Mix_Playing(-1) : 0;
+}
+
 int SdlAudioBackend::Start(const Play& play, std::string& error) {
     if (!m_open) {
         error = "audio is not open";
@@ -50,7 +66,8 @@ int SdlAudioBackend::Start(const Play& play, std::string& error) {
     }
     int loops = play.loop ? -1 : 0;
     int fadeMs = static_cast<int>(play.fadeInSeconds * 1000);
-    int channel = fadeMs > 0 ? Mix_FadeInChannel(-1, chunk, loops, fadeMs) : Mix_PlayChannel(-1, chunk, loops);
+    int channel =
+        fadeMs > 0 ? Mix_FadeInChannel(-1, chunk, loops, fadeMs) : Mix_PlayChannel(-1, chunk, loops);
     if (channel < 0) {
         error = Mix_GetError();
         return -1;
@@ -62,7 +79,8 @@ int SdlAudioBackend::Start(const Play& play, std::string& error) {
     m_handleOn[channel] = handle;
     Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(play.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     float pan = std::clamp(play.panStereo, -1.0f, 1.0f);
-    Mix_SetPanning(channel, static_cast<Uint8>(std::lround(127 * (1 - pan))), static_cast<Uint8>(std::lround(127 * (1 + pan))));
+    Mix_SetPanning(channel, static_cast<Uint8>(std::lround(127 * (1 - pan))),
+                   static_cast<Uint8>(std::lround(127 * (1 + pan))));
     return handle;
 }
 
@@ -81,7 +99,8 @@ void SdlAudioBackend::Stop(int handle, float fadeOutSeconds) {
 void SdlAudioBackend::SetVolume(int handle, float volume) {
     auto it = m_channelOf.find(handle);
     if (it != m_channelOf.end())
-        Mix_Volume(it->second, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+        Mix_Volume(it->second,
+                   static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 bool SdlAudioBackend::IsPlaying(int handle) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/framework/sound/AudioBackend.h"
@@ -15,6 +16,10 @@ public:
     ~SdlAudioBackend() override;
     // False (logged) when no audio device can be opened; the caller keeps the null back end then.
     bool Open();
+    // The back end a run plays through: SDL_mixer, or the null one when headless or when no device opens.
+    static std::shared_ptr<AudioBackend> ForRun(bool headless);
+    // Channels the mixer is playing right now.
+    static int MixerPlayingCount();
 
     int Start(const Play& play, std::string& error) override;
     void Stop(int handle, float fadeOutSeconds) override;

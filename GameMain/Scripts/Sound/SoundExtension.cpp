@@ -11,13 +11,13 @@
 namespace Varnel {
 
 std::optional<int> SoundExtension::PlaySound(plat::SoundModule& soundComponent, EnumSound enumSound,
-                                             void* bindingEntity, void* userData) {
+                                             plat::Entity* bindingEntity, void* userData) {
     if (enumSound == EnumSound::None) return std::nullopt;
     return PlaySound(soundComponent, static_cast<int>(enumSound), bindingEntity, userData);
 }
 
-std::optional<int> SoundExtension::PlaySound(plat::SoundModule& soundComponent, int soundId, void*,
-                                             void* userData) {
+std::optional<int> SoundExtension::PlaySound(plat::SoundModule& soundComponent, int soundId,
+                                             plat::Entity* bindingEntity, void* userData) {
     Data::DataSound* dataSound = GameEntry::Data() ? GameEntry::Data()->GetData<Data::DataSound>() : nullptr;
     auto sound = dataSound ? dataSound->GetSoundDataBySoundId(soundId) : nullptr;
     // A sound id without a row is a data error: it plays nothing instead of failing on a missing record.
@@ -39,10 +39,11 @@ std::optional<int> SoundExtension::PlaySound(plat::SoundModule& soundComponent, 
     params->MaxDistance = row.MaxDistance();
     params->DopplerLevel = row.DopplerLevel();
     return soundComponent.PlaySound(sound->AssetPath(), sound->SoundGroupData()->Name(),
-                                    Constant::AssetPriority::MusicAsset, params, userData);
+                                    Constant::AssetPriority::MusicAsset, params, bindingEntity, userData);
 }
 
-std::optional<int> SoundExtension::PlayMusic(plat::SoundModule& soundComponent, EnumSound enumSound, void* userData) {
+std::optional<int> SoundExtension::PlayMusic(plat::SoundModule& soundComponent, EnumSound enumSound,
+                                             void* userData) {
     if (enumSound == EnumSound::None) return std::nullopt;
     return PlayMusic(soundComponent, static_cast<int>(enumSound), userData);
 }
@@ -77,7 +78,8 @@ void SaveSettings() {
 
 }  // namespace
 
-void SoundExtension::SetVolume(plat::SoundModule& soundComponent, const std::string& soundGroupName, float volume) {
+void SoundExtension::SetVolume(plat::SoundModule& soundComponent, const std::string& soundGroupName,
+                               float volume) {
     plat::SoundGroup* group = GroupOrWarn(soundComponent, soundGroupName);
     if (!group) return;
     group->SetVolume(volume);

@@ -6,8 +6,9 @@
 #include "GameMain/Scripts/Definition/EnumSound.h"
 
 namespace plat {
+class Entity;
 class SoundModule;
-}
+}  // namespace plat
 
 namespace Varnel {
 
@@ -17,13 +18,16 @@ class SoundExtension {
 public:
     // No value for EnumSound::None.
     static std::optional<int> PlaySound(plat::SoundModule& soundComponent, EnumSound enumSound,
-                                        void* bindingEntity = nullptr, void* userData = nullptr);
-    // No value when the sound table has no row for the id (logged).
-    static std::optional<int> PlaySound(plat::SoundModule& soundComponent, int soundId, void* bindingEntity = nullptr,
-                                        void* userData = nullptr);
+                                        plat::Entity* bindingEntity = nullptr, void* userData = nullptr);
+    // No value when the sound table has no row for the id (logged). A sound bound to an entity follows it
+    // and stops when the entity hides.
+    static std::optional<int> PlaySound(plat::SoundModule& soundComponent, int soundId,
+                                        plat::Entity* bindingEntity = nullptr, void* userData = nullptr);
     // Stops the current music first; None plays nothing and leaves the music playing.
-    static std::optional<int> PlayMusic(plat::SoundModule& soundComponent, EnumSound enumSound, void* userData = nullptr);
-    static std::optional<int> PlayMusic(plat::SoundModule& soundComponent, int musicId, void* userData = nullptr);
+    static std::optional<int> PlayMusic(plat::SoundModule& soundComponent, EnumSound enumSound,
+                                        void* userData = nullptr);
+    static std::optional<int> PlayMusic(plat::SoundModule& soundComponent, int musicId,
+                                        void* userData = nullptr);
     static void StopMusic(plat::SoundModule& soundComponent);
 
     static void SetVolume(plat::SoundModule& soundComponent, const std::string& soundGroupName, float volume);

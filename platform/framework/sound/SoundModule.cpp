@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/framework/Entity.h"
+#include "platform/framework/EntityModule.h"
 #include "platform/framework/ModuleRegistry.h"
 #include "platform/framework/resource/ResourceModule.h"
 
@@ -50,8 +54,25 @@ SoundGroup* SoundModule::GetSoundGroup(const std::string& name) {
     return it == m_groups.end() ? nullptr : it->second.get();
 }
 
+// A bound sound lives as long as its entity is shown under the id it had when the sound started.
+bool SoundModule::BindingGone(const SoundGroup::Agent& agent) {
+    if (!agent.bound) return false;
+    const Entity* entity = agent.binding.get();
+    if (!entity || entity->Id() != agent.bindingId) return true;
+    if (ModuleRegistry* registry = ModuleRegistry::Current())
+        if (auto* entities = registry->Find<EntityModule>())
+            if (entities->GetEntity(agent.bindingId) != entity) return true;
+    const GameObject* object = entity->gameObject();
+    return !object || !object->activeInHierarchy();
+}
+
 int SoundModule::PlaySound(const std::string& soundAssetName, const std::string& soundGroupName, int priority,
-                           PlaySoundParams* params, void*) {
+                           PlaySoundParams* params, void* userData) {
+    return PlaySound(soundAssetName, soundGroupName, priority, params, nullptr, userData);
+}
+
+int SoundModule::PlaySound(const std::string& soundAssetName, const std::string& soundGroupName, int priority,
+                           PlaySoundParams* params, Entity* bindingEntity, void*) {
     int serialId = m_nextSerialId++;
     PlaySoundParams settings;
     if (params) {
@@ -65,8 +86,11 @@ int SoundModule::PlaySound(const std::string& soundAssetName, const std::string&
         return serialId;
     };
     SoundGroup* group = GetSoundGroup(soundGroupName);
-    if (!group) return refuse(PlaySoundErrorCode::SoundGroupNotExist, "sound group '" + soundGroupName + "' does not exist");
-    if (group->m_agents.empty()) return refuse(PlaySoundErrorCode::SoundGroupHasNoAgent, "sound group has no agent");
+    if (!group)
+        return refuse(PlaySoundErrorCode::SoundGroupNotExist,
+                      "sound group '" + soundGroupName + "' does not exist");
+    if (group->m_agents.empty())
+        return refuse(PlaySoundErrorCode::SoundGroupHasNoAgent, "sound group has no agent");
 
     // Free agent first, else the lowest priority that may be replaced.
     SoundGroup::Agent* chosen = nullptr;
@@ -117,6 +141,11 @@ int SoundModule::PlaySound(const std::string& soundAssetName, const std::string&
     chosen->priority = settings.Priority;
     chosen->volumeInGroup = settings.VolumeInSoundGroup;
     chosen->muteInGroup = settings.MuteInSoundGroup;
+    chosen->binding = bindingEntity;
+    chosen->bound = bindingEntity != nullptr;
+    chosen->bindingId = bindingEntity ? bindingEntity->Id() : 0;
+    if (bindingEntity && bindingEntity->gameObject())
+        chosen->position = bindingEntity->gameObject()->transform()->position();
     return serialId;
 }
 
@@ -150,8 +179,26 @@ bool SoundModule::IsPlaying(int serialId) const {
 void SoundModule::Update(float, float realElapsed) {
     m_backend->Update(realElapsed);
     for (auto& [name, group] : m_groups)
-        for (auto& a : group->m_agents)
-            if (a.serialId != 0 && !m_backend->IsPlaying(a.handle)) a = SoundGroup::Agent();
+        for (auto& a : group->m_agents) {
+            if (a.serialId == 0) continue;
+            if (BindingGone(a)) {
+                m_backend->Stop(a.handle, 0);
+                a = SoundGroup::Agent();
+                continue;
+            }
+            if (!m_backend->IsPlaying(a.handle)) {
+                a = SoundGroup::Agent();
+                continue;
+            }
+            if (a.bound) a.position = a.binding->gameObject()->transform()->position();
+        }
+}
+
+std::optional<Vector3> SoundModule::BoundPosition(int serialId) const {
+    for (const auto& [name, group] : m_groups)
+        for (const auto& a : group->m_agents)
+            if (a.serialId == serialId && serialId != 0 && a.bound) return a.position;
+    return std::nullopt;
 }
 
 void SoundModule::Shutdown() {

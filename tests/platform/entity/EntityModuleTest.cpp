@@ -8,6 +8,7 @@
 #include "platform/framework/Entity.h"
 #include "platform/framework/EntityModule.h"
 #include "platform/framework/ShowEntitySuccessEventArgs.h"
+#include "platform/framework/sound/SoundModule.h"
 #include "platform/uiform/FrameworkTestSupport.h"
 
 namespace {
@@ -121,3 +122,42 @@ TEST_F(EntityModuleTest, ChildrenFollowTheirParentAndGoWithIt) {
 }
 
 }  // namespace
+
+// A sound bound to an entity follows it while it moves and stops in the frame it hides; a sound bound to
+// the same pooled instance is not carried over to its next show.
+TEST_F(EntityModuleTest, ASoundBoundToAnEntityFollowsItAndStopsWhenItHides) {
+    auto& sound = registry->Get<plat::SoundModule>();
+    auto backend = std::make_shared<plat::NullAudioBackend>();
+    sound.SetBackend(backend);
+    sound.AddSoundGroup("SFX", false, false, 1, 4);
+    // Any file the resource module can resolve plays on the null back end.
+    const char* asset = "tests/data/kit/Entities/Probe.json";
+    auto play = [&](plat::Entity* binding) {
+        plat::PlaySoundParams* p = plat::PlaySoundParams::Create();
+        p->Loop = true;
+        return sound.PlaySound(asset, "SFX", 20, p, binding, nullptr);
+    };
+    entities->ShowEntity(1, "KitProbeLogic", kProbe, "Probes");
+    Frames(3);
+    plat::Entity* entity = entities->GetEntity(1);
+    int bound = play(entity);
+    int free = play(nullptr);
+    entity->gameObject()->transform()->SetPosition({3, 4, 0});
+    Frames(1);
+    ASSERT_TRUE(sound.BoundPosition(bound).has_value());
+    EXPECT_FLOAT_EQ(sound.BoundPosition(bound)->x, 3);
+    EXPECT_FLOAT_EQ(sound.BoundPosition(bound)->y, 4);
+    EXPECT_FALSE(sound.BoundPosition(free).has_value());
+    EXPECT_TRUE(sound.IsPlaying(bound));
+
+    entities->HideEntity(1);
+    Frames(1);
+    EXPECT_FALSE(sound.IsPlaying(bound)) << "the sound stops with its entity";
+    EXPECT_TRUE(sound.IsPlaying(free)) << "an unbound sound plays on";
+
+    int again = play(entity);  // bound to a hidden instance: nothing to follow
+    entities->ShowEntity(2, "KitProbeLogic", kProbe, "Probes");
+    Frames(2);
+    ASSERT_EQ(entities->GetEntity(2), entity) << "the pooled instance came back";
+    EXPECT_FALSE(sound.IsPlaying(again)) << "a binding ends with the show it was made for";
+}

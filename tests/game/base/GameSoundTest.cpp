@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "GameMain/Scripts/Base/GameEntry.h"
+#include "GameMain/Scripts/Base/GameLauncher.h"
+#include "GameMain/Scripts/Sound/SoundExtension.h"
+#include "platform/core/MainLoop.h"
+#include "platform/core/Paths.h"
+#include "platform/framework/ModuleRegistry.h"
+#include "platform/framework/SettingStore.h"
+#include "platform/framework/sound/SoundModule.h"
+#include "platform/render/SdlAudioBackend.h"
+
+namespace fs = std::filesystem;
+using namespace Varnel;
+
+namespace {
+
+// The real start-up on the staged content, headless on the virtual clock but playing through SDL_mixer
+// (SDL's dummy audio driver in the tests). Once the sound groups exist, `onReady` runs once per frame
+// until it answers true; then the run stops.
+class MixerLauncher : public GameLauncher {
+public:
+    using GameLauncher::GameLauncher;
+    std::function<bool(int frame)> onReady;
+    bool sawReady = false;
+
+protected:
+    void OnLoopReady(plat::MainLoop& loop) override {
+        Modules()->Get<plat::SoundModule>().SetBackend(plat::SdlAudioBackend::ForRun(false));
+        loop.AddPhaseHandler(plat::FramePhase::LateUpdate, "sound-test",
+                             [this, &loop](const plat::FrameTime&) {
+                                 plat::SoundModule* sound = GameEntry::Sound();
+                                 if (!sound || !sound->HasSoundGroup("Music")) return;
+                                 if (onReady(m_frame++)) {
+                                     sawReady = true;
+                                     loop.RequestQuit(0);
+                                 }
+                             });
+    }
+    void OnStopping() override { Modules()->Get<plat::SoundModule>().SetBackend(nullptr); }
+
+private:
+    int m_frame = 0;
+};
+
+LaunchOptions AgreedStart(const std::string& name, const std::function<void(plat::SettingStore&)>& settings) {
+    LaunchOptions o;
+    o.headless = true;
+    o.frames = 1200;
+    o.seed = 7;
+    o.logLevel = "warning";
+    o.userDir =
+        (fs::temp_directory_path() / ("varnel-sound-" + name + "-" + std::to_string(::getpid()))).string();
+    o.contentDir = VARNEL_CONTENT_DIR;
+    fs::remove_all(o.userDir);
+    fs::create_directories(o.userDir);
+    plat::SettingStore store(fs::path(o.userDir) / "settings.json");
+    store.SetBool("Agreement", true);
+    settings(store);
+    EXPECT_TRUE(store.Save());
+    return o;
+}
+
+void ForgetPaths() {
+    plat::Paths::SetUserDataDir({});
+    plat::Paths::SetContentRoot({});
+}
+
+}  // namespace
+
+// A played sound and the music reach the mixer; the next music replaces the current one, and None keeps
+// it; the mute flag stored in an earlier run is back after the start.
+TEST(GameSound, SoundsAndMusicReachTheMixerAndTheNextMusicReplacesTheCurrent) {
+    auto options = AgreedStart("mixer", [](plat::SettingStore& s) { s.SetBool("Setting.SFXMuted", true); });
+    MixerLauncher launcher(options);
+    std::optional<int> first, second, tap;
+    bool sfxMuted = false, musicMuted = true;
+    bool firstPlayed = false, firstStopped = false, secondPlayed = false, tapPlayed = false;
+    int mixerChannels = 0;
+    launcher.onReady = [&](int frame) {
+        plat::SoundModule& sound = *GameEntry::Sound();
+        switch (frame) {
+            case 0:
+                sfxMuted = SoundExtension::IsMuted(sound, "SFX");
+                musicMuted = SoundExtension::IsMuted(sound, "Music");
+                first = SoundExtension::PlayMusic(sound, EnumSound::BGM0);
+                tap = SoundExtension::PlaySound(sound, EnumSound::Sound_UI_Tap);
+                return false;
+            case 1:
+                firstPlayed = first && sound.IsPlaying(*first);
+                tapPlayed = tap && sound.IsPlaying(*tap);
+                mixerChannels = plat::SdlAudioBackend::MixerPlayingCount();
+                second = SoundExtension::PlayMusic(sound, EnumSound::BGM1);
+                EXPECT_FALSE(SoundExtension::PlayMusic(sound, EnumSound::None).has_value());
+                return false;
+            default:
+                firstStopped = first && !sound.IsPlaying(*first);
+                secondPlayed = second && sound.IsPlaying(*second);
+                return true;
+        }
+    };
+    EXPECT_EQ(launcher.Run(), 0);
+    ASSERT_TRUE(launcher.sawReady) << "the start-up reached the sound groups";
+    EXPECT_TRUE(sfxMuted) << "the stored mute flag is restored";
+    EXPECT_FALSE(musicMuted);
+    ASSERT_TRUE(first && second && tap);
+    EXPECT_TRUE(firstPlayed) << "the music plays in the mixer";
+    EXPECT_TRUE(tapPlayed) << "a sound plays in the mixer";
+    EXPECT_GE(mixerChannels, 2);
+    EXPECT_TRUE(firstStopped) << "the next music stops the current one";
+    EXPECT_TRUE(secondPlayed) << "PlayMusic(None) keeps the music that plays";
+    EXPECT_EQ(SoundExtension::MusicSerialId(), second);
+    plat::SoundModule spare;  // the remembered music outlives the run's modules
+    SoundExtension::StopMusic(spare);
+    ForgetPaths();
+}

@@ -1,5 +1,8 @@
 #include "GameMain/Scripts/DataTable/DataTableExtension.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/framework/DataTableManager.h"
@@ -10,7 +13,17 @@ namespace Varnel {
 
 namespace {
 constexpr int kDataTableAssetPriority = 100;
+
+// Exactly N comma-separated decimal fractions.
+template <std::size_t N>
+bool ParseFloats(std::string_view value, std::array<float, N>& out) {
+    std::vector<float> pieces;
+    if (!plat::DataTableText::ParseSingleArray(value, pieces) || pieces.size() != N) return false;
+    std::copy(pieces.begin(), pieces.end(), out.begin());
+    return true;
 }
+
+}  // namespace
 
 std::string DataTableExtension::GetDataTableAsset(std::string_view dataTableName, bool fromBytes) {
     return "Assets/GameMain/DataTables/" + std::string(dataTableName) + (fromBytes ? ".bytes" : ".txt");
@@ -61,6 +74,62 @@ void DataTableExtension::LoadDataTable(plat::DataTableManager& dataTableComponen
 
 bool DataTableExtension::ParseInt32Array(std::string_view value, std::vector<int>& result) {
     return plat::DataTableText::ParseInt32Array(value, result);
+}
+
+bool DataTableExtension::ParseSingleArray(std::string_view value, std::vector<float>& result) {
+    return plat::DataTableText::ParseSingleArray(value, result);
+}
+
+bool DataTableExtension::ParseColor32(std::string_view value, plat::Color32& result) {
+    std::vector<int> pieces;
+    if (!plat::DataTableText::ParseInt32Array(value, pieces) || pieces.size() != 4) return false;
+    for (int c : pieces)
+        if (c < 0 || c > 255) return false;
+    result = plat::Color32(static_cast<std::uint8_t>(pieces[0]), static_cast<std::uint8_t>(pieces[1]),
+                           static_cast<std::uint8_t>(pieces[2]), static_cast<std::uint8_t>(pieces[3]));
+    return true;
+}
+
+bool DataTableExtension::ParseColor(std::string_view value, plat::Color& result) {
+    std::array<float, 4> f;
+    if (!ParseFloats(value, f)) return false;
+    result = plat::Color(f[0], f[1], f[2], f[3]);
+    return true;
+}
+
+bool DataTableExtension::ParseVector2(std::string_view value, plat::Vector2& result) {
+    std::array<float, 2> f;
+    if (!ParseFloats(value, f)) return false;
+    result = plat::Vector2(f[0], f[1]);
+    return true;
+}
+
+bool DataTableExtension::ParseVector3(std::string_view value, plat::Vector3& result) {
+    std::array<float, 3> f;
+    if (!ParseFloats(value, f)) return false;
+    result = plat::Vector3(f[0], f[1], f[2]);
+    return true;
+}
+
+bool DataTableExtension::ParseVector4(std::string_view value, plat::Vector4& result) {
+    std::array<float, 4> f;
+    if (!ParseFloats(value, f)) return false;
+    result = plat::Vector4(f[0], f[1], f[2], f[3]);
+    return true;
+}
+
+bool DataTableExtension::ParseQuaternion(std::string_view value, plat::Quaternion& result) {
+    std::array<float, 4> f;
+    if (!ParseFloats(value, f)) return false;
+    result = plat::Quaternion(f[0], f[1], f[2], f[3]);
+    return true;
+}
+
+bool DataTableExtension::ParseRect(std::string_view value, plat::Rect& result) {
+    std::array<float, 4> f;
+    if (!ParseFloats(value, f)) return false;
+    result = plat::Rect(f[0], f[1], f[2], f[3]);
+    return true;
 }
 
 }  // namespace Varnel

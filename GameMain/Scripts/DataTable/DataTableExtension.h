@@ -4,6 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/Color.h"
+#include "platform/engine/Color32.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Rect.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
+#include "platform/engine/Vector4.h"
+
 namespace plat {
 class DataTableManager;
 }
@@ -31,6 +39,18 @@ public:
 
     // Comma-separated decimal ints; false when a piece (also an empty text) does not parse.
     static bool ParseInt32Array(std::string_view value, std::vector<int>& result);
+    static bool ParseSingleArray(std::string_view value, std::vector<float>& result);
+
+    // Fixed runs of comma-separated numbers: bytes 0-255 for Color32 (r, g, b, a), decimal fractions for
+    // the others (Color r, g, b, a; Vector x, y[, z[, w]]; Quaternion x, y, z, w; Rect x, y, width,
+    // height). False, with `result` untouched, on a wrong count or a piece that does not parse.
+    static bool ParseColor32(std::string_view value, plat::Color32& result);
+    static bool ParseColor(std::string_view value, plat::Color& result);
+    static bool ParseVector2(std::string_view value, plat::Vector2& result);
+    static bool ParseVector3(std::string_view value, plat::Vector3& result);
+    static bool ParseVector4(std::string_view value, plat::Vector4& result);
+    static bool ParseQuaternion(std::string_view value, plat::Quaternion& result);
+    static bool ParseRect(std::string_view value, plat::Rect& result);
 };
 
 }  // namespace Varnel

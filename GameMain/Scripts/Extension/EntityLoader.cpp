@@ -26,11 +26,17 @@ plat::EntityModule& EntityLoader::Entities() {
 EntityLoader* EntityLoader::Create(void* owner) {
     auto* loader = plat::ReferencePool::Acquire<EntityLoader>();
     loader->m_owner = owner;
+    loader->m_released = false;
     plat::EventPool& events = Events();
-    events.Subscribe(plat::ShowEntitySuccessEventArgs::EventId,
-                     plat::EventHandler::Of(loader, &EntityLoader::OnShowEntitySuccess));
-    events.Subscribe(plat::ShowEntityFailureEventArgs::EventId,
-                     plat::EventHandler::Of(loader, &EntityLoader::OnShowEntityFail));
+    auto ok = plat::EventHandler::Of(loader, &EntityLoader::OnShowEntitySuccess);
+    // A loader released with shows still on their way may still be listening; its given-up shows keep
+    // being hidden for the new owner. One that listened to an earlier event pool starts afresh.
+    if (!events.Check(plat::ShowEntitySuccessEventArgs::EventId, ok)) {
+        loader->m_cancelled.clear();
+        events.Subscribe(plat::ShowEntitySuccessEventArgs::EventId, ok);
+        events.Subscribe(plat::ShowEntityFailureEventArgs::EventId,
+                         plat::EventHandler::Of(loader, &EntityLoader::OnShowEntityFail));
+    }
     loader->m_listening = true;
     return loader;
 }
@@ -144,11 +150,12 @@ void EntityLoader::OnShowEntitySuccess(void*, plat::GameEventArgs& e) {
     } catch (const std::exception&) {
         plat::Log::Error("hide entity without dicCallback error. EntityId={}", serialId);
     }
+    StopListeningWhenDone();
 }
 
 void EntityLoader::OnShowEntityFail(void*, plat::GameEventArgs& e) {
     auto& failure = static_cast<plat::ShowEntityFailureEventArgs&>(e);
-    m_cancelled.erase(failure.EntityId);
+    if (m_cancelled.erase(failure.EntityId)) StopListeningWhenDone();
     if (m_dicCallback.erase(failure.EntityId)) {
         plat::Log::Warning("{} Show entity failure with error message '{}'.", fmt::ptr(m_owner),
                            failure.ErrorMessage);
@@ -156,24 +163,38 @@ void EntityLoader::OnShowEntityFail(void*, plat::GameEventArgs& e) {
 }
 
 void EntityLoader::Clear() {
+    // Shows requested and not yet arrived are given up with the owner.
+    for (auto& [serialId, callback] : m_dicCallback)
+        if (!m_dicSerial2Entity.count(serialId)) m_cancelled.insert(serialId);
     m_owner = nullptr;
     m_dicSerial2Entity.clear();
     m_dicCallback.clear();
-    m_cancelled.clear();
     m_tempList.clear();
-    if (m_listening) {
-        m_listening = false;
-        if (auto* registry = plat::ModuleRegistry::Current()) {
-            if (auto* events = registry->Find<plat::EventPool>()) {
-                auto ok = plat::EventHandler::Of(this, &EntityLoader::OnShowEntitySuccess);
-                auto fail = plat::EventHandler::Of(this, &EntityLoader::OnShowEntityFail);
-                if (events->Check(plat::ShowEntitySuccessEventArgs::EventId, ok))
-                    events->Unsubscribe(plat::ShowEntitySuccessEventArgs::EventId, ok);
-                if (events->Check(plat::ShowEntityFailureEventArgs::EventId, fail))
-                    events->Unsubscribe(plat::ShowEntityFailureEventArgs::EventId, fail);
-            }
-        }
-    }
+    m_released = true;
+    StopListeningWhenDone();
+}
+
+EntityLoader::~EntityLoader() {
+    StopListening();
+}
+
+void EntityLoader::StopListeningWhenDone() {
+    if (m_released && m_cancelled.empty()) StopListening();
+}
+
+void EntityLoader::StopListening() {
+    m_cancelled.clear();
+    if (!m_listening) return;
+    m_listening = false;
+    auto* registry = plat::ModuleRegistry::Current();
+    auto* events = registry ? registry->Find<plat::EventPool>() : nullptr;
+    if (!events) return;
+    auto ok = plat::EventHandler::Of(this, &EntityLoader::OnShowEntitySuccess);
+    auto fail = plat::EventHandler::Of(this, &EntityLoader::OnShowEntityFail);
+    if (events->Check(plat::ShowEntitySuccessEventArgs::EventId, ok))
+        events->Unsubscribe(plat::ShowEntitySuccessEventArgs::EventId, ok);
+    if (events->Check(plat::ShowEntityFailureEventArgs::EventId, fail))
+        events->Unsubscribe(plat::ShowEntityFailureEventArgs::EventId, fail);
 }
 
 }  // namespace Varnel

@@ -45,11 +45,16 @@ public:
     void OnShowEntitySuccess(void* sender, plat::GameEventArgs& e);
     void OnShowEntityFail(void* sender, plat::GameEventArgs& e);
 
+    // Forgets the owner and what it holds. Shows given up while on their way stay watched: what arrives
+    // for them is hidden (the owner is gone, nobody else would), and then the loader stops listening.
     void Clear() override;
+    ~EntityLoader() override;
 
 private:
     static plat::EntityModule& Entities();
     void CancelPending(int serialId);
+    void StopListening();
+    void StopListeningWhenDone();
 
     std::map<int, plat::Entity*> m_dicSerial2Entity;
     std::map<int, ShowCallback> m_dicCallback;
@@ -57,6 +62,7 @@ private:
     std::vector<int> m_tempList;
     void* m_owner = nullptr;
     bool m_listening = false;
+    bool m_released = false;  // given back to the pool, listening only for its given-up shows
 };
 
 }  // namespace Varnel

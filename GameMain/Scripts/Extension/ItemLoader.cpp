@@ -27,11 +27,17 @@ ItemComponent* ItemLoader::Items() {
 ItemLoader* ItemLoader::Create(void* owner) {
     auto* loader = plat::ReferencePool::Acquire<ItemLoader>();
     loader->m_owner = owner;
+    loader->m_released = false;
     plat::EventPool& events = Events();
-    events.Subscribe(ShowItemSuccessEventArgs::EventId,
-                     plat::EventHandler::Of(loader, &ItemLoader::OnShowItemSuccess));
-    events.Subscribe(ShowItemFailureEventArgs::EventId,
-                     plat::EventHandler::Of(loader, &ItemLoader::OnShowItemFail));
+    auto ok = plat::EventHandler::Of(loader, &ItemLoader::OnShowItemSuccess);
+    // A loader released with shows still on their way may still be listening; its given-up shows keep
+    // being hidden for the new owner. One that listened to an earlier event pool starts afresh.
+    if (!events.Check(ShowItemSuccessEventArgs::EventId, ok)) {
+        loader->m_cancelled.clear();
+        events.Subscribe(ShowItemSuccessEventArgs::EventId, ok);
+        events.Subscribe(ShowItemFailureEventArgs::EventId,
+                         plat::EventHandler::Of(loader, &ItemLoader::OnShowItemFail));
+    }
     loader->m_listening = true;
     return loader;
 }
@@ -127,11 +133,12 @@ void ItemLoader::OnShowItemSuccess(void*, plat::GameEventArgs& e) {
     } catch (const std::exception&) {
         plat::Log::Error("hide item without dicCallback error. ItemId={}", serialId);
     }
+    StopListeningWhenDone();
 }
 
 void ItemLoader::OnShowItemFail(void*, plat::GameEventArgs& e) {
     auto& failure = static_cast<ShowItemFailureEventArgs&>(e);
-    m_cancelled.erase(failure.ItemId);
+    if (m_cancelled.erase(failure.ItemId)) StopListeningWhenDone();
     if (m_dicCallback.erase(failure.ItemId)) {
         plat::Log::Warning("{} Show item failure with error message '{}'.", fmt::ptr(m_owner),
                            failure.ErrorMessage);
@@ -139,11 +146,27 @@ void ItemLoader::OnShowItemFail(void*, plat::GameEventArgs& e) {
 }
 
 void ItemLoader::Clear() {
+    // Shows requested and not yet arrived are given up with the owner.
+    for (auto& [serialId, callback] : m_dicCallback)
+        if (!m_dicSerial2Item.count(serialId)) m_cancelled.insert(serialId);
     m_owner = nullptr;
     m_dicSerial2Item.clear();
     m_dicCallback.clear();
-    m_cancelled.clear();
     m_tempList.clear();
+    m_released = true;
+    StopListeningWhenDone();
+}
+
+ItemLoader::~ItemLoader() {
+    StopListening();
+}
+
+void ItemLoader::StopListeningWhenDone() {
+    if (m_released && m_cancelled.empty()) StopListening();
+}
+
+void ItemLoader::StopListening() {
+    m_cancelled.clear();
     if (!m_listening) return;
     m_listening = false;
     auto* registry = plat::ModuleRegistry::Current();

@@ -42,11 +42,16 @@ public:
     void OnShowItemSuccess(void* sender, plat::GameEventArgs& e);
     void OnShowItemFail(void* sender, plat::GameEventArgs& e);
 
+    // Forgets the owner and what it holds. Shows given up while on their way stay watched: what arrives
+    // for them is hidden (the owner is gone, nobody else would), and then the loader stops listening.
     void Clear() override;
+    ~ItemLoader() override;
 
 private:
     static ItemComponent* Items();
     void CancelPending(int serialId);
+    void StopListening();
+    void StopListeningWhenDone();
 
     std::map<int, Item*> m_dicSerial2Item;
     std::map<int, ShowCallback> m_dicCallback;
@@ -54,6 +59,7 @@ private:
     std::vector<int> m_tempList;
     void* m_owner = nullptr;
     bool m_listening = false;
+    bool m_released = false;  // given back to the pool, listening only for its given-up shows
 };
 
 }  // namespace Varnel

@@ -12,9 +12,11 @@
 #include "GameMain/Scripts/Extension/EventSubscriber.h"
 #include "GameMain/Scripts/Extension/ItemLoader.h"
 #include "framework-additions/item/Item.h"
+#include "framework-additions/item/ShowItemSuccessEventArgs.h"
 #include "platform/core/FrameworkException.h"
 #include "platform/core/Log.h"
 #include "platform/framework/Entity.h"
+#include "platform/framework/ShowEntitySuccessEventArgs.h"
 #include "tests/game/kit/KitTestSupport.h"
 
 namespace {
@@ -206,6 +208,53 @@ TEST_F(OwnerHelpers, AHiddenEntityLogicLetsGoOfHandlersEntitiesAndItems) {
     EXPECT_EQ(logic->helpers().eventSubscriber(), nullptr);
     EXPECT_EQ(logic->helpers().entityLoader(), nullptr);
     EXPECT_EQ(logic->helpers().itemLoader(), nullptr);
+    plat::ReferencePool::Release(loader);
+}
+
+// An owner that closes in the frame it showed something from the pool gives its loader back before the
+// show is reported: what arrives is hidden, and the released loader then stops listening.
+TEST_F(OwnerHelpers, AnItemShownThenItsOwnerClosedInTheSameFrameDoesNotStayShown) {
+    ItemLoader* warmup = ItemLoader::Create(this);
+    const int warm = warmup->ShowItem(kGoods);
+    Frames(3);
+    warmup->HideItem(warm);  // an instance waits in the pool
+    Frames(1);
+    plat::ReferencePool::Release(warmup);
+    const int listeners = Events().Count(ShowItemSuccessEventArgs::EventId);
+    ASSERT_EQ(items->ItemCount(), 0);
+
+    ItemLoader* loader = ItemLoader::Create(this);
+    int calls = 0;
+    const int pooled = loader->ShowItem(kGoods, [&](Item*) { ++calls; });
+    const int loading = loader->ShowItem(kCoin, [&](Item*) { ++calls; });
+    ASSERT_TRUE(items->HasItem(pooled)) << "shown from the pool at once";
+    loader->HideAllItem();  // the owner closes
+    plat::ReferencePool::Release(loader);
+    Frames(3);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(items->HasItem(pooled));
+    EXPECT_FALSE(items->HasItem(loading));
+    EXPECT_EQ(items->ItemCount(), 0) << "nothing is left on screen owned by nobody";
+    EXPECT_EQ(Events().Count(ShowItemSuccessEventArgs::EventId), listeners);
+}
+
+TEST_F(OwnerHelpers, AnEntityWhoseOwnerHidesBeforeItsShowIsReportedIsHidden) {
+    EntityLoader* loader = EntityLoader::Create(this);
+    const int ownerId = loader->ShowEntity(kUnit, "Varnel.KitUnitLogic", nullptr, EntityData::Create());
+    const int warm = loader->ShowEntity(kOther, "");
+    Frames(3);
+    loader->HideEntity(warm);  // an instance of kOther waits in the pool
+    Frames(1);
+    const int listeners = Events().Count(plat::ShowEntitySuccessEventArgs::EventId);
+    auto* owner = static_cast<KitUnitLogic*>(entities->GetEntity(ownerId)->Logic());
+    ASSERT_NE(owner, nullptr);
+    const int child = owner->ShowEntity(kOther, "");
+    ASSERT_TRUE(entities->HasEntity(child)) << "shown from the pool at once";
+    loader->HideEntity(ownerId);  // the owner hides in the same frame and gives its loader back
+    Frames(3);
+    EXPECT_FALSE(entities->HasEntity(child));
+    EXPECT_EQ(Events().Count(plat::ShowEntitySuccessEventArgs::EventId), listeners)
+        << "the owner's released loader stopped listening";
     plat::ReferencePool::Release(loader);
 }
 

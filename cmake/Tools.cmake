@@ -7,10 +7,10 @@ file(GLOB TABLEC_SOURCES CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/GameMain/Scripts/DataTable/DR*.cpp)
 add_executable(tablec ${TABLEC_SOURCES}
     ${CMAKE_SOURCE_DIR}/GameMain/Scripts/DataTable/DataTableSchemas.cpp
-    ${CMAKE_SOURCE_DIR}/platform/framework/DataTableCell.cpp
-    ${CMAKE_SOURCE_DIR}/platform/framework/DataTableReader.cpp
-    ${CMAKE_SOURCE_DIR}/platform/framework/DataTableText.cpp
-    ${CMAKE_SOURCE_DIR}/platform/framework/DataTableWriter.cpp
+    ${CMAKE_SOURCE_DIR}/platform/framework/datatable/DataTableCell.cpp
+    ${CMAKE_SOURCE_DIR}/platform/framework/datatable/DataTableReader.cpp
+    ${CMAKE_SOURCE_DIR}/platform/framework/datatable/DataTableText.cpp
+    ${CMAKE_SOURCE_DIR}/platform/framework/datatable/DataTableWriter.cpp
     ${CMAKE_SOURCE_DIR}/platform/core/TextEncoding.cpp)
 target_include_directories(tablec PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(tablec PRIVATE fmt::fmt)

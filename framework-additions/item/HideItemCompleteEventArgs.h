@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
@@ -13,7 +12,7 @@ class IItemGroup;
 // An item was hidden. Relayed from the item module through the event pool.
 class HideItemCompleteEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = GameEventId("Varnel.HideItemCompleteEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.HideItemCompleteEventArgs");
 
     int ItemId = 0;
     std::string ItemAssetName;
@@ -21,9 +20,21 @@ public:
     void* UserData = nullptr;
 
     static HideItemCompleteEventArgs* Create(int itemId, const std::string& itemAssetName,
-                                             ::Varnel::IItemGroup* itemGroup, void* userData);
+                                             ::Varnel::IItemGroup* itemGroup, void* userData) {
+        auto* e = plat::ReferencePool::Acquire<HideItemCompleteEventArgs>();
+        e->ItemId = itemId;
+        e->ItemAssetName = itemAssetName;
+        e->ItemGroup = itemGroup;
+        e->UserData = userData;
+        return e;
+    }
     int Id() const override { return EventId; }
-    void Clear() override;
+    void Clear() override {
+        ItemId = 0;
+        ItemAssetName.clear();
+        ItemGroup = nullptr;
+        UserData = nullptr;
+    }
 };
 
 }  // namespace Varnel

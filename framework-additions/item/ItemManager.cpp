@@ -6,8 +6,8 @@
 
 #include "platform/core/FrameworkException.h"
 #include "platform/framework/ModuleRegistry.h"
-#include "platform/framework/ObjectPool.h"
-#include "platform/framework/ObjectPoolManager.h"
+#include "platform/framework/objectpool/ObjectPool.h"
+#include "platform/framework/objectpool/ObjectPoolManager.h"
 #include "platform/framework/resource/ResourceModule.h"
 
 namespace Varnel {

@@ -9,7 +9,7 @@
 #include "framework-additions/item/IItemManager.h"
 #include "framework-additions/item/ItemStatus.h"
 #include "platform/core/ReferencePool.h"
-#include "platform/framework/ObjectPoolObject.h"
+#include "platform/framework/objectpool/ObjectPoolObject.h"
 #include "platform/framework/resource/ResourceTypes.h"
 
 namespace plat {

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
@@ -13,7 +12,7 @@ class IItemGroup;
 // An item could not be shown. Relayed from the item module through the event pool.
 class ShowItemFailureEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = GameEventId("Varnel.ShowItemFailureEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.ShowItemFailureEventArgs");
 
     int ItemId = 0;
     std::string ItemLogicType;
@@ -25,9 +24,25 @@ public:
     static ShowItemFailureEventArgs* Create(int itemId, const std::string& itemLogicType,
                                             const std::string& itemAssetName,
                                             const std::string& itemGroupName, const std::string& errorMessage,
-                                            void* userData);
+                                            void* userData) {
+        auto* e = plat::ReferencePool::Acquire<ShowItemFailureEventArgs>();
+        e->ItemId = itemId;
+        e->ItemLogicType = itemLogicType;
+        e->ItemAssetName = itemAssetName;
+        e->ItemGroupName = itemGroupName;
+        e->ErrorMessage = errorMessage;
+        e->UserData = userData;
+        return e;
+    }
     int Id() const override { return EventId; }
-    void Clear() override;
+    void Clear() override {
+        ItemId = 0;
+        ItemLogicType.clear();
+        ItemAssetName.clear();
+        ItemGroupName.clear();
+        ErrorMessage.clear();
+        UserData = nullptr;
+    }
 };
 
 }  // namespace Varnel

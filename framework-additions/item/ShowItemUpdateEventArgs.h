@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
@@ -13,7 +12,7 @@ class IItemGroup;
 // Loading progress of an item. Relayed from the item module through the event pool.
 class ShowItemUpdateEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = GameEventId("Varnel.ShowItemUpdateEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.ShowItemUpdateEventArgs");
 
     int ItemId = 0;
     std::string ItemLogicType;
@@ -24,9 +23,25 @@ public:
 
     static ShowItemUpdateEventArgs* Create(int itemId, const std::string& itemLogicType,
                                            const std::string& itemAssetName, const std::string& itemGroupName,
-                                           float progress, void* userData);
+                                           float progress, void* userData) {
+        auto* e = plat::ReferencePool::Acquire<ShowItemUpdateEventArgs>();
+        e->ItemId = itemId;
+        e->ItemLogicType = itemLogicType;
+        e->ItemAssetName = itemAssetName;
+        e->ItemGroupName = itemGroupName;
+        e->Progress = progress;
+        e->UserData = userData;
+        return e;
+    }
     int Id() const override { return EventId; }
-    void Clear() override;
+    void Clear() override {
+        ItemId = 0;
+        ItemLogicType.clear();
+        ItemAssetName.clear();
+        ItemGroupName.clear();
+        Progress = 0.0f;
+        UserData = nullptr;
+    }
 };
 
 }  // namespace Varnel

@@ -7,7 +7,7 @@
 
 #include "GameMain/Scripts/DataTable/DataTableSchemas.h"
 #include "platform/core/Log.h"
-#include "platform/framework/DataTableBase.h"
+#include "platform/framework/datatable/DataTableBase.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static bool quiet = (plat::Log::SetLevel(plat::LogLevel::None), true);

@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "GameMain/Scripts/DataTable/DataTableSchemas.h"
-#include "platform/framework/DataTableText.h"
-#include "platform/framework/DataTableWriter.h"
+#include "platform/framework/datatable/DataTableText.h"
+#include "platform/framework/datatable/DataTableWriter.h"
 
 namespace tablec {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/DataTableCell.h"
-#include "platform/framework/DataTableRow.h"
-#include "platform/framework/DataTableSchema.h"
+#include "platform/framework/datatable/DataTableCell.h"
+#include "platform/framework/datatable/DataTableRow.h"
+#include "platform/framework/datatable/DataTableSchema.h"
 
 namespace tablec {
 

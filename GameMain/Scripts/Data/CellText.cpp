@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/framework/DataTableText.h"
+#include "platform/framework/datatable/DataTableText.h"
 
 namespace Varnel::Data {
 

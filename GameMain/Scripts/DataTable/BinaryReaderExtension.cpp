@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/framework/DataTableReader.h"
+#include "platform/framework/datatable/DataTableReader.h"
 
 namespace Varnel {
 

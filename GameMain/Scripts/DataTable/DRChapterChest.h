@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/framework/DataTableRowOf.h"
+#include "platform/framework/datatable/DataTableRowOf.h"
 
 namespace Varnel {
 

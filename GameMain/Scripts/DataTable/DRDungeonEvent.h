@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/framework/DataTableRowOf.h"
+#include "platform/framework/datatable/DataTableRowOf.h"
 
 namespace Varnel {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/DataTableRowOf.h"
+#include "platform/framework/datatable/DataTableRowOf.h"
 
 namespace Varnel {
 

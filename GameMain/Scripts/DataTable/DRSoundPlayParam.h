@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/framework/DataTableRowOf.h"
+#include "platform/framework/datatable/DataTableRowOf.h"
 
 namespace Varnel {
 

@@ -4,8 +4,8 @@
 
 #include "GameMain/Scripts/DataTable/DataTableSchemas.h"
 #include "platform/core/TypeRegistry.h"
-#include "platform/framework/DataTableRow.h"
-#include "platform/framework/DataTableSchema.h"
+#include "platform/framework/datatable/DataTableRow.h"
+#include "platform/framework/datatable/DataTableSchema.h"
 
 namespace Varnel {
 

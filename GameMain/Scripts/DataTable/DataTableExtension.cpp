@@ -5,9 +5,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
-#include "platform/framework/DataTableManager.h"
-#include "platform/framework/DataTableRow.h"
-#include "platform/framework/DataTableText.h"
+#include "platform/framework/datatable/DataTableManager.h"
+#include "platform/framework/datatable/DataTableRow.h"
+#include "platform/framework/datatable/DataTableText.h"
 
 namespace Varnel {
 

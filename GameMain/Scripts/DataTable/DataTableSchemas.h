@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/framework/DataTableSchema.h"
+#include "platform/framework/datatable/DataTableSchema.h"
 
 namespace Varnel {
 

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // A ball board started with the bonus multiplier on.
 class BallLevelFenceBonusMultipEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.BallLevelFenceBonusMultipEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.BallLevelFenceBonusMultipEventArgs");
 
-    static BallLevelFenceBonusMultipEventArgs* Create();
+    static BallLevelFenceBonusMultipEventArgs* Create() {
+        return plat::ReferencePool::Acquire<BallLevelFenceBonusMultipEventArgs>();
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

@@ -1,20 +1,23 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
 #include "GameMain/Scripts/Utility/BIorF.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // The battle's coin sum changed.
 class BattleCoinChangeEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.BattleCoinChangeEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.BattleCoinChangeEventArgs");
 
     ::Varnel::BIorF CurrentCoinNumSum;
 
     static BattleCoinChangeEventArgs* Create(const ::Varnel::BIorF& currentCoinNumSum,
-                                             void* userData = nullptr);
+                                             void* /*userData*/ = nullptr) {
+        auto* e = plat::ReferencePool::Acquire<BattleCoinChangeEventArgs>();
+        e->CurrentCoinNumSum = currentCoinNumSum;
+        return e;
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

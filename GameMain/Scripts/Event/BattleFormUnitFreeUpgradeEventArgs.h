@@ -1,18 +1,21 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // A free in-battle upgrade was used.
 class BattleFormUnitFreeUpgradeEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.BattleFormUnitFreeUpgradeEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.BattleFormUnitFreeUpgradeEventArgs");
 
     bool CanFreeUpgrade = false;
 
-    static BattleFormUnitFreeUpgradeEventArgs* Create(bool canFreeUpgrade);
+    static BattleFormUnitFreeUpgradeEventArgs* Create(bool canFreeUpgrade) {
+        auto* e = plat::ReferencePool::Acquire<BattleFormUnitFreeUpgradeEventArgs>();
+        e->CanFreeUpgrade = canFreeUpgrade;
+        return e;
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

@@ -1,18 +1,21 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // The speed-up bonus changed.
 class BattleSpeedUpBonusNumChangeEvent : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.BattleSpeedUpBonusNumChangeEvent");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.BattleSpeedUpBonusNumChangeEvent");
 
     float BonusNum = 0.0f;
 
-    static BattleSpeedUpBonusNumChangeEvent* Create(float bonusNum);
+    static BattleSpeedUpBonusNumChangeEvent* Create(float bonusNum) {
+        auto* e = plat::ReferencePool::Acquire<BattleSpeedUpBonusNumChangeEvent>();
+        e->BonusNum = bonusNum;
+        return e;
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

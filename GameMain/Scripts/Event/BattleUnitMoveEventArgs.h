@@ -1,18 +1,21 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // The last dropped ball reached the cup.
 class BattleUnitMoveEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.BattleUnitMoveEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.BattleUnitMoveEventArgs");
 
     int BattleCollectedBallNum = 0;
 
-    static BattleUnitMoveEventArgs* Create(int battleCollectedBallNum);
+    static BattleUnitMoveEventArgs* Create(int battleCollectedBallNum) {
+        auto* e = plat::ReferencePool::Acquire<BattleUnitMoveEventArgs>();
+        e->BattleCollectedBallNum = battleCollectedBallNum;
+        return e;
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

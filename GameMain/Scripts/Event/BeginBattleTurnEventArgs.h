@@ -1,18 +1,21 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // The card pick animation ended; IsBegin opens the pick again.
 class BeginBattleTurnEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.BeginBattleTurnEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.BeginBattleTurnEventArgs");
 
     bool IsBegin = false;
 
-    static BeginBattleTurnEventArgs* Create(bool isBegin);
+    static BeginBattleTurnEventArgs* Create(bool isBegin) {
+        auto* e = plat::ReferencePool::Acquire<BeginBattleTurnEventArgs>();
+        e->IsBegin = isBegin;
+        return e;
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // The level changed.
 class ChangeLevelEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.ChangeLevelEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.ChangeLevelEventArgs");
 
-    static ChangeLevelEventArgs* Create(void* userData = nullptr);
+    static ChangeLevelEventArgs* Create(void* /*userData*/ = nullptr) {
+        return plat::ReferencePool::Acquire<ChangeLevelEventArgs>();
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

@@ -1,18 +1,21 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // A unit cell was tapped.
 class ChooseUnitCellEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.ChooseUnitCellEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.ChooseUnitCellEventArgs");
 
     int UnitId = 0;
 
-    static ChooseUnitCellEventArgs* Create(int unitId, void* userData = nullptr);
+    static ChooseUnitCellEventArgs* Create(int unitId, void* /*userData*/ = nullptr) {
+        auto* e = plat::ReferencePool::Acquire<ChooseUnitCellEventArgs>();
+        e->UnitId = unitId;
+        return e;
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

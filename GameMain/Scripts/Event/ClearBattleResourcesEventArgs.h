@@ -1,16 +1,17 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // The player left the battle: the battlefield is to be reset.
 class ClearBattleResourcesEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.ClearBattleResourcesEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.ClearBattleResourcesEventArgs");
 
-    static ClearBattleResourcesEventArgs* Create();
+    static ClearBattleResourcesEventArgs* Create() {
+        return plat::ReferencePool::Acquire<ClearBattleResourcesEventArgs>();
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // The unlock guide overlay is to close.
 class CloseUIGuideUnlockFormEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.CloseUIGuideUnlockFormEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.CloseUIGuideUnlockFormEventArgs");
 
-    static CloseUIGuideUnlockFormEventArgs* Create(void* userData = nullptr);
+    static CloseUIGuideUnlockFormEventArgs* Create(void* /*userData*/ = nullptr) {
+        return plat::ReferencePool::Acquire<CloseUIGuideUnlockFormEventArgs>();
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

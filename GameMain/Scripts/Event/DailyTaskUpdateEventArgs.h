@@ -1,14 +1,15 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 // Daily tasks changed.
 class DailyTaskUpdateEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("DailyTaskUpdateEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("DailyTaskUpdateEventArgs");
 
-    static DailyTaskUpdateEventArgs* Create();
+    static DailyTaskUpdateEventArgs* Create() {
+        return plat::ReferencePool::Acquire<DailyTaskUpdateEventArgs>();
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

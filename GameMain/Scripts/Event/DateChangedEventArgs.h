@@ -1,14 +1,13 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 // The day of the game clock changed.
 class DateChangedEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("DateChangedEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("DateChangedEventArgs");
 
-    static DateChangedEventArgs* Create();
+    static DateChangedEventArgs* Create() { return plat::ReferencePool::Acquire<DateChangedEventArgs>(); }
 
     int Id() const override { return EventId; }
     void Clear() override {}

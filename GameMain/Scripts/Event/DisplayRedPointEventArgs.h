@@ -1,16 +1,17 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // A red point is to show.
 class DisplayRedPointEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.DisplayRedPointEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.DisplayRedPointEventArgs");
 
-    static DisplayRedPointEventArgs* Create();
+    static DisplayRedPointEventArgs* Create() {
+        return plat::ReferencePool::Acquire<DisplayRedPointEventArgs>();
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

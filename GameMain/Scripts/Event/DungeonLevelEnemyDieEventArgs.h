@@ -1,16 +1,17 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // An enemy of a dungeon level died.
 class DungeonLevelEnemyDieEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.DungeonLevelEnemyDieEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.DungeonLevelEnemyDieEventArgs");
 
-    static DungeonLevelEnemyDieEventArgs* Create();
+    static DungeonLevelEnemyDieEventArgs* Create() {
+        return plat::ReferencePool::Acquire<DungeonLevelEnemyDieEventArgs>();
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // The reward pop-up placed its items.
 class FreshMainUIEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.FreshMainUIEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.FreshMainUIEventArgs");
 
-    static FreshMainUIEventArgs* Create(void* userData = nullptr);
+    static FreshMainUIEventArgs* Create(void* /*userData*/ = nullptr) {
+        return plat::ReferencePool::Acquire<FreshMainUIEventArgs>();
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

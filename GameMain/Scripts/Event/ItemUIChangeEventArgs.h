@@ -2,16 +2,15 @@
 
 #include <cstdint>
 
-#include "GameMain/Scripts/Event/GameEventId.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UIItemsFlyParam.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // One flying icon arrived; the counter shows ToItemCount.
 class ItemUIChangeEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.ItemUIChangeEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.ItemUIChangeEventArgs");
 
     std::int64_t FromItemCount = 0;
     std::int64_t ToItemCount = 0;
@@ -20,7 +19,15 @@ public:
     ::Varnel::UIItemsFlyParam::ItemType itemType{};
 
     static ItemUIChangeEventArgs* Create(std::int64_t fromGemCount, std::int64_t toGemCount, bool isFirst,
-                                         bool isLast, ::Varnel::UIItemsFlyParam::ItemType itemType);
+                                         bool isLast, ::Varnel::UIItemsFlyParam::ItemType itemType) {
+        auto* e = plat::ReferencePool::Acquire<ItemUIChangeEventArgs>();
+        e->FromItemCount = fromGemCount;
+        e->ToItemCount = toGemCount;
+        e->IsFirst = isFirst;
+        e->IsLast = isLast;
+        e->itemType = itemType;
+        return e;
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

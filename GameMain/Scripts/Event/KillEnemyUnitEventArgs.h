@@ -1,16 +1,17 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // An enemy unit was killed.
 class KillEnemyUnitEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.KillEnemyUnitEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.KillEnemyUnitEventArgs");
 
-    static KillEnemyUnitEventArgs* Create(void* userData = nullptr);
+    static KillEnemyUnitEventArgs* Create(void* /*userData*/ = nullptr) {
+        return plat::ReferencePool::Acquire<KillEnemyUnitEventArgs>();
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // The language setting was stored and saved.
 class LanguageChangeEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.LanguageChangeEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.LanguageChangeEventArgs");
 
-    static LanguageChangeEventArgs* Create(void* userData = nullptr);
+    static LanguageChangeEventArgs* Create(void* /*userData*/ = nullptr) {
+        return plat::ReferencePool::Acquire<LanguageChangeEventArgs>();
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

@@ -1,18 +1,21 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // The battle speed changes (2 double, 1 normal).
 class LevelSpeedUpEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.LevelSpeedUpEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.LevelSpeedUpEventArgs");
 
     float SpeedUpMulti = 0.0f;
 
-    static LevelSpeedUpEventArgs* Create(float speedUpMulti, void* userData = nullptr);
+    static LevelSpeedUpEventArgs* Create(float speedUpMulti, void* /*userData*/ = nullptr) {
+        auto* e = plat::ReferencePool::Acquire<LevelSpeedUpEventArgs>();
+        e->SpeedUpMulti = speedUpMulti;
+        return e;
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

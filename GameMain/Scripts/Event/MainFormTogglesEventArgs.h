@@ -1,20 +1,23 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
 #include "GameMain/Scripts/UI/MainFormToggleType.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // A bottom tab of the main screen was switched on.
 class MainFormTogglesEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.MainFormTogglesEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.MainFormTogglesEventArgs");
 
     ::Varnel::MainFormToggleType ToggleType{};
 
     static MainFormTogglesEventArgs* Create(::Varnel::MainFormToggleType toggleType,
-                                            void* userData = nullptr);
+                                            void* /*userData*/ = nullptr) {
+        auto* e = plat::ReferencePool::Acquire<MainFormTogglesEventArgs>();
+        e->ToggleType = toggleType;
+        return e;
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

@@ -1,18 +1,21 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // The main-line level title changed.
 class MainLineBattleLevelTitleChangeEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.MainLineBattleLevelTitleChangeEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.MainLineBattleLevelTitleChangeEventArgs");
 
     int CurrentLevel = 0;
 
-    static MainLineBattleLevelTitleChangeEventArgs* Create(int currentLevel);
+    static MainLineBattleLevelTitleChangeEventArgs* Create(int currentLevel) {
+        auto* e = plat::ReferencePool::Acquire<MainLineBattleLevelTitleChangeEventArgs>();
+        e->CurrentLevel = currentLevel;
+        return e;
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

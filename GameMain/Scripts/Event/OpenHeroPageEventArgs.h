@@ -1,16 +1,15 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // The Gear unlock guide finished; the hero tab may unlock.
 class OpenHeroPageEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.OpenHeroPageEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.OpenHeroPageEventArgs");
 
-    static OpenHeroPageEventArgs* Create();
+    static OpenHeroPageEventArgs* Create() { return plat::ReferencePool::Acquire<OpenHeroPageEventArgs>(); }
 
     int Id() const override { return EventId; }
     void Clear() override {}

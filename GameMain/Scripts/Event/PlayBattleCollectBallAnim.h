@@ -2,8 +2,7 @@
 
 #include <map>
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
@@ -12,12 +11,18 @@ class EntityBall;
 // The dropped balls are to fly into the cup. The map is the controller's own.
 class PlayBattleCollectBallAnim : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.PlayBattleCollectBallAnim");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.PlayBattleCollectBallAnim");
 
     bool IsShow = false;
     std::map<int, ::Varnel::EntityBall*>* DropBallsDic = nullptr;
 
-    static PlayBattleCollectBallAnim* Create(bool isShow, std::map<int, ::Varnel::EntityBall*>* dropBallsDic);
+    static PlayBattleCollectBallAnim* Create(bool isShow,
+                                             std::map<int, ::Varnel::EntityBall*>* dropBallsDic) {
+        auto* e = plat::ReferencePool::Acquire<PlayBattleCollectBallAnim>();
+        e->IsShow = isShow;
+        e->DropBallsDic = dropBallsDic;
+        return e;
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // The coin count changed; handlers read it from the profile.
 class PlayerCoinChangeEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.PlayerCoinChangeEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.PlayerCoinChangeEventArgs");
 
-    static PlayerCoinChangeEventArgs* Create(void* userData = nullptr);
+    static PlayerCoinChangeEventArgs* Create(void* /*userData*/ = nullptr) {
+        return plat::ReferencePool::Acquire<PlayerCoinChangeEventArgs>();
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

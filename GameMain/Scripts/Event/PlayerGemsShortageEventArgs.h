@@ -1,16 +1,17 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // Something cost more gems than the profile holds.
 class PlayerGemsShortageEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.PlayerGemsShortageEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.PlayerGemsShortageEventArgs");
 
-    static PlayerGemsShortageEventArgs* Create(void* userData = nullptr);
+    static PlayerGemsShortageEventArgs* Create(void* /*userData*/ = nullptr) {
+        return plat::ReferencePool::Acquire<PlayerGemsShortageEventArgs>();
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

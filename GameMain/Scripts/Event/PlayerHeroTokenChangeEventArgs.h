@@ -1,18 +1,21 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // The hero-token count changed.
 class PlayerHeroTokenChangeEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.PlayerHeroTokenChangeEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.PlayerHeroTokenChangeEventArgs");
 
     int HeroToken = 0;
 
-    static PlayerHeroTokenChangeEventArgs* Create(int heroToken);
+    static PlayerHeroTokenChangeEventArgs* Create(int heroToken) {
+        auto* e = plat::ReferencePool::Acquire<PlayerHeroTokenChangeEventArgs>();
+        e->HeroToken = heroToken;
+        return e;
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

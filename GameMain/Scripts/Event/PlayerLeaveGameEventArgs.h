@@ -1,16 +1,17 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // The player left the battle: the units' health is to be kept for a resume.
 class PlayerLeaveGameEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.PlayerLeaveGameEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.PlayerLeaveGameEventArgs");
 
-    static PlayerLeaveGameEventArgs* Create();
+    static PlayerLeaveGameEventArgs* Create() {
+        return plat::ReferencePool::Acquire<PlayerLeaveGameEventArgs>();
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // The skip-ad ticket count changed.
 class PlayerTicketSkipAdChangeEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.PlayerTicketSkipAdChangeEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.PlayerTicketSkipAdChangeEventArgs");
 
-    static PlayerTicketSkipAdChangeEventArgs* Create(void* userData = nullptr);
+    static PlayerTicketSkipAdChangeEventArgs* Create(void* /*userData*/ = nullptr) {
+        return plat::ReferencePool::Acquire<PlayerTicketSkipAdChangeEventArgs>();
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

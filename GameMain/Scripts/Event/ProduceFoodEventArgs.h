@@ -1,14 +1,13 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 // Food was produced.
 class ProduceFoodEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("ProduceFoodEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("ProduceFoodEventArgs");
 
-    static ProduceFoodEventArgs* Create();
+    static ProduceFoodEventArgs* Create() { return plat::ReferencePool::Acquire<ProduceFoodEventArgs>(); }
 
     int Id() const override { return EventId; }
     void Clear() override {}

@@ -1,17 +1,21 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 // A claim of a shop item or a daily-shop offer ended.
 class PurchaseEndEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("PurchaseEndEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("PurchaseEndEventArgs");
 
     int ShopItemId = 0;
     bool IsSuccessful = false;
 
-    static PurchaseEndEventArgs* Create(int shopItemId, bool isSuccessful);
+    static PurchaseEndEventArgs* Create(int shopItemId, bool isSuccessful) {
+        auto* e = plat::ReferencePool::Acquire<PurchaseEndEventArgs>();
+        e->ShopItemId = shopItemId;
+        e->IsSuccessful = isSuccessful;
+        return e;
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

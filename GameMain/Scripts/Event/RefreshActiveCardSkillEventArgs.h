@@ -1,16 +1,17 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // The active card-skill slots changed.
 class RefreshActiveCardSkillEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.RefreshActiveCardSkillEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.RefreshActiveCardSkillEventArgs");
 
-    static RefreshActiveCardSkillEventArgs* Create(void* userData = nullptr);
+    static RefreshActiveCardSkillEventArgs* Create(void* /*userData*/ = nullptr) {
+        return plat::ReferencePool::Acquire<RefreshActiveCardSkillEventArgs>();
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

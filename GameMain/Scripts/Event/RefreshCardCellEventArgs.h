@@ -1,18 +1,21 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // A card of the inventory changed.
 class RefreshCardCellEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.RefreshCardCellEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.RefreshCardCellEventArgs");
 
     int CardId = 0;
 
-    static RefreshCardCellEventArgs* Create(int cardId, void* userData = nullptr);
+    static RefreshCardCellEventArgs* Create(int cardId, void* /*userData*/ = nullptr) {
+        auto* e = plat::ReferencePool::Acquire<RefreshCardCellEventArgs>();
+        e->CardId = cardId;
+        return e;
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "GameMain/Scripts/Data/Player/PlayerEnums.h"
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
@@ -16,14 +15,19 @@ namespace Varnel {
 // A red point of the main screen is to change.
 class RefreshMainFormRedPointEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.RefreshMainFormRedPointEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.RefreshMainFormRedPointEventArgs");
 
     ::Varnel::Data::RedPointTypeEnum RedPointType{};
     ::Varnel::RefreshRedPointRule Rule{};
 
     static RefreshMainFormRedPointEventArgs* Create(::Varnel::Data::RedPointTypeEnum redPoint,
                                                     ::Varnel::RefreshRedPointRule rule,
-                                                    void* userData = nullptr);
+                                                    void* /*userData*/ = nullptr) {
+        auto* e = plat::ReferencePool::Acquire<RefreshMainFormRedPointEventArgs>();
+        e->RedPointType = redPoint;
+        e->Rule = rule;
+        return e;
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // The rune tree is to refresh.
 class RefreshRuneTreeEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.RefreshRuneTreeEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.RefreshRuneTreeEventArgs");
 
-    static RefreshRuneTreeEventArgs* Create(void* userData = nullptr);
+    static RefreshRuneTreeEventArgs* Create(void* /*userData*/ = nullptr) {
+        return plat::ReferencePool::Acquire<RefreshRuneTreeEventArgs>();
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // The speed-up button is to refresh.
 class RefreshSpeedUpButtonState : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.RefreshSpeedUpButtonState");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.RefreshSpeedUpButtonState");
 
-    static RefreshSpeedUpButtonState* Create(void* userData = nullptr);
+    static RefreshSpeedUpButtonState* Create(void* /*userData*/ = nullptr) {
+        return plat::ReferencePool::Acquire<RefreshSpeedUpButtonState>();
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // The battle speed is to reset.
 class ResetBattleSpeedEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.ResetBattleSpeedEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.ResetBattleSpeedEventArgs");
 
-    static ResetBattleSpeedEventArgs* Create();
+    static ResetBattleSpeedEventArgs* Create() {
+        return plat::ReferencePool::Acquire<ResetBattleSpeedEventArgs>();
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

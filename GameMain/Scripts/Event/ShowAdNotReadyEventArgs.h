@@ -1,16 +1,17 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // No ad was ready.
 class ShowAdNotReadyEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.ShowAdNotReadyEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.ShowAdNotReadyEventArgs");
 
-    static ShowAdNotReadyEventArgs* Create();
+    static ShowAdNotReadyEventArgs* Create() {
+        return plat::ReferencePool::Acquire<ShowAdNotReadyEventArgs>();
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

@@ -1,19 +1,22 @@
 #pragma once
 
 #include "GameMain/Scripts/Definition/EnumUIForm.h"
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // A screen opened.
 class UIFormOpenedEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.UIFormOpenedEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.UIFormOpenedEventArgs");
 
     ::Varnel::EnumUIForm OpenedUIForm{};
 
-    static UIFormOpenedEventArgs* Create(::Varnel::EnumUIForm openedForm, void* userData = nullptr);
+    static UIFormOpenedEventArgs* Create(::Varnel::EnumUIForm openedForm, void* /*userData*/ = nullptr) {
+        auto* e = plat::ReferencePool::Acquire<UIFormOpenedEventArgs>();
+        e->OpenedUIForm = openedForm;
+        return e;
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

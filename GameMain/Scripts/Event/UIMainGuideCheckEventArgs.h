@@ -1,16 +1,17 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // The main screen is to check its guides.
 class UIMainGuideCheckEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.UIMainGuideCheckEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.UIMainGuideCheckEventArgs");
 
-    static UIMainGuideCheckEventArgs* Create(void* userData = nullptr);
+    static UIMainGuideCheckEventArgs* Create(void* /*userData*/ = nullptr) {
+        return plat::ReferencePool::Acquire<UIMainGuideCheckEventArgs>();
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // Hero experience or the current hero changed.
 class UpdateHeroInfoEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.UpdateHeroInfoEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.UpdateHeroInfoEventArgs");
 
-    static UpdateHeroInfoEventArgs* Create();
+    static UpdateHeroInfoEventArgs* Create() {
+        return plat::ReferencePool::Acquire<UpdateHeroInfoEventArgs>();
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

@@ -1,18 +1,21 @@
 #pragma once
 
-#include "GameMain/Scripts/Event/GameEventId.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace Varnel {
 
 // A skill was used.
 class UseSkillEventArgs : public plat::GameEventArgs {
 public:
-    static constexpr int EventId = ::Varnel::GameEventId("Varnel.UseSkillEventArgs");
+    static constexpr int EventId = ::plat::GameEventId("Varnel.UseSkillEventArgs");
 
     int SkillIndex = 0;
 
-    static UseSkillEventArgs* Create(int skillIndex, void* userData = nullptr);
+    static UseSkillEventArgs* Create(int skillIndex, void* /*userData*/ = nullptr) {
+        auto* e = plat::ReferencePool::Acquire<UseSkillEventArgs>();
+        e->SkillIndex = skillIndex;
+        return e;
+    }
 
     int Id() const override { return EventId; }
     void Clear() override {}

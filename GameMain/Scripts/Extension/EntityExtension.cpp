@@ -2,7 +2,7 @@
 
 #include "GameMain/Scripts/Data/Framework/DataEntity.h"
 #include "platform/core/Log.h"
-#include "platform/framework/EntityModule.h"
+#include "platform/framework/entity/EntityModule.h"
 
 namespace Varnel {
 

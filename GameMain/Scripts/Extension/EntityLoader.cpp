@@ -4,12 +4,12 @@
 
 #include "GameMain/Scripts/Extension/EntityExtension.h"
 #include "platform/core/Log.h"
-#include "platform/framework/Entity.h"
-#include "platform/framework/EntityModule.h"
-#include "platform/framework/EventPool.h"
+#include "platform/framework/entity/Entity.h"
+#include "platform/framework/entity/EntityModule.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/ModuleRegistry.h"
-#include "platform/framework/ShowEntityFailureEventArgs.h"
-#include "platform/framework/ShowEntitySuccessEventArgs.h"
+#include "platform/framework/entity/ShowEntityFailureEventArgs.h"
+#include "platform/framework/entity/ShowEntitySuccessEventArgs.h"
 
 namespace Varnel {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/FrameworkException.h"
-#include "platform/framework/EventPool.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/ModuleRegistry.h"
 
 namespace Varnel {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/ReferencePool.h"
-#include "platform/framework/EventHandler.h"
+#include "platform/framework/event/EventHandler.h"
 
 namespace Varnel {
 

@@ -7,7 +7,7 @@
 #include "framework-additions/item/ShowItemFailureEventArgs.h"
 #include "framework-additions/item/ShowItemSuccessEventArgs.h"
 #include "platform/core/Log.h"
-#include "platform/framework/EventPool.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/ModuleRegistry.h"
 
 namespace Varnel {

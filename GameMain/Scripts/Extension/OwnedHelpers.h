@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/framework/EventHandler.h"
+#include "platform/framework/event/EventHandler.h"
 
 namespace plat {
 class Entity;

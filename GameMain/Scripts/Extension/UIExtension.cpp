@@ -9,8 +9,8 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/framework/ModuleRegistry.h"
-#include "platform/framework/UIForm.h"
-#include "platform/framework/UIModule.h"
+#include "platform/framework/ui/UIForm.h"
+#include "platform/framework/ui/UIModule.h"
 
 namespace Varnel {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/framework/ProcedureBase.h"
+#include "platform/framework/fsm/ProcedureBase.h"
 
 namespace Varnel {
 

@@ -10,7 +10,7 @@
 #include "platform/core/DotNetFormat.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
-#include "platform/framework/EventPool.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/resource/ResourceModule.h"
 #include "platform/framework/web/UrlOpener.h"
 #include "platform/framework/web/WebRequestEvents.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "GameMain/Scripts/Procedure/VersionInfo.h"
-#include "platform/framework/ProcedureBase.h"
+#include "platform/framework/fsm/ProcedureBase.h"
 
 namespace plat {
 class GameEventArgs;

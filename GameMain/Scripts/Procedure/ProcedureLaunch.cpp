@@ -9,7 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/framework/BaseModule.h"
-#include "platform/framework/SettingManager.h"
+#include "platform/framework/setting/SettingManager.h"
 #include "platform/framework/localization/LocalizationModule.h"
 #include "platform/framework/localization/LocalizationPackage.h"
 #include "platform/framework/resource/ResourceModule.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/framework/ProcedureBase.h"
+#include "platform/framework/fsm/ProcedureBase.h"
 
 namespace Varnel {
 

@@ -11,8 +11,8 @@
 #include "platform/core/DotNetFormat.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
-#include "platform/framework/EventPool.h"
-#include "platform/framework/UIModule.h"
+#include "platform/framework/event/EventPool.h"
+#include "platform/framework/ui/UIModule.h"
 #include "platform/framework/scene/SceneEvents.h"
 #include "platform/framework/scene/SceneModule.h"
 

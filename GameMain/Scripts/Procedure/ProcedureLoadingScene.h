@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/framework/ProcedureBase.h"
+#include "platform/framework/fsm/ProcedureBase.h"
 
 namespace plat {
 class GameEventArgs;

@@ -6,8 +6,8 @@
 #include "GameMain/Scripts/Procedure/ProcedureLoadingScene.h"
 #include "GameMain/Scripts/Sound/SoundExtension.h"
 #include "platform/core/TypeRegistry.h"
-#include "platform/framework/EventPool.h"
-#include "platform/framework/OpenUIFormSuccessEventArgs.h"
+#include "platform/framework/event/EventPool.h"
+#include "platform/framework/ui/OpenUIFormSuccessEventArgs.h"
 #include "platform/framework/sound/SoundModule.h"
 
 namespace Varnel {

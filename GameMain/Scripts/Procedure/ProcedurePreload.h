@@ -6,7 +6,7 @@
 
 #include "GameMain/Scripts/UI/UIUpdateResource/UIUpdateResourceForm.h"
 #include "platform/engine/Handle.h"
-#include "platform/framework/ProcedureBase.h"
+#include "platform/framework/fsm/ProcedureBase.h"
 
 namespace plat {
 class GameEventArgs;

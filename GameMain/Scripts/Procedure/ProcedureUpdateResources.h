@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Handle.h"
-#include "platform/framework/ProcedureBase.h"
+#include "platform/framework/fsm/ProcedureBase.h"
 
 namespace plat {
 class GameEventArgs;

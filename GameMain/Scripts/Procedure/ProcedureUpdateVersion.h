@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/framework/ProcedureBase.h"
+#include "platform/framework/fsm/ProcedureBase.h"
 #include "platform/framework/resource/ResourceTypes.h"
 
 namespace Varnel {

@@ -5,7 +5,7 @@
 #include "GameMain/Scripts/Definition/Constant.h"
 #include "framework-additions/data/DataComponent.h"
 #include "platform/core/Log.h"
-#include "platform/framework/SettingManager.h"
+#include "platform/framework/setting/SettingManager.h"
 #include "platform/framework/sound/SoundModule.h"
 
 namespace Varnel {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Handle.h"
-#include "platform/framework/UIFormLogic.h"
+#include "platform/framework/ui/UIFormLogic.h"
 
 namespace plat {
 class Canvas;

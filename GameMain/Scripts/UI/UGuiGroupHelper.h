@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Handle.h"
-#include "platform/framework/UIGroupHelperBase.h"
+#include "platform/framework/ui/UIGroupHelperBase.h"
 
 namespace plat {
 class Canvas;

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "platform/core/ReferencePool.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace plat {
 
 class LoadDictionarySuccessEventArgs : public GameEventArgs {
 public:
-    inline static const int EventId = IdFor<LoadDictionarySuccessEventArgs>();
+    static constexpr int EventId = ::plat::GameEventId("plat.LoadDictionarySuccessEventArgs");
     int Id() const override { return EventId; }
     std::string DictionaryAssetName;
     float Duration = 0;
@@ -26,7 +26,7 @@ public:
 
 class LoadDictionaryFailureEventArgs : public GameEventArgs {
 public:
-    inline static const int EventId = IdFor<LoadDictionaryFailureEventArgs>();
+    static constexpr int EventId = ::plat::GameEventId("plat.LoadDictionaryFailureEventArgs");
     int Id() const override { return EventId; }
     std::string DictionaryAssetName;
     std::string ErrorMessage;

@@ -3,21 +3,22 @@
 #include <string>
 
 #include "platform/core/ReferencePool.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace plat {
 
 // One resource download began (again, after a failure, with a higher retry count).
 class ResourceUpdateStartEventArgs : public GameEventArgs {
 public:
-    inline static const int EventId = IdFor<ResourceUpdateStartEventArgs>();
+    static constexpr int EventId = ::plat::GameEventId("plat.ResourceUpdateStartEventArgs");
     int Id() const override { return EventId; }
     std::string Name, DownloadPath, DownloadUri;
     int CurrentLength = 0;
     int ZipLength = 0;
     int RetryCount = 0;
-    static ResourceUpdateStartEventArgs* Create(std::string name, std::string downloadPath, std::string downloadUri,
-                                                int currentLength, int zipLength, int retryCount) {
+    static ResourceUpdateStartEventArgs* Create(std::string name, std::string downloadPath,
+                                                std::string downloadUri, int currentLength, int zipLength,
+                                                int retryCount) {
         auto* e = ReferencePool::Acquire<ResourceUpdateStartEventArgs>();
         e->Name = std::move(name);
         e->DownloadPath = std::move(downloadPath);
@@ -32,13 +33,13 @@ public:
 
 class ResourceUpdateChangedEventArgs : public GameEventArgs {
 public:
-    inline static const int EventId = IdFor<ResourceUpdateChangedEventArgs>();
+    static constexpr int EventId = ::plat::GameEventId("plat.ResourceUpdateChangedEventArgs");
     int Id() const override { return EventId; }
     std::string Name, DownloadPath, DownloadUri;
     int CurrentLength = 0;
     int ZipLength = 0;
-    static ResourceUpdateChangedEventArgs* Create(std::string name, std::string downloadPath, std::string downloadUri,
-                                                  int currentLength, int zipLength) {
+    static ResourceUpdateChangedEventArgs* Create(std::string name, std::string downloadPath,
+                                                  std::string downloadUri, int currentLength, int zipLength) {
         auto* e = ReferencePool::Acquire<ResourceUpdateChangedEventArgs>();
         e->Name = std::move(name);
         e->DownloadPath = std::move(downloadPath);
@@ -53,13 +54,13 @@ public:
 // The resource arrived, matched its lengths and digests, and is in place.
 class ResourceUpdateSuccessEventArgs : public GameEventArgs {
 public:
-    inline static const int EventId = IdFor<ResourceUpdateSuccessEventArgs>();
+    static constexpr int EventId = ::plat::GameEventId("plat.ResourceUpdateSuccessEventArgs");
     int Id() const override { return EventId; }
     std::string Name, DownloadPath, DownloadUri;
     int Length = 0;
     int ZipLength = 0;
-    static ResourceUpdateSuccessEventArgs* Create(std::string name, std::string downloadPath, std::string downloadUri,
-                                                  int length, int zipLength) {
+    static ResourceUpdateSuccessEventArgs* Create(std::string name, std::string downloadPath,
+                                                  std::string downloadUri, int length, int zipLength) {
         auto* e = ReferencePool::Acquire<ResourceUpdateSuccessEventArgs>();
         e->Name = std::move(name);
         e->DownloadPath = std::move(downloadPath);
@@ -74,7 +75,7 @@ public:
 // A download failed or did not match; it is tried again until RetryCount reaches TotalRetryCount.
 class ResourceUpdateFailureEventArgs : public GameEventArgs {
 public:
-    inline static const int EventId = IdFor<ResourceUpdateFailureEventArgs>();
+    static constexpr int EventId = ::plat::GameEventId("plat.ResourceUpdateFailureEventArgs");
     int Id() const override { return EventId; }
     std::string Name, DownloadUri, ErrorMessage;
     int RetryCount = 0;

@@ -7,7 +7,7 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Sha256.h"
-#include "platform/framework/EventPool.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/ModuleRegistry.h"
 #include "platform/framework/resource/ResourceEvents.h"
 #include "platform/framework/resource/SafeResourcePath.h"

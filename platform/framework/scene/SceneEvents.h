@@ -3,13 +3,13 @@
 #include <string>
 
 #include "platform/core/ReferencePool.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace plat {
 
 class LoadSceneSuccessEventArgs : public GameEventArgs {
 public:
-    inline static const int EventId = IdFor<LoadSceneSuccessEventArgs>();
+    static constexpr int EventId = ::plat::GameEventId("plat.LoadSceneSuccessEventArgs");
     int Id() const override { return EventId; }
     std::string SceneAssetName;
     float Duration = 0;
@@ -26,7 +26,7 @@ public:
 
 class LoadSceneFailureEventArgs : public GameEventArgs {
 public:
-    inline static const int EventId = IdFor<LoadSceneFailureEventArgs>();
+    static constexpr int EventId = ::plat::GameEventId("plat.LoadSceneFailureEventArgs");
     int Id() const override { return EventId; }
     std::string SceneAssetName;
     std::string ErrorMessage;
@@ -43,7 +43,7 @@ public:
 
 class LoadSceneUpdateEventArgs : public GameEventArgs {
 public:
-    inline static const int EventId = IdFor<LoadSceneUpdateEventArgs>();
+    static constexpr int EventId = ::plat::GameEventId("plat.LoadSceneUpdateEventArgs");
     int Id() const override { return EventId; }
     std::string SceneAssetName;
     float Progress = 0;
@@ -60,13 +60,13 @@ public:
 
 class LoadSceneDependencyAssetEventArgs : public GameEventArgs {
 public:
-    inline static const int EventId = IdFor<LoadSceneDependencyAssetEventArgs>();
+    static constexpr int EventId = ::plat::GameEventId("plat.LoadSceneDependencyAssetEventArgs");
     int Id() const override { return EventId; }
     std::string SceneAssetName, DependencyAssetName;
     int LoadedCount = 0, TotalCount = 0;
     void* UserData = nullptr;
-    static LoadSceneDependencyAssetEventArgs* Create(std::string name, std::string dependency, int loaded, int total,
-                                                     void* userData) {
+    static LoadSceneDependencyAssetEventArgs* Create(std::string name, std::string dependency, int loaded,
+                                                     int total, void* userData) {
         auto* e = ReferencePool::Acquire<LoadSceneDependencyAssetEventArgs>();
         e->SceneAssetName = std::move(name);
         e->DependencyAssetName = std::move(dependency);
@@ -80,7 +80,7 @@ public:
 
 class UnloadSceneSuccessEventArgs : public GameEventArgs {
 public:
-    inline static const int EventId = IdFor<UnloadSceneSuccessEventArgs>();
+    static constexpr int EventId = ::plat::GameEventId("plat.UnloadSceneSuccessEventArgs");
     int Id() const override { return EventId; }
     std::string SceneAssetName;
     void* UserData = nullptr;

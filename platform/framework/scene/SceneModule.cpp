@@ -6,7 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/World.h"
-#include "platform/framework/EventPool.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/ModuleRegistry.h"
 #include "platform/framework/scene/SceneEvents.h"
 

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "platform/core/ReferencePool.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/event/GameEventArgs.h"
 
 namespace plat {
 
 // A web request answered with a success status; the body is kept whole.
 class WebRequestSuccessEventArgs : public GameEventArgs {
 public:
-    inline static const int EventId = IdFor<WebRequestSuccessEventArgs>();
+    static constexpr int EventId = ::plat::GameEventId("plat.WebRequestSuccessEventArgs");
     int Id() const override { return EventId; }
 
     int SerialId() const { return m_serialId; }
@@ -46,7 +46,7 @@ private:
 // A web request that failed: refused address, network error, error status or an over-long answer.
 class WebRequestFailureEventArgs : public GameEventArgs {
 public:
-    inline static const int EventId = IdFor<WebRequestFailureEventArgs>();
+    static constexpr int EventId = ::plat::GameEventId("plat.WebRequestFailureEventArgs");
     int Id() const override { return EventId; }
 
     int SerialId() const { return m_serialId; }
@@ -54,7 +54,8 @@ public:
     const std::string& ErrorMessage() const { return m_error; }
     void* UserData() const { return m_userData; }
 
-    static WebRequestFailureEventArgs* Create(int serialId, std::string uri, std::string error, void* userData) {
+    static WebRequestFailureEventArgs* Create(int serialId, std::string uri, std::string error,
+                                              void* userData) {
         auto* e = ReferencePool::Acquire<WebRequestFailureEventArgs>();
         e->m_serialId = serialId;
         e->m_uri = std::move(uri);

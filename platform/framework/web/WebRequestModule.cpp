@@ -1,7 +1,7 @@
 #include "platform/framework/web/WebRequestModule.h"
 
 #include "platform/core/Log.h"
-#include "platform/framework/EventPool.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/ModuleRegistry.h"
 #include "platform/framework/web/WebRequestEvents.h"
 

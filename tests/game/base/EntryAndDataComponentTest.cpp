@@ -14,12 +14,12 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
-#include "platform/framework/ConfigManager.h"
-#include "platform/framework/EventPool.h"
+#include "platform/framework/config/ConfigManager.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/ModuleRegistry.h"
-#include "platform/framework/ProcedureManager.h"
-#include "platform/framework/SettingManager.h"
-#include "platform/framework/UIModule.h"
+#include "platform/framework/fsm/ProcedureManager.h"
+#include "platform/framework/setting/SettingManager.h"
+#include "platform/framework/ui/UIModule.h"
 
 namespace Varnel::Data {
 

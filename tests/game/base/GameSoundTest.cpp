@@ -13,7 +13,7 @@
 #include "platform/core/MainLoop.h"
 #include "platform/core/Paths.h"
 #include "platform/framework/ModuleRegistry.h"
-#include "platform/framework/SettingStore.h"
+#include "platform/framework/setting/SettingStore.h"
 #include "platform/framework/sound/SoundModule.h"
 #include "platform/render/SdlAudioBackend.h"
 

@@ -3,9 +3,9 @@
 #include "GameMain/Scripts/Data/DataBase.h"
 #include "game/data/DataFixture.h"
 #include "platform/core/Log.h"
-#include "platform/framework/EventPool.h"
-#include "platform/framework/LoadDataTableFailureEventArgs.h"
-#include "platform/framework/LoadDataTableSuccessEventArgs.h"
+#include "platform/framework/event/EventPool.h"
+#include "platform/framework/datatable/LoadDataTableFailureEventArgs.h"
+#include "platform/framework/datatable/LoadDataTableSuccessEventArgs.h"
 #include "platform/framework/ModuleRegistry.h"
 
 using namespace Varnel;

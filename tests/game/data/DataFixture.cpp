@@ -5,9 +5,9 @@
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/DataTable/DataTableExtension.h"
 #include "framework-additions/data/IDataManager.h"
-#include "platform/framework/DataTableText.h"
-#include "platform/framework/DataTableWriter.h"
-#include "platform/framework/EventPool.h"
+#include "platform/framework/datatable/DataTableText.h"
+#include "platform/framework/datatable/DataTableWriter.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/ModuleRegistry.h"
 
 struct DataFixture::State {

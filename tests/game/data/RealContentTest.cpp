@@ -23,8 +23,8 @@
 #include "GameMain/Scripts/Data/Wave/DataWave.h"
 #include "framework-additions/data/IDataManager.h"
 #include "platform/core/Log.h"
-#include "platform/framework/DataTableManager.h"
-#include "platform/framework/EventPool.h"
+#include "platform/framework/datatable/DataTableManager.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/ModuleRegistry.h"
 
 using namespace Varnel;

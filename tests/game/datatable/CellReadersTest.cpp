@@ -7,7 +7,7 @@
 
 #include "GameMain/Scripts/DataTable/BinaryReaderExtension.h"
 #include "GameMain/Scripts/DataTable/DataTableExtension.h"
-#include "platform/framework/DataTableReader.h"
+#include "platform/framework/datatable/DataTableReader.h"
 
 using namespace Varnel;
 

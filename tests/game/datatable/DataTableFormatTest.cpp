@@ -8,8 +8,8 @@
 
 #include "GameMain/Scripts/DataTable/DRDungeonEvent.h"
 #include "GameMain/Scripts/DataTable/DRUIGroup.h"
-#include "platform/framework/DataTableReader.h"
-#include "platform/framework/DataTableWriter.h"
+#include "platform/framework/datatable/DataTableReader.h"
+#include "platform/framework/datatable/DataTableWriter.h"
 
 namespace {
 

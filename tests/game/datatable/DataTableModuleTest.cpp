@@ -8,7 +8,7 @@
 #include "GameMain/Scripts/DataTable/DRUIGroup.h"
 #include "GameMain/Scripts/DataTable/DataTableExtension.h"
 #include "platform/core/Log.h"
-#include "platform/framework/DataTableWriter.h"
+#include "platform/framework/datatable/DataTableWriter.h"
 #include "tests/game/datatable/DataTableTestSupport.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/DataTableManager.h"
-#include "platform/framework/EventPool.h"
-#include "platform/framework/LoadDataTableFailureEventArgs.h"
-#include "platform/framework/LoadDataTableSuccessEventArgs.h"
+#include "platform/framework/datatable/DataTableManager.h"
+#include "platform/framework/event/EventPool.h"
+#include "platform/framework/datatable/LoadDataTableFailureEventArgs.h"
+#include "platform/framework/datatable/LoadDataTableSuccessEventArgs.h"
 #include "platform/framework/ModuleRegistry.h"
 
 namespace datatable_test {

@@ -54,7 +54,7 @@
 #include "GameMain/Scripts/Event/FoodDropEventArgs.h"
 #include "GameMain/Scripts/Event/FreshEquipUIEventArgs.h"
 #include "GameMain/Scripts/Event/FreshMainUIEventArgs.h"
-#include "GameMain/Scripts/Event/GameEventId.h"
+#include "platform/framework/event/GameEventId.h"
 #include "GameMain/Scripts/Event/GameoverEventArgs.h"
 #include "GameMain/Scripts/Event/HeroMoveEventArgs.h"
 #include "GameMain/Scripts/Event/HideBallEventArgs.h"
@@ -121,8 +121,8 @@
 #include "GameMain/Scripts/Event/WatchAdSucceedEventArgs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
-#include "platform/framework/EventPool.h"
-#include "platform/framework/LoadDataTableSuccessEventArgs.h"
+#include "platform/framework/event/EventPool.h"
+#include "platform/framework/datatable/LoadDataTableSuccessEventArgs.h"
 
 namespace {
 
@@ -1127,7 +1127,7 @@ TEST_F(EventCatalogue, EveryClassHasItsOwnFixedId) {
     std::set<std::string> names;
     for (const Row& row : Catalogue()) {
         SCOPED_TRACE(row.fullName);
-        EXPECT_EQ(row.eventId, Varnel::GameEventId(row.fullName));
+        EXPECT_EQ(row.eventId, plat::GameEventId(row.fullName));
         EXPECT_TRUE(ids.insert(row.eventId).second) << "id shared with another class";
         EXPECT_TRUE(names.insert(row.fullName).second);
         plat::GameEventArgs* e = row.create();

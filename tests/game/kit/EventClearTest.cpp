@@ -19,7 +19,7 @@
 #include "GameMain/Scripts/Event/SpawnBallEventArgs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
-#include "platform/framework/EventPool.h"
+#include "platform/framework/event/EventPool.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/EventSystem.h"
-#include "platform/framework/UIForm.h"
+#include "platform/framework/ui/UIForm.h"
 #include "tests/game/kit/KitTestSupport.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "framework-additions/item/ShowItemSuccessEventArgs.h"
 #include "platform/core/FrameworkException.h"
 #include "platform/core/Log.h"
-#include "platform/framework/ObjectPoolManager.h"
+#include "platform/framework/objectpool/ObjectPoolManager.h"
 #include "tests/game/kit/KitTestSupport.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "GameMain/Scripts/Extension/UIExtension.h"
 #include "framework-additions/item/ItemComponent.h"
 #include "platform/engine/GameObject.h"
-#include "platform/framework/EntityModule.h"
-#include "platform/framework/UIModule.h"
+#include "platform/framework/entity/EntityModule.h"
+#include "platform/framework/ui/UIModule.h"
 #include "platform/uiform/FrameworkTestSupport.h"
 
 // The real loop with the game's helpers pointed at small table fixtures (entity, item and screen rows),

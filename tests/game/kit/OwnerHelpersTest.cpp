@@ -15,8 +15,8 @@
 #include "framework-additions/item/ShowItemSuccessEventArgs.h"
 #include "platform/core/FrameworkException.h"
 #include "platform/core/Log.h"
-#include "platform/framework/Entity.h"
-#include "platform/framework/ShowEntitySuccessEventArgs.h"
+#include "platform/framework/entity/Entity.h"
+#include "platform/framework/entity/ShowEntitySuccessEventArgs.h"
 #include "tests/game/kit/KitTestSupport.h"
 
 namespace {

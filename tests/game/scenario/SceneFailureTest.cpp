@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/framework/SettingStore.h"
+#include "platform/framework/setting/SettingStore.h"
 
 namespace fs = std::filesystem;
 

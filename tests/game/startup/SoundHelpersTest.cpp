@@ -3,7 +3,7 @@
 #include "GameMain/Scripts/Sound/RandomSound.h"
 #include "GameMain/Scripts/Sound/SoundExtension.h"
 #include "platform/core/Log.h"
-#include "platform/framework/SettingManager.h"
+#include "platform/framework/setting/SettingManager.h"
 #include "platform/framework/sound/SoundModule.h"
 #include "game/startup/StartupFixture.h"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/core/FrameworkException.h"
-#include "platform/framework/Entity.h"
-#include "platform/framework/EntityModule.h"
-#include "platform/framework/ShowEntitySuccessEventArgs.h"
+#include "platform/framework/entity/Entity.h"
+#include "platform/framework/entity/EntityModule.h"
+#include "platform/framework/entity/ShowEntitySuccessEventArgs.h"
 #include "platform/framework/sound/SoundModule.h"
 #include "platform/uiform/FrameworkTestSupport.h"
 

@@ -8,10 +8,10 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
-#include "platform/framework/ConfigManager.h"
-#include "platform/framework/EventPool.h"
-#include "platform/framework/LoadConfigFailureEventArgs.h"
-#include "platform/framework/LoadConfigSuccessEventArgs.h"
+#include "platform/framework/config/ConfigManager.h"
+#include "platform/framework/event/EventPool.h"
+#include "platform/framework/config/LoadConfigFailureEventArgs.h"
+#include "platform/framework/config/LoadConfigSuccessEventArgs.h"
 #include "platform/framework/ModuleRegistry.h"
 #include "platform/framework/resource/ResourceModule.h"
 

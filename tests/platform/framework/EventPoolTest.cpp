@@ -6,7 +6,7 @@
 
 #include "platform/core/FrameworkException.h"
 #include "platform/core/ReferencePool.h"
-#include "platform/framework/EventPool.h"
+#include "platform/framework/event/EventPool.h"
 
 namespace {
 

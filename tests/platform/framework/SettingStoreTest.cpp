@@ -10,9 +10,9 @@
 #include <unistd.h>
 
 #include "platform/core/Paths.h"
-#include "platform/framework/PlayerPrefs.h"
-#include "platform/framework/SettingManager.h"
-#include "platform/framework/SettingStore.h"
+#include "platform/framework/setting/PlayerPrefs.h"
+#include "platform/framework/setting/SettingManager.h"
+#include "platform/framework/setting/SettingStore.h"
 
 namespace fs = std::filesystem;
 

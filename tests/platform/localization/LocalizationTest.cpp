@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "platform/core/Log.h"
-#include "platform/framework/EventPool.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/ModuleRegistry.h"
 #include "platform/framework/localization/Language.h"
 #include "platform/framework/localization/LocalizationEvents.h"

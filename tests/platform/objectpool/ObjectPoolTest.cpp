@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/core/FrameworkException.h"
-#include "platform/framework/ObjectPool.h"
-#include "platform/framework/ObjectPoolManager.h"
+#include "platform/framework/objectpool/ObjectPool.h"
+#include "platform/framework/objectpool/ObjectPoolManager.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Sha256.h"
-#include "platform/framework/EventPool.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/ModuleRegistry.h"
 #include "platform/framework/resource/ResourceEvents.h"
 #include "platform/framework/resource/ResourceModule.h"

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/framework/EventPool.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/ModuleRegistry.h"
 #include "platform/framework/web/WebRequestEvents.h"
 #include "platform/framework/web/WebRequestModule.h"

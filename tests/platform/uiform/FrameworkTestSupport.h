@@ -10,7 +10,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
-#include "platform/framework/EventPool.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/ModuleRegistry.h"
 #include "platform/framework/resource/ResourceModule.h"
 

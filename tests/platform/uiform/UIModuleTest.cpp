@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/core/FrameworkException.h"
-#include "platform/framework/OpenUIFormSuccessEventArgs.h"
-#include "platform/framework/UIForm.h"
-#include "platform/framework/UIModule.h"
+#include "platform/framework/ui/OpenUIFormSuccessEventArgs.h"
+#include "platform/framework/ui/UIForm.h"
+#include "platform/framework/ui/UIModule.h"
 #include "platform/uiform/FrameworkTestSupport.h"
 
 namespace {

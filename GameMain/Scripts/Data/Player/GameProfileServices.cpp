@@ -15,7 +15,7 @@
 #include "GameMain/Scripts/Sound/SoundExtension.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UIAwardParam.h"
 #include "platform/core/Log.h"
-#include "platform/framework/EventPool.h"
+#include "platform/framework/event/EventPool.h"
 
 namespace Varnel::Data {
 

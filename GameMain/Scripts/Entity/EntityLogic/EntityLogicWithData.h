@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GameMain/Scripts/Entity/EntityData/EntityData.h"
-#include "platform/framework/EntityLogic.h"
+#include "platform/framework/entity/EntityLogic.h"
 
 namespace Varnel {
 

@@ -9,7 +9,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/PointerEventData.h"
 #include "platform/engine/ui/Text.h"
-#include "platform/framework/SettingManager.h"
+#include "platform/framework/setting/SettingManager.h"
 #include "platform/framework/localization/LocalizationPackage.h"
 #include "platform/framework/web/UrlOpener.h"
 

@@ -1,0 +1,215 @@
+#include "GameMain/Scripts/Data/Player/DataPlayer.h"
+
+#include <algorithm>
+
+#include "GameMain/Scripts/Data/Player/DataPlayerSupport.h"
+#include "GameMain/Scripts/Managers/GameAnalyticsManager.h"
+#include "platform/core/Log.h"
+
+namespace Varnel::Data {
+
+using namespace PlayerSupport;
+
+// --- Shop ---
+
+std::shared_ptr<ShopItemInfoBase> DataPlayer::GetShopItemInfo(int shopItemId) {
+    if (auto* found = userData->dicShopItemInfos.Find(shopItemId)) return *found;
+    std::shared_ptr<ShopItemInfoBase> info;
+    if (shopItemId == 9001 || shopItemId == 9002) {
+        info = std::make_shared<ShopChestInfo>(shopItemId);
+    } else {
+        info = std::make_shared<ShopItemInfoBase>(shopItemId);
+    }
+    userData->dicShopItemInfos.Add(shopItemId, info);
+    return info;
+}
+
+ClaimType DataPlayer::GetShopItemClaimType(const ShopItemInfoBase& info) const {
+    plat::Log::Info("shopItemId = {}", info.shopItemId);
+    auto row = RequireTables().GetShopItem(info.shopItemId);
+    if (!row) return ClaimType::None;
+    if (row->Free > 0 && !info.IsTodayClaimedFreeItem()) return ClaimType::Free;
+    if (row->Ad > 0 && !info.IsTodayClaimedAdItem()) return ClaimType::Ad;
+    if (!row->Price.empty()) return ClaimType::Diamond;
+    plat::Console::LogError("xxx");
+    return ClaimType::None;
+}
+
+void DataPlayer::ClaimShopItem(const ProfileTables::ShopItemRow& shopItemData, std::function<void()>) {
+    auto info = GetShopItemInfo(shopItemData.Id);
+    switch (GetShopItemClaimType(*info)) {
+        case ClaimType::Free:
+            info->ClaimTodayFree();
+            OnClaimShopItemEnd(shopItemData, true);
+            break;
+        case ClaimType::Ad:
+            WatchAd(
+                shopItemData.TaponId,
+                [this, info, shopItemData](EnumWatchAdType) {
+                    info->ClaimTodayAd();
+                    OnClaimShopItemEnd(shopItemData, true);
+                },
+                nullptr);
+            break;
+        case ClaimType::Diamond: {
+            int price = 0;
+            if (!ParseInt(shopItemData.Price, price)) {
+                plat::Console::LogError("Shop item {} has the price '{}', which is no integer",
+                                        shopItemData.Id, shopItemData.Price);
+                return;
+            }
+            TryCostDiamond(price, shopItemData);
+            break;
+        }
+        default:
+            plat::Console::LogError("Xxx");
+            break;
+    }
+}
+
+void DataPlayer::TryCostDiamond(int costCount, const ProfileTables::ShopItemRow& shopItemData) {
+    if (costCount < 0) {
+        plat::Console::LogError("Shop item {} costs {} gems; a price below 0 is refused", shopItemData.Id,
+                                costCount);
+        return;
+    }
+    if (userData->gem < costCount) return;
+    AddGem(-costCount, "Shop", "ShopBuy", true);
+    OnClaimShopItemEnd(shopItemData, true);
+}
+
+void DataPlayer::OnClaimShopItemEnd(const ProfileTables::ShopItemRow& shopItemData, bool isSuccess) {
+    if (isSuccess) {
+        AddReward(shopItemData.Item, shopItemData.Id, nullptr);
+        if (Analytics()) Analytics()->LogShopPurchaseDesign(shopItemData.Id);
+    }
+    if (m_services) m_services->FirePurchaseEnd(shopItemData.Id, isSuccess);
+}
+
+// Free once per UTC day; a clock set back does not give the day's claim again.
+ClaimType DataPlayer::GetDailyShopClaimType(const ProfileTables::DailyShopRow& dailyShopData) const {
+    const plat::DateTime* stored = userData->dailyShopItemTimeDic.Find(dailyShopData.Id);
+    plat::DateTime last = stored ? stored->Date() : plat::DateTime::MinValue();
+    plat::DateTime today = plat::DateTime::UtcNow().Date();
+    if (dailyShopData.DailyFree > 0 && today > last) return ClaimType::Free;
+    if (dailyShopData.Price == 0) return ClaimType::None;
+    return ClaimType::Diamond;
+}
+
+void DataPlayer::ClaimDailyShopItem(const ProfileTables::DailyShopRow& dailyShopData,
+                                    const std::string& dailyShopItem) {
+    GetShopItemInfo(dailyShopData.Id);
+    ClaimType kind = GetDailyShopClaimType(dailyShopData);
+    static const char* const names[] = {"None", "Free", "Ad", "Diamond"};
+    plat::Log::Info("claimType = {}", names[static_cast<int>(kind)]);
+    if (kind == ClaimType::None) return;
+    // Whether a reward can be named at all is checked before any gem is taken.
+    if (dailyShopItem.empty()) {
+        const int* index = userData->dailyShopItemDic.Find(dailyShopData.Id);
+        auto amounts = RequireTables().GetDailyShopAmountAndWeight(dailyShopData.Id);
+        if (!index || *index < 0 || *index >= static_cast<int>(amounts.size())) {
+            plat::Console::LogError("Daily-shop offer {} has no drawn amount; nothing is claimed",
+                                    dailyShopData.Id);
+            return;
+        }
+    }
+    if (kind == ClaimType::Diamond) {
+        float total = static_cast<float>(RequireTables().GetDailyShopItemTotalPrice(dailyShopData.Id));
+        float discounted = total + (static_cast<float>(dailyShopData.Discount) / -100.0f) * total;
+        TryCostDiamond(Trunc(discounted), dailyShopData, dailyShopItem);
+    } else {
+        userData->dailyShopItemTimeDic.Set(dailyShopData.Id, plat::DateTime::UtcNow().Date());
+        OnClaimShopItemEnd(dailyShopData, dailyShopItem, true);
+    }
+}
+
+void DataPlayer::TryCostDiamond(int costCount, const ProfileTables::DailyShopRow& dailyShopData,
+                                const std::string& dailyShopItem) {
+    if (costCount < 0) {
+        plat::Console::LogError("Daily-shop offer {} costs {} gems; a price below 0 is refused",
+                                dailyShopData.Id, costCount);
+        return;
+    }
+    if (userData->gem < costCount) return;
+    AddGem(-costCount, "Shop", "ShopBuy", true);
+    OnClaimShopItemEnd(dailyShopData, dailyShopItem, true);
+}
+
+void DataPlayer::OnClaimShopItemEnd(const ProfileTables::DailyShopRow& dailyShopData,
+                                    const std::string& dailyShopItem, bool isSuccess) {
+    if (isSuccess) {
+        std::string reward = dailyShopItem;
+        if (reward.empty()) {
+            const int* index = userData->dailyShopItemDic.Find(dailyShopData.Id);
+            auto amounts = RequireTables().GetDailyShopAmountAndWeight(dailyShopData.Id);
+            if (index && *index >= 0 && *index < static_cast<int>(amounts.size())) {
+                reward = fmt::format("{}_{}", dailyShopData.Item, amounts[*index].first);
+            } else {
+                plat::Console::LogError("Daily-shop offer {} has no drawn amount", dailyShopData.Id);
+            }
+        }
+        AddReward(reward, dailyShopData.Id, nullptr);
+        if (Analytics()) Analytics()->LogShopPurchaseDesign(dailyShopData.Id);
+    }
+    if (m_services) m_services->FirePurchaseEnd(dailyShopData.Id, isSuccess);
+}
+
+void DataPlayer::WatchAd(const std::string& adId, std::function<void(EnumWatchAdType)> successCallback,
+                         std::function<void()> failCallback, const std::string&) {
+    if (userData->ticketSkipAd > 0) {
+        AddReward(EnumItemType::AdTicket, -1, 1);
+        if (successCallback) successCallback(EnumWatchAdType::AdTicketSkip);
+        return;
+    }
+    if (!m_services) {
+        if (failCallback) failCallback();
+        return;
+    }
+    m_services->ShowVideoAd(
+        [this, adId, successCallback, failCallback](bool rewarded) {
+            auto* analytics = Analytics();
+            if (rewarded) {
+                if (successCallback) successCallback(EnumWatchAdType::RealAd);
+                if (m_services) m_services->FireWatchAdSucceed();
+                if (analytics) {
+                    analytics->Client().AdEvent(IAnalyticsClient::AdAction::RewardReceived,
+                                                IAnalyticsClient::AdType::RewardedVideo, "applovin", adId,
+                                                "");
+                }
+            } else {
+                if (failCallback) failCallback();
+                if (analytics) {
+                    analytics->Client().AdEvent(IAnalyticsClient::AdAction::FailedShow,
+                                                IAnalyticsClient::AdType::RewardedVideo, "applovin", adId,
+                                                "undefined");
+                }
+                DisplayAdNotReadyMessage(false);
+            }
+        },
+        adId);
+}
+
+void DataPlayer::DisplayAdNotReadyMessage(bool isReady) {
+    if (!isReady && m_services) m_services->OpenAdNotReadyForm();
+}
+
+void DataPlayer::ViewAd() {
+    if (userData->ticketSkipAd > 0) AddTicketSkipAd(-1, true);
+}
+
+// A bought no-ads offer sets hasBoughtNoAd and no item count, so both are read.
+bool DataPlayer::NoForceAds() const {
+    return userData->hasBoughtNoAd || GetItemCount(EnumItemType::Noad) > 0;
+}
+
+int DataPlayer::GetOnceCanUseCount(int totalCount) {
+    if (totalCount > 10) return 10;
+    if (totalCount < 2) return 1;
+    return totalCount;
+}
+
+void DataPlayer::DecreaseShopChestGuaranteeTimes(int value) {
+    userData->shopChestGuaranteeTimes = std::max(0, SaturatedAdd(userData->shopChestGuaranteeTimes, -value));
+}
+
+}  // namespace Varnel::Data

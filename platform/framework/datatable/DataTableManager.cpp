@@ -1,0 +1,167 @@
+#include "platform/framework/datatable/DataTableManager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/framework/event/EventPool.h"
+#include "platform/framework/datatable/LoadDataTableFailureEventArgs.h"
+#include "platform/framework/datatable/LoadDataTableSuccessEventArgs.h"
+#include "platform/framework/ModuleRegistry.h"
+
+namespace plat {
+
+DataTableManager::DataTableManager() = default;
+
+DataTableManager::~DataTableManager() = default;
+
+std::shared_ptr<DataTableBase> DataTableManager::CreateDataTable(const std::string& rowTypeName,
+                                                                 RowFactory factory,
+                                                                 const std::string& name) {
+    auto key = std::make_pair(rowTypeName, name);
+    if (m_tables.count(key)) {
+        Log::Error("Already exist data table '{}'.", name.empty() ? rowTypeName : rowTypeName + "." + name);
+        return nullptr;
+    }
+    auto table = std::make_shared<DataTableBase>(this, rowTypeName, name, std::move(factory));
+    m_tables.emplace(key, table);
+    m_creationOrder.push_back(key);
+    return table;
+}
+
+bool DataTableManager::HasDataTable(const std::string& rowTypeName, const std::string& name) const {
+    return m_tables.count({rowTypeName, name}) != 0;
+}
+
+std::shared_ptr<DataTableBase> DataTableManager::GetDataTable(const std::string& rowTypeName,
+                                                              const std::string& name) const {
+    auto it = m_tables.find({rowTypeName, name});
+    return it == m_tables.end() ? nullptr : it->second;
+}
+
+std::vector<std::shared_ptr<DataTableBase>> DataTableManager::GetAllDataTables() const {
+    std::vector<std::shared_ptr<DataTableBase>> all;
+    for (const auto& key : m_creationOrder) all.push_back(m_tables.at(key));
+    return all;
+}
+
+bool DataTableManager::DestroyDataTable(const std::string& rowTypeName, const std::string& name) {
+    auto key = std::make_pair(rowTypeName, name);
+    auto it = m_tables.find(key);
+    if (it == m_tables.end()) return false;
+    m_tables.erase(it);
+    m_creationOrder.erase(std::remove(m_creationOrder.begin(), m_creationOrder.end(), key),
+                          m_creationOrder.end());
+    return true;
+}
+
+void DataTableManager::QueueRead(DataTableBase& table, const std::string& assetName, int priority,
+                                 void* userData) {
+    std::shared_ptr<DataTableBase> shared = GetDataTable(table.RowTypeName(), table.Name());
+    m_pending.push_back({shared, assetName, priority, m_sequence++, userData, {}});
+    if (!shared)
+        m_pending.back().refusal = "data table '" + table.FullName() + "' is not in the data-table module";
+}
+
+void DataTableManager::ReportFailure(const std::string& assetName, const std::string& errorMessage,
+                                     void* userData) {
+    m_pending.push_back(
+        {{}, assetName, 0, m_sequence++, userData, errorMessage.empty() ? "refused" : errorMessage});
+}
+
+void DataTableManager::Update(float, float) {
+    if (m_pending.empty()) return;
+    // Higher priority first, then request order; requests made while reading wait for the next update.
+    std::vector<Pending> batch;
+    batch.swap(m_pending);
+    std::stable_sort(batch.begin(), batch.end(),
+                     [](const Pending& a, const Pending& b) { return a.priority > b.priority; });
+    for (auto& request : batch) {
+        if (!request.refusal.empty()) {
+            FireFailure(request.assetName, request.refusal, request.userData);
+            continue;
+        }
+        std::shared_ptr<DataTableBase> table = request.table.lock();
+        if (!table) {
+            FireFailure(request.assetName, "the data table was destroyed before its file was read",
+                        request.userData);
+            continue;
+        }
+        auto started = std::chrono::steady_clock::now();
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+        if (!ReadFile(request.assetName, bytes, error)) {
+            FireFailure(request.assetName, error, request.userData);
+            continue;
+        }
+        if (!table->ParseData(bytes.data(), bytes.size(), request.assetName, error, request.userData)) {
+            FireFailure(request.assetName, error, request.userData);
+            continue;
+        }
+        float seconds = std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count();
+        FireSuccess(request.assetName, seconds, request.userData);
+    }
+}
+
+void DataTableManager::Shutdown() {
+    m_pending.clear();
+    m_tables.clear();
+    m_creationOrder.clear();
+}
+
+bool DataTableManager::ReadFile(const std::string& assetName, std::vector<std::uint8_t>& bytes,
+                                std::string& error) const {
+    if (m_fileReader) return m_fileReader(assetName, bytes, error);
+    std::filesystem::path relative(assetName);
+    // Asset names are logical paths inside the content tree; nothing outside it is read.
+    if (assetName.empty() || relative.is_absolute() ||
+        std::any_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; })) {
+        error = "'" + assetName + "' is not a path inside the content tree";
+        return false;
+    }
+    std::filesystem::path root =
+        m_contentRoot.empty() ? Paths::ContentRoot() : std::filesystem::path(m_contentRoot);
+    std::filesystem::path full = root.empty() ? relative : root / relative;
+    std::ifstream in(full, std::ios::binary);
+    if (!in) {
+        error = "can not open '" + full.string() + "'";
+        return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        error = "can not read '" + full.string() + "'";
+        return false;
+    }
+    return true;
+}
+
+EventPool* DataTableManager::Events() const {
+    if (m_eventPool) return m_eventPool;
+    ModuleRegistry* registry = ModuleRegistry::Current();
+    return registry ? &registry->Get<EventPool>() : nullptr;
+}
+
+void DataTableManager::FireSuccess(const std::string& assetName, float duration, void* userData) {
+    EventPool* pool = Events();
+    if (!pool) {
+        Log::Error("Data table '{}' loaded but there is no event pool to announce it.", assetName);
+        return;
+    }
+    pool->Fire(this, LoadDataTableSuccessEventArgs::Create(assetName, duration, userData));
+}
+
+void DataTableManager::FireFailure(const std::string& assetName, const std::string& error, void* userData) {
+    EventPool* pool = Events();
+    if (!pool) {
+        Log::Error("Data table '{}' failed ({}) and there is no event pool to announce it.", assetName,
+                   error);
+        return;
+    }
+    pool->Fire(this, LoadDataTableFailureEventArgs::Create(assetName, error, userData));
+}
+
+}  // namespace plat

@@ -1,12 +1,15 @@
 #include <exception>
+#include <iostream>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
 #include "GameMain/Scripts/Base/GameLauncher.h"
+#include "app/ComponentReport.h"
 #include "app/RenderSetup.h"
 #include "platform/core/FrameworkException.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 
 int main(int argc, char** argv) {
     Varnel::LaunchOptions options;
@@ -23,8 +26,21 @@ int main(int argc, char** argv) {
     app.add_option("--autoplay", options.autoplayFile, "Script of taps and waits that drives the game");
     app.add_option("--screenshot-dir", options.screenshotDir,
                    "Folder for screenshots of the software renderer");
+    bool listTypes = false;
+    app.add_flag("--list-types", listTypes, "Print the component types this build knows, one a line, and stop");
+    std::string instantiate;
+    app.add_option("--instantiate", instantiate,
+                   "Instantiate the template at this asset path, print its objects and components, and stop");
     CLI11_PARSE(app, argc, argv);
     if (*seedOption) options.seed = seed;
+    if (listTypes) {
+        ComponentReport::ListTypes(std::cout);
+        return 0;
+    }
+    if (!instantiate.empty()) {
+        if (!options.contentDir.empty()) plat::Paths::SetContentRoot(options.contentDir);
+        return ComponentReport::Instantiate(plat::Paths::ContentRoot().string(), instantiate, std::cout);
+    }
 
     try {
         RenderLauncher launcher(options);

@@ -21,6 +21,9 @@
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Data/Upgrade/DataUpgrade.h"
 #include "GameMain/Scripts/Data/Wave/DataWave.h"
+#include "GameMain/Scripts/DataTable/DREquipQualityAttr.h"
+#include "GameMain/Scripts/DataTable/DREquipSuit.h"
+#include "GameMain/Scripts/DataTable/DataTableExtension.h"
 #include "framework-additions/data/IDataManager.h"
 #include "platform/core/Log.h"
 #include "platform/framework/datatable/DataTableManager.h"
@@ -119,6 +122,39 @@ TEST_F(RealContentTest, AllTablesLoadIntoTheirModulesAndJoin) {
     EXPECT_FALSE(DataBase::GetModule<DataEquip>()->GetAllEquipData().Empty());
     EXPECT_FALSE(DataBase::GetModule<DataGuide>()->GetAllData().empty());
     EXPECT_FALSE(log.Contains(plat::LogLevel::Error, "which is no"));
+}
+
+// The equipment modules give all their tables back at unload, the suits and the quality attributes too,
+// so that the tables can be made and read again.
+TEST_F(RealContentTest, TheEquipmentModulesReleaseEveryTableOfTheirsAtUnload) {
+    auto tableModules = Modules();
+    auto& manager = registry.Get<IDataManager>();
+    manager.PreLoadAllData();
+    auto ready = [&] {
+        for (auto* module : tableModules)
+            if (!module->IsPreloadReady()) return false;
+        return true;
+    };
+    for (int frame = 0; frame < 300 && !ready(); ++frame) registry.Update(1.f / 60, 1.f / 60);
+    ASSERT_TRUE(ready());
+    ASSERT_NO_THROW(manager.LoadAllData());
+    auto& tables = registry.Get<plat::DataTableManager>();
+    ASSERT_TRUE(tables.HasDataTable<DREquipSuit>());
+    ASSERT_TRUE(tables.HasDataTable<DREquipQualityAttr>());
+    manager.UnLoadAllData();
+    for (const char* row : {"Varnel.DREquip", "Varnel.DREquipSuit", "Varnel.DREquipQuality",
+                            "Varnel.DREquipQualityAttr", "Varnel.DREquipLevel"})
+        EXPECT_FALSE(tables.HasDataTable(row)) << row;
+    EXPECT_EQ(DataBase::GetModule<DataEquip>()->GetEquipSuitData(1), nullptr);
+
+    // Requested again, the suits are read like the first time.
+    plat::LogCapture log;
+    DataTableExtension::LoadDataTable(tables, "EquipSuit", "Assets/GameMain/DataTables/EquipSuit.bytes",
+                                      this);
+    for (int frame = 0; frame < 30 && !tables.HasDataTable<DREquipSuit>(); ++frame)
+        registry.Update(1.f / 60, 1.f / 60);
+    EXPECT_TRUE(tables.HasDataTable<DREquipSuit>());
+    EXPECT_FALSE(log.Contains(plat::LogLevel::Warning, "already exists"));
 }
 
 }  // namespace

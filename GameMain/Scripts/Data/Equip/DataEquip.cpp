@@ -93,6 +93,10 @@ void DataEquip::OnUnload() {
     DestroyDataTable<DREquip>();
     dREquip = nullptr;
     dicEquipData.Clear();
+    // The suit table is this module's too: left loaded, the next preload could not create it again.
+    DestroyDataTable<DREquipSuit>();
+    dREquipSuit = nullptr;
+    dicEquipSuitData.Clear();
 }
 
 void DataEquip::InitEquipLevelDic() {

@@ -22,6 +22,10 @@ void DataEquipQuality::OnUnload() {
     DestroyDataTable<DREquipQuality>();
     drEquipQuality = nullptr;
     dicEquipQualityData.Clear();
+    // The attribute table is this module's too: left loaded, the next preload could not create it again.
+    DestroyDataTable<DREquipQualityAttr>();
+    drEquipQualityAttr = nullptr;
+    dicEquipQualityAttrData.Clear();
 }
 
 }  // namespace Varnel::Data

@@ -114,13 +114,27 @@ BIorF operator/(const BIorF& left, const BIorF& right) {
         // A finite divisor counts by its fixed-point factor (as in multiplication), never by its truncated
         // integer half, which is 1 for 1.5 and 0 below 1.
         plat::BigInteger factor = BIorF::FixedPointFactor(b);
-        if (factor.IsZero()) {
-            plat::Log::Error("BIorF division of {} by {}, too small to divide by.", left.ToString(),
-                             right.ToString());
+        if (!factor.IsZero()) {
+            whole = left.bi * kScale / factor;
+            quotient = left.bi * kScale * kScale / factor;
+        } else if (b == 0.0f) {
+            plat::Log::Error("BIorF division of {} by zero.", left.ToString());
             return BIorF(0);
+        } else {
+            // Below 0.0001 the factor is 0: divide by the float's exact value, mantissa x 2^exponent.
+            int exponent = 0;
+            const float fraction = std::frexp(b, &exponent);
+            const plat::BigInteger mantissa(static_cast<std::int64_t>(std::ldexp(fraction, 24)));
+            const int shift = 24 - exponent;  // b = mantissa / 2^shift
+            plat::BigInteger scaled = left.bi;
+            plat::BigInteger divisor = mantissa;
+            if (shift >= 0)
+                scaled *= plat::BigInteger::Pow(plat::BigInteger(2), static_cast<unsigned>(shift));
+            else
+                divisor *= plat::BigInteger::Pow(plat::BigInteger(2), static_cast<unsigned>(-shift));
+            whole = scaled / divisor;
+            quotient = scaled * kScale / divisor;
         }
-        whole = left.bi * kScale / factor;
-        quotient = left.bi * kScale * kScale / factor;
     } else {
         if (right.bi.IsZero()) return BIorF(0);
         whole = left.bi / right.bi;

@@ -135,9 +135,24 @@ TEST(BIorF, DivisionByZeroIsLoggedAndNeutral) {
     BIorF q = BIorF(5) / BIorF(0);
     EXPECT_TRUE(q.bi.IsZero());
     EXPECT_EQ(q.f, 0.0f);
-    BIorF tiny = Huge("1000000000000000000000000000000000000000") / BIorF(0.00001f);
-    EXPECT_TRUE(tiny.bi.IsZero());
-    EXPECT_EQ(log.Count("BIorF division"), 2);
+    EXPECT_EQ(log.Count("BIorF division"), 1);
+}
+
+// A divisor below 0.0001 has no fixed-point factor: the quotient is exact in big integers, by the float's
+// own value (0.00001f is 9.99999974737875e-06), instead of 0.
+TEST(BIorF, DivisionByATinyFloatIsExact) {
+    plat::LogCapture log;
+    BIorF big = Huge("1000000000000000000000000000000000000000");  // 1e39
+    BIorF tiny = big / BIorF(0.00001f);
+    EXPECT_EQ(tiny.bi / BigInteger::Pow10(36), BigInteger(100000002));  // 1.0000000252621e44
+    EXPECT_TRUE(std::isinf(tiny.f));
+    EXPECT_EQ((big / BIorF(-0.00001f)).bi, -tiny.bi);
+    // A power of two divides without rounding.
+    EXPECT_EQ((big / BIorF(std::ldexp(1.0f, -20))).bi, big.bi * BigInteger::Pow(BigInteger(2), 20));
+    // The smallest float still divides, and a finite dividend whose float quotient overflows as well.
+    EXPECT_GT((big / BIorF(std::numeric_limits<float>::denorm_min())).bi, big.bi);
+    EXPECT_EQ((BIorF(3e38f) / BIorF(0.00002f)).bi / BigInteger::Pow10(40), BigInteger(1500));
+    EXPECT_EQ(log.Count("BIorF division"), 0);
 }
 
 TEST(BIorF, ToStringSwitchesToIntegerDigitsPastAMillion) {

@@ -4,6 +4,7 @@
 #include "platform/core/DotNetFormat.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/WorldText.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/framework/localization/LocalizationPackage.h"
 #include "platform/text/FontAsset.h"
@@ -65,13 +66,14 @@ void LocalizationText::SetLocalFontMap() {
 
 std::string LocalizationText::KeyOf(const std::string& fontName, std::string materialName) {
     const std::string instance = " (Instance)";
-    for (std::size_t at; (at = materialName.find(instance)) != std::string::npos;) materialName.erase(at, instance.size());
+    for (std::size_t at; (at = materialName.find(instance)) != std::string::npos;)
+        materialName.erase(at, instance.size());
     return plat::NetFormat("{0}-{1}", fontName, materialName);
 }
 
 const std::pair<std::string, std::string>* LocalizationText::Lookup(const std::string& key,
-                                                                     SupportedLanguages language,
-                                                                     const std::string& objectName) {
+                                                                    SupportedLanguages language,
+                                                                    const std::string& objectName) {
     auto found = Map().find(key);
     if (found == Map().end()) {
         plat::Console::LogError("font key invalid. font_key:{} gameObject name: {}", key, objectName);
@@ -86,18 +88,33 @@ const std::pair<std::string, std::string>* LocalizationText::Lookup(const std::s
     return &pair->second;
 }
 
-void LocalizationText::UpdateLocalTextUI(plat::Text* text) {
+namespace {
+
+// Both kinds of text keep their font and material name the same way.
+template <class TextKind>
+void Refont(TextKind* text, const plat::FontAsset* font) {
     if (!text) {
         plat::Console::LogError("LocalizationText: the text reference is null.");
         return;
     }
     auto language = static_cast<SupportedLanguages>(plat::LocalizationPackage::Instance().CurrentLanguage());
-    std::string fontName = text->font() ? text->font()->name() : std::string();
-    std::string key = KeyOf(fontName, text->fontSharedMaterial().name);
-    const auto* pair = Lookup(key, language, text->gameObject() ? text->gameObject()->name() : std::string());
+    std::string fontName = font ? font->name() : std::string();
+    std::string key = LocalizationText::KeyOf(fontName, text->fontSharedMaterial().name);
+    const auto* pair = LocalizationText::Lookup(
+        key, language, text->gameObject() ? text->gameObject()->name() : std::string());
     if (!pair) return;
     text->SetFont(FontLoadManage::GetFont(pair->first));
     text->SetFontMaterial(pair->second);
+}
+
+}  // namespace
+
+void LocalizationText::UpdateLocalTextUI(plat::Text* text) {
+    Refont(text, text ? text->font() : nullptr);
+}
+
+void LocalizationText::UpdateLocalTextUI(plat::WorldText* text) {
+    Refont(text, text ? text->content().font : nullptr);
 }
 
 void LocalizationText::ResetForTests() {

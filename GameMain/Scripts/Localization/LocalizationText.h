@@ -10,6 +10,7 @@
 namespace plat {
 class Text;
 class GameObject;
+class WorldText;
 }  // namespace plat
 
 namespace Varnel {
@@ -31,13 +32,16 @@ public:
     static void SetLocalFontMap();
     static const std::map<std::string, LanguageTable>& LocalFontMap() { return Map(); }
 
-    // Called right after a text's content is set.
+    // Called right after a text's content is set: the screen text, and the world text (battle texts).
     static void UpdateLocalTextUI(plat::Text* text);
+    static void UpdateLocalTextUI(plat::WorldText* text);
 
     // The map key of a text's font and material, with every " (Instance)" removed from the material name.
     static std::string KeyOf(const std::string& fontName, std::string materialName);
-    // The pair for a key in a language; null when the key or the language is missing (logged as the game does).
-    static const std::pair<std::string, std::string>* Lookup(const std::string& key, SupportedLanguages language,
+    // The pair for a key in a language; null when the key or the language is missing (logged as the game
+    // does).
+    static const std::pair<std::string, std::string>* Lookup(const std::string& key,
+                                                             SupportedLanguages language,
                                                              const std::string& objectName);
     static void ResetForTests();
 

@@ -5,6 +5,7 @@
 namespace plat {
 
 namespace {
+constexpr int kKeyCount = static_cast<int>(KeyCode::LeftShift) + 1;
 struct State {
     Vector2 position;
     bool held = false;
@@ -12,17 +13,23 @@ struct State {
     bool up = false;
     std::vector<Input::PointerEvent> queued;
     std::vector<Input::PointerEvent> frame;
-    std::array<bool, 4> keys{};
-    std::array<bool, 4> keysDown{};
-    std::array<bool, 4> keysUp{};
+    std::array<bool, kKeyCount> keys{};
+    std::array<bool, kKeyCount> keysDown{};
+    std::array<bool, kKeyCount> keysUp{};
     std::vector<std::pair<KeyCode, bool>> queuedKeys;
+    std::vector<KeyCode> queuedPresses;
+    std::vector<KeyCode> framePresses;
+    std::string queuedText;
+    std::string frameText;
+    bool textInputWanted = false;
 };
 State& S() {
     static State s;
     return s;
 }
 int KeyIndex(KeyCode k) {
-    return static_cast<int>(k) & 3;
+    const int i = static_cast<int>(k);
+    return i >= 0 && i < kKeyCount ? i : 0;
 }
 }  // namespace
 
@@ -53,6 +60,13 @@ void Input::QueuePointer(Vector2 position, bool held) {
 }
 void Input::QueueKey(KeyCode key, bool down) {
     S().queuedKeys.emplace_back(key, down);
+    if (down) S().queuedPresses.push_back(key);
+}
+void Input::QueueKeyRepeat(KeyCode key) {
+    S().queuedPresses.push_back(key);
+}
+void Input::QueueText(std::string_view utf8) {
+    S().queuedText += utf8;
 }
 void Input::QueueTap(Vector2 position) {
     QueuePointer(position, true);
@@ -79,6 +93,23 @@ void Input::BeginFrame() {
         s.keys[i] = d;
     }
     s.queuedKeys.clear();
+    s.framePresses.swap(s.queuedPresses);
+    s.queuedPresses.clear();
+    s.frameText.swap(s.queuedText);
+    s.queuedText.clear();
+}
+
+const std::vector<KeyCode>& Input::FrameKeyPresses() {
+    return S().framePresses;
+}
+const std::string& Input::inputString() {
+    return S().frameText;
+}
+void Input::SetTextInputWanted(bool wanted) {
+    S().textInputWanted = wanted;
+}
+bool Input::TextInputWanted() {
+    return S().textInputWanted;
 }
 
 const std::vector<Input::PointerEvent>& Input::FramePointerEvents() {

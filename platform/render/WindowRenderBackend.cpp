@@ -99,14 +99,63 @@ bool WindowRenderBackend::PumpEvents() {
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 const bool down = e.type == SDL_KEYDOWN;
-                if (e.key.keysym.sym == SDLK_SPACE) Input::QueueKey(KeyCode::Space, down);
-                if (e.key.keysym.sym == SDLK_ESCAPE) Input::QueueKey(KeyCode::Escape, down);
-                if (e.key.keysym.sym == SDLK_RETURN) Input::QueueKey(KeyCode::Return, down);
+                KeyCode key = KeyCode::None;
+                switch (e.key.keysym.sym) {
+                    case SDLK_SPACE:
+                        key = KeyCode::Space;
+                        break;
+                    case SDLK_ESCAPE:
+                        key = KeyCode::Escape;
+                        break;
+                    case SDLK_RETURN:
+                    case SDLK_KP_ENTER:
+                        key = KeyCode::Return;
+                        break;
+                    case SDLK_BACKSPACE:
+                        key = KeyCode::Backspace;
+                        break;
+                    case SDLK_DELETE:
+                        key = KeyCode::Delete;
+                        break;
+                    case SDLK_LEFT:
+                        key = KeyCode::LeftArrow;
+                        break;
+                    case SDLK_RIGHT:
+                        key = KeyCode::RightArrow;
+                        break;
+                    case SDLK_HOME:
+                        key = KeyCode::Home;
+                        break;
+                    case SDLK_END:
+                        key = KeyCode::End;
+                        break;
+                    case SDLK_LSHIFT:
+                    case SDLK_RSHIFT:
+                        key = KeyCode::LeftShift;
+                        break;
+                    default:
+                        break;
+                }
+                if (key == KeyCode::None) break;
+                if (down && e.key.repeat)
+                    Input::QueueKeyRepeat(key);
+                else
+                    Input::QueueKey(key, down);
                 break;
             }
+            case SDL_TEXTINPUT:
+                Input::QueueText(e.text.text);
+                break;
             default:
                 break;
         }
+    }
+    // Typed text reaches the game only while a text field has the focus.
+    if (Input::TextInputWanted() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (Input::TextInputWanted())
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
     }
     Screen::SetSize(w, h);  // the safe area follows the window
     return keepGoing;

@@ -1,12 +1,16 @@
 #include "GameMain/Scripts/Utility/UIBehavior.h"
 
+#include "platform/engine/WorldText.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonGraphic.h"
 
 PLAT_REGISTER_COMPONENT(UIBehavior);
 
@@ -56,4 +60,16 @@ plat::Slider* UIBehavior::FindSlider(const std::string& name) const {
 }
 plat::ScrollRect* UIBehavior::FindScrollRect(const std::string& name) const {
     return Find<plat::ScrollRect>(name);
+}
+plat::WorldText* UIBehavior::FindTextMeshPro(const std::string& name) const {
+    return Find<plat::WorldText>(name);
+}
+plat::InputField* UIBehavior::FindInputField(const std::string& name) const {
+    return Find<plat::InputField>(name);
+}
+plat::SkeletonAnimation* UIBehavior::FindSkeletonAnimation(const std::string& name) const {
+    return Find<plat::SkeletonAnimation>(name);
+}
+plat::SkeletonGraphic* UIBehavior::FindSkeletonGraphic(const std::string& name) const {
+    return Find<plat::SkeletonGraphic>(name);
 }

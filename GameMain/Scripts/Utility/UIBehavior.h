@@ -10,11 +10,15 @@
 namespace plat {
 class Button;
 class Image;
+class InputField;
 class RawImage;
 class ScrollRect;
+class SkeletonAnimation;
+class SkeletonGraphic;
 class Slider;
 class Text;
 class Toggle;
+class WorldText;
 }  // namespace plat
 
 // Finds the widgets below an object by object name. The index is built once, when the component is
@@ -34,10 +38,14 @@ public:
     plat::Image* FindImage(const std::string& name) const;
     plat::RawImage* FindRawImage(const std::string& name) const;
     plat::Text* FindTextMeshProUGUI(const std::string& name) const;
+    plat::WorldText* FindTextMeshPro(const std::string& name) const;
     plat::Button* FindButton(const std::string& name) const;
     plat::Toggle* FindToggle(const std::string& name) const;
     plat::Slider* FindSlider(const std::string& name) const;
+    plat::InputField* FindInputField(const std::string& name) const;
     plat::ScrollRect* FindScrollRect(const std::string& name) const;
+    plat::SkeletonAnimation* FindSkeletonAnimation(const std::string& name) const;
+    plat::SkeletonGraphic* FindSkeletonGraphic(const std::string& name) const;
 
     // Builds the index now if the component has not yet been woken (components added by code).
     void EnsureIndexed();

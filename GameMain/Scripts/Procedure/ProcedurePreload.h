@@ -36,6 +36,7 @@ public:
 
     float Duration() const { return duration; }
     bool IsAgreementShown() const { return m_UIAgreementForm.get() != nullptr; }
+    UIAgreementForm* AgreementForm() const { return m_UIAgreementForm.get(); }
     const std::vector<std::string>& Failures() const { return m_Failures; }
 
 private:

@@ -6,7 +6,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/CanvasScaler.h"
-#include "platform/framework/UIModule.h"
+#include "platform/framework/ui/UIModule.h"
 
 PLAT_REGISTER_COMPONENT(UISefaAreaAdapt);
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -11,13 +9,11 @@
 #include "GameMain/Scripts/Base/GameLauncher.h"
 #include "GameMain/Scripts/Sound/SoundExtension.h"
 #include "platform/core/MainLoop.h"
-#include "platform/core/Paths.h"
 #include "platform/framework/ModuleRegistry.h"
-#include "platform/framework/setting/SettingStore.h"
 #include "platform/framework/sound/SoundModule.h"
 #include "platform/render/SdlAudioBackend.h"
+#include "tests/game/base/HeadlessStart.h"
 
-namespace fs = std::filesystem;
 using namespace Varnel;
 
 namespace {
@@ -50,35 +46,15 @@ private:
     int m_frame = 0;
 };
 
-LaunchOptions AgreedStart(const std::string& name, const std::function<void(plat::SettingStore&)>& settings) {
-    LaunchOptions o;
-    o.headless = true;
-    o.frames = 1200;
-    o.seed = 7;
-    o.logLevel = "warning";
-    o.userDir =
-        (fs::temp_directory_path() / ("varnel-sound-" + name + "-" + std::to_string(::getpid()))).string();
-    o.contentDir = VARNEL_CONTENT_DIR;
-    fs::remove_all(o.userDir);
-    fs::create_directories(o.userDir);
-    plat::SettingStore store(fs::path(o.userDir) / "settings.json");
-    store.SetBool("Agreement", true);
-    settings(store);
-    EXPECT_TRUE(store.Save());
-    return o;
-}
-
-void ForgetPaths() {
-    plat::Paths::SetUserDataDir({});
-    plat::Paths::SetContentRoot({});
-}
-
 }  // namespace
 
 // A played sound and the music reach the mixer; the next music replaces the current one, and None keeps
 // it; the mute flag stored in an earlier run is back after the start.
 TEST(GameSound, SoundsAndMusicReachTheMixerAndTheNextMusicReplacesTheCurrent) {
-    auto options = AgreedStart("mixer", [](plat::SettingStore& s) { s.SetBool("Setting.SFXMuted", true); });
+    auto options = HeadlessStart("mixer", 1200, [](plat::SettingStore& s) {
+        s.SetBool("Agreement", true);
+        s.SetBool("Setting.SFXMuted", true);
+    });
     MixerLauncher launcher(options);
     std::optional<int> first, second, tap;
     bool sfxMuted = false, musicMuted = true;
@@ -119,5 +95,5 @@ TEST(GameSound, SoundsAndMusicReachTheMixerAndTheNextMusicReplacesTheCurrent) {
     EXPECT_EQ(SoundExtension::MusicSerialId(), second);
     plat::SoundModule spare;  // the remembered music outlives the run's modules
     SoundExtension::StopMusic(spare);
-    ForgetPaths();
+    ForgetLaunchPaths();
 }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -18,12 +16,10 @@
 #include "GameMain/Scripts/UI/UIUpdateResource/UIUpdateResourceForm.h"
 #include "framework-additions/data/DataComponent.h"
 #include "platform/core/MainLoop.h"
-#include "platform/core/Paths.h"
 #include "platform/framework/ModuleRegistry.h"
-#include "platform/framework/ProcedureManager.h"
-#include "platform/framework/SettingStore.h"
+#include "platform/framework/fsm/ProcedureManager.h"
+#include "tests/game/base/HeadlessStart.h"
 
-namespace fs = std::filesystem;
 using namespace Varnel;
 
 namespace {
@@ -83,22 +79,9 @@ private:
 };
 
 LaunchOptions Start(const std::string& name, bool agreed) {
-    LaunchOptions o;
-    o.headless = true;
-    o.frames = 2000;
-    o.seed = 7;
-    o.logLevel = "warning";
-    o.userDir =
-        (fs::temp_directory_path() / ("varnel-preload-" + name + "-" + std::to_string(::getpid()))).string();
-    o.contentDir = VARNEL_CONTENT_DIR;
-    fs::remove_all(o.userDir);
-    fs::create_directories(o.userDir);
-    if (agreed) {
-        plat::SettingStore store(fs::path(o.userDir) / "settings.json");
-        store.SetBool("Agreement", true);
-        EXPECT_TRUE(store.Save());
-    }
-    return o;
+    return HeadlessStart("preload-" + name, 2000, [agreed](plat::SettingStore& s) {
+        if (agreed) s.SetBool("Agreement", true);
+    });
 }
 
 bool InPreload(const Sample& s) {
@@ -111,11 +94,6 @@ int FillingFrames(const std::vector<Sample>& samples) {
     for (const Sample& s : samples)
         if (InPreload(s) && s.progress > 0.0f && s.progress < 1.0f) ++n;
     return n;
-}
-
-void ForgetPaths() {
-    plat::Paths::SetUserDataDir({});
-    plat::Paths::SetContentRoot({});
 }
 
 }  // namespace
@@ -139,7 +117,7 @@ TEST(Preload, WithTheAgreementGivenTheBarFillsOverTwoAndAHalfSecondsAfterTheLast
     EXPECT_TRUE(sawLoadingScene);
     EXPECT_NEAR(FillingFrames(launcher.samples), 149, 1);
     EXPECT_FLOAT_EQ(last, 1.0f);
-    ForgetPaths();
+    ForgetLaunchPaths();
 }
 
 // A first start: exactly one window however long the player waits; accepting destroys it in the next
@@ -182,5 +160,5 @@ TEST(Preload, AFirstStartShowsOneAgreementWindowAndTheBarStartsAfterAccept) {
     }
     ASSERT_NE(firstAfter, nullptr);
     EXPECT_TRUE(firstAfter->unitsComplete);
-    ForgetPaths();
+    ForgetLaunchPaths();
 }

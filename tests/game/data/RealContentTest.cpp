@@ -60,6 +60,19 @@ protected:
         return result;
     }
 
+    // Every module requests its tables; true once all have arrived.
+    bool PreloadAll() {
+        auto tableModules = Modules();
+        registry.Get<IDataManager>().PreLoadAllData();
+        auto ready = [&] {
+            for (auto* module : tableModules)
+                if (!module->IsPreloadReady()) return false;
+            return true;
+        };
+        for (int frame = 0; frame < 300 && !ready(); ++frame) registry.Update(1.f / 60, 1.f / 60);
+        return ready();
+    }
+
     plat::ModuleRegistry registry;
     std::filesystem::path saveDir;
 };
@@ -71,14 +84,7 @@ TEST_F(RealContentTest, AllTablesLoadIntoTheirModulesAndJoin) {
     plat::LogCapture log;
     auto tableModules = Modules();
     ASSERT_EQ(tableModules.size(), std::size(kDataModuleOrder));
-    registry.Get<IDataManager>().PreLoadAllData();
-    auto ready = [&] {
-        for (auto* module : tableModules)
-            if (!module->IsPreloadReady()) return false;
-        return true;
-    };
-    for (int frame = 0; frame < 300 && !ready(); ++frame) registry.Update(1.f / 60, 1.f / 60);
-    ASSERT_TRUE(ready());
+    ASSERT_TRUE(PreloadAll());
     EXPECT_FALSE(log.Contains(plat::LogLevel::Error, "Can not load data table"));
 
     std::set<std::string> requested;
@@ -127,16 +133,8 @@ TEST_F(RealContentTest, AllTablesLoadIntoTheirModulesAndJoin) {
 // The equipment modules give all their tables back at unload, the suits and the quality attributes too,
 // so that the tables can be made and read again.
 TEST_F(RealContentTest, TheEquipmentModulesReleaseEveryTableOfTheirsAtUnload) {
-    auto tableModules = Modules();
     auto& manager = registry.Get<IDataManager>();
-    manager.PreLoadAllData();
-    auto ready = [&] {
-        for (auto* module : tableModules)
-            if (!module->IsPreloadReady()) return false;
-        return true;
-    };
-    for (int frame = 0; frame < 300 && !ready(); ++frame) registry.Update(1.f / 60, 1.f / 60);
-    ASSERT_TRUE(ready());
+    ASSERT_TRUE(PreloadAll());
     ASSERT_NO_THROW(manager.LoadAllData());
     auto& tables = registry.Get<plat::DataTableManager>();
     ASSERT_TRUE(tables.HasDataTable<DREquipSuit>());

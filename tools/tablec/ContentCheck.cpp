@@ -222,6 +222,7 @@ public:
     explicit Checker(std::vector<std::string>& errors) : m_errors(errors) {}
 
     std::map<std::string, TableSource> tables;
+    std::string tablesDir;  // the DataTables folder; the asset tree is its parent
 
     // One cell of one row, with its location for messages.
     struct Cell {
@@ -504,6 +505,11 @@ void Checker::Run() {
         for (auto [board, w] : *pairs) {
             if (board < 1) Fail(c, fmt::format("ball board {} is not a board number", board));
             weight += w;
+            // Every board the chapter can draw is a template the game loads.
+            auto path = std::filesystem::path(tablesDir).parent_path() / "Res" / "Prefab" / "NewBallLevel" /
+                        fmt::format("BallLevel_{:03d}.prefab", board);
+            if (board >= 1 && w > 0 && !std::filesystem::exists(path))
+                Fail(c, fmt::format("ball board {} has no template {}", board, path.string()));
         }
         if (weight <= 0) Fail(c, "the ball boards need a positive total weight");
     });
@@ -636,6 +642,8 @@ void Checker::Run() {
 std::vector<std::string> CheckContent(const std::string& dir) {
     std::vector<std::string> errors;
     Checker checker(errors);
+    checker.tablesDir = std::filesystem::path(dir).lexically_normal().string();
+    if (!checker.tablesDir.empty() && checker.tablesDir.back() == '/') checker.tablesDir.pop_back();
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
         if (entry.path().extension() != ".txt") continue;

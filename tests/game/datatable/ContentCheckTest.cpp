@@ -29,7 +29,12 @@ TEST(ContentCheck, BrokenJoinsAreReportedWithTheirPlace) {
         {"sound group gone", "SoundGroup", "\t3\tSFX/UI\tSFX/UI\t", "\t3\tSFX/UI\tSFX-UI\t",
          "no sound group 'SFX/UI'"},
         {"bad chapter reward", "Chapter", "1_1_200|1_3_20", "1_1_200|1_3_x", "Chapter 'Reward'"},
-        {"empty ball-board list", "Chapter", "\t1_50|2_30|3_20\t", "\t\t", "Chapter 'CupId'"},
+        {"empty ball-board list", "Chapter",
+         "\t1_10|2_30|3_30|4_10|5_10|6_10|7_10|8_10|9_10|10_30|11_10|12_10|13_30|14_10|15_10\t", "\t\t",
+         "Chapter 'CupId'"},
+        {"ball board without template", "Chapter",
+         "\t1_10|2_30|3_30|4_10|5_10|6_10|7_10|8_10|9_10|10_30|11_10|12_10|13_30|14_10|15_10\t",
+         "\t1_10|99_5\t", "ball board 99 has no template"},
         {"quality named twice", "Chest", "1_50|2_35|3_15", "1_50|1_35|3_15", "quality 1 named twice"},
         {"card key misspelt", "Card", "\tATTACK_15\t", "\tATACK_15\t", "'ATACK_15' is no card key"},
         {"table missing", "Guide", "", "", "Guide.txt:1:1: the table source is missing"},
@@ -37,13 +42,18 @@ TEST(ContentCheck, BrokenJoinsAreReportedWithTheirPlace) {
     std::random_device rd;
     fs::path work = fs::temp_directory_path() / ("varnel_check_" + std::to_string(rd()));
     fs::path sources = fs::path(VARNEL_SOURCE_DIR) / "Assets/GameMain/DataTables";
+    fs::path boards = fs::path(VARNEL_SOURCE_DIR) / "Assets/GameMain/Res/Prefab/NewBallLevel";
     for (const auto& c : cases) {
         fs::remove_all(work);
-        fs::create_directories(work);
+        // The tables in a copy of the asset tree's shape, with the ball-board templates they name.
+        fs::path tables = work / "DataTables";
+        fs::create_directories(tables);
+        fs::create_directories(work / "Res/Prefab");
+        fs::copy(boards, work / "Res/Prefab/NewBallLevel");
         for (const auto& entry : fs::directory_iterator(sources))
             if (entry.path().extension() == ".txt")
-                fs::copy_file(entry.path(), work / entry.path().filename());
-        fs::path target = work / (c.table + ".txt");
+                fs::copy_file(entry.path(), tables / entry.path().filename());
+        fs::path target = tables / (c.table + ".txt");
         if (c.from.empty()) {
             fs::remove(target);
         } else {
@@ -53,7 +63,7 @@ TEST(ContentCheck, BrokenJoinsAreReportedWithTheirPlace) {
             text.replace(at, c.from.size(), c.to);
             std::ofstream(target, std::ios::trunc) << text;
         }
-        std::string command = std::string(VARNEL_BINARY_DIR) + "/tablec --check " + work.string() + " 2> " +
+        std::string command = std::string(VARNEL_BINARY_DIR) + "/tablec --check " + tables.string() + " 2> " +
                               (work / "err.log").string();
         EXPECT_NE(std::system(command.c_str()), 0) << c.what;
         std::string err = ReadFileBytes(work / "err.log");

@@ -1,0 +1,131 @@
+#include "GameMain/Scripts/Entity/EntityLogic/Ball/EntityBall.h"
+
+#include <cmath>
+
+#include "GameMain/Scripts/Entity/EntityLogic/Ball/EntityFence.h"
+#include "GameMain/Scripts/Level/BallLevelAreaSplitManager.h"
+#include "GameMain/Scripts/Level/BallLevelManager.h"
+#include "GameMain/Scripts/Level/BallLevelPhase.h"
+#include "GameMain/Scripts/Utility/RandomUtility.h"
+#include "platform/core/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/physics/CircleCollider2D.h"
+#include "platform/engine/physics/Collision2D.h"
+#include "platform/engine/physics/Physics2D.h"
+#include "platform/engine/physics/Rigidbody2D.h"
+
+namespace Varnel {
+
+PLAT_REGISTER_COMPONENT(EntityBall);
+
+void EntityBall::OnInit(void* userData) {
+    EntityLogicEx::OnInit(userData);
+    m_rb = gameObject()->GetComponent<plat::Rigidbody2D>();
+    m_circleCollider2D = gameObject()->GetComponent<plat::CircleCollider2D>();
+    if (!m_rb || !m_circleCollider2D)
+        plat::Log::Error("Ball template lacks its body or its circle collider.");
+}
+
+float EntityBall::Radius() const {
+    if (!m_circleCollider2D) return 0.1f;
+    plat::Vector3 s = transform()->lossyScale();
+    return m_circleCollider2D->radius() * std::max(std::fabs(s.x), std::fabs(s.y));
+}
+
+float EntityBall::Speed() const {
+    return m_rb ? m_rb->velocity().magnitude() : 0.0f;
+}
+
+void EntityBall::OnShow(void* userData) {
+    EntityLogicEx::OnShow(userData);
+    m_EntityDataBall = dynamic_cast<EntityDataBall*>(m_EntityData);
+    if (!m_EntityDataBall) {
+        plat::Log::Error("Entity Ball  entity data invaild.");
+        return;
+    }
+    if (!m_rb || !m_circleCollider2D) return;
+    m_circleCollider2D->SetEnabled(true);
+    transform()->SetPosition(m_EntityDataBall->Position);
+    m_levelControl = m_EntityDataBall->LevelControl;
+    m_ballLevelManager = BallLevelManager::Current();
+    m_ballLevelAreaSplitManager =
+        m_ballLevelManager ? m_ballLevelManager->gameObject()->GetComponent<BallLevelAreaSplitManager>()
+                           : nullptr;
+    m_touchedFenceIds = FenceIds{};
+    m_touchingFenceIds = std::make_shared<FenceIds>();
+    // A ball shown while no board exists is the controller's own business (a dropped ball).
+    if (!m_ballLevelManager) return;
+    m_hasWalls = m_ballLevelManager->WallLimits(m_leftWallMinPosX, m_rightWallMaxPosX);
+    m_ballLineY = m_ballLevelManager->GetBallLinePosY();
+    if (m_EntityDataBall->ReboundFenceIdList) {
+        for (int id : *m_EntityDataBall->ReboundFenceIdList) m_touchedFenceIds.TryAdd(id, false);
+    }
+    m_touchedFenceIds.TryAdd(m_EntityDataBall->FenceId, true);
+    StartCoroutine(EnableColliderAfterFrames(baseFrame + RandomUtility::RandomInt(0, 5)));
+    m_stepHook = plat::Physics2D::AddFixedStepHook(this, [this] { PhysicsStep(); });
+}
+
+void EntityBall::OnHide(bool isShutdown, void* userData) {
+    if (m_stepHook) plat::Physics2D::RemoveFixedStepHook(m_stepHook);
+    m_stepHook = 0;
+    EntityLogicEx::OnHide(isShutdown, userData);
+    m_touchedFenceIds = FenceIds{};
+    m_touchingFenceIds.reset();
+    m_EntityDataBall = nullptr;
+    m_ballLevelManager = nullptr;
+    m_ballLevelAreaSplitManager = nullptr;
+    m_levelControl = nullptr;
+    m_hasWalls = false;
+}
+
+plat::Coroutine EntityBall::EnableColliderAfterFrames(int frames) {
+    for (int i = 0; i < frames; ++i) co_await plat::WaitForEndOfFrame{};
+    if (m_circleCollider2D) m_circleCollider2D->SetEnabled(true);
+}
+
+void EntityBall::PhysicsStep() {
+    if (!Visible() || !m_ballLevelManager || !m_rb) return;
+    plat::Vector2 v = m_rb->velocity();
+    if (v.y <= BallYSpeedThreshold) {
+        v.y = BallYSpeedThreshold;
+        m_rb->SetVelocity(v);
+    }
+    plat::Vector3 p = transform()->position();
+    // A ball knocked upward passes through everything until it rises above the ball line or falls.
+    bool on = v.y <= 0.0f || p.y > m_ballLineY;
+    if (m_circleCollider2D->enabled() != on) m_circleCollider2D->SetEnabled(on);
+    if (m_hasWalls && (p.x > m_rightWallMaxPosX || p.x < m_leftWallMinPosX)) {
+        plat::Log::Info(" Ball out of bounds, hiding entity.");
+        // Through the phase's own hide, so that its table of board balls forgets the ball too.
+        if (m_levelControl) m_levelControl->HideBall(SerialId());
+    }
+}
+
+void EntityBall::ClearTouchingFenceIds() {
+    if (m_touchingFenceIds) m_touchingFenceIds->Clear();
+}
+
+void EntityBall::OnCollisionEnter2D(const plat::Collision2D& collision) {
+    if (!m_ballLevelManager || !collision.gameObject || !m_touchingFenceIds) return;
+    plat::GameObject* other = collision.gameObject;
+    if (other->CompareTag("Ball")) {
+        auto* ball = other->GetComponent<EntityBall>();
+        if (!ball || !ball->Visible() || !ball->m_touchingFenceIds) return;
+        if (ball->m_touchingFenceIds->Empty() || !m_touchingFenceIds->Empty()) return;
+        // Held through the other ball: one map for both, so that a give-way clears them together.
+        m_touchingFenceIds = ball->m_touchingFenceIds;
+        int first = m_touchingFenceIds->begin()->first;
+        m_ballLevelManager->ComputeBallsNumOnFence(m_ballLevelManager->FindFenceWithId(first), this, 1);
+    } else if (other->CompareTag("HoldUpFence")) {
+        auto* fence = other->GetComponent<EntityFence>();
+        if (!fence) return;
+        if (m_touchingFenceIds->TryAdd(fence->currentFenceId, true)) {
+            plat::Vector2 v = m_rb->velocity();
+            m_rb->SetVelocity({0.0f, v.y});
+            m_ballLevelManager->ComputeBallsNumOnFence(fence, this, 1);
+        }
+    }
+}
+
+}  // namespace Varnel

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+
+#include "GameMain/Scripts/Entity/EntityData/EntityDataBall.h"
+#include "GameMain/Scripts/Extension/EntityLogicEx.h"
+#include "platform/core/Coroutine.h"
+#include "platform/core/OrderedDictionary.h"
+#include "platform/engine/physics/CollisionReceiver2D.h"
+
+namespace plat {
+class CircleCollider2D;
+class Rigidbody2D;
+class TrailRenderer;
+}  // namespace plat
+
+namespace Varnel {
+
+class BallLevelAreaSplitManager;
+class BallLevelManager;
+
+// The ball entity (UnitBall): a ball dropped by an enemy (it floats until the battle cup takes it) or a
+// ball of the board, which falls under gravity through the fences. Not pausable.
+class EntityBall : public EntityLogicEx, public plat::CollisionReceiver2D {
+    PLAT_COMPONENT("Varnel.EntityBall")
+public:
+    using FenceIds = plat::OrderedDictionary<int, bool>;
+    static constexpr float BallYSpeedThreshold = -5.5f;
+    static constexpr int baseFrame = 5;
+
+    float MinSpeedThreshold() const { return 0.1f; }
+
+    void OnInit(void* userData) override;
+    void OnShow(void* userData) override;
+    void OnHide(bool isShutdown, void* userData) override;
+
+    void OnCollisionEnter2D(const plat::Collision2D& collision) override;
+
+    // Fences that dealt with the ball: true passed through, false rebounded off or told to ignore.
+    FenceIds& touchedFenceIds() { return m_touchedFenceIds; }
+    // Hold-up fences the ball rests on, directly or through other balls (may be shared with them).
+    const std::shared_ptr<FenceIds>& touchingFenceIds() const { return m_touchingFenceIds; }
+    void ClearTouchingFenceIds();
+
+    plat::Rigidbody2D* rb() const { return m_rb; }
+    plat::CircleCollider2D* circleCollider2D() const { return m_circleCollider2D; }
+    EntityDataBall* entityDataBall() const { return m_EntityDataBall; }
+    bool OnBoard() const { return m_ballLevelManager != nullptr; }
+    int SerialId() const { return Id(); }
+    float Radius() const;
+    float Speed() const;
+
+private:
+    void PhysicsStep();
+    plat::Coroutine EnableColliderAfterFrames(int frames);
+
+    FenceIds m_touchedFenceIds;
+    std::shared_ptr<FenceIds> m_touchingFenceIds;
+    EntityDataBall* m_EntityDataBall = nullptr;
+    plat::Rigidbody2D* m_rb = nullptr;
+    plat::CircleCollider2D* m_circleCollider2D = nullptr;
+    BallLevelManager* m_ballLevelManager = nullptr;
+    BallLevelAreaSplitManager* m_ballLevelAreaSplitManager = nullptr;
+    bool m_hasWalls = false;
+    float m_leftWallMinPosX = 0.0f;
+    float m_rightWallMaxPosX = 0.0f;
+    float m_ballLineY = 0.0f;
+    BallLevelPhase* m_levelControl = nullptr;
+    int m_stepHook = 0;
+};
+
+}  // namespace Varnel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "GameMain/Scripts/Level/BallSpawnRequest.h"
+#include "platform/engine/Component.h"
+
+namespace Varnel {
+
+// Spreads large ball spawns over frames: at most `maxBallsPerFrame` spawn events a frame.
+class BallSpawnManager : public plat::Component {
+    PLAT_COMPONENT("Varnel.BallSpawnManager")
+public:
+    float maxBallsPerFrame = 15.0f;
+
+    void RequestBallSpawn(plat::Vector2 position, float multiplier, float velocityY,
+                          const std::vector<int>& reboundFenceId, int currentFenceId);
+    std::size_t QueuedRequests() const { return m_spawnQueue.size(); }
+
+    bool ReadField(std::string_view field, const nlohmann::json& value,
+                   plat::TemplateReader& reader) override;
+
+protected:
+    void Update() override;
+
+private:
+    std::deque<BallSpawnRequest> m_spawnQueue;
+};
+
+}  // namespace Varnel

@@ -1,0 +1,194 @@
+#include "BallBoardRun.h"
+
+#include <cmath>
+
+#include "GameMain/Scripts/Data/Player/DataPlayer.h"
+#include "GameMain/Scripts/Event/CollectedBallEventArgs.h"
+#include "GameMain/Scripts/Event/HideBallEventArgs.h"
+#include "GameMain/Scripts/Event/SpawnBallEventArgs.h"
+#include "GameMain/Scripts/Level/BallLevelManager.h"
+#include "GameMain/Scripts/UI/UIUpdateResource/UIUpdateResourceForm.h"
+#include "framework-additions/data/DataComponent.h"
+#include "platform/core/MainLoop.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/engine/physics/Physics2D.h"
+#include "platform/framework/EventPool.h"
+#include "platform/framework/SettingManager.h"
+#include "platform/render/SoftwareRenderBackend.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float BoardY = -7.88f;  // where the battlefield keeps its board slot: one camera move down
+
+class BoardLauncher : public Varnel::GameLauncher {
+public:
+    BoardLauncher(Varnel::LaunchOptions launch, const BallBoardRunOptions& options,
+                  BallBoardRunResult& result)
+        : GameLauncher(std::move(launch)), m_options(options), m_result(result) {}
+
+protected:
+    void OnLoopReady(plat::MainLoop& loop) override {
+        // Drawn only in the frames a screenshot is taken: software drawing every frame is slow.
+        if (!m_options.screenshotDir.empty()) m_backend = std::make_unique<plat::SoftwareRenderBackend>();
+        loop.AddPhaseHandler(plat::FramePhase::LateUpdate, "board-run",
+                             [this, &loop](const plat::FrameTime& time) { Frame(loop, time); });
+    }
+    void OnStopping() override {
+        m_phase.reset();
+        if (plat::EventPool* pool = Varnel::GameEntry::Event()) pool->UnsubscribeOwner(this);
+        plat::World::Instance().SetRenderBackend(nullptr);
+        m_backend.reset();
+    }
+
+private:
+    void Frame(plat::MainLoop& loop, const plat::FrameTime& time) {
+        if (m_done) return;
+        if (!m_agreed && Varnel::GameEntry::Setting()) {
+            Varnel::GameEntry::Setting()->SetBool("Agreement", true);
+            m_agreed = true;
+        }
+        if (!m_phase) {
+            if (!m_log.Contains("Load scene 'Assets/GameMain/Scenes/Game/Game.scene' OK.")) return;
+            EnterBoard();
+            return;
+        }
+        m_phase->Update(time.elapsed, time.realElapsed);
+        m_seconds += time.realElapsed;
+        ++m_result.framesOnBoard;
+        m_result.maxBallsOnBoard =
+            std::max(m_result.maxBallsOnBoard, static_cast<int>(m_phase->ballsDic().size()));
+        if (m_phase->InBallLevel()) {
+            DragDropper();
+            if (m_options.probe) m_options.probe(*m_phase, m_seconds);
+            if (m_drawing) {
+                plat::World::Instance().SetRenderBackend(nullptr);
+                m_drawing = false;
+            }
+            if (m_backend && m_nextShot < m_options.screenshotAt.size() &&
+                m_seconds + 1.0 / 60.0 >= m_options.screenshotAt[m_nextShot] && !m_shotPending) {
+                plat::World::Instance().SetRenderBackend(m_backend.get());  // this frame is drawn
+                m_drawing = true;
+                m_shotPending = true;
+            } else if (m_shotPending) {
+                m_shotPending = false;
+                std::string path = (fs::path(m_options.screenshotDir) /
+                                    ("ballboard-" + std::to_string(m_result.loadedMapId) + "-" +
+                                     std::to_string(m_nextShot) + ".png"))
+                                       .string();
+                if (m_backend->SaveScreenshot(path)) m_result.screenshots.push_back(path);
+                ++m_nextShot;
+            }
+        }
+        if (m_result.completed || m_result.framesOnBoard > m_options.maxFrames) {
+            m_done = true;
+            m_result.timedOut = m_log.Contains("did not come to rest");
+            if (auto* player = Varnel::GameEntry::Data()->GetData<Varnel::Data::DataPlayer>())
+                m_result.profileBallsAfter = player->userData->ballNum.f;
+            loop.RequestQuit(0);
+        }
+    }
+
+    void EnterBoard() {
+        m_result.reachedBoard = true;
+        // The level procedure would take the loading window down; without it the test does.
+        for (const auto& scene : plat::World::Instance().scenes()) {
+            for (plat::GameObject* root : scene->GetRootGameObjects()) {
+                if (root->GetComponent<Varnel::UIUpdateResourceForm>()) plat::Object::Destroy(root);
+            }
+        }
+        plat::GameObject* slot = plat::GameObject::Create("BallLevelMap");
+        slot->transform()->SetPosition({0.0f, BoardY, 0.0f});
+        Varnel::BallLevelPhase::Controller c;
+        c.ballLevelMap = slot->transform();
+        c.moveDownCamera = [] {
+            if (plat::Camera* cam = plat::Camera::main())
+                cam->transform()->SetPosition({0.0f, BoardY, -10.0f});
+        };
+        c.moveUpCamera = [] {
+            if (plat::Camera* cam = plat::Camera::main()) cam->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+        };
+        c.onBallLevelComplete = [this](int balls) {
+            m_result.completed = true;
+            m_result.ballsInCup = balls;
+        };
+        plat::EventPool* pool = Varnel::GameEntry::Event();
+        pool->Subscribe(Varnel::SpawnBallEventArgs::EventId,
+                        plat::EventHandler::Bind(this, "spawn", [this](void*, plat::GameEventArgs& e) {
+                            auto* s = dynamic_cast<Varnel::SpawnBallEventArgs*>(&e);
+                            if (s && s->CurrentFenceId >= 0) ++m_result.spawnedByFences;
+                        }));
+        pool->Subscribe(Varnel::HideBallEventArgs::EventId,
+                        plat::EventHandler::Bind(this, "hide", [this](void* sender, plat::GameEventArgs&) {
+                            if (!sender) ++m_result.hiddenByFences;  // the cup names itself as sender
+                        }));
+        pool->Subscribe(Varnel::CollectedBallEventArgs::EventId,
+                        plat::EventHandler::Bind(this, "collected", [this](void*, plat::GameEventArgs&) {
+                            ++m_result.collectedEvents;
+                        }));
+        auto* player = Varnel::GameEntry::Data()->GetData<Varnel::Data::DataPlayer>();
+        m_result.profileBallsBefore = player->userData->ballNum.f;
+        m_phase = std::make_unique<Varnel::BallLevelPhase>(c);
+        if (m_options.mapId > 0) {
+            m_phase->SetLevelQueue({m_options.mapId});
+        } else {
+            m_phase->SelectLevels(m_options.chapter);
+        }
+        m_phase->EnterBallLevel(0, m_options.balls, m_options.bonusMultiplier,
+                                m_options.upgradeMultiplierCount);
+        m_result.loadedMapId = m_phase->LoadedMapId();
+    }
+
+    // The player's finger: held on the board from the second frame, sweeping the hand from side to side.
+    void DragDropper() {
+        plat::Camera* cam = plat::Camera::main();
+        if (!cam) return;
+        float x = 2.6f * std::sin(static_cast<float>(m_seconds) * 2.1f);
+        plat::Vector3 screen = cam->WorldToScreenPoint({x, BoardY + 6.5f, 0.0f});
+        plat::Input::QueuePointer({screen.x, screen.y}, m_seconds < 12.0);
+    }
+
+    const BallBoardRunOptions& m_options;
+    BallBoardRunResult& m_result;
+    plat::LogCapture m_log;
+    std::unique_ptr<plat::SoftwareRenderBackend> m_backend;
+    std::unique_ptr<Varnel::BallLevelPhase> m_phase;
+    double m_seconds = 0.0;
+    std::size_t m_nextShot = 0;
+    bool m_agreed = false;
+    bool m_drawing = false;
+    bool m_shotPending = false;
+    bool m_done = false;
+};
+
+}  // namespace
+
+BallBoardRunResult RunBallBoard(const BallBoardRunOptions& options) {
+    BallBoardRunResult result;
+    Varnel::LaunchOptions launch;
+    launch.headless = true;
+    launch.frames = options.maxFrames + 2000;
+    launch.seed = options.seed;
+    launch.logLevel = "warning";
+    launch.userDir = (fs::temp_directory_path() /
+                      ("varnel-board-" + std::to_string(::getpid()) + "-" + std::to_string(options.seed)))
+                         .string();
+    launch.contentDir = VARNEL_CONTENT_DIR;
+    fs::remove_all(launch.userDir);
+    // A fresh space, as in a new process: the space keeps state (its hash, its caches) across runs.
+    plat::Physics2D::Reset();
+    {
+        BoardLauncher launcher(launch, options, result);
+        launcher.Run();
+    }
+    fs::remove_all(launch.userDir);
+    plat::Paths::SetUserDataDir({});
+    plat::Paths::SetContentRoot({});
+    return result;
+}

@@ -22,7 +22,7 @@
 #include "platform/engine/WorldText.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/ui/EventSystem.h"
-#include "platform/framework/EventPool.h"
+#include "platform/framework/event/EventPool.h"
 
 namespace Varnel {
 

@@ -31,8 +31,8 @@
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/physics/Rigidbody2D.h"
-#include "platform/framework/Entity.h"
-#include "platform/framework/EventPool.h"
+#include "platform/framework/entity/Entity.h"
+#include "platform/framework/event/EventPool.h"
 
 namespace Varnel {
 

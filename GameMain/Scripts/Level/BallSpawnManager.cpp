@@ -9,7 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
-#include "platform/framework/EventPool.h"
+#include "platform/framework/event/EventPool.h"
 
 namespace Varnel {
 

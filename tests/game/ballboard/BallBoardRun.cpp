@@ -17,8 +17,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/engine/physics/Physics2D.h"
-#include "platform/framework/EventPool.h"
-#include "platform/framework/SettingManager.h"
+#include "platform/framework/event/EventPool.h"
+#include "platform/framework/setting/SettingManager.h"
 #include "platform/render/SoftwareRenderBackend.h"
 
 namespace fs = std::filesystem;

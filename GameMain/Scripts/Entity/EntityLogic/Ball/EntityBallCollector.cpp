@@ -14,7 +14,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/WorldText.h"
 #include "platform/engine/physics/Collider2D.h"
-#include "platform/framework/EventPool.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/tween/ShakeTween.h"
 #include "platform/tween/TweenShortcuts.h"

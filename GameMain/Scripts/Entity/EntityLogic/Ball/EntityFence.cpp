@@ -25,7 +25,7 @@
 #include "platform/engine/physics/CapsuleCollider2D.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/physics/Rigidbody2D.h"
-#include "platform/framework/EventPool.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"

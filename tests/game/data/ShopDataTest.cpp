@@ -91,6 +91,17 @@ TEST_F(DataDailyShopTest, TotalPriceThatCannotBeToldIsZeroAndLogged) {
     EXPECT_EQ(shop->GetDailyShopItemTotalPrice(3), 0);
     EXPECT_TRUE(log.Contains(plat::LogLevel::Error, "is no integer"));
     EXPECT_EQ(shop->GetDailyShopItemTotalPrice(99), 0);
+
+    // What the claim reads tells "no price" apart from a price of 0.
+    Indexes().Clear();
+    EXPECT_EQ(shop->TryGetDailyShopItemTotalPrice(2), std::nullopt);
+    Indexes().Set(2, 3);
+    EXPECT_EQ(shop->TryGetDailyShopItemTotalPrice(2), std::nullopt);
+    Indexes().Set(3, 0);
+    EXPECT_EQ(shop->TryGetDailyShopItemTotalPrice(3), std::nullopt);
+    EXPECT_EQ(shop->TryGetDailyShopItemTotalPrice(99), std::nullopt);
+    Indexes().Set(2, 1);
+    EXPECT_EQ(shop->TryGetDailyShopItemTotalPrice(2), 180);
 }
 
 TEST(DataShopTest, ItemsByTypeSectionsAndOffers) {

@@ -68,7 +68,7 @@ public:
     std::optional<EquipLevelRow> GetEquipLevel(int level) const override { return Find(equipLevels, level); }
     std::optional<float> GetEquipQualityMultiple(int q) const override { return Find(qualityMultiple, q); }
     std::optional<ShopItemRow> GetShopItem(int id) const override { return Find(shopItems, id); }
-    int GetDailyShopItemTotalPrice(int id) const override { return Find(dailyTotals, id).value_or(0); }
+    std::optional<int> GetDailyShopItemTotalPrice(int id) const override { return Find(dailyTotals, id); }
     std::vector<std::pair<int, int>> GetDailyShopAmountAndWeight(int id) const override {
         return Find(dailyAmounts, id).value_or(std::vector<std::pair<int, int>>{});
     }

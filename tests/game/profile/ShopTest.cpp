@@ -1,4 +1,5 @@
 #include "ProfileFixtures.h"
+#include "platform/core/Log.h"
 
 namespace profile_test {
 namespace {
@@ -103,6 +104,28 @@ TEST_F(ShopTest, DailyShopWithoutADrawnAmountChargesNothing) {
     player->ClaimDailyShopItem(offer, "");
     EXPECT_EQ(user().gem, 500);
     EXPECT_TRUE(services->awards.empty());
+}
+
+// A gem offer whose price can not be told (the table answers none) is refused: no gem is spent, nothing
+// is granted, and the refusal is logged; it was charged 0 and granted before.
+TEST_F(ShopTest, ADailyShopOfferWithoutAPriceIsRefusedAndChargesNothing) {
+    ProfileTables::DailyShopRow offer{8003, "1_2", 0, 100, 10};
+    tables->dailyAmounts[8003] = {{250, 1}};
+    user().dailyShopItemDic.Set(8003, 0);
+    user().gem = 500;
+    ASSERT_EQ(player->GetDailyShopClaimType(offer), ClaimType::Diamond);
+    plat::LogCapture log;
+    for (const char* reward : {"", "1_2_250"}) {
+        player->ClaimDailyShopItem(offer, reward);
+        EXPECT_EQ(user().gem, 500) << reward;
+        EXPECT_TRUE(services->awards.empty()) << reward;
+    }
+    EXPECT_EQ(log.Count("Daily-shop offer 8003 has no price to charge"), 2);
+    // Told a price, the same offer sells.
+    tables->dailyTotals[8003] = 200;
+    player->ClaimDailyShopItem(offer, "");
+    EXPECT_EQ(user().gem, 320);
+    EXPECT_EQ(services->awards.size(), 1u);
 }
 
 TEST_F(ShopTest, WatchAdSpendsATicketFirstAndAFailureOpensTheNotice) {

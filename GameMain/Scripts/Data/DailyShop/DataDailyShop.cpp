@@ -53,17 +53,21 @@ std::vector<int> DataDailyShop::GetSlotPairId(int slotId) const {
 }
 
 int DataDailyShop::GetDailyShopItemTotalPrice(int dailyShopItemId) const {
+    return TryGetDailyShopItemTotalPrice(dailyShopItemId).value_or(0);
+}
+
+std::optional<int> DataDailyShop::TryGetDailyShopItemTotalPrice(int dailyShopItemId) const {
     auto offer = GetDailyShopData(dailyShopItemId);
     if (!offer) {
         plat::Console::LogError("GetDailyShopItemTotalPrice: no daily-shop offer {}.", dailyShopItemId);
-        return 0;
+        return std::nullopt;
     }
     const UserData* profile = Profile();
     const int* index = profile ? profile->dailyShopItemDic.Find(dailyShopItemId) : nullptr;
     if (!index) {
         plat::Console::LogError("GetDailyShopItemTotalPrice: daily-shop offer {} has no amount index.",
                                 dailyShopItemId);
-        return 0;
+        return std::nullopt;
     }
     const std::string& cell = offer->TotalPrice();
     std::string piece = cell;
@@ -73,7 +77,7 @@ int DataDailyShop::GetDailyShopItemTotalPrice(int dailyShopItemId) const {
             plat::Console::LogError(
                 "GetDailyShopItemTotalPrice: amount index {} is past the {} totals of offer {}.", *index,
                 pieces.size(), dailyShopItemId);
-            return 0;
+            return std::nullopt;
         }
         piece = pieces[*index];
     }
@@ -81,7 +85,7 @@ int DataDailyShop::GetDailyShopItemTotalPrice(int dailyShopItemId) const {
     if (!CellText::TryParseInt(piece, total)) {
         plat::Console::LogError("GetDailyShopItemTotalPrice: TotalPrice '{}' of offer {} is no integer.",
                                 piece, dailyShopItemId);
-        return 0;
+        return std::nullopt;
     }
     return total;
 }

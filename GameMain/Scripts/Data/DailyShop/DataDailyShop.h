@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,9 @@ public:
     std::vector<int> GetSlotPairId(int slotId) const;
     // The total at the amount index the profile holds for the offer; 0 when it cannot be told.
     int GetDailyShopItemTotalPrice(int dailyShopItemId) const;
+    // The same, with none (logged) instead of 0 when the price can not be told: no offer, no drawn amount
+    // index, an index past the TotalPrice list, or a piece that is no integer.
+    std::optional<int> TryGetDailyShopItemTotalPrice(int dailyShopItemId) const;
 
 protected:
     void OnPreload() override;

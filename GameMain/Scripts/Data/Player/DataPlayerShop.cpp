@@ -1,6 +1,7 @@
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "GameMain/Scripts/Data/Player/DataPlayerSupport.h"
 #include "GameMain/Scripts/Managers/GameAnalyticsManager.h"
@@ -114,7 +115,14 @@ void DataPlayer::ClaimDailyShopItem(const ProfileTables::DailyShopRow& dailyShop
         }
     }
     if (kind == ClaimType::Diamond) {
-        float total = static_cast<float>(RequireTables().GetDailyShopItemTotalPrice(dailyShopData.Id));
+        // A price the table can not tell is no price of 0: the offer is refused, nothing is spent.
+        std::optional<int> price = RequireTables().GetDailyShopItemTotalPrice(dailyShopData.Id);
+        if (!price) {
+            plat::Console::LogError("Daily-shop offer {} has no price to charge; nothing is claimed",
+                                    dailyShopData.Id);
+            return;
+        }
+        float total = static_cast<float>(*price);
         float discounted = total + (static_cast<float>(dailyShopData.Discount) / -100.0f) * total;
         TryCostDiamond(Trunc(discounted), dailyShopData, dailyShopItem);
     } else {

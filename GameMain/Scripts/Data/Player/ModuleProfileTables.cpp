@@ -107,9 +107,9 @@ std::optional<ProfileTables::ShopItemRow> ModuleProfileTables::GetShopItem(int i
                        row->Ad(), row->Price(), row->TaponId()};
 }
 
-int ModuleProfileTables::GetDailyShopItemTotalPrice(int id) const {
+std::optional<int> ModuleProfileTables::GetDailyShopItemTotalPrice(int id) const {
     auto* m = Module<DataDailyShop>();
-    return m ? m->GetDailyShopItemTotalPrice(id) : 0;
+    return m ? m->TryGetDailyShopItemTotalPrice(id) : std::nullopt;
 }
 
 std::vector<std::pair<int, int>> ModuleProfileTables::GetDailyShopAmountAndWeight(int id) const {

@@ -19,7 +19,7 @@ public:
     std::optional<EquipLevelRow> GetEquipLevel(int level) const override;
     std::optional<float> GetEquipQualityMultiple(int quality) const override;
     std::optional<ShopItemRow> GetShopItem(int id) const override;
-    int GetDailyShopItemTotalPrice(int id) const override;
+    std::optional<int> GetDailyShopItemTotalPrice(int id) const override;
     std::vector<std::pair<int, int>> GetDailyShopAmountAndWeight(int id) const override;
     std::optional<float> GetShopGoldMultiple(int playerLevel) const override;
     std::vector<ResearchRow> GetAllResearch() const override;

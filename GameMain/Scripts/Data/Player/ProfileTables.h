@@ -82,7 +82,8 @@ public:
     virtual std::optional<float> GetEquipQualityMultiple(int quality) const = 0;
     // Shop ("ShopItem", "DailyShop").
     virtual std::optional<ShopItemRow> GetShopItem(int id) const = 0;
-    virtual int GetDailyShopItemTotalPrice(int id) const = 0;
+    // None when the price can not be told (no drawn amount, an index past the list, a piece no integer).
+    virtual std::optional<int> GetDailyShopItemTotalPrice(int id) const = 0;
     virtual std::vector<std::pair<int, int>> GetDailyShopAmountAndWeight(int id) const = 0;
     // Player levels ("Level") and researches.
     virtual std::optional<float> GetShopGoldMultiple(int playerLevel) const = 0;

@@ -7,9 +7,14 @@
 
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Base/GameLauncher.h"
+#include "GameMain/Scripts/Extension/EntityExtension.h"
 #include "GameMain/Scripts/Sound/SoundExtension.h"
 #include "platform/core/MainLoop.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/framework/ModuleRegistry.h"
+#include "platform/framework/entity/Entity.h"
+#include "platform/framework/entity/EntityModule.h"
 #include "platform/framework/sound/SoundModule.h"
 #include "platform/render/SdlAudioBackend.h"
 #include "tests/game/base/HeadlessStart.h"
@@ -95,5 +100,53 @@ TEST(GameSound, SoundsAndMusicReachTheMixerAndTheNextMusicReplacesTheCurrent) {
     EXPECT_EQ(SoundExtension::MusicSerialId(), second);
     plat::SoundModule spare;  // the remembered music outlives the run's modules
     SoundExtension::StopMusic(spare);
+    ForgetLaunchPaths();
+}
+
+// Through the game's own helpers and content: a sound bound to a shown entity follows it and stops in the
+// frame the entity hides.
+TEST(GameSound, ASoundBoundToAnEntityStopsWhenTheEntityHides) {
+    auto options = HeadlessStart("bound", 1200, [](plat::SettingStore& s) { s.SetBool("Agreement", true); });
+    MixerLauncher launcher(options);
+    int serial = 0;
+    std::optional<int> bound;
+    bool shown = false, playedWhileShown = false, followed = false, stoppedOnHide = false;
+    int hideFrame = -1;
+    launcher.onReady = [&](int frame) {
+        plat::SoundModule& sound = *GameEntry::Sound();
+        plat::EntityModule& entities = *GameEntry::Entity();
+        if (frame == 0) {
+            serial = EntityExtension::GenerateSerialId(entities);
+            EntityExtension::ShowEntity(entities, serial, 100001, "", nullptr);
+            return false;
+        }
+        plat::Entity* entity = entities.GetEntity(serial);
+        if (!bound) {
+            if (!entity || entities.IsLoadingEntity(serial)) return frame > 300;
+            shown = true;
+            bound = SoundExtension::PlaySound(sound, EnumSound::BGM1, entity);
+            return false;
+        }
+        if (hideFrame < 0) {
+            playedWhileShown = sound.IsPlaying(*bound);
+            entity->gameObject()->transform()->SetPosition({2, 3, 0});
+            hideFrame = frame;
+            return false;
+        }
+        if (frame == hideFrame + 1) {
+            auto where = sound.BoundPosition(*bound);
+            followed = where && where->x == 2 && where->y == 3;
+            entities.HideEntity(serial);
+            return false;
+        }
+        stoppedOnHide = !sound.IsPlaying(*bound);
+        return true;
+    };
+    EXPECT_EQ(launcher.Run(), 0);
+    ASSERT_TRUE(shown) << "the entity of row 100001 was shown";
+    ASSERT_TRUE(bound.has_value());
+    EXPECT_TRUE(playedWhileShown);
+    EXPECT_TRUE(followed);
+    EXPECT_TRUE(stoppedOnHide);
     ForgetLaunchPaths();
 }

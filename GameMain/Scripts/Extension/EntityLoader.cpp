@@ -4,12 +4,12 @@
 
 #include "GameMain/Scripts/Extension/EntityExtension.h"
 #include "platform/core/Log.h"
+#include "platform/framework/ModuleRegistry.h"
 #include "platform/framework/entity/Entity.h"
 #include "platform/framework/entity/EntityModule.h"
-#include "platform/framework/event/EventPool.h"
-#include "platform/framework/ModuleRegistry.h"
 #include "platform/framework/entity/ShowEntityFailureEventArgs.h"
 #include "platform/framework/entity/ShowEntitySuccessEventArgs.h"
+#include "platform/framework/event/EventPool.h"
 
 namespace Varnel {
 
@@ -27,16 +27,9 @@ EntityLoader* EntityLoader::Create(void* owner) {
     auto* loader = plat::ReferencePool::Acquire<EntityLoader>();
     loader->m_owner = owner;
     loader->m_released = false;
-    plat::EventPool& events = Events();
-    auto ok = plat::EventHandler::Of(loader, &EntityLoader::OnShowEntitySuccess);
     // A loader released with shows still on their way may still be listening; its given-up shows keep
     // being hidden for the new owner. One that listened to an earlier event pool starts afresh.
-    if (!events.Check(plat::ShowEntitySuccessEventArgs::EventId, ok)) {
-        loader->m_cancelled.clear();
-        events.Subscribe(plat::ShowEntitySuccessEventArgs::EventId, ok);
-        events.Subscribe(plat::ShowEntityFailureEventArgs::EventId,
-                         plat::EventHandler::Of(loader, &EntityLoader::OnShowEntityFail));
-    }
+    if (loader->Handlers().SubscribeOnce(Events())) loader->m_cancelled.clear();
     loader->m_listening = true;
     return loader;
 }
@@ -186,15 +179,14 @@ void EntityLoader::StopListening() {
     m_cancelled.clear();
     if (!m_listening) return;
     m_listening = false;
-    auto* registry = plat::ModuleRegistry::Current();
-    auto* events = registry ? registry->Find<plat::EventPool>() : nullptr;
-    if (!events) return;
-    auto ok = plat::EventHandler::Of(this, &EntityLoader::OnShowEntitySuccess);
-    auto fail = plat::EventHandler::Of(this, &EntityLoader::OnShowEntityFail);
-    if (events->Check(plat::ShowEntitySuccessEventArgs::EventId, ok))
-        events->Unsubscribe(plat::ShowEntitySuccessEventArgs::EventId, ok);
-    if (events->Check(plat::ShowEntityFailureEventArgs::EventId, fail))
-        events->Unsubscribe(plat::ShowEntityFailureEventArgs::EventId, fail);
+    Handlers().UnsubscribeFromCurrent();
+}
+
+ShowResultHandlers EntityLoader::Handlers() {
+    return ShowResultHandlers(plat::ShowEntitySuccessEventArgs::EventId,
+                              plat::EventHandler::Of(this, &EntityLoader::OnShowEntitySuccess),
+                              plat::ShowEntityFailureEventArgs::EventId,
+                              plat::EventHandler::Of(this, &EntityLoader::OnShowEntityFail));
 }
 
 }  // namespace Varnel

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GameMain/Scripts/Extension/ShowResultHandlers.h"
 #include "platform/core/ReferencePool.h"
 
 namespace plat {
@@ -54,6 +55,7 @@ private:
     static plat::EntityModule& Entities();
     void CancelPending(int serialId);
     void StopListening();
+    ShowResultHandlers Handlers();
     void StopListeningWhenDone();
 
     std::map<int, plat::Entity*> m_dicSerial2Entity;

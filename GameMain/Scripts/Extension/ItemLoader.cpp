@@ -7,8 +7,8 @@
 #include "framework-additions/item/ShowItemFailureEventArgs.h"
 #include "framework-additions/item/ShowItemSuccessEventArgs.h"
 #include "platform/core/Log.h"
-#include "platform/framework/event/EventPool.h"
 #include "platform/framework/ModuleRegistry.h"
+#include "platform/framework/event/EventPool.h"
 
 namespace Varnel {
 
@@ -28,16 +28,9 @@ ItemLoader* ItemLoader::Create(void* owner) {
     auto* loader = plat::ReferencePool::Acquire<ItemLoader>();
     loader->m_owner = owner;
     loader->m_released = false;
-    plat::EventPool& events = Events();
-    auto ok = plat::EventHandler::Of(loader, &ItemLoader::OnShowItemSuccess);
     // A loader released with shows still on their way may still be listening; its given-up shows keep
     // being hidden for the new owner. One that listened to an earlier event pool starts afresh.
-    if (!events.Check(ShowItemSuccessEventArgs::EventId, ok)) {
-        loader->m_cancelled.clear();
-        events.Subscribe(ShowItemSuccessEventArgs::EventId, ok);
-        events.Subscribe(ShowItemFailureEventArgs::EventId,
-                         plat::EventHandler::Of(loader, &ItemLoader::OnShowItemFail));
-    }
+    if (loader->Handlers().SubscribeOnce(Events())) loader->m_cancelled.clear();
     loader->m_listening = true;
     return loader;
 }
@@ -169,15 +162,13 @@ void ItemLoader::StopListening() {
     m_cancelled.clear();
     if (!m_listening) return;
     m_listening = false;
-    auto* registry = plat::ModuleRegistry::Current();
-    auto* events = registry ? registry->Find<plat::EventPool>() : nullptr;
-    if (!events) return;
-    auto ok = plat::EventHandler::Of(this, &ItemLoader::OnShowItemSuccess);
-    auto fail = plat::EventHandler::Of(this, &ItemLoader::OnShowItemFail);
-    if (events->Check(ShowItemSuccessEventArgs::EventId, ok))
-        events->Unsubscribe(ShowItemSuccessEventArgs::EventId, ok);
-    if (events->Check(ShowItemFailureEventArgs::EventId, fail))
-        events->Unsubscribe(ShowItemFailureEventArgs::EventId, fail);
+    Handlers().UnsubscribeFromCurrent();
+}
+
+ShowResultHandlers ItemLoader::Handlers() {
+    return ShowResultHandlers(
+        ShowItemSuccessEventArgs::EventId, plat::EventHandler::Of(this, &ItemLoader::OnShowItemSuccess),
+        ShowItemFailureEventArgs::EventId, plat::EventHandler::Of(this, &ItemLoader::OnShowItemFail));
 }
 
 }  // namespace Varnel

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GameMain/Scripts/Extension/ShowResultHandlers.h"
 #include "platform/core/ReferencePool.h"
 
 namespace plat {
@@ -51,6 +52,7 @@ private:
     static ItemComponent* Items();
     void CancelPending(int serialId);
     void StopListening();
+    ShowResultHandlers Handlers();
     void StopListeningWhenDone();
 
     std::map<int, Item*> m_dicSerial2Item;

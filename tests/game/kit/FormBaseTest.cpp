@@ -118,6 +118,23 @@ TEST_F(FormBase, ClosingRemovesEveryHandlerAndHidesEveryItemShown) {
     EXPECT_EQ(form->helpers().itemLoader(), nullptr);
 }
 
+// A screen that shows an item from the pool and closes in the same frame: the item is hidden when its
+// show is reported, instead of staying on screen owned by nobody.
+TEST_F(FormBase, AnItemShownByAScreenThatClosesInTheSameFrameIsHidden) {
+    const int serial = Open("tests/data/kit/Forms/PlainA.json");
+    auto* form = static_cast<KitPlainForm*>(ui->GetUIForm(serial)->Logic());
+    const int warm = form->ShowItem(kGoods);
+    Frames(3);
+    form->HideItem(warm);  // an instance waits in the pool
+    Frames(1);
+    const int pooled = form->ShowItem(kGoods);
+    ASSERT_TRUE(items->HasItem(pooled)) << "shown from the pool at once";
+    form->Close(true);
+    Frames(2);
+    EXPECT_FALSE(items->HasItem(pooled));
+    EXPECT_EQ(items->ItemCount(), 0);
+}
+
 TEST_F(FormBase, AFormThatNeverUsedAHelperClosesQuietlyAndReportsAMissingLoader) {
     const int serial = Open("tests/data/kit/Forms/PlainA.json");
     auto* form = static_cast<KitPlainForm*>(ui->GetUIForm(serial)->Logic());

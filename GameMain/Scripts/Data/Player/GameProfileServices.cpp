@@ -2,6 +2,7 @@
 
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Data/DataText.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/CombatUnit.h"
 #include "GameMain/Scripts/Event/PlayerCoinChangeEventArgs.h"
 #include "GameMain/Scripts/Event/PlayerDiamondChangeEventArgs.h"
 #include "GameMain/Scripts/Event/PlayerHeroTokenChangeEventArgs.h"
@@ -11,10 +12,13 @@
 #include "GameMain/Scripts/Event/UserItemChangeEventArgs.h"
 #include "GameMain/Scripts/Event/WatchAdSucceedEventArgs.h"
 #include "GameMain/Scripts/Extension/UIExtension.h"
+#include "GameMain/Scripts/Level/BattlingUnit.h"
 #include "GameMain/Scripts/Managers/TovikKestrunSDK.h"
 #include "GameMain/Scripts/Sound/SoundExtension.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UIAwardParam.h"
 #include "platform/core/Log.h"
+#include "platform/framework/entity/Entity.h"
+#include "platform/framework/entity/EntityModule.h"
 #include "platform/framework/event/EventPool.h"
 
 namespace Varnel::Data {
@@ -90,8 +94,13 @@ void GameProfileServices::ShowVideoAd(std::function<void(bool)> answer, const st
 }
 
 // The hero's battle record is not reachable from here yet.
-std::optional<std::array<float, 8>> GameProfileServices::PlayerBattleStats(int) {
-    return std::nullopt;
+std::optional<std::array<float, 8>> GameProfileServices::PlayerBattleStats(int playerEntityId) {
+    auto* entities = GameEntry::Entity();
+    plat::Entity* entity = entities ? entities->GetEntity(playerEntityId) : nullptr;
+    auto* unit = entity ? dynamic_cast<CombatUnit*>(entity->Logic()) : nullptr;
+    const BattlingUnit* record = unit ? unit->GetUnitData() : nullptr;
+    if (!record) return std::nullopt;
+    return record->GetStatsValues();
 }
 
 std::string GameProfileServices::GetText(int wordId) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "GameMain/Scripts/Entity/EnumCard.h"
+#include "GameMain/Scripts/Entity/EnumEquipQualityAttr.h"
+
 // The enumerations the profile stores or passes. All are stored as their integer values, so the values,
 // not the names, must stay stable.
 
@@ -52,11 +55,6 @@ enum class EnumEffectType : int {
     Defense = 12
 };
 
-// Card-skill ids are the Ids of the "Card" table (1001 up); only the empty slot has a name here.
-enum class EnumCard : int { None = 0 };
-
-// Quality and suit attribute ids of equipment; the cells hold ids beyond these, cast unchecked.
-enum class EnumEquipQualityAttr : int { None = 0, Atk = 1, Def = 2, Hp = 3 };
 
 // Per-battle reward bonuses of the worn equipment.
 enum class EquipBuffAward : int { EpicKey = 0, RareKey = 1, BluePrint = 2, Coin = 3 };

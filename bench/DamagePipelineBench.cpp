@@ -1,0 +1,142 @@
+// The damage pipeline: hits per second of a hero with ten cards on a wave of enemies, beside the same
+// arithmetic on plain floats. The ratio is the cost of BIorF, the effect tables and the unit surface.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "GameMain/Scripts/Data/Character/CharacterData.h"
+#include "GameMain/Scripts/Data/Character/MonsterData.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/CombatBattle.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/CombatUnit.h"
+#include "GameMain/Scripts/Level/BattlingUnit.h"
+#include "platform/core/Log.h"
+
+using namespace Varnel;
+
+namespace {
+
+struct Cells {
+    const std::map<std::string, double>& cells;
+    void operator()(const char* name, std::int32_t& value) {
+        if (auto it = cells.find(name); it != cells.end()) value = static_cast<std::int32_t>(it->second);
+    }
+    void operator()(const char* name, float& value) {
+        if (auto it = cells.find(name); it != cells.end()) value = static_cast<float>(it->second);
+    }
+    template <class T>
+    void operator()(const char*, T&) {}
+};
+
+template <class Row>
+std::shared_ptr<Row> MakeRow(const std::map<std::string, double>& cells) {
+    Cells setter{cells};
+    auto row = std::make_shared<Row>();
+    row->VisitCells(setter);
+    return row;
+}
+
+// A battle whose delayed calls run at once and whose broadcasts go nowhere.
+class BenchBattle : public CombatBattle {
+public:
+    plat::Random random{7};
+    std::vector<CombatUnit*> enemies;
+    plat::Random& GetRandom() override { return random; }
+    void DelayedCall(CombatUnit*, float, std::function<void()> action) override { action(); }
+    std::vector<CombatUnit*> GetEnemyUnits() override { return enemies; }
+    void OnEnemyHealthChanged(float, float) override {}
+};
+
+class BenchUnit : public CombatUnit {
+public:
+    BenchUnit(BenchBattle& battle, BattlingUnit record, bool isEnemy)
+        : m_battle(battle), m_record(std::move(record)), m_isEnemy(isEnemy) {
+        maxHealth = health = BIorF(m_record.MaxHealth());
+        defense = BIorF(m_record.Defense());
+    }
+    BattlingUnit* GetUnitData() const override { return &m_record; }
+    bool IsEnemy() const override { return m_isEnemy; }
+    CombatBattle* GetBattle() const override { return &m_battle; }
+
+private:
+    BenchBattle& m_battle;
+    mutable BattlingUnit m_record;
+    bool m_isEnemy;
+};
+
+constexpr int kWave = 10;
+constexpr float kEnemyHealth = 1e9f;
+
+void BM_DamagePipelineHits(benchmark::State& state) {
+    plat::Log::SetLevel(plat::LogLevel::Error);
+    BenchBattle battle;
+    BenchUnit hero(battle,
+                   BattlingUnit(Data::CharacterData(MakeRow<DRCharactor>(
+                       {{"Id", 1}, {"ATK", 100}, {"DEF", 10}, {"HP", 5000}, {"CRD", 2}}))),
+                   false);
+    using Data::EnumCard;
+    const std::pair<EnumCard, float> cards[] = {
+        {EnumCard::ATTACK_15, 15},         {EnumCard::ATTACK_30, 30},  {EnumCard::CRITCHANCE_10, 10},
+        {EnumCard::CRITDAMAGE_100, 100},   {EnumCard::LIFESTEAL_5, 5}, {EnumCard::DEFENSE_1, 1},
+        {EnumCard::BOOSTATKNEXTROUND, 20}, {EnumCard::HEADSHOT, 5},    {EnumCard::DAMAGEREDUCTION, 10},
+        {EnumCard::MAXHEALTH_25, 25},
+    };
+    for (const auto& [card, value] : cards) hero.ChangeBattlingEffectValue(card, value);
+    std::vector<std::unique_ptr<BenchUnit>> wave;
+    for (int i = 0; i < kWave; ++i) {
+        wave.push_back(std::make_unique<BenchUnit>(
+            battle,
+            BattlingUnit(Data::MonsterData(MakeRow<DRMonster>(
+                {{"Id", 1}, {"ATK", 10}, {"DEF", 30}, {"HP", kEnemyHealth}, {"Type", 1}}))),
+            true));
+        battle.enemies.push_back(wave.back().get());
+    }
+    int next = 0;
+    for (auto _ : state) {
+        BIorF damage(hero.GetUnitData()->Attack());
+        wave[next]->ReceiveMeleeDamage(damage, &hero, nullptr, false);
+        benchmark::DoNotOptimize(damage);
+        next = (next + 1) % kWave;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DamagePipelineHits);
+
+// The same stages on plain floats: next-wave boost, defence, evasion and critical draws, rounding, life
+// steal, the health change and the summed enemy health.
+void BM_PlainFloatHits(benchmark::State& state) {
+    plat::Random random(7);
+    const float attack = 100 * 1.45f, boost = 0.2f, critChance = 0.1f, critFactor = 3, lifeSteal = 0.05f;
+    float heroHealth = 4000, heroMax = 6250;
+    std::vector<float> health(kWave, kEnemyHealth);
+    const float defense = 30;
+    int next = 0;
+    for (auto _ : state) {
+        float d = attack;
+        (void)(random.ValueInclusive() < 0);  // armour pierce draw
+        d = d * (1 + boost);
+        d = d - defense <= 0 ? d * 0.233f : std::max(0.0f, d - defense);
+        if (random.ValueInclusive() > 0) {  // evasion draw against a chance of 0
+            if (random.ValueInclusive() <= critChance) {
+                d = std::ceil(d * critFactor);
+            } else {
+                d = std::ceil(d);
+                heroHealth = std::min(heroMax, heroHealth + lifeSteal * d);
+            }
+            health[next] -= d;
+        }
+        float sum = 0;
+        for (float h : health) sum += h;
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(heroHealth);
+        next = (next + 1) % kWave;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PlainFloatHits);
+
+}  // namespace

@@ -32,6 +32,9 @@ TEST(DataSkillTest, SoundCellsNameEnumSoundMembersExactly) {
         EXPECT_EQ(skill.GetSkillHitSfx(id), hit) << id;
     }
     EXPECT_EQ(static_cast<int>(EnumSound::Sound_UI_Tap), 2016);
+    plat::LogCapture log;
+    EXPECT_EQ(skill.GetSkillAtkSfx(9), EnumSound::None);
+    EXPECT_TRUE(log.Contains(plat::LogLevel::Warning, "no Skill row 9"));
 }
 
 TEST(DataSkillTest, AMissingTableIsAFailedLoad) {

@@ -25,12 +25,21 @@ void DataSkill::OnLoad() {
 
 EnumSound DataSkill::GetSkillAtkSfx(int skillId) const {
     auto skill = GetSkillData(skillId);
-    return skill ? SoundByName(skill->SkillAtkSfx()) : EnumSound::None;
+    if (!skill) {
+        // The battle asks for its skills' sounds by fixed ids: a table without one plays nothing.
+        plat::Console::LogWarning("GetSkillAtkSfx: no Skill row {}.", skillId);
+        return EnumSound::None;
+    }
+    return SoundByName(skill->SkillAtkSfx());
 }
 
 EnumSound DataSkill::GetSkillHitSfx(int skillId) const {
     auto skill = GetSkillData(skillId);
-    return skill ? SoundByName(skill->SkillHitSfx()) : EnumSound::None;
+    if (!skill) {
+        plat::Console::LogWarning("GetSkillHitSfx: no Skill row {}.", skillId);
+        return EnumSound::None;
+    }
+    return SoundByName(skill->SkillHitSfx());
 }
 
 }  // namespace Varnel::Data

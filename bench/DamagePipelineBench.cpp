@@ -15,30 +15,11 @@
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/CombatUnit.h"
 #include "GameMain/Scripts/Level/BattlingUnit.h"
 #include "platform/core/Log.h"
+#include "tests/support/TableRows.h"
 
 using namespace Varnel;
 
 namespace {
-
-struct Cells {
-    const std::map<std::string, double>& cells;
-    void operator()(const char* name, std::int32_t& value) {
-        if (auto it = cells.find(name); it != cells.end()) value = static_cast<std::int32_t>(it->second);
-    }
-    void operator()(const char* name, float& value) {
-        if (auto it = cells.find(name); it != cells.end()) value = static_cast<float>(it->second);
-    }
-    template <class T>
-    void operator()(const char*, T&) {}
-};
-
-template <class Row>
-std::shared_ptr<Row> MakeRow(const std::map<std::string, double>& cells) {
-    Cells setter{cells};
-    auto row = std::make_shared<Row>();
-    row->VisitCells(setter);
-    return row;
-}
 
 // A battle whose delayed calls run at once and whose broadcasts go nowhere.
 class BenchBattle : public CombatBattle {
@@ -75,7 +56,7 @@ void BM_DamagePipelineHits(benchmark::State& state) {
     plat::Log::SetLevel(plat::LogLevel::Error);
     BenchBattle battle;
     BenchUnit hero(battle,
-                   BattlingUnit(Data::CharacterData(MakeRow<DRCharactor>(
+                   BattlingUnit(Data::CharacterData(TableRows::Make<DRCharactor>(
                        {{"Id", 1}, {"ATK", 100}, {"DEF", 10}, {"HP", 5000}, {"CRD", 2}}))),
                    false);
     using Data::EnumCard;
@@ -90,7 +71,7 @@ void BM_DamagePipelineHits(benchmark::State& state) {
     for (int i = 0; i < kWave; ++i) {
         wave.push_back(std::make_unique<BenchUnit>(
             battle,
-            BattlingUnit(Data::MonsterData(MakeRow<DRMonster>(
+            BattlingUnit(Data::MonsterData(TableRows::Make<DRMonster>(
                 {{"Id", 1}, {"ATK", 10}, {"DEF", 30}, {"HP", kEnemyHealth}, {"Type", 1}}))),
             true));
         battle.enemies.push_back(wave.back().get());

@@ -6,6 +6,7 @@
 
 #include "GameMain/Scripts/Level/BattlingPetAttributes.h"
 #include "GameMain/Scripts/Level/BattlingUnit.h"
+#include "GameMain/Scripts/Level/UnitRecordMembers.h"
 
 namespace Varnel {
 
@@ -13,53 +14,16 @@ namespace Varnel {
 // takes its attack, max health and defence from here; every other number it reads from the hero's record.
 // The attributes and mutators come from the one list in BattlingPetAttributes.h.
 class BattlingPet {
-private:
-#define VARNEL_PET_FIELD(type, name) type m_##name{};
-    VARNEL_BATTLING_PET_ATTRIBUTES(VARNEL_PET_FIELD)
-#undef VARNEL_PET_FIELD
+    VARNEL_UNIT_RECORD_MEMBERS(VARNEL_BATTLING_PET_ATTRIBUTES, VARNEL_BATTLING_PET_MUTATORS)
 
 public:
     using EffectValue = BattlingUnit::EffectValue;
     using EffectMap = std::map<Data::EnumEffectType, EffectValue>;
 
-    static constexpr int AttributeCount = 0
-#define VARNEL_PET_COUNT(type, name) +1
-        VARNEL_BATTLING_PET_ATTRIBUTES(VARNEL_PET_COUNT)
-#undef VARNEL_PET_COUNT
-        ;
-
     explicit BattlingPet(const Data::CharacterData& characterData);
     BattlingPet(const BattlingPet&) = default;
     BattlingPet& operator=(const BattlingPet&) = default;
     virtual ~BattlingPet() = default;
-
-#define VARNEL_PET_GETTER(type, name) \
-    type name() const {               \
-        return m_##name;              \
-    }
-    VARNEL_BATTLING_PET_ATTRIBUTES(VARNEL_PET_GETTER)
-#undef VARNEL_PET_GETTER
-
-#define VARNEL_PET_MUTATOR(kind, mutator, name) \
-    void mutator(decltype(m_##name) value) {    \
-        kind(m_##name, value);                  \
-    }
-    VARNEL_BATTLING_PET_MUTATORS(VARNEL_PET_MUTATOR)
-#undef VARNEL_PET_MUTATOR
-
-    template <class Visitor>
-    void ForEachAttribute(Visitor&& visit) const {
-#define VARNEL_PET_VISIT(type, name) visit(#name, m_##name);
-        VARNEL_BATTLING_PET_ATTRIBUTES(VARNEL_PET_VISIT)
-#undef VARNEL_PET_VISIT
-    }
-    template <class Visitor>
-    void ForEachMutator(Visitor&& visit) {
-#define VARNEL_PET_VISIT_MUTATOR(kind, mutator, name) \
-    visit(#mutator, #name, m_##name, [this](decltype(m_##name) value) { this->mutator(value); });
-        VARNEL_BATTLING_PET_MUTATORS(VARNEL_PET_VISIT_MUTATOR)
-#undef VARNEL_PET_VISIT_MUTATOR
-    }
 
     // The same 32-line text as the unit record.
     virtual std::string ToString() const;
@@ -79,19 +43,6 @@ public:
     std::map<EnumEntity, BattlingUnit::PassiveSkill> passiveSkillsAssignmentMethods;
     static const std::map<AttrUpgradeType, Data::EnumEffectType>& attrUpgradeType2EffectType() {
         return BattlingUnit::attrUpgradeType2EffectType();
-    }
-
-private:
-    template <class T>
-    static void Store(T& field, T value) {
-        field = value;
-    }
-    template <class T>
-    static void Add(T& field, T value) {
-        field += value;
-    }
-    void ClampToMaxHealth(float& field, float value) {
-        field = value < m_MaxHealth ? value : m_MaxHealth;
     }
 };
 

@@ -13,6 +13,7 @@
 #include "GameMain/Scripts/Entity/EnumSkill.h"
 #include "GameMain/Scripts/Level/BattlingUnitAttributes.h"
 #include "GameMain/Scripts/Level/EnumEffectCalculateType.h"
+#include "GameMain/Scripts/Level/UnitRecordMembers.h"
 #include "platform/core/OrderedDictionary.h"
 
 namespace Varnel::Data {
@@ -28,20 +29,11 @@ namespace Varnel {
 // controller, changed by cards, skills, equipment and the damage pipeline through its mutators, never saved.
 // The attributes and mutators come from the one list in BattlingUnitAttributes.h.
 class BattlingUnit {
-private:
-#define VARNEL_UNIT_FIELD(type, name) type m_##name{};
-    VARNEL_BATTLING_UNIT_ATTRIBUTES(VARNEL_UNIT_FIELD)
-#undef VARNEL_UNIT_FIELD
+    VARNEL_UNIT_RECORD_MEMBERS(VARNEL_BATTLING_UNIT_ATTRIBUTES, VARNEL_BATTLING_UNIT_MUTATORS)
 
 public:
     using PassiveSkill = std::function<void(BattlingUnit&)>;
     using EffectValue = std::pair<float, EnumEffectCalculateType>;
-
-    static constexpr int AttributeCount = 0
-#define VARNEL_UNIT_COUNT(type, name) +1
-        VARNEL_BATTLING_UNIT_ATTRIBUTES(VARNEL_UNIT_COUNT)
-#undef VARNEL_UNIT_COUNT
-        ;
 
     // The hero record from its character row.
     explicit BattlingUnit(const Data::CharacterData& characterData);
@@ -50,37 +42,6 @@ public:
     BattlingUnit(const BattlingUnit&) = default;
     BattlingUnit& operator=(const BattlingUnit&) = default;
     virtual ~BattlingUnit() = default;
-
-#define VARNEL_UNIT_GETTER(type, name) \
-    type name() const {                \
-        return m_##name;               \
-    }
-    VARNEL_BATTLING_UNIT_ATTRIBUTES(VARNEL_UNIT_GETTER)
-#undef VARNEL_UNIT_GETTER
-
-#define VARNEL_UNIT_MUTATOR(kind, mutator, name) \
-    void mutator(decltype(m_##name) value) {     \
-        kind(m_##name, value);                   \
-    }
-    VARNEL_BATTLING_UNIT_MUTATORS(VARNEL_UNIT_MUTATOR)
-#undef VARNEL_UNIT_MUTATOR
-
-    // Every attribute as (name, value), in declaration order.
-    template <class Visitor>
-    void ForEachAttribute(Visitor&& visit) const {
-#define VARNEL_UNIT_VISIT(type, name) visit(#name, m_##name);
-        VARNEL_BATTLING_UNIT_ATTRIBUTES(VARNEL_UNIT_VISIT)
-#undef VARNEL_UNIT_VISIT
-    }
-    // Every mutator as (mutator name, attribute name, current value, the call), in declaration order; for
-    // tests and tools that must reach every attribute through its mutator.
-    template <class Visitor>
-    void ForEachMutator(Visitor&& visit) {
-#define VARNEL_UNIT_VISIT_MUTATOR(kind, mutator, name) \
-    visit(#mutator, #name, m_##name, [this](decltype(m_##name) value) { this->mutator(value); });
-        VARNEL_BATTLING_UNIT_MUTATORS(VARNEL_UNIT_VISIT_MUTATOR)
-#undef VARNEL_UNIT_VISIT_MUTATOR
-    }
 
     // The 32-line debugging text: name, colon, value, each line ended by a line feed.
     virtual std::string ToString() const;
@@ -93,6 +54,11 @@ public:
     void InitHeroBaseAttr(const Data::DataCharacter& dataCharacter, Data::DataPlayer& dataPlayer);
     // Enemy scaling by chapter and wave (type 3 is a boss).
     void SetEnemyFinalAttrAddition(float chapterAddition, float waveAddition, int enemyType);
+    // The chapter factor of the enemies: the chapter's Multiple, or while a hero is being tried the
+    // configured "battle_try_multiple".
+    static float GetEnemyChapterAddition(bool isTryHero, float chapterMultiple, float battleTryMultiple) {
+        return isTryHero ? battleTryMultiple : chapterMultiple;
+    }
     // Attack = ATK entry, MaxHealth = HP entry (1 when absent), Defense = DEF entry.
     void ApplyOutOfBattleFinalBaseAttrBuffs(
         const plat::OrderedDictionary<Data::BaseAttrType, float>& equipBaseAttrDic);
@@ -121,18 +87,6 @@ public:
     static std::map<EnumEntity, PassiveSkill> PassiveSkills();
 
 private:
-    template <class T>
-    static void Store(T& field, T value) {
-        field = value;
-    }
-    template <class T>
-    static void Add(T& field, T value) {
-        field += value;
-    }
-    void ClampToMaxHealth(float& field, float value) {
-        field = value < m_MaxHealth ? value : m_MaxHealth;
-    }
-
     void ApplyAttributeBonuses(const plat::OrderedDictionary<Data::BaseAttrType, float>& bonusAttrs,
                                float baseAtk, float baseDef, float baseHp, Data::DataPlayer& dataPlayer);
     void UpdateHeroBaseAttr(Data::BaseAttrType baseAttrType, float value, float atk, float def, float hp,

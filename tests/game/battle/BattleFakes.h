@@ -15,37 +15,17 @@
 #include "GameMain/Scripts/Level/BattlingPet.h"
 #include "GameMain/Scripts/Level/BattlingUnit.h"
 #include "GameMain/Scripts/Level/UnitRecordText.h"
+#include "support/TableRows.h"
 
 namespace Varnel::Testing {
 
-// A table row made in memory with the numeric cells a case names; every other cell keeps its default.
-struct RowCellSetter {
-    const std::map<std::string, double>& cells;
-    void operator()(const char* name, std::int32_t& value) {
-        if (auto it = cells.find(name); it != cells.end()) value = static_cast<std::int32_t>(it->second);
-    }
-    void operator()(const char* name, float& value) {
-        if (auto it = cells.find(name); it != cells.end()) value = static_cast<float>(it->second);
-    }
-    template <class T>
-    void operator()(const char*, T&) {}
-};
-
-template <class Row>
-std::shared_ptr<Row> MakeRow(const std::map<std::string, double>& cells) {
-    RowCellSetter setter{cells};
-    auto row = std::make_shared<Row>();
-    row->VisitCells(setter);
-    return row;
-}
-
 inline std::shared_ptr<DRCharactor> HeroRow(int id, int atk, int def, int hp, int crd = 2, int entityId = 0) {
-    return MakeRow<DRCharactor>(
+    return TableRows::Make<DRCharactor>(
         {{"Id", id}, {"ATK", atk}, {"DEF", def}, {"HP", hp}, {"CRD", crd}, {"EntityId", entityId}});
 }
 
 inline std::shared_ptr<DRMonster> MonsterRow(int id, float atk, float def, float hp, int type = 1) {
-    return MakeRow<DRMonster>({{"Id", id}, {"ATK", atk}, {"DEF", def}, {"HP", hp}, {"Type", type}});
+    return TableRows::Make<DRMonster>({{"Id", id}, {"ATK", atk}, {"DEF", def}, {"HP", hp}, {"Type", type}});
 }
 
 inline BattlingUnit Hero(int atk = 100, int def = 0, int hp = 1000, int entityId = 0) {

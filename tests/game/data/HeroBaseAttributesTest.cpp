@@ -104,6 +104,16 @@ TEST_F(HeroBaseAttributesTest, EnemiesScaleByChapterAndWaveBossesByChapterOnly) 
     }
 }
 
+TEST_F(HeroBaseAttributesTest, ATrialHerosEnemiesTakeTheTrialMultipleAndTheWaveMultiple) {
+    Profile().isTryHero = true;
+    BattlingUnit enemy = EnemyRecord(1);
+    enemy.SetEnemyFinalAttrAddition(BattlingUnit::GetEnemyChapterAddition(Profile().isTryHero, 2, 0.5f), 1.5f,
+                                    1);
+    EXPECT_EQ(std::make_tuple(enemy.Attack(), enemy.Defense(), enemy.MaxHealth()),
+              std::make_tuple(5.f, 3.f, 75.f));
+    EXPECT_EQ(BattlingUnit::GetEnemyChapterAddition(false, 2, 0.5f), 2);
+}
+
 // Monster buffs arrive as cards, which recompute attack and max health from the base values.
 class BuffedEnemy : public CombatUnit {
 public:

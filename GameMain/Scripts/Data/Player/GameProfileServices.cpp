@@ -3,6 +3,7 @@
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Data/DataText.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/CombatUnit.h"
+#include "GameMain/Scripts/Event/GameEventFire.h"
 #include "GameMain/Scripts/Event/PlayerCoinChangeEventArgs.h"
 #include "GameMain/Scripts/Event/PlayerDiamondChangeEventArgs.h"
 #include "GameMain/Scripts/Event/PlayerHeroTokenChangeEventArgs.h"
@@ -23,48 +24,36 @@
 
 namespace Varnel::Data {
 
-namespace {
-
-void Fire(void* sender, plat::GameEventArgs* e) {
-    if (auto* pool = GameEntry::Event()) {
-        pool->Fire(sender, e);
-    } else {
-        plat::ReferencePool::Release(e);  // no event module (tests without the framework)
-    }
-}
-
-}  // namespace
-
 void GameProfileServices::FireCoinChange() {
-    Fire(m_sender, PlayerCoinChangeEventArgs::Create());
+    FireGameEvent(m_sender, PlayerCoinChangeEventArgs::Create());
 }
 
 void GameProfileServices::FireDiamondChange(std::int64_t lastDiamond, std::int64_t currentDiamond) {
-    Fire(m_sender, PlayerDiamondChangeEventArgs::Create(lastDiamond, currentDiamond));
+    FireGameEvent(m_sender, PlayerDiamondChangeEventArgs::Create(lastDiamond, currentDiamond));
 }
 
 void GameProfileServices::FireHeroTokenChange(int heroToken) {
-    Fire(m_sender, PlayerHeroTokenChangeEventArgs::Create(heroToken));
+    FireGameEvent(m_sender, PlayerHeroTokenChangeEventArgs::Create(heroToken));
 }
 
 void GameProfileServices::FireTicketSkipAdChange() {
-    Fire(m_sender, PlayerTicketSkipAdChangeEventArgs::Create());
+    FireGameEvent(m_sender, PlayerTicketSkipAdChangeEventArgs::Create());
 }
 
 void GameProfileServices::FireUserItemChange(EnumItemType itemType) {
-    Fire(m_sender, UserItemChangeEventArgs::Create(itemType));
+    FireGameEvent(m_sender, UserItemChangeEventArgs::Create(itemType));
 }
 
 void GameProfileServices::FireUpdateHeroInfo() {
-    Fire(m_sender, UpdateHeroInfoEventArgs::Create());
+    FireGameEvent(m_sender, UpdateHeroInfoEventArgs::Create());
 }
 
 void GameProfileServices::FirePurchaseEnd(int shopItemId, bool isSuccessful) {
-    Fire(m_sender, PurchaseEndEventArgs::Create(shopItemId, isSuccessful));
+    FireGameEvent(m_sender, PurchaseEndEventArgs::Create(shopItemId, isSuccessful));
 }
 
 void GameProfileServices::FireWatchAdSucceed() {
-    Fire(m_sender, WatchAdSucceedEventArgs::Create());
+    FireGameEvent(m_sender, WatchAdSucceedEventArgs::Create());
 }
 
 void GameProfileServices::OpenAwardForm(std::vector<std::shared_ptr<ItemInfo>> items,

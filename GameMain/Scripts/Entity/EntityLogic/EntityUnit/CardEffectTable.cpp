@@ -13,14 +13,6 @@ namespace Varnel {
 
 using Data::EnumCard;
 
-namespace {
-
-float Percent(float value) {
-    return value / 100;
-}
-
-}  // namespace
-
 CardEffectTable::CardEffectTable(CombatUnit& unit) : m_unit(unit) {
     InitAllCardSkillsEffect();
 }

@@ -30,6 +30,8 @@ public:
     // so what a card does to a record is done once per record; a heal reaches every unit.
     static void ApplyToUnits(const std::vector<CombatUnit*>& units, Data::EnumCard effectType,
                              float effectValue);
+    // A table percent as the fraction the record holds (10 becomes 0.1).
+    static float Percent(float value) { return value / 100; }
     // True for the cards that act on the unit's own health rather than on its record.
     static bool ActsOnUnit(Data::EnumCard effectType);
 

@@ -6,6 +6,7 @@
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Event/ChangeStartingBallsEventArgs.h"
 #include "GameMain/Scripts/Event/EnemyHealthChangeEventArgs.h"
+#include "GameMain/Scripts/Event/GameEventFire.h"
 #include "platform/core/ReferencePool.h"
 #include "platform/framework/event/EventPool.h"
 #include "platform/tween/Tween.h"
@@ -13,14 +14,6 @@
 namespace Varnel {
 
 namespace {
-
-void Fire(void* sender, plat::GameEventArgs* e) {
-    if (auto* pool = GameEntry::Event()) {
-        pool->Fire(sender, e);
-    } else {
-        plat::ReferencePool::Release(e);  // no event module (tests without the framework)
-    }
-}
 
 Data::UserData* Profile() {
     auto* player = Data::DataBase::GetModule<Data::DataPlayer>();
@@ -54,11 +47,11 @@ float CombatBattle::GetEnemyMaxHealth() {
 }
 
 void CombatBattle::OnEnemyHealthChanged(float enemyMaxHealth, float currentEnemyHealth) {
-    Fire(this, EnemyHealthChangeEventArgs::Create(enemyMaxHealth, currentEnemyHealth));
+    FireGameEvent(this, EnemyHealthChangeEventArgs::Create(enemyMaxHealth, currentEnemyHealth));
 }
 
 void CombatBattle::OnStartingBallsChanged(CombatUnit& unit, float startingBalls) {
-    Fire(&unit, ChangeStartingBallsEventArgs::Create(startingBalls));
+    FireGameEvent(&unit, ChangeStartingBallsEventArgs::Create(startingBalls));
 }
 
 void CombatBattle::CreatePetUnit(int, int, int, bool) {}

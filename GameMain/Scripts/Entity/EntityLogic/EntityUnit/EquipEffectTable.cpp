@@ -1,5 +1,6 @@
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EquipEffectTable.h"
 
+#include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/CardEffectTable.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/CombatBattle.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/CombatUnit.h"
 #include "GameMain/Scripts/Level/BattlingUnit.h"
@@ -13,7 +14,7 @@ using Data::EquipBuffAward;
 namespace {
 
 float Percent(float value) {
-    return value / 100;
+    return CardEffectTable::Percent(value);
 }
 
 }  // namespace

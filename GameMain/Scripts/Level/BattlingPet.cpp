@@ -1,5 +1,9 @@
 #include "GameMain/Scripts/Level/BattlingPet.h"
 
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
 #include "GameMain/Scripts/Data/Character/CharacterData.h"
 #include "GameMain/Scripts/Level/UnitRecordText.h"
 
@@ -10,29 +14,15 @@ using Data::EnumEffectType;
 
 BattlingPet::BattlingPet(const Data::CharacterData& row)
     : passiveSkillsAssignmentMethods(BattlingUnit::PassiveSkills()) {
-    m_UnitId = row.Id();
-    m_Attack = row.Attack();
-    m_MaxHealth = row.HP();
-    m_Health = m_MaxHealth;
-    m_MoveSpeed = row.Speed();
-    m_AttackRange = row.AttackDistance();
-    m_Defense = row.Defense();
-    m_CriticalFactor = static_cast<float>(row.Crd());
-    m_EntityId = row.EntityId();
-    m_BallisticEntityId = row.BallisticEntityId();
-    m_Skill1BallisticIdEntityId = row.Skill1BallisticIdEntityId();
-    m_Skill2BallisticIdEntityId = row.Skill2BallisticIdEntityId();
-    m_Skill3BallisticIdEntityId = row.Skill3BallisticIdEntityId();
-
-    m_ProjectileNumber = 1;
-    m_MagazineSize = 3;
-    m_ReloadBulletNum = 1;
-    m_RageAttackCount = 1;
-    m_RagePower = 6 * m_Attack;
-    m_PetCount = 1;
-    m_CallOfBeastTurnCount = 3;
-    m_SunnaSplashRadius = 0.8f;
-    m_KnockbackForce = 1;
+    // A pet starts as the hero's record starts from the same row, attribute by attribute, except that it
+    // has no projectile speed (CallOfBeastDamage, its own, starts at 0).
+    std::map<std::string_view, std::variant<int, float, bool>> hero;
+    BattlingUnit(row).ForEachAttribute([&hero](const char* name, auto value) { hero.emplace(name, value); });
+    ForEachAttributeField([&hero](const char* name, auto& field) {
+        if (auto it = hero.find(name); it != hero.end())
+            field = std::get<std::decay_t<decltype(field)>>(it->second);
+    });
+    m_ProjectileSpeed = 0;
 }
 
 std::string BattlingPet::ToString() const {

@@ -17,6 +17,11 @@ private:                                                                        
     void ClampToMaxHealth(float& field, float value) {                                                    \
         field = value < m_MaxHealth ? value : m_MaxHealth;                                                \
     }                                                                                                     \
+    /* Every field as (name, reference), in declaration order; for the constructors. */                   \
+    template <class Visitor>                                                                              \
+    void ForEachAttributeField(Visitor&& visit) {                                                         \
+        ATTRIBUTES(VARNEL_UNIT_RECORD_VISIT)                                                              \
+    }                                                                                                     \
                                                                                                           \
 public:                                                                                                   \
     static constexpr int AttributeCount = 0 ATTRIBUTES(VARNEL_UNIT_RECORD_COUNT);                         \

@@ -239,3 +239,19 @@ TEST(BattlingUnitRecord, StatsTypesNameTheirAttributes) {
     EXPECT_EQ(stats, (std::array<float, 8>{700, 5, 100, 0.1f, 2.5f, 0.2f, 0.3f, 0.4f}));
     EXPECT_EQ(unit.GetStatsValue(StatsType::CriticalDamage), 2.5f);
 }
+
+TEST(BattlingPetRecord, StartsWithTheHeroConstructorsValuesButNoProjectileSpeed) {
+    auto row = TableRows::Make<DRCharactor>(
+        {{"Id", 4}, {"ATK", 40}, {"DEF", 3}, {"HP", 500}, {"CRD", 2}, {"SPEED", 6}, {"ProjectileSpeed", 9}});
+    const BattlingPet pet{Data::CharacterData(row)};
+    const BattlingUnit hero{Data::CharacterData(row)};
+    EXPECT_EQ(hero.ProjectileSpeed(), 9);
+    EXPECT_EQ(pet.ProjectileSpeed(), 0);
+    EXPECT_EQ(std::make_tuple(pet.MagazineSize(), pet.RagePower(), pet.SunnaSplashRadius(), pet.MoveSpeed()),
+              std::make_tuple(3.f, 240.f, 0.8f, 6.f));
+    const auto heroValues = Attributes(hero);
+    for (const auto& [name, text] : Attributes(pet)) {
+        if (name == "ProjectileSpeed" || name == "CallOfBeastDamage") continue;
+        EXPECT_EQ(text, heroValues.at(name)) << name;
+    }
+}

@@ -28,6 +28,14 @@ void RoundUp(BIorF& value) {
     value.f = std::ceil(value.f);
 }
 
+// A critical hit multiplies by the factor; either way the float half is rounded up and the hit shown.
+void ShowHit(CombatUnit& target, BIorF& damageValue, bool critical, float criticalFactor) {
+    if (critical) damageValue *= BIorF(criticalFactor);
+    RoundUp(damageValue);
+    target.CreateAttackText(damageValue,
+                            critical ? EnumAttackTextType::Critical : EnumAttackTextType::Normal);
+}
+
 bool IsKind(const CombatUnit* unit, CombatUnitKind kind) {
     return unit && unit->GetCombatKind() == kind;
 }
@@ -177,21 +185,13 @@ void DamagePipeline::ComputeFinalDamage(CombatUnit& target, BIorF& damageValue, 
 
     if (IsKind(sourceEntity, CombatUnitKind::RexxDog)) {
         // The companion's bites: its own critical roll, no life steal, no returned damage.
-        if (IsDogCrit(target, sourceData)) {
-            damageValue *= BIorF(sourceData.CriticalFactor());
-            RoundUp(damageValue);
-            target.CreateAttackText(damageValue, EnumAttackTextType::Critical);
-        } else {
-            RoundUp(damageValue);
-            target.CreateAttackText(damageValue, EnumAttackTextType::Normal);
-        }
+        ShowHit(target, damageValue, IsDogCrit(target, sourceData), sourceData.CriticalFactor());
         return;
     }
 
     if (IsCrit(target, sourceData, sourceEntity)) {
-        damageValue *= BIorF(sourceData.CriticalFactor());
-        RoundUp(damageValue);
-        target.CreateAttackText(damageValue, EnumAttackTextType::Critical);
+        // A critical hit neither steals life nor returns damage.
+        ShowHit(target, damageValue, true, sourceData.CriticalFactor());
         return;
     }
 
@@ -249,14 +249,7 @@ void DamagePipeline::ComputeDogFinalDamage(CombatUnit& target, BIorF& damageValu
         damageValue = BIorF(0);
         target.CreateAttackText(BIorF(1), EnumAttackTextType::Block);
     } else {
-        if (IsCrit(target, sourceData, nullptr)) {
-            damageValue *= BIorF(sourceData.CriticalFactor());
-            RoundUp(damageValue);
-            target.CreateAttackText(damageValue, EnumAttackTextType::Critical);
-        } else {
-            RoundUp(damageValue);
-            target.CreateAttackText(damageValue, EnumAttackTextType::Normal);
-        }
+        ShowHit(target, damageValue, IsCrit(target, sourceData, nullptr), sourceData.CriticalFactor());
         plat::Console::Log("finalDamageValue: {}", plat::DotNetFormat::General(damageValue.f));
     }
     const int before = target.attackedCount;

@@ -6,10 +6,10 @@
 
 namespace Varnel {
 
-const char* const SpriteLoadManage::DefaultAtlases[19] = {
+const char* const SpriteLoadManage::DefaultAtlases[20] = {
     "BattleBg", "BattleForm", "CardSkillIcon", "Community", "DungeonForm", "Episode",  "Icons",
     "Loading",  "MainForm",   "Shop",          "Texture",   "UnitAtk",     "UnitIcon", "UnitSkill",
-    "UpgradeIcon", "Hero",    "Equip",         "AttackDot", "BallLevel"};
+    "UpgradeIcon", "Hero",    "Equip",         "AttackDot", "BallLevel", "Level"};
 
 AssetLoadCache<const plat::SpriteAtlas>& SpriteLoadManage::Cache() {
     // The engine's asset cache owns parsed atlases, so templates and screens share one copy.

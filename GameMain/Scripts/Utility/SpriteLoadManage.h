@@ -24,7 +24,7 @@ public:
     static bool IsPreloadReady() { return Cache().IsPreloadReady(); }
     static void LoadDefaultAtlas();
     static AssetLoadCache<const plat::SpriteAtlas>& Cache();
-    static const char* const DefaultAtlases[19];
+    static const char* const DefaultAtlases[20];
 };
 
 }  // namespace Varnel

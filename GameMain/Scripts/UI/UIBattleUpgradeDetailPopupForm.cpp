@@ -46,7 +46,8 @@ void UIBattleUpgradeDetailPopupForm::OnOpen(void* userData) {
     const int* level = dataPlayer->userData->workshopAttributeLevel.Find(workshop->Id());
     if (plat::Text* t = currentLevelNum.get()) t->SetText(std::to_string(level ? *level : 0));
     if (plat::Text* t = maxLevelNum.get()) t->SetText(std::to_string(workshop->ValueMaxLevel()));
-    if (plat::Button* b = closeBtn.get()) b->onClick.AddListener(this, &UIBattleUpgradeDetailPopupForm::OnCloseBtnClick);
+    if (plat::Button* b = closeBtn.get())
+        b->onClick.AddListener(this, &UIBattleUpgradeDetailPopupForm::OnCloseBtnClick);
     for (const char* name : {"currentLevelText", "maxLevelText"}) {
         if (plat::Text* t = uiBehavior->FindTextMeshProUGUI(name)) Kit::SetText(t, t->text());
     }
@@ -58,6 +59,8 @@ void UIBattleUpgradeDetailPopupForm::OnClose(bool isShutdown, void* userData) {
     UGuiFormEx::OnClose(isShutdown, userData);
 }
 
-void UIBattleUpgradeDetailPopupForm::OnCloseBtnClick() { Close(); }
+void UIBattleUpgradeDetailPopupForm::OnCloseBtnClick() {
+    Close();
+}
 
 }  // namespace Varnel

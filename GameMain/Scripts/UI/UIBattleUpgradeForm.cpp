@@ -31,7 +31,9 @@ using Kit = UpgradeScreenKit;
 
 namespace {
 // A group's price in coins: the float cost truncated to an integer.
-long long GroupCost(const Data::WorkshopGroupData& group) { return static_cast<long long>(group.Cost()); }
+long long GroupCost(const Data::WorkshopGroupData& group) {
+    return static_cast<long long>(group.Cost());
+}
 
 // The layouts of the active children that carry a content-size fitter, depth first.
 void RefreshContentFitters(plat::RectTransform* rect) {
@@ -82,16 +84,20 @@ void UIBattleUpgradeForm::OnOpen(void* userData) {
     UGuiFormEx::OnOpen(userData);
     Adapt();
     using H = plat::EventHandler;
-    Subscribe(MainFormTogglesEventArgs::EventId, H::Of(this, &UIBattleUpgradeForm::OnMainFormToggleValueChanged));
+    Subscribe(MainFormTogglesEventArgs::EventId,
+              H::Of(this, &UIBattleUpgradeForm::OnMainFormToggleValueChanged));
     Subscribe(PlayerCoinChangeEventArgs::EventId, H::Of(this, &UIBattleUpgradeForm::OnCoinChanged));
     const int last = dataPlayer ? static_cast<int>(dataPlayer->lastSelectedCategory) : 1;
-    plat::Toggle* restored = last == 3 ? incomeToggle.get() : last == 2 ? defenseToggle.get() : attackToggle.get();
+    plat::Toggle* restored = last == 3   ? incomeToggle.get()
+                             : last == 2 ? defenseToggle.get()
+                                         : attackToggle.get();
     if (restored) restored->SetIsOnWithoutNotify(true);
     for (plat::Toggle* other : {attackToggle.get(), defenseToggle.get(), incomeToggle.get()}) {
         if (other && other != restored) other->SetIsOnWithoutNotify(false);
     }
     currentCategory = last == 3 || last == 2 ? last : 1;
-    if (plat::Button* u = unlockBtn.get()) u->onClick.AddListener(this, &UIBattleUpgradeForm::OnUnlockBtnClick);
+    if (plat::Button* u = unlockBtn.get())
+        u->onClick.AddListener(this, &UIBattleUpgradeForm::OnUnlockBtnClick);
     if (plat::Toggle* t = attackToggle.get())
         t->onValueChanged.AddListener(this, &UIBattleUpgradeForm::OnAttackToggleValueChanged);
     if (plat::Toggle* t = defenseToggle.get())
@@ -111,7 +117,8 @@ void UIBattleUpgradeForm::OnOpen(void* userData) {
 
 void UIBattleUpgradeForm::OnClose(bool isShutdown, void* userData) {
     Kit::Fire(HideGuidePrintFingerEventArgs::Create());
-    if (plat::Button* u = unlockBtn.get()) u->onClick.RemoveListener(this, &UIBattleUpgradeForm::OnUnlockBtnClick);
+    if (plat::Button* u = unlockBtn.get())
+        u->onClick.RemoveListener(this, &UIBattleUpgradeForm::OnUnlockBtnClick);
     if (plat::Toggle* t = attackToggle.get())
         t->onValueChanged.RemoveListener(this, &UIBattleUpgradeForm::OnAttackToggleValueChanged);
     if (plat::Toggle* t = defenseToggle.get())
@@ -151,8 +158,10 @@ void UIBattleUpgradeForm::RefreshUI() {
     }
     Kit::SetActive(unlockNewType, nextUnlockGroup != nullptr);
     if (nextUnlockGroup) {
-        if (plat::Text* t = unlockGroupText.get()) t->SetText(plat::NetFormat("Unlock {0}", nextUnlockGroup->Title()));
-        if (plat::Text* t = unlockPriceText.get()) t->SetText(IntStringUtility::IntToString(GroupCost(*nextUnlockGroup)));
+        if (plat::Text* t = unlockGroupText.get())
+            t->SetText(plat::NetFormat("Unlock {0}", nextUnlockGroup->Title()));
+        if (plat::Text* t = unlockPriceText.get())
+            t->SetText(IntStringUtility::IntToString(GroupCost(*nextUnlockGroup)));
         RefreshUnlockState();
     }
     RefreshContentFitters(upgradeInfoContent.get());
@@ -178,7 +187,9 @@ void UIBattleUpgradeForm::OnMainFormToggleValueChanged(void*, plat::GameEventArg
     if (static_cast<MainFormTogglesEventArgs&>(e).ToggleType != MainFormToggleType::Upgrade) Close();
 }
 
-void UIBattleUpgradeForm::OnCoinChanged(void*, plat::GameEventArgs&) { RefreshUnlockState(); }
+void UIBattleUpgradeForm::OnCoinChanged(void*, plat::GameEventArgs&) {
+    RefreshUnlockState();
+}
 
 // The group costs its price: the coins are taken before it unlocks.
 void UIBattleUpgradeForm::OnUnlockBtnClick() {
@@ -186,7 +197,8 @@ void UIBattleUpgradeForm::OnUnlockBtnClick() {
     const long long cost = GroupCost(*nextUnlockGroup);
     if (!Kit::CanAfford(dataPlayer->userData->coinNum, cost)) return;
     Kit::PlaySound(EnumSound::Sound_UI_Tap);
-    if (cost > 0) dataPlayer->AddCoin(BIorF(static_cast<std::int64_t>(-cost)), "Upgrade", "WorkshopGroup", true);
+    if (cost > 0)
+        dataPlayer->AddCoin(BIorF(static_cast<std::int64_t>(-cost)), "Upgrade", "WorkshopGroup", true);
     dataPlayer->UnlockWorkshopGroup(nextUnlockGroup->Id());
     RefreshUI();
 }
@@ -210,6 +222,8 @@ void UIBattleUpgradeForm::OnIncomeToggleValueChanged(bool isOn) {
     if (isOn) SelectCategory(3);
 }
 
-void UIBattleUpgradeForm::OnAddCrownBtnClick() { RefreshUI(); }
+void UIBattleUpgradeForm::OnAddCrownBtnClick() {
+    RefreshUI();
+}
 
 }  // namespace Varnel

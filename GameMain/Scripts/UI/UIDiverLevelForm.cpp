@@ -26,10 +26,14 @@ PLAT_REGISTER_COMPONENT(UIDiverLevelForm);
 using Kit = UpgradeScreenKit;
 
 namespace {
-float TopEdge(plat::RectTransform* rect) { return rect ? rect->GetWorldCorners()[1].y : 0.0f; }
+float TopEdge(plat::RectTransform* rect) {
+    return rect ? rect->GetWorldCorners()[1].y : 0.0f;
+}
 }  // namespace
 
-int UIDiverLevelForm::ReachedLevel(const Data::UserData& user) { return std::max(user.level, user.playerLevel); }
+int UIDiverLevelForm::ReachedLevel(const Data::UserData& user) {
+    return std::max(user.level, user.playerLevel);
+}
 
 void UIDiverLevelForm::OnInit(void* userData) {
     UGuiFormEx::OnInit(userData);
@@ -79,7 +83,8 @@ void UIDiverLevelForm::ScrollToReached() {
 }
 
 void UIDiverLevelForm::OnClose(bool isShutdown, void* userData) {
-    if (plat::Button* c = close_btn.get()) c->onClick.RemoveListener(this, &UIDiverLevelForm::OnCloseBtnClick);
+    if (plat::Button* c = close_btn.get())
+        c->onClick.RemoveListener(this, &UIDiverLevelForm::OnCloseBtnClick);
     if (plat::GameObject* u = attr_tips_unlock_btn.get()) {
         if (auto* button = u->GetComponent<plat::Button>())
             button->onClick.RemoveListener(this, &UIDiverLevelForm::OnAttrUnlockBtnClick);
@@ -122,7 +127,8 @@ void UIDiverLevelForm::ShowAttrTips(bool show, UIDiverLevelCell* cell) {
     const bool levelReached = ReachedLevel(user) >= step->UnlockLevel();
     Kit::SetActive(attr_tips_lock_text, next && !levelReached);
     if (plat::GameObject* lock = attr_tips_lock_text.get()) {
-        if (auto* text = lock->GetComponent<plat::Text>()) text->SetText(plat::NetFormat("Unlock in level {0}", step->UnlockLevel()));
+        if (auto* text = lock->GetComponent<plat::Text>())
+            text->SetText(plat::NetFormat("Unlock in level {0}", step->UnlockLevel()));
     }
     Kit::SetActive(attr_tips_unlock_btn, next && levelReached);
     if (plat::Text* cost = attr_tips_unlock_cost.get()) {

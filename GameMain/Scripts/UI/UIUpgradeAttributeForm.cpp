@@ -51,6 +51,7 @@ void UIUpgradeAttributeForm::OnInit(void* userData) {
         list->onBeginDragAction = [this] { OnBeginDrag(); };
     }
     uiUpgradeTipItem = b->Find<UIUpgradeTipItem>("UIUpradeTipItem");
+    if (UIUpgradeTipItem* tip = uiUpgradeTipItem.get()) tip->Init();
     line = b->FindGameObject("line");
     btnBg = b->FindButton("btnBg");
     if (::DataComponent* data = GameEntry::Data()) {
@@ -111,9 +112,11 @@ void UIUpgradeAttributeForm::SetCell(plat::RectTransform* cellObject, int index)
     auto* cell = cellObject ? cellObject->gameObject()->GetComponent<UIUpgradeAttrCell>() : nullptr;
     if (!cell || index < 0 || index >= GetItemCount()) return;
     const int id = upgradeIds[index];
-    std::shared_ptr<Data::UpgradeData> node = id < 0 || !dataUpgrade ? nullptr : dataUpgrade->GetUpgradeData(id);
+    std::shared_ptr<Data::UpgradeData> node =
+        id < 0 || !dataUpgrade ? nullptr : dataUpgrade->GetUpgradeData(id);
     cell->ConfigureCell(
-        index, std::move(node), [this](bool show, UIUpgradeAttrCell* c) { ShowAttrTips(show, c); }, line.get());
+        index, std::move(node), [this](bool show, UIUpgradeAttrCell* c) { ShowAttrTips(show, c); },
+        line.get());
 }
 
 // The lock of the node the player is to buy next, while it is in view; else the lock under the second
@@ -133,10 +136,13 @@ void UIUpgradeAttributeForm::OpenUserGuideForm() {
     const bool* done = dataPlayer->userData->userGuideDic.Find(Data::UserGuideType::UpgradeUnlock);
     if (done && *done) return;
     if (plat::UIModule* ui = GameEntry::UI())
-        UIExtension::OpenUIForm(*ui, EnumUIForm::UIGuideUnlockUpgradeForm, UIGuideUnlockUpgradeParam::Create(GuideTarget()));
+        UIExtension::OpenUIForm(*ui, EnumUIForm::UIGuideUnlockUpgradeForm,
+                                UIGuideUnlockUpgradeParam::Create(GuideTarget()));
 }
 
-void UIUpgradeAttributeForm::SetUserGuideTargetUICanvas() { SwitchOffOverrideSorting(GuideTarget()); }
+void UIUpgradeAttributeForm::SetUserGuideTargetUICanvas() {
+    SwitchOffOverrideSorting(GuideTarget());
+}
 
 void UIUpgradeAttributeForm::ShowAttrTips(bool show, UIUpgradeAttrCell* cell) {
     UIUpgradeTipItem* tip = uiUpgradeTipItem.get();
@@ -171,7 +177,9 @@ void UIUpgradeAttributeForm::OnCostCoinSuccess() {
     }
 }
 
-void UIUpgradeAttributeForm::OnClickBtnBg() { ShowAttrTips(false, nullptr); }
+void UIUpgradeAttributeForm::OnClickBtnBg() {
+    ShowAttrTips(false, nullptr);
+}
 
 void UIUpgradeAttributeForm::OnBeginDrag() {
     selectCell.Reset();

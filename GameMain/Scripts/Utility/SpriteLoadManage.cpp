@@ -7,9 +7,9 @@
 namespace Varnel {
 
 const char* const SpriteLoadManage::DefaultAtlases[20] = {
-    "BattleBg", "BattleForm", "CardSkillIcon", "Community", "DungeonForm", "Episode",  "Icons",
-    "Loading",  "MainForm",   "Shop",          "Texture",   "UnitAtk",     "UnitIcon", "UnitSkill",
-    "UpgradeIcon", "Hero",    "Equip",         "AttackDot", "BallLevel", "Level"};
+    "BattleBg",    "BattleForm", "CardSkillIcon", "Community", "DungeonForm", "Episode",  "Icons",
+    "Loading",     "MainForm",   "Shop",          "Texture",   "UnitAtk",     "UnitIcon", "UnitSkill",
+    "UpgradeIcon", "Hero",       "Equip",         "AttackDot", "BallLevel",   "Level"};
 
 AssetLoadCache<const plat::SpriteAtlas>& SpriteLoadManage::Cache() {
     // The engine's asset cache owns parsed atlases, so templates and screens share one copy.
@@ -17,7 +17,8 @@ AssetLoadCache<const plat::SpriteAtlas>& SpriteLoadManage::Cache() {
         "sprite atlas", [](const std::string& path, const plat::TextAsset&, std::string& error) {
             const plat::SpriteAtlas* atlas = plat::AssetCache::GetAtlas(path);
             if (!atlas) error = "not a sprite atlas";
-            return atlas ? std::shared_ptr<const plat::SpriteAtlas>(atlas, [](const plat::SpriteAtlas*) {}) : nullptr;
+            return atlas ? std::shared_ptr<const plat::SpriteAtlas>(atlas, [](const plat::SpriteAtlas*) {})
+                         : nullptr;
         });
     return cache;
 }

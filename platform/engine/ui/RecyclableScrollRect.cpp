@@ -136,12 +136,14 @@ void RecyclableScrollRect::Refresh(bool rebuild) {
         cell->gameObject()->SetActive(true);
         m_dataSource->SetCell(cell, i);
     }
-    // Cells under the content in row order, so drawing and child order follow the list.
+    // Cells under the content in row order (or the reverse), so drawing and child order follow the list.
     std::vector<Slot> shown;
     for (const Slot& s : m_cells) {
         if (s.index >= 0) shown.push_back(s);
     }
-    std::sort(shown.begin(), shown.end(), [](const Slot& a, const Slot& b) { return a.index < b.index; });
+    std::sort(shown.begin(), shown.end(), [this](const Slot& a, const Slot& b) {
+        return lowerRowsFirst ? a.index > b.index : a.index < b.index;
+    });
     const int base = proto && proto->parent() == content.get() ? 1 : 0;
     for (std::size_t k = 0; k < shown.size(); ++k) shown[k].cell->SetSiblingIndex(base + static_cast<int>(k));
 }
@@ -161,6 +163,7 @@ bool RecyclableScrollRect::ReadField(std::string_view f, const nlohmann::json& v
     if (f == "spacing") return r.Read(v, spacing);
     if (f == "paddingTop") return r.Read(v, paddingTop);
     if (f == "paddingBottom") return r.Read(v, paddingBottom);
+    if (f == "lowerRowsFirst") return r.Read(v, lowerRowsFirst);
     return ScrollRect::ReadField(f, v, r);
 }
 

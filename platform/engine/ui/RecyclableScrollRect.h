@@ -19,6 +19,8 @@ public:
     float spacing = 0.0f;
     float paddingTop = 0.0f;
     float paddingBottom = 0.0f;
+    // Draw lower rows first, so that what a row draws upward (a track to the row above) goes under it.
+    bool lowerRowsFirst = false;
     // Runs when the player starts dragging the list.
     std::function<void()> onBeginDragAction;
 

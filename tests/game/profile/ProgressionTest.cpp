@@ -248,7 +248,8 @@ TEST_F(UpgradeTest, NodesAreBoughtInOrderAndOnlyWhenPaidFor) {
     EXPECT_EQ(AnalyticsEvents("design").back()["name"], "Upgrade:Upgrade_2");
 }
 
-TEST_F(UpgradeTest, UpgradeRedPointNeedsLevelAndMoreCoinsThanTheCost) {
+// The tab follows the chain's own rule: a dot as soon as the coins reach the cost.
+TEST_F(UpgradeTest, UpgradeRedPointNeedsLevelAndCoinsThatReachTheCost) {
     struct Case {
         bool unlocked;
         int maxId, playerLevel;
@@ -256,10 +257,11 @@ TEST_F(UpgradeTest, UpgradeRedPointNeedsLevelAndMoreCoinsThanTheCost) {
         bool dot;
     };
     const Case cases[] = {
-        {true, 0, 1, 100, false},                              // coins equal to the cost: no dot
-        {true, 0, 1, 101, true},   {false, 0, 1, 101, false},  // locked
-        {true, 2, 3, 1000, false},                             // level too low for node 3
-        {true, 2, 4, 1000, true},  {true, 3, 9, 1e9f, false},  // every node bought: no row, no dot
+        {true, 0, 1, 100, true},                                // coins equal to the cost: a dot
+        {true, 0, 1, 99.9f, false},                             // short of it by a fraction
+        {true, 0, 1, 101, true},    {false, 0, 1, 101, false},  // locked
+        {true, 2, 3, 1000, false},                              // level too low for node 3
+        {true, 2, 4, 1000, true},   {true, 3, 9, 1e9f, false},  // every node bought: no row, no dot
     };
     for (const auto& c : cases) {
         user().functionUnlockDic.Set(FunctionUnlockType::Upgrade, {c.unlocked, false});

@@ -103,7 +103,8 @@ bool DataPlayer::IsShowUpgradeRedPoint() const {
     if (!Unlocked(*userData, FunctionUnlockType::Upgrade)) return false;
     for (const auto& row : RequireTables().GetUpgradeRows()) {
         if (row.Id != userData->maxUnlockUpgradeId + 1) continue;
-        return userData->playerLevel >= row.PlayerLv && userData->coinNum.f > static_cast<float>(row.Cost);
+        // The same rule as the chain's own node: affordable means the coins' integer value reaches the cost.
+        return userData->playerLevel >= row.PlayerLv && userData->coinNum.bi >= plat::BigInteger(row.Cost);
     }
     return false;  // every node bought
 }

@@ -107,9 +107,13 @@ void UIBattleUpgradeAttrCell::OnUpgradeBtnClick() {
     InnerRefreshUI();
 }
 
-void UIBattleUpgradeAttrCell::OnAttributeDetailBtnClick() { Kit::PlaySound(EnumSound::Sound_UI_Tap); }
+void UIBattleUpgradeAttrCell::OnAttributeDetailBtnClick() {
+    Kit::PlaySound(EnumSound::Sound_UI_Tap);
+}
 
-void UIBattleUpgradeAttrCell::OnCrownChanged(void*, plat::GameEventArgs&) { OuterRefreshUI(); }
+void UIBattleUpgradeAttrCell::OnCrownChanged(void*, plat::GameEventArgs&) {
+    OuterRefreshUI();
+}
 
 void UIBattleUpgradeAttrCell::OnDisable() {
     if (!eventSubscriber) return;
@@ -118,6 +122,8 @@ void UIBattleUpgradeAttrCell::OnDisable() {
     eventSubscriber = nullptr;
 }
 
-void UIBattleUpgradeAttrCell::OnDestroy() { OnDisable(); }
+void UIBattleUpgradeAttrCell::OnDestroy() {
+    OnDisable();
+}
 
 }  // namespace Varnel

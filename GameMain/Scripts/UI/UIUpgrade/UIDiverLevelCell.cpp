@@ -41,7 +41,8 @@ void UIDiverLevelCell::OnEnable() {
     if (!eventSubscriber) eventSubscriber = EventSubscriber::Create(this);
     eventSubscriber->Subscribe(PlayerCoinChangeEventArgs::EventId,
                                plat::EventHandler::Of(this, &UIDiverLevelCell::OnPlayerCoinChange));
-    if (plat::Button* b = attribute_btn.get()) b->onClick.AddListener(this, &UIDiverLevelCell::OnAttributeButtonClick);
+    if (plat::Button* b = attribute_btn.get())
+        b->onClick.AddListener(this, &UIDiverLevelCell::OnAttributeButtonClick);
 }
 
 void UIDiverLevelCell::OnDisable() {
@@ -77,12 +78,14 @@ void UIDiverLevelCell::FreshUI() {
     auto* attributes = data ? data->GetData<Data::DataAttribute>() : nullptr;
     auto* track = data ? data->GetData<Data::DataDiverLevel>() : nullptr;
     if (auto attr = attributes ? attributes->GetAttributeData(diverLevelData->AttributeType()) : nullptr) {
-        if (plat::Image* icon = attribute_icon.get()) icon->SetSprite(SpriteLoadManage::Sprite(attr->Atlas(), attr->Icon()));
+        if (plat::Image* icon = attribute_icon.get())
+            icon->SetSprite(SpriteLoadManage::Sprite(attr->Atlas(), attr->Icon()));
     }
     if (plat::Image* l = line.get()) {
         const bool below = track && id < track->MaxLevel();
         Kit::SetActive(l->gameObject(), below);
-        l->SetSprite(SpriteLoadManage::Sprite("Level", id < user.diverLevel ? "rwsj_langan" : "rwsj_zonggan"));
+        l->SetSprite(
+            SpriteLoadManage::Sprite("Level", id < user.diverLevel ? "rwsj_langan" : "rwsj_zonggan"));
     }
     Kit::SetActive(UpPoint, CanClimb());
     const bool shown = diverLevelData->ShowLevel() > 0;
@@ -93,7 +96,8 @@ void UIDiverLevelCell::FreshUI() {
     }
     if (plat::Button* b = attribute_btn.get()) {
         if (auto* image = b->gameObject()->GetComponent<plat::Image>())
-            image->SetSprite(SpriteLoadManage::Sprite("Level", id <= user.diverLevel ? "rwsj_shikuang_lan" : "rwsj_shikuang"));
+            image->SetSprite(SpriteLoadManage::Sprite(
+                "Level", id <= user.diverLevel ? "rwsj_shikuang_lan" : "rwsj_shikuang"));
     }
 }
 
@@ -101,8 +105,12 @@ void UIDiverLevelCell::OnAttributeButtonClick() {
     if (tipsShow) tipsShow(true, this);
 }
 
-void UIDiverLevelCell::OnPlayerCoinChange(void*, plat::GameEventArgs&) { FreshUI(); }
+void UIDiverLevelCell::OnPlayerCoinChange(void*, plat::GameEventArgs&) {
+    FreshUI();
+}
 
-int UIDiverLevelCell::GetId() const { return diverLevelData ? diverLevelData->Id() : -1; }
+int UIDiverLevelCell::GetId() const {
+    return diverLevelData ? diverLevelData->Id() : -1;
+}
 
 }  // namespace Varnel

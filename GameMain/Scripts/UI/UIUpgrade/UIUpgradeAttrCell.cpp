@@ -88,7 +88,8 @@ void UIUpgradeAttrCell::ConfigureCell(int index, std::shared_ptr<Data::UpgradeDa
     ReFreshUI();
     // The marker sits on the first attack node of the next player level.
     bgLine.Reset();
-    if (upgradeData && dataPlayer && Kit::ParseUpgradeAttr(upgradeData->AttriType()) == EnumUpgradeAttr::ATK &&
+    if (upgradeData && dataPlayer &&
+        Kit::ParseUpgradeAttr(upgradeData->AttriType()) == EnumUpgradeAttr::ATK &&
         upgradeData->PlayerLv() == dataPlayer->userData->playerLevel + 1) {
         bgLine = bg;
         RefreshBgLine();
@@ -101,14 +102,21 @@ void UIUpgradeAttrCell::RefreshBgLine() {
     if (marker && at) marker->transform()->SetPosition(at->position());
 }
 
-void UIUpgradeAttrCell::LateUpdate() { RefreshBgLine(); }
+void UIUpgradeAttrCell::LateUpdate() {
+    RefreshBgLine();
+}
 
 const plat::Sprite* UIUpgradeAttrCell::LoadAttrSprite(EnumUpgradeAttr attr) {
     switch (attr) {
-        case EnumUpgradeAttr::ATK: return SpriteLoadManage::Sprite("Community", "ui_common_item_3");
-        case EnumUpgradeAttr::HP: return SpriteLoadManage::Sprite("Community", "ui_common_item_2");
-        case EnumUpgradeAttr::DEF: return SpriteLoadManage::Sprite("Community", "ui_common_item_1");
-        default: plat::Console::LogError("xx"); return nullptr;
+        case EnumUpgradeAttr::ATK:
+            return SpriteLoadManage::Sprite("Community", "ui_common_item_3");
+        case EnumUpgradeAttr::HP:
+            return SpriteLoadManage::Sprite("Community", "ui_common_item_2");
+        case EnumUpgradeAttr::DEF:
+            return SpriteLoadManage::Sprite("Community", "ui_common_item_1");
+        default:
+            plat::Console::LogError("xx");
+            return nullptr;
     }
 }
 
@@ -116,7 +124,8 @@ bool UIUpgradeAttrCell::HasRedPoint() const {
     if (!upgradeData || !dataPlayer) return false;
     const auto& user = *dataPlayer->userData;
     return user.maxUnlockUpgradeId < upgradeData->Id() && upgradeData->PlayerLv() <= user.playerLevel &&
-           upgradeData->Id() == user.maxUnlockUpgradeId + 1 && Kit::CanAfford(user.coinNum, upgradeData->Cost());
+           upgradeData->Id() == user.maxUnlockUpgradeId + 1 &&
+           Kit::CanAfford(user.coinNum, upgradeData->Cost());
 }
 
 void UIUpgradeAttrCell::ReFreshUI() {
@@ -148,8 +157,12 @@ void UIUpgradeAttrCell::ReFreshUI() {
             Kit::SetActive(lockLvBg, user.playerLevel < upgradeData->PlayerLv());
             break;
         case EnumUpgradeAttr::HP:
-        case EnumUpgradeAttr::DEF: Kit::SetActive(lvInfo, false); break;
-        default: plat::Console::LogError("xx"); break;
+        case EnumUpgradeAttr::DEF:
+            Kit::SetActive(lvInfo, false);
+            break;
+        default:
+            plat::Console::LogError("xx");
+            break;
     }
     Data::DataUpgrade* chain = GameEntry::Data() ? GameEntry::Data()->GetData<Data::DataUpgrade>() : nullptr;
     if (chain && upgradeData->Id() == chain->GetMaxId()) {
@@ -172,10 +185,13 @@ void UIUpgradeAttrCell::OnAttributeButtonClick() {
     if (tipsShow) tipsShow(true, this);
 }
 
-void UIUpgradeAttrCell::OnPlayerCoinChange(void*, plat::GameEventArgs&) { ReFreshUI(); }
+void UIUpgradeAttrCell::OnPlayerCoinChange(void*, plat::GameEventArgs&) {
+    ReFreshUI();
+}
 
 void UIUpgradeAttrCell::PlayCellUnlockAnim() {
-    for (auto [view, animation] : {std::pair{StarSpine.get(), "star"}, std::pair{CircleSpine.get(), "animation"}}) {
+    for (auto [view, animation] :
+         {std::pair{StarSpine.get(), "star"}, std::pair{CircleSpine.get(), "animation"}}) {
         if (!view) continue;
         view->SetActive(true);
         auto* graphic = view->GetComponent<plat::SkeletonGraphic>();
@@ -196,6 +212,8 @@ plat::Vector3 UIUpgradeAttrCell::Position() const {
     return r ? r->transform()->position() : transform()->position();
 }
 
-int UIUpgradeAttrCell::GetId() const { return upgradeData ? upgradeData->Id() : -1; }
+int UIUpgradeAttrCell::GetId() const {
+    return upgradeData ? upgradeData->Id() : -1;
+}
 
 }  // namespace Varnel

@@ -20,6 +20,12 @@ using Data::EnumUpgradeAttr;
 using Kit = UpgradeScreenKit;
 
 void UIUpgradeTipItem::Awake() {
+    Init();
+}
+
+void UIUpgradeTipItem::Init() {
+    if (m_initialised) return;
+    m_initialised = true;
     uiBehavior = gameObject()->GetComponent<UIBehavior>();
     if (!uiBehavior) uiBehavior = gameObject()->AddComponent<UIBehavior>();
     uiBehavior->EnsureIndexed();
@@ -33,7 +39,8 @@ void UIUpgradeTipItem::Awake() {
     textPrice = b->FindTextMeshProUGUI("textPrice");
     if (::DataComponent* data = GameEntry::Data()) dataPlayer = data->GetData<Data::DataPlayer>();
     InitDic();
-    if (plat::Button* button = btnUnlock.get()) button->onClick.AddListener(this, &UIUpgradeTipItem::OnClickUnlockBtn);
+    if (plat::Button* button = btnUnlock.get())
+        button->onClick.AddListener(this, &UIUpgradeTipItem::OnClickUnlockBtn);
 }
 
 void UIUpgradeTipItem::OnDestroy() {
@@ -48,6 +55,7 @@ void UIUpgradeTipItem::InitDic() {
 }
 
 void UIUpgradeTipItem::SetData(std::shared_ptr<Data::UpgradeData> data, std::function<void()> callback) {
+    Init();
     upgradeData = std::move(data);
     clickCallback = std::move(callback);
     RefreshUI();
@@ -64,7 +72,8 @@ void UIUpgradeTipItem::RefreshUI() {
         plat::Log::Error("Unknown upgrade attribute type: {}", upgradeData->AttriType());
     }
     Kit::SetText(tipTitle.get(), title);
-    Kit::SetText(textAttrValue.get(), title + " +" + IntStringUtility::IntToString2(upgradeData->AttriValue()));
+    Kit::SetText(textAttrValue.get(),
+                 title + " +" + IntStringUtility::IntToString2(upgradeData->AttriValue()));
     Kit::SetWord(textBuy.get(), WordIDs::UIUpgradeAttributeForm_btnUnlock_textBuy);
     if (plat::Text* t = textPrice.get()) t->SetText(IntStringUtility::IntToString2(upgradeData->Cost()));
     const bool bought = user.maxUnlockUpgradeId >= upgradeData->Id();
@@ -74,7 +83,8 @@ void UIUpgradeTipItem::RefreshUI() {
         Kit::SetActive(buy, false);
         Kit::SetActive(unlockSign, false);
         Kit::SetActive(tip, true);
-        Kit::SetText(textTip.get(), plat::NetFormat(Kit::Word(WordIDs::UIUpgradeTipItem_tipText2), upgradeData->PlayerLv()));
+        Kit::SetText(textTip.get(),
+                     plat::NetFormat(Kit::Word(WordIDs::UIUpgradeTipItem_tipText2), upgradeData->PlayerLv()));
     } else if (!bought && upgradeData->Id() == user.maxUnlockUpgradeId + 1) {
         Kit::SetActive(buy, true);
         Kit::SetActive(unlockSign, false);
@@ -97,7 +107,8 @@ void UIUpgradeTipItem::OnClickUnlockBtn() {
     const auto& user = *dataPlayer->userData;
     // The purchase itself holds the rules, not only the button being shown: the next node, the level
     // reached and the coins.
-    if (upgradeData->Id() != user.maxUnlockUpgradeId + 1 || user.playerLevel < upgradeData->PlayerLv()) return;
+    if (upgradeData->Id() != user.maxUnlockUpgradeId + 1 || user.playerLevel < upgradeData->PlayerLv())
+        return;
     if (!Kit::CanAfford(user.coinNum, upgradeData->Cost())) return;
     Kit::PlaySound(EnumSound::Sound_UI_Upgrade);
     if (!dataPlayer->UpgradePlayerAttr(upgradeData->Id())) return;

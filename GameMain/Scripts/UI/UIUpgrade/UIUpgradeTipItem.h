@@ -36,6 +36,8 @@ public:
     void RefreshUI();
     void OnClickUnlockBtn();
     void InitDic();
+    // Finds its parts and wires the buy button; once, whether the tooltip was shown yet or not.
+    void Init();
     const std::shared_ptr<Data::UpgradeData>& Shown() const { return upgradeData; }
 
 protected:
@@ -51,6 +53,7 @@ private:
     std::shared_ptr<Data::UpgradeData> upgradeData;
     std::function<void()> clickCallback;
     std::map<Data::EnumUpgradeAttr, std::string> upgradeAttrDic;
+    bool m_initialised = false;
 };
 
 }  // namespace Varnel

@@ -20,7 +20,9 @@ std::string UpgradeScreenKit::Word(WordIDs id) {
     return plat::LocalizationPackage::Instance().GetText(static_cast<int>(id));
 }
 
-void UpgradeScreenKit::SetWord(plat::Text* text, WordIDs id) { SetText(text, Word(id)); }
+void UpgradeScreenKit::SetWord(plat::Text* text, WordIDs id) {
+    SetText(text, Word(id));
+}
 
 void UpgradeScreenKit::SetPriceColor(plat::Text* text, bool affordable) {
     if (text) text->color = affordable ? Affordable : TooDear;

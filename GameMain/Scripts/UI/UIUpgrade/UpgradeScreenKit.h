@@ -28,7 +28,9 @@ public:
     static void SetActive(plat::GameObject* go, bool active) {
         if (go && go->activeSelf() != active) go->SetActive(active);
     }
-    static void SetActive(const plat::Handle<plat::GameObject>& go, bool active) { SetActive(go.get(), active); }
+    static void SetActive(const plat::Handle<plat::GameObject>& go, bool active) {
+        SetActive(go.get(), active);
+    }
     // The text and the current language's font for it.
     static void SetText(plat::Text* text, const std::string& value);
     static void SetWord(plat::Text* text, WordIDs id);

@@ -54,7 +54,8 @@ void UIBattleUpgradeDetailPopupForm::OnOpen(void* userData) {
 }
 
 void UIBattleUpgradeDetailPopupForm::OnClose(bool isShutdown, void* userData) {
-    Kit::PlaySound(EnumSound::Sound_UI_Tap);
+    // At shutdown the sound tables are gone already.
+    if (!isShutdown) Kit::PlaySound(EnumSound::Sound_UI_Tap);
     if (plat::Button* b = closeBtn.get()) b->onClick.RemoveAllListeners();
     UGuiFormEx::OnClose(isShutdown, userData);
 }

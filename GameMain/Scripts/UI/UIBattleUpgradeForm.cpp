@@ -13,13 +13,12 @@
 #include "GameMain/Scripts/UI/UIUpgrade/UpgradeScreenKit.h"
 #include "GameMain/Scripts/Utility/IntStringUtility.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
+#include "GameMain/Scripts/Utility/UIUtility.h"
 #include "framework-additions/data/DataComponent.h"
 #include "platform/core/DotNetFormat.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/ContentSizeFitter.h"
-#include "platform/engine/ui/LayoutRebuilder.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
 
@@ -35,14 +34,6 @@ long long GroupCost(const Data::WorkshopGroupData& group) {
     return static_cast<long long>(group.Cost());
 }
 
-// The layouts of the active children that carry a content-size fitter, depth first.
-void RefreshContentFitters(plat::RectTransform* rect) {
-    if (!rect || !rect->gameObject()->activeInHierarchy()) return;
-    for (int i = 0; i < rect->childCount(); ++i)
-        RefreshContentFitters(dynamic_cast<plat::RectTransform*>(rect->GetChild(i)));
-    if (rect->gameObject()->GetComponent<plat::ContentSizeFitter>())
-        plat::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
-}
 }  // namespace
 
 void UIBattleUpgradeForm::OnInit(void* userData) {
@@ -164,7 +155,7 @@ void UIBattleUpgradeForm::RefreshUI() {
             t->SetText(IntStringUtility::IntToString(GroupCost(*nextUnlockGroup)));
         RefreshUnlockState();
     }
-    RefreshContentFitters(upgradeInfoContent.get());
+    UIUtility::RefreshContentFitters(upgradeInfoContent.get());
     RefreshLocalization();
 }
 

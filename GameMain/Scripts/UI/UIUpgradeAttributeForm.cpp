@@ -22,7 +22,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RecyclableScrollRect.h"
-#include "platform/framework/UIModule.h"
+#include "platform/framework/ui/UIModule.h"
 
 namespace Varnel {
 

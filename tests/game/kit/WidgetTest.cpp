@@ -45,13 +45,16 @@ TEST_F(Widgets, AHeldButtonRepeatsOneDelayAndThenOnePeriodAfterThePress) {
     struct Case {
         const char* name;
         bool interactable;
-        int ticks;  // of 1/64 s
+        int ticks;
         int repeats;
+        float tick = 1.0f / 64.0f;
     };
     const std::vector<Case> cases = {
         {"released at 0.55 s", true, 35, 0},
         {"released at 0.75 s", true, 48, 2},
         {"not interactable", false, 48, 0},
+        // Frames of 1/60 s: still every 0.1 s (0.6 s, 0.7 s, ... 1.5 s), not every seventh frame.
+        {"held 1.5 s at 60 frames a second", true, 90, 10, 1.0f / 60.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,7 +64,7 @@ TEST_F(Widgets, AHeldButtonRepeatsOneDelayAndThenOnePeriodAfterThePress) {
         hold->SetHoldBtn([&] { ++repeats; }, 0.1f);
         plat::PointerEventData e;
         hold->OnPointerDown(e);
-        for (int i = 0; i < c.ticks; ++i) hold->Tick(1.0f / 64.0f);
+        for (int i = 0; i < c.ticks; ++i) hold->Tick(c.tick);
         hold->OnPointerUp(e);
         for (int i = 0; i < 64; ++i) hold->Tick(1.0f / 64.0f);
         EXPECT_EQ(repeats, c.repeats);

@@ -24,7 +24,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/World.h"
 #include "platform/engine/autoplay/AutoplayScript.h"
-#include "platform/framework/SettingStore.h"
+#include "platform/framework/setting/SettingStore.h"
 #include "platform/render/SoftwareRenderBackend.h"
 
 // The real game, headless on the staged content, with the software renderer for screenshots. A test gives
@@ -44,12 +44,13 @@ public:
             if (!m_log.Contains("Game/Game.scene' OK")) return false;
             auto* data = Varnel::GameEntry::Data();
             auto* player = data ? data->GetData<Varnel::Data::DataPlayer>() : nullptr;
-            return player && player->userData && Varnel::GameEntry::UI() && Varnel::SpriteLoadManage::IsPreloadReady() &&
-                   Varnel::SpriteLoadManage::Atlas("Level");
+            return player && player->userData && Varnel::GameEntry::UI() &&
+                   Varnel::SpriteLoadManage::IsPreloadReady() && Varnel::SpriteLoadManage::Atlas("Level");
         });
         // Without a level procedure the loading window stays over everything; screens are tested under it.
         Do("loading window away", [] {
-            if (plat::GameObject* loading = plat::GameObject::Find("UIUpdateResourceForm")) loading->SetActive(false);
+            if (plat::GameObject* loading = plat::GameObject::Find("UIUpdateResourceForm"))
+                loading->SetActive(false);
         });
     }
     ~ScreenRun() override {
@@ -99,19 +100,20 @@ protected:
     void OnLoopReady(plat::MainLoop& loop) override {
         m_backend = std::make_unique<plat::SoftwareRenderBackend>();
         plat::World::Instance().SetRenderBackend(m_backend.get());
-        loop.AddPhaseHandler(plat::FramePhase::LateUpdate, "screen-steps", [this, &loop](const plat::FrameTime&) {
-            if (m_index >= m_steps.size()) {
-                loop.RequestQuit(0);
-                return;
-            }
-            if (m_steps[m_index].second()) {
-                ++m_index;
-                m_framesInStep = 0;
-            } else if (++m_framesInStep > 3000) {
-                m_failed = m_steps[m_index].first;
-                loop.RequestQuit(5);
-            }
-        });
+        loop.AddPhaseHandler(plat::FramePhase::LateUpdate, "screen-steps",
+                             [this, &loop](const plat::FrameTime&) {
+                                 if (m_index >= m_steps.size()) {
+                                     loop.RequestQuit(0);
+                                     return;
+                                 }
+                                 if (m_steps[m_index].second()) {
+                                     ++m_index;
+                                     m_framesInStep = 0;
+                                 } else if (++m_framesInStep > 3000) {
+                                     m_failed = m_steps[m_index].first;
+                                     loop.RequestQuit(5);
+                                 }
+                             });
     }
     void OnStopping() override { plat::World::Instance().SetRenderBackend(nullptr); }
 
@@ -122,7 +124,9 @@ private:
         o.frames = 30000;
         o.seed = 7;
         o.logLevel = "info";
-        o.userDir = (std::filesystem::temp_directory_path() / ("varnel-upgrades-" + name + "-" + std::to_string(::getpid()))).string();
+        o.userDir = (std::filesystem::temp_directory_path() /
+                     ("varnel-upgrades-" + name + "-" + std::to_string(::getpid())))
+                        .string();
         o.contentDir = VARNEL_CONTENT_DIR;
         std::filesystem::remove_all(o.userDir);
         std::filesystem::create_directories(o.userDir);

@@ -18,7 +18,8 @@ using Data::EnumEffectType;
 namespace {
 
 UIUpgradeAttributeForm* Chain() {
-    return dynamic_cast<UIUpgradeAttributeForm*>(UIExtension::GetUIForm(*GameEntry::UI(), EnumUIForm::UIUpgradeAttributeForm));
+    return dynamic_cast<UIUpgradeAttributeForm*>(
+        UIExtension::GetUIForm(*GameEntry::UI(), EnumUIForm::UIUpgradeAttributeForm));
 }
 UIUpgradeAttrCell* CellOf(int id) {
     UIUpgradeAttributeForm* form = Chain();
@@ -34,13 +35,17 @@ plat::GameObject* TipChild(const char* name) {
     auto* finder = Chain()->Tip()->gameObject()->GetComponent<UIBehavior>();
     return finder->FindGameObject(name);
 }
-bool TipShown() { return Chain()->Tip()->gameObject()->activeSelf(); }
+bool TipShown() {
+    return Chain()->Tip()->gameObject()->activeSelf();
+}
 // Where the lower edge of a row sits, from the top of the view.
 float LowerEdgeInView(int index) {
     plat::RecyclableScrollRect* list = Chain()->List();
     return (index + 1) * list->rowHeight() - list->scrollOffset();
 }
-float ViewHeight() { return Chain()->List()->rectTransform()->rect().height; }
+float ViewHeight() {
+    return Chain()->List()->rectTransform()->rect().height;
+}
 
 }  // namespace
 
@@ -69,7 +74,8 @@ TEST(UpgradeChainScreen, BuyTheNextNodeWithExactlyItsPrice) {
         EXPECT_EQ(ids[123], -1);
         // The lower edge of node 2's row on the middle, unless the list's end holds it lower.
         const float edge = LowerEdgeInView(form->IndexOfId(2));
-        EXPECT_TRUE(std::abs(edge - ViewHeight() / 2) < 1 || form->List()->scrollOffset() == form->List()->maxScrollOffset())
+        EXPECT_TRUE(std::abs(edge - ViewHeight() / 2) < 1 ||
+                    form->List()->scrollOffset() == form->List()->maxScrollOffset())
             << edge;
         ASSERT_NE(CellOf(1), nullptr) << "node 1 is in view";
         EXPECT_TRUE(CellOf(1)->HasRedPoint()) << "coins equal to the cost are enough";
@@ -118,9 +124,8 @@ TEST(UpgradeChainScreen, BuyTheNextNodeWithExactlyItsPrice) {
         EXPECT_FALSE(ScreenRun::Player()->IsShowUpgradeRedPoint());
     });
     run.Screenshot("chain-bought");
-    run.Do("coins for node 2", [] {
-        ScreenRun::Player()->AddCoin(BIorF(static_cast<std::int64_t>(118)), "Test", "Test", true);
-    });
+    run.Do("coins for node 2",
+           [] { ScreenRun::Player()->AddCoin(BIorF(static_cast<std::int64_t>(118)), "Test", "Test", true); });
     run.Frames(3);
     run.Do("the red point follows the coins", [] { EXPECT_TRUE(CellOf(2)->HasRedPoint()); });
     // The marker sits on the first attack node of the next player level.
@@ -170,7 +175,9 @@ TEST(UpgradeChainScreen, ThePurchaseChecksOrderAndLevelItself) {
 // bought shows the top.
 TEST(UpgradeChainScreen, ALongScrollReusesAScreenfulOfCells) {
     ScreenRun run("chain-scroll");
-    run.Do("open", [] { ASSERT_TRUE(UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIUpgradeAttributeForm)); });
+    run.Do("open", [] {
+        ASSERT_TRUE(UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIUpgradeAttributeForm));
+    });
     run.Then("chain open", [] { return Chain() && Chain()->Visible(); });
     run.Frames(5);
     auto drags = std::make_shared<int>(0);
@@ -197,16 +204,17 @@ TEST(UpgradeChainScreen, ALongScrollReusesAScreenfulOfCells) {
         return *drags >= 20;
     });
     run.Frames(30);
-    run.Do("moved up the chain", [] {
-        EXPECT_LT(Chain()->List()->scrollOffset(), Chain()->List()->maxScrollOffset() - 6000);
-    });
+    run.Do("moved up the chain",
+           [] { EXPECT_LT(Chain()->List()->scrollOffset(), Chain()->List()->maxScrollOffset() - 6000); });
     run.Screenshot("chain-scrolled");
     run.Do("all bought", [] {
         ScreenRun::User().maxUnlockUpgradeId = 120;
         Chain()->Close();
     });
     run.Frames(3);
-    run.Do("reopen", [] { ASSERT_TRUE(UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIUpgradeAttributeForm)); });
+    run.Do("reopen", [] {
+        ASSERT_TRUE(UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIUpgradeAttributeForm));
+    });
     run.Then("chain open", [] { return Chain() && Chain()->Visible(); });
     run.Frames(3);
     run.Do("top", [] {

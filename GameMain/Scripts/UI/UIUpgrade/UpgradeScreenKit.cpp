@@ -5,7 +5,7 @@
 #include "GameMain/Scripts/Sound/SoundExtension.h"
 #include "GameMain/Scripts/Utility/BIorF.h"
 #include "platform/engine/ui/Text.h"
-#include "platform/framework/EventPool.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/localization/LocalizationPackage.h"
 
 namespace Varnel {

@@ -1,5 +1,7 @@
 #include "GameMain/Scripts/UI/Widgets/UIBtnHold.h"
 
+#include <algorithm>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/World.h"
@@ -41,12 +43,15 @@ void UIBtnHold::Update() {
 
 void UIBtnHold::Tick(float deltaTime) {
     if (!holdAction || !btn || !btn->IsInteractable() || !isHolding) return;
+    // Frame times do not divide the delay and the period exactly (1/60 s into 0.1 s): a small tolerance
+    // and carrying the overshoot into the next period keep the repeat on 0.1 s instead of every 7th frame.
+    constexpr float kTolerance = 1e-4f;
     currentPreHoldTime -= deltaTime;
-    if (currentPreHoldTime > 0.0f) return;
+    if (currentPreHoldTime > kTolerance) return;
     currentDuration -= deltaTime;
-    if (currentDuration > 0.0f) return;
+    if (currentDuration > kTolerance) return;
     holdAction();
-    currentDuration = setHoldDuration;
+    currentDuration = std::max(currentDuration + setHoldDuration, 0.0f);
 }
 
 bool UIBtnHold::ReadField(std::string_view field, const nlohmann::json& value, plat::TemplateReader& reader) {

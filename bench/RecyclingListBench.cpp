@@ -52,8 +52,11 @@ nlohmann::json ListTemplate(const char* scrollType) {
 struct Rows : IRecyclableScrollRectDataSource {
     int GetItemCount() override { return kRows; }
     void SetCell(RectTransform* cell, int index) override {
-        if (auto* text = cell->Find("value")->gameObject()->GetComponent<Text>())
-            text->SetText("+" + std::to_string(index * 5));
+        auto* text = cell->Find("value")->gameObject()->GetComponent<Text>();
+        if (!text) return;
+        std::string value = std::to_string(index * 5);
+        value.insert(value.begin(), '+');
+        text->SetText(value);
     }
 };
 
@@ -136,5 +139,19 @@ void BM_FlingListOfEveryCell120(benchmark::State& state) {
     Run(state, false);
 }
 BENCHMARK(BM_FlingListOfEveryCell120)->Unit(benchmark::kMillisecond);
+
+// Opening the screen: the list and the rows it makes, the first frame and its drawing.
+void Open(benchmark::State& state, bool recycling) {
+    SoftwareRenderBackend backend;
+    for (auto _ : state) {
+        ListScreen screen(recycling);
+        World::Instance().StepFrame();
+        SceneRenderer::Render(backend);
+    }
+}
+void BM_OpenRecyclingList120(benchmark::State& state) { Open(state, true); }
+BENCHMARK(BM_OpenRecyclingList120)->Unit(benchmark::kMillisecond);
+void BM_OpenListOfEveryCell120(benchmark::State& state) { Open(state, false); }
+BENCHMARK(BM_OpenListOfEveryCell120)->Unit(benchmark::kMillisecond);
 
 }  // namespace

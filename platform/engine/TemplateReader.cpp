@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/World.h"
+#include "platform/engine/physics/PhysicsLayers.h"
 
 namespace plat {
 
@@ -163,6 +164,15 @@ GameObject* TemplateReader::Build(const json& node, Transform* parent, const std
         if (src->contains("tag") && (*src)["tag"].is_string()) obj->SetTag((*src)["tag"].get<std::string>());
         if (src->contains("layer") && (*src)["layer"].is_number_integer())
             obj->SetLayer((*src)["layer"].get<int>());
+        if (src->contains("layer") && (*src)["layer"].is_string()) {
+            // A layer by its registered name; an unknown name is an error of the template.
+            const std::string layerName = (*src)["layer"].get<std::string>();
+            const int layer = PhysicsLayers::NameToLayer(layerName);
+            if (layer < 0)
+                FailAt(here, "unknown layer '" + layerName + "'");
+            else
+                obj->SetLayer(layer);
+        }
     }
 
     if (body->contains("components")) {

@@ -44,4 +44,71 @@ std::optional<Vector2> Skeleton::SlotPosition(std::string_view slot) const {
     return BonePosition(m_data->slots()[index].bone);
 }
 
+namespace {
+
+// Linear interpolation between the keys around `time`; the first and last keys hold outside them.
+SkeletonData::BoneKey Sample(const std::vector<SkeletonData::BoneKey>& keys, float time) {
+    if (time <= keys.front().time) return keys.front();
+    if (time >= keys.back().time) return keys.back();
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        const auto& a = keys[i - 1];
+        const auto& b = keys[i];
+        if (time > b.time) continue;
+        const float span = b.time - a.time;
+        const float k = span > 0 ? (time - a.time) / span : 1.0f;
+        auto mix = [k](float x, float y) { return x + (y - x) * k; };
+        return {time,
+                mix(a.x, b.x),
+                mix(a.y, b.y),
+                mix(a.rotation, b.rotation),
+                mix(a.scaleX, b.scaleX),
+                mix(a.scaleY, b.scaleY)};
+    }
+    return keys.back();
+}
+
+}  // namespace
+
+void Skeleton::ComputePose(const SkeletonData::Animation* animation, float time,
+                           std::vector<Matrix2D>& out) const {
+    out.clear();
+    if (!m_data) return;
+    const auto& bones = m_data->bones();
+    out.resize(bones.size());
+    const Matrix2D flip = Matrix2D::TRS({0, 0}, 0, {scaleX, scaleY});
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        const auto& bone = bones[i];
+        SkeletonData::BoneKey key;
+        if (animation) {
+            for (const auto& line : animation->bones) {
+                if (line.bone == static_cast<int>(i)) {
+                    key = Sample(line.keys, time);
+                    break;
+                }
+            }
+        }
+        const Matrix2D local = Matrix2D::TRS({bone.x + key.x, bone.y + key.y}, bone.rotation + key.rotation,
+                                             {bone.scaleX * key.scaleX, bone.scaleY * key.scaleY});
+        // Parents come before their children in the data.
+        out[i] = bone.parent >= 0 ? out[bone.parent] * local : flip * local;
+    }
+}
+
+Color Skeleton::TintAt(const SkeletonData::Animation* animation, float time) {
+    if (!animation || animation->tint.empty()) return Color::white();
+    const auto& keys = animation->tint;
+    if (time <= keys.front().time) return keys.front().color;
+    if (time >= keys.back().time) return keys.back().color;
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (time > keys[i].time) continue;
+        const auto& a = keys[i - 1];
+        const auto& b = keys[i];
+        const float span = b.time - a.time;
+        const float k = span > 0 ? (time - a.time) / span : 1.0f;
+        return Color(a.color.r + (b.color.r - a.color.r) * k, a.color.g + (b.color.g - a.color.g) * k,
+                     a.color.b + (b.color.b - a.color.b) * k, a.color.a + (b.color.a - a.color.a) * k);
+    }
+    return keys.back().color;
+}
+
 }  // namespace plat

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/engine/Matrix2D.h"
 #include "platform/engine/Vector2.h"
 #include "platform/skeleton/SkeletonData.h"
 
@@ -29,6 +31,12 @@ public:
     Vector2 BonePosition(int bone) const;
     // The position of the slot's bone; nullopt when there is no such slot.
     std::optional<Vector2> SlotPosition(std::string_view slot) const;
+
+    // Skeleton-space matrix of every bone, posed by `animation` at `time` (null: the set-up pose), with
+    // the skeleton's scale applied; written into `out` (one per bone).
+    void ComputePose(const SkeletonData::Animation* animation, float time, std::vector<Matrix2D>& out) const;
+    // The animation's tint at `time` (white without tint keys).
+    static Color TintAt(const SkeletonData::Animation* animation, float time);
 
     float scaleX = 1.0f;
     float scaleY = 1.0f;

@@ -2,16 +2,30 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <vector>
+
+#include "platform/engine/Camera.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/engine/draw/DrawList.h"
+#include "platform/tween/TweenOwnerScope.h"
 
 namespace plat {
 
 PLAT_REGISTER_COMPONENT(SkeletonAnimation);
 
 void SkeletonAnimation::Update() {
+    TweenOwnerScope scope(callbackOwner ? callbackOwner : TweenOwnerScope::Current());
     m_player.Advance(World::Instance().time().elapsed);
+}
+
+const SkeletonData::Animation* SkeletonAnimation::CurrentAnimation(float& time) const {
+    auto entry = m_player.state().GetCurrent(0);
+    if (!entry || !entry->animation()) return nullptr;
+    time = entry->animationTime();
+    return entry->animation();
 }
 
 std::optional<Vector3> SkeletonAnimation::SlotWorldPosition(std::string_view slot) const {
@@ -26,6 +40,73 @@ Rect SkeletonAnimation::bounds() const {
 
 Color SkeletonAnimation::color() const {
     return m_player.data() ? m_player.data()->color() : Color::white();
+}
+
+namespace {
+
+// Outline of a part in its own space, centred on (0, 0).
+void Outline(SkeletonData::Shape shape, float w, float h, std::vector<Vector2>& out) {
+    out.clear();
+    const float hw = w * 0.5f, hh = h * 0.5f;
+    switch (shape) {
+        case SkeletonData::Shape::Box:
+            out = {{-hw, -hh}, {-hw, hh}, {hw, hh}, {hw, -hh}};
+            break;
+        case SkeletonData::Shape::Triangle:
+            out = {{-hw, -hh}, {0, hh}, {hw, -hh}};
+            break;
+        case SkeletonData::Shape::Ellipse:
+            for (int i = 0; i < 16; ++i) {
+                const float a = static_cast<float>(i) * 6.2831853f / 16.0f;
+                out.push_back({std::cos(a) * hw, std::sin(a) * hh});
+            }
+            break;
+    }
+}
+
+void Fan(const std::vector<Vector2>& screen, Color color, DrawList& out) {
+    DrawCommand cmd;
+    for (const Vector2& p : screen) cmd.vertices.push_back({p, color, {0.5f, 0.5f}});
+    for (int i = 1; i + 1 < static_cast<int>(screen.size()); ++i) {
+        cmd.indices.insert(cmd.indices.end(), {0, i, i + 1});
+    }
+    out.commands.push_back(std::move(cmd));
+}
+
+}  // namespace
+
+void SkeletonAnimation::DrawWorld(const Camera& camera, DrawList& out) const {
+    const auto& data = m_player.data();
+    if (!data) return;
+    const Transform* t = transform();
+    auto toScreen = [&](Vector2 p) {
+        const Vector3 s = camera.WorldToScreenPoint(t->TransformPoint(Vector3{p.x, p.y, 0.0f}));
+        return Vector2{s.x, s.y};
+    };
+    std::vector<Vector2> screen;
+    if (data->attachments().empty()) {
+        const Rect b = data->bounds();
+        for (Vector2 p : {Vector2{b.xMin(), b.yMin()}, Vector2{b.xMin(), b.yMax()},
+                          Vector2{b.xMax(), b.yMax()}, Vector2{b.xMax(), b.yMin()}})
+            screen.push_back(toScreen(p));
+        Fan(screen, data->color() * tint, out);
+        return;
+    }
+    float time = 0.0f;
+    const SkeletonData::Animation* animation = CurrentAnimation(time);
+    std::vector<Matrix2D> pose;
+    m_player.skeleton().ComputePose(animation, time, pose);
+    const Color animTint = Skeleton::TintAt(animation, time) * tint;
+    const std::string& skin = m_player.skeleton().skinName();
+    std::vector<Vector2> outline;
+    for (const auto& part : data->attachments()) {
+        const Matrix2D& bone = pose[data->slots()[part.slot].bone];
+        const Matrix2D m = bone * Matrix2D::TRS({part.x, part.y}, part.rotation, {1, 1});
+        Outline(part.shape, part.width, part.height, outline);
+        screen.clear();
+        for (Vector2 p : outline) screen.push_back(toScreen(m.MultiplyPoint(p)));
+        Fan(screen, part.ColorFor(skin) * animTint, out);
+    }
 }
 
 bool SkeletonAnimation::ReadField(std::string_view field, const nlohmann::json& value,

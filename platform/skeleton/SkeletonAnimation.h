@@ -4,13 +4,15 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Vector3.h"
+#include "platform/engine/draw/WorldDrawable.h"
 #include "platform/skeleton/SkeletonPlayer.h"
 
 namespace plat {
 
 // A skeleton in the world. It advances on game time (so a global time scale of 0 freezes it) while its
-// object is active and it is enabled; an inactive skeleton neither advances nor notifies.
-class SkeletonAnimation : public Component {
+// object is active and it is enabled; an inactive skeleton neither advances nor notifies. Drawn as its
+// attachments posed by track 0's animation, or, without attachments, as its bounds in the data's colour.
+class SkeletonAnimation : public Component, public WorldDrawable {
     PLAT_COMPONENT("SkeletonAnimation")
 public:
     AnimationState& state() { return m_player.state(); }
@@ -27,10 +29,21 @@ public:
     Rect bounds() const;
     Color color() const;
 
+    // Track 0's current animation and its time within it; null when nothing plays.
+    const SkeletonData::Animation* CurrentAnimation(float& time) const;
+
     int sortingOrder = 0;
     std::string sortingLayerName = "Default";
+    Color tint = Color::white();  // multiplies every drawn part
+    // Tweens and delayed calls started from this skeleton's notifications belong to this owner (an entity
+    // logic), so they go when it does.
+    const void* callbackOwner = nullptr;
 
     bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+
+    const std::string& drawSortingLayer() const override { return sortingLayerName; }
+    int drawSortingOrder() const override { return sortingOrder; }
+    void DrawWorld(const Camera& camera, DrawList& out) const override;
 
 protected:
     void Awake() override { m_player.Initialize(false); }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/core/Log.h"
 #include "platform/engine/AssetSource.h"
@@ -27,6 +28,15 @@ float Num(const nlohmann::json& o, const char* key, float fallback) {
 std::string Str(const nlohmann::json& o, const char* key) {
     auto it = o.find(key);
     return (it != o.end() && it->is_string()) ? it->get<std::string>() : std::string{};
+}
+
+std::optional<Color> ColorOf(const nlohmann::json& v) {
+    return v.is_string() ? Color::Parse(v.get<std::string>()) : std::nullopt;
+}
+
+template <class Key>
+void SortByTime(std::vector<Key>& keys) {
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& x, const Key& y) { return x.time < y.time; });
 }
 
 }  // namespace
@@ -115,7 +125,62 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, s
                 std::stable_sort(anim.events.begin(), anim.events.end(),
                                  [](const EventKey& x, const EventKey& y) { return x.time < y.time; });
             }
+            if (auto bones = a.find("bones"); bones != a.end()) {
+                if (!bones->is_object()) return fail("bones of '" + anim.name + "' must be an object");
+                for (auto& [boneName, keys] : bones->items()) {
+                    BoneTimeline line;
+                    line.bone = data->FindBone(boneName);
+                    if (line.bone < 0 || !keys.is_array())
+                        return fail("animation '" + anim.name + "' keys an unknown bone '" + boneName + "'");
+                    for (const auto& k : keys) {
+                        if (!k.is_object()) return fail("a bone key of '" + anim.name + "' is not an object");
+                        line.keys.push_back({std::clamp(Num(k, "time", 0), 0.0f, anim.duration),
+                                             Num(k, "x", 0), Num(k, "y", 0), Num(k, "rotation", 0),
+                                             Num(k, "scaleX", 1), Num(k, "scaleY", 1)});
+                    }
+                    SortByTime(line.keys);
+                    if (!line.keys.empty()) anim.bones.push_back(std::move(line));
+                }
+            }
+            if (auto tint = a.find("tint"); tint != a.end()) {
+                if (!tint->is_array()) return fail("tint of '" + anim.name + "' must be a list");
+                for (const auto& k : *tint) {
+                    auto c = k.is_object() && k.contains("color") ? ColorOf(k["color"]) : std::nullopt;
+                    if (!c) return fail("a tint key of '" + anim.name + "' has no colour");
+                    anim.tint.push_back({std::clamp(Num(k, "time", 0), 0.0f, anim.duration), *c});
+                }
+                SortByTime(anim.tint);
+            }
             data->m_animations.push_back(std::move(anim));
+        }
+    }
+    if (auto it = root.find("attachments"); it != root.end()) {
+        if (!it->is_array()) return fail("\"attachments\" must be a list");
+        for (const auto& a : *it) {
+            if (!a.is_object()) return fail("an attachment is not an object");
+            Attachment part;
+            part.slot = data->FindSlot(Str(a, "slot"));
+            if (part.slot < 0) return fail("an attachment names an unknown slot '" + Str(a, "slot") + "'");
+            const std::string shape = Str(a, "shape");
+            part.shape = shape == "ellipse"    ? Shape::Ellipse
+                         : shape == "triangle" ? Shape::Triangle
+                                               : Shape::Box;
+            part.x = Num(a, "x", 0);
+            part.y = Num(a, "y", 0);
+            part.width = std::max(0.0f, Num(a, "w", 0.2f));
+            part.height = std::max(0.0f, Num(a, "h", 0.2f));
+            part.rotation = Num(a, "rotation", 0);
+            if (a.contains("color")) {
+                auto c = ColorOf(a["color"]);
+                if (!c) return fail("an attachment colour is not a colour");
+                part.color = *c;
+            }
+            if (auto skins = a.find("skins"); skins != a.end() && skins->is_object()) {
+                for (auto& [skin, value] : skins->items()) {
+                    if (auto c = ColorOf(value)) part.skinColors.emplace_back(skin, *c);
+                }
+            }
+            data->m_attachments.push_back(std::move(part));
         }
     }
     return data;
@@ -157,6 +222,13 @@ int SkeletonData::FindSlot(std::string_view name) const {
         if (m_slots[i].name == name) return static_cast<int>(i);
     }
     return -1;
+}
+
+const Color& SkeletonData::Attachment::ColorFor(std::string_view skin) const {
+    for (const auto& [name, c] : skinColors) {
+        if (name == skin) return c;
+    }
+    return color;
 }
 
 bool SkeletonData::HasSkin(std::string_view name) const {

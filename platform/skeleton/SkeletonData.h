@@ -15,9 +15,15 @@ namespace plat {
 //    "bones": [{"name": "root"}, {"name": "gun", "parent": "root", "x": 0.4, "y": 1.1, "rotation": 0}],
 //    "slots": [{"name": "bullet", "bone": "gun"}],
 //    "skins": ["default", "01", "02"],
+//    "attachments": [{"slot": "body", "shape": "box", "x": 0, "y": 0, "w": 0.5, "h": 0.8, "rotation": 0,
+//                     "color": "#4080ff", "skins": {"01": "#ff8040"}}],
 //    "animations": [{"name": "idle", "duration": 1.0,
-//                    "events": [{"name": "attack", "time": 0.3, "int": 0, "float": 0, "string": ""}]}]}
-// Animations keep their file order (the first is the data's first animation).
+//                    "events": [{"name": "attack", "time": 0.3, "int": 0, "float": 0, "string": ""}],
+//                    "bones": {"gun": [{"time": 0, "rotation": 0}, {"time": 0.3, "rotation": -40, "x":
+//                    0.1}]}, "tint": [{"time": 0, "color": "#ffffff"}, {"time": 0.1, "color": "#ff8080"}]}]}
+// Animations keep their file order (the first is the data's first animation). Attachments are the drawn
+// parts: shapes (box, ellipse, triangle) on slots, drawn in list order; bone keys are offsets from the
+// set-up pose (x, y and rotation added, scales multiplied), interpolated linearly.
 class SkeletonData {
 public:
     struct Bone {
@@ -36,10 +42,33 @@ public:
         float floatValue = 0;
         std::string stringValue;
     };
+    struct BoneKey {
+        float time = 0;
+        float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
+    };
+    struct BoneTimeline {
+        int bone = 0;
+        std::vector<BoneKey> keys;  // sorted by time
+    };
+    struct ColorKey {
+        float time = 0;
+        Color color = Color::white();
+    };
     struct Animation {
         std::string name;
         float duration = 0;
         std::vector<EventKey> events;  // sorted by time
+        std::vector<BoneTimeline> bones;
+        std::vector<ColorKey> tint;  // multiplies every attachment's colour; sorted by time
+    };
+    enum class Shape { Box, Ellipse, Triangle };
+    struct Attachment {
+        int slot = 0;
+        Shape shape = Shape::Box;
+        float x = 0, y = 0, width = 0.2f, height = 0.2f, rotation = 0;
+        Color color = Color::white();
+        std::vector<std::pair<std::string, Color>> skinColors;  // colour by skin name
+        const Color& ColorFor(std::string_view skin) const;
     };
 
     // Null, with an error naming `source`, when the text is not valid skeleton data.
@@ -56,6 +85,7 @@ public:
     const std::vector<Slot>& slots() const { return m_slots; }
     const std::vector<std::string>& skins() const { return m_skins; }
     const std::vector<Animation>& animations() const { return m_animations; }
+    const std::vector<Attachment>& attachments() const { return m_attachments; }
 
     const Animation* FindAnimation(std::string_view name) const;
     int FindBone(std::string_view name) const;
@@ -71,6 +101,7 @@ private:
     std::vector<Slot> m_slots;
     std::vector<std::string> m_skins;
     std::vector<Animation> m_animations;
+    std::vector<Attachment> m_attachments;
 };
 
 }  // namespace plat

@@ -3,6 +3,7 @@
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/BuiltinData/BuiltinDataComponent.h"
 #include "GameMain/Scripts/Data/DataModuleOrder.h"
+#include "GameMain/Scripts/Definition/GameLayers.h"
 #include "GameMain/Scripts/Localization/JsonLocallizationHelper.h"
 #include "GameMain/Scripts/UI/UIAgreement/UIAgreementForm.h"
 #include "GameMain/Scripts/UI/UIUpdateResource/UIUpdateResourceForm.h"
@@ -19,7 +20,9 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/engine/AssetSource.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/TemplateReader.h"
 #include "platform/engine/World.h"
 #include "platform/framework/fsm/FsmManager.h"
 #include "platform/framework/ModuleRegistry.h"
@@ -27,6 +30,7 @@
 #include "platform/framework/fsm/ProcedureBase.h"
 #include "platform/framework/fsm/ProcedureManager.h"
 #include "platform/framework/localization/LocalizationModule.h"
+#include "platform/framework/resource/ResourceAssetSource.h"
 #include "platform/framework/resource/ResourceModule.h"
 
 namespace Varnel {
@@ -39,10 +43,12 @@ GameLauncher::~GameLauncher() {
 
 const std::vector<std::string>& GameLauncher::ProcedureTypeNames() {
     static const std::vector<std::string> names = {
-        "Varnel.ProcedureLaunch",          "Varnel.ProcedureSplash",        "Varnel.ProcedureInitResources",
-        "Varnel.ProcedureCheckVersion",    "Varnel.ProcedureUpdateVersion", "Varnel.ProcedureCheckResources",
-        "Varnel.ProcedureUpdateResources", "Varnel.ProcedurePreload",       "Varnel.ProcedureLoadingScene",
-        "Varnel.ProcedureMenu",            "Varnel.ProcedureLevel",
+        "Varnel.ProcedureLaunch",          "Varnel.ProcedureSplash",
+        "Varnel.ProcedureInitResources",   "Varnel.ProcedureCheckVersion",
+        "Varnel.ProcedureUpdateVersion",   "Varnel.ProcedureCheckResources",
+        "Varnel.ProcedureUpdateResources", "Varnel.ProcedurePreload",
+        "Varnel.ProcedureLoadingScene",    "Varnel.ProcedureMenu",
+        "Varnel.ProcedureLevel",
     };
     return names;
 }
@@ -60,6 +66,7 @@ void GameLauncher::SetUp() {
     plat::Paths::SetUserDataDir(m_options.userDir);
     if (!m_options.contentDir.empty()) plat::Paths::SetContentRoot(m_options.contentDir);
     plat::PlayerPrefs::Reset();
+    GameLayers::Register();
     plat::Random::SeedGlobal(m_options.seed ? *m_options.seed : plat::Random::ClockSeed());
     plat::Log::Info("Varnel starting ({}), content '{}', user data '{}', seed {}.",
                     m_options.headless ? "headless" : "window", plat::Paths::ContentRoot().string(),
@@ -105,11 +112,11 @@ plat::GameObject* GameLauncher::BuildLauncherScene() {
     // instantiate copies of them.
     plat::GameObject* templates = plat::GameObject::Create("Templates", entry->transform());
     templates->SetActive(false);
-    if (plat::GameObject* form = plat::TemplateReader::Instantiate(AssetUtility::GetUIFormAsset("UIUpdateResourceForm"),
-                                                                   templates->transform()))
+    if (plat::GameObject* form = plat::TemplateReader::Instantiate(
+            AssetUtility::GetUIFormAsset("UIUpdateResourceForm"), templates->transform()))
         builtin->m_UpdateResourceFormTemplate = form->GetComponent<UIUpdateResourceForm>();
-    if (plat::GameObject* form =
-            plat::TemplateReader::Instantiate(AssetUtility::GetUIFormAsset("UIAgreementForm"), templates->transform()))
+    if (plat::GameObject* form = plat::TemplateReader::Instantiate(
+            AssetUtility::GetUIFormAsset("UIAgreementForm"), templates->transform()))
         builtin->m_AgreementFormTemplate = form->GetComponent<UIAgreementForm>();
     entry->AddComponent<ItemComponent>();
     auto* data = entry->AddComponent<::DataComponent>();

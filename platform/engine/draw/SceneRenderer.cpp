@@ -13,6 +13,7 @@
 #include "platform/engine/World.h"
 #include "platform/engine/WorldText.h"
 #include "platform/engine/draw/RenderBackend.h"
+#include "platform/engine/draw/WorldDrawable.h"
 #include "platform/engine/ui/CanvasOrder.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/LayoutRebuilder.h"
@@ -152,6 +153,8 @@ void World2D(DrawList& out) {
                     add(c, l->sortingLayerName, l->sortingOrder);
                 } else if (auto* w = dynamic_cast<WorldText*>(c)) {
                     add(c, w->sortingLayerName, w->sortingOrder);
+                } else if (auto* d = dynamic_cast<WorldDrawable*>(c)) {
+                    add(c, d->drawSortingLayer(), d->drawSortingOrder());
                 }
             }
         }
@@ -170,6 +173,8 @@ void World2D(DrawList& out) {
             DrawLine(cam, l, out);
         } else if (auto* w = dynamic_cast<WorldText*>(it.component)) {
             DrawWorldText(cam, w, out);
+        } else if (auto* d = dynamic_cast<WorldDrawable*>(it.component)) {
+            d->DrawWorld(*cam, out);
         }
     }
 }

@@ -2,16 +2,22 @@
 
 #include <exception>
 
+#include "platform/core/CoroutineRunner.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenOwnerScope.h"
 
 namespace plat {
 
 PLAT_REGISTER_COMPONENT(Entity);
 
 namespace {
+// Every hook runs in its logic's tween scope: delayed calls and tweens it starts belong to it.
 template <class F>
 void Guarded(const Entity& e, const char* hook, F&& f) {
+    TweenOwnerScope scope(e.Logic());
     try {
         f();
     } catch (const std::exception& ex) {
@@ -60,12 +66,48 @@ void Entity::OnRecycle() {
 }
 
 void Entity::OnShow(void* userData) {
-    if (EntityLogic* logic = m_entityLogic.get()) Guarded(*this, "OnShow", [&] { logic->OnShow(userData); });
+    EntityLogic* logic = m_entityLogic.get();
+    // Skeleton notifications of this show run in the logic's tween scope too.
+    std::vector<SkeletonAnimation*> skeletons;
+    gameObject()->GetComponentsInChildren<SkeletonAnimation>(true, skeletons);
+    for (SkeletonAnimation* s : skeletons) s->callbackOwner = logic;
+    if (logic) Guarded(*this, "OnShow", [&] { logic->OnShow(userData); });
 }
 
 void Entity::OnHide(bool isShutdown, void* userData) {
     if (EntityLogic* logic = m_entityLogic.get())
         Guarded(*this, "OnHide", [&] { logic->OnHide(isShutdown, userData); });
+    ReleaseShowResources();
+}
+
+void Entity::ReleaseShowResources() {
+    // What a show started must not reach the next show of this pooled instance: its tweens and delayed
+    // calls, its routines, and the handlers and tracks of its skeletons.
+    EntityLogic* logic = m_entityLogic.get();
+    if (logic) Tween::KillOwner(logic);
+    if (logic && CoroutineRunner::Current()) CoroutineRunner::Current()->StopAll(logic);
+    std::vector<Component*> components;
+    gameObject()->GetComponentsInChildren<Component>(true, components);
+    std::vector<const GameObject*> objects;
+    for (Component* c : components) {
+        Tween::KillTarget(static_cast<const Object*>(c));
+        const GameObject* go = c->gameObject();
+        if (objects.empty() || objects.back() != go) {
+            objects.push_back(go);
+            Tween::KillTarget(static_cast<const Object*>(go));
+        }
+        if (auto* skeleton = dynamic_cast<SkeletonAnimation*>(c)) {
+            AnimationState& state = skeleton->state();
+            state.Start.Clear();
+            state.Interrupt.Clear();
+            state.End.Clear();
+            state.Complete.Clear();
+            state.Event.Clear();
+            state.ClearTracks();
+            skeleton->tint = Color::white();
+            skeleton->callbackOwner = nullptr;
+        }
+    }
 }
 
 void Entity::OnAttached(Entity* child, Transform* parentTransform, void* userData) {

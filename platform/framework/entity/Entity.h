@@ -34,6 +34,8 @@ public:
     void OnUpdate(float elapseSeconds, float realElapseSeconds);
 
 private:
+    void ReleaseShowResources();
+
     int m_id = 0;
     std::string m_entityAssetName;
     EntityGroup* m_entityGroup = nullptr;

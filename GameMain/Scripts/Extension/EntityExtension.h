@@ -23,6 +23,10 @@ public:
         ShowEntity(entityComponent, serialId, entityId, T::StaticTypeName(), userData);
     }
     static constexpr int EntityAssetPriority = 60;
+    // Whether a show of `entityId` can find its row.
+    static bool HasEntityRow(int entityId) {
+        return (s_rowSource ? s_rowSource(entityId) : RowFromData(entityId)).has_value();
+    }
 
     // What a show needs of an entity-table row.
     struct EntityRow {

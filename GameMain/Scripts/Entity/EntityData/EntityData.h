@@ -15,6 +15,22 @@ public:
 
     static EntityData* Create(void* userData = nullptr) {
         auto* d = plat::ReferencePool::Acquire<EntityData>();
+        d->Position = plat::Vector3::zero();
+        d->RotationZ = 0.0f;
+        d->UserData = userData;
+        return d;
+    }
+    static EntityData* Create(plat::Vector3 position, void* userData) {
+        return Create(position, 0.0f, plat::Vector3::one(), userData);
+    }
+    static EntityData* Create(plat::Vector3 position, float rotationZ, void* userData) {
+        return Create(position, rotationZ, plat::Vector3::one(), userData);
+    }
+    static EntityData* Create(plat::Vector3 position, float rotationZ, plat::Vector3 scale, void* userData) {
+        auto* d = plat::ReferencePool::Acquire<EntityData>();
+        d->Position = position;
+        d->RotationZ = rotationZ;
+        d->Scale = scale;
         d->UserData = userData;
         return d;
     }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "GameMain/Scripts/Entity/EntityData/EntityData.h"
+#include "GameMain/Scripts/Utility/BIorF.h"
+#include "platform/engine/Vector2.h"
+
+namespace Varnel {
+
+class LevelControl;
+
+// Show-record of a death ray: where it starts; the damage is carried but not dealt.
+class EntityDataDeathRay : public EntityData {
+public:
+    Varnel::LevelControl* LevelControl = nullptr;
+    plat::Vector2 BasePos;
+    BIorF Damage;
+
+    static EntityDataDeathRay* Create(Varnel::LevelControl* levelControl, plat::Vector2 basePos, BIorF damage,
+                                      void* /*userData*/ = nullptr) {
+        auto* d = plat::ReferencePool::Acquire<EntityDataDeathRay>();
+        d->LevelControl = levelControl;
+        d->BasePos = basePos;
+        d->Damage = damage;
+        return d;
+    }
+};
+
+}  // namespace Varnel

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "GameMain/Scripts/Entity/EntityData/EntityDataBoomObject.h"
+#include "GameMain/Scripts/Entity/EntityLogic/HitEvent.h"
+#include "GameMain/Scripts/Extension/EntityLogicEx.h"
+#include "GameMain/Scripts/Level/IPause.h"
+#include "platform/engine/Vector3.h"
+
+namespace plat {
+class Rigidbody2D;
+class SkeletonAnimation;
+class Transform;
+}  // namespace plat
+
+namespace Varnel {
+
+class EntityUnitLogicBase;
+
+// A bomb: a 0.6 s arc to its target point, then by thrower a fireball over an area, an enemy's bomb on its
+// one target, or the gunslinger's dynamite that waits until the battle sets it off.
+class EntityBoomObject : public EntityLogicEx, public IPause {
+    PLAT_COMPONENT("Varnel.EntityBoomObject")
+public:
+    static constexpr float ArcDuration = 0.6f;
+
+    void OnInit(void* userData) override;
+    void OnShow(void* userData) override;
+    void OnHide(bool isShutdown, void* userData) override;
+    void Pause() override;
+    void Resume(float speedUpMulti) override;
+    void SpeedUp(float speedUpMulti) override;
+
+    // Sets off a waiting bomb over every enemy; `onComplete` runs once the bomb has hidden.
+    void PlayBoomAnim(std::function<void()> onComplete);
+    void OnBoomSpineComplete();
+
+    EntityDataBoomObject* EntityDataBoomUnit = nullptr;
+    HitEvent OnHit;
+    EntityUnitLogicBase* sourceEntity = nullptr;
+    EntityUnitLogicBase* targetEntity = nullptr;
+    plat::Rigidbody2D* rb = nullptr;
+    plat::Transform* startPoint = nullptr;
+    plat::Transform* endPoint = nullptr;
+    plat::SkeletonAnimation* bodySpine = nullptr;
+    plat::SkeletonAnimation* boomSpine = nullptr;
+    float speedUpRate = 1.0f;
+    plat::Vector3 originalBoomSpinePos;
+    bool IsPause = false;
+
+private:
+    EntityUnitLogicBase* GetSourceEntity() const;
+    void BombMove();
+    // Each opposing unit of the thrower inside the blast, once.
+    std::vector<EntityUnitLogicBase*> FindEnemiesInExplosionRange() const;
+    void PlaySunnaBoomAnim();
+    void EnemyReceiveUnitSunnaDamage(const std::vector<EntityUnitLogicBase*>& inBlast);
+    void EnemyReceiveDamage();
+    void PlaySingleTargetBoomAnim(std::function<void()> onComplete);
+    void Explode(std::function<void()> afterHide);
+    void HideSelf();
+    plat::Transform* boomTransform() const;
+    plat::Vector3 m_lastPos;
+};
+
+}  // namespace Varnel

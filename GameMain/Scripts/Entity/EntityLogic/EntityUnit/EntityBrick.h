@@ -1,0 +1,18 @@
+#pragma once
+
+#include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitRealTime.h"
+
+namespace Varnel {
+
+// A brick: every hook is empty, so its machine waits in prepare.
+class EntityBrick : public EntityUnitRealTime {
+    PLAT_COMPONENT("Varnel.EntityBrick")
+public:
+    void OnInit(void* userData) override;
+    plat::SpriteRenderer* unitSprite = nullptr;
+
+protected:
+    bool ActivateAtShow() const override { return false; }
+};
+
+}  // namespace Varnel

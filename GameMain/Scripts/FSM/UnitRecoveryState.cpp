@@ -1,0 +1,26 @@
+#include "GameMain/Scripts/FSM/UnitRecoveryState.h"
+
+#include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitLogicBase.h"
+#include "GameMain/Scripts/FSM/UnitPrepareState.h"
+
+namespace Varnel {
+
+void UnitRecoveryState::OnEnter(plat::Fsm<EntityUnitLogicBase>& fsm) {
+    owner = &fsm.Owner();
+    isPlayed = false;
+}
+
+void UnitRecoveryState::OnUpdate(plat::Fsm<EntityUnitLogicBase>& fsm, float, float) {
+    if (owner->IsPause()) return;
+    if (!isPlayed) {
+        owner->PlayRecovery();
+        isPlayed = true;
+    }
+    owner->UpdateTargetEntity();
+    if (owner->stateToggles.Recovery2Prepare) {
+        owner->stateToggles.Recovery2Prepare = false;
+        ChangeState<UnitPrepareState>(fsm);
+    }
+}
+
+}  // namespace Varnel

@@ -1,0 +1,279 @@
+#include "GameMain/Scripts/Level/LevelControl.h"
+
+#include <limits>
+
+#include "GameMain/Scripts/Data/DataBase.h"
+#include "GameMain/Scripts/Data/Framework/DataEntity.h"
+#include "GameMain/Scripts/Definition/EnumEntity.h"
+#include "GameMain/Scripts/Entity/EntityData/EntityDataAttackText.h"
+#include "GameMain/Scripts/Entity/EntityData/EntityDataBallisticObject.h"
+#include "GameMain/Scripts/Entity/EntityData/EntityDataBallisticUp.h"
+#include "GameMain/Scripts/Entity/EntityData/EntityDataBoomObject.h"
+#include "GameMain/Scripts/Entity/EntityData/EntityDataDeathUnit.h"
+#include "GameMain/Scripts/Entity/EntityData/EntityDataFallDown.h"
+#include "GameMain/Scripts/Entity/EntityData/EntityDataUnit.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityBallisticObject.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityBallisticUp.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityBoomObject.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityFallDown.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitLogicBase.h"
+#include "GameMain/Scripts/Extension/EntityExtension.h"
+#include "GameMain/Scripts/Extension/EntityLoader.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Transform.h"
+#include "platform/framework/Entity.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenOwnerScope.h"
+
+namespace Varnel {
+
+LevelControl* LevelControl::Create() {
+    auto* control = plat::ReferencePool::Acquire<LevelControl>();
+    control->m_EntityLoader = EntityLoader::Create(control);
+    control->m_LevelBattlingData = std::make_unique<LevelBattlingData>();
+    return control;
+}
+
+void LevelControl::Clear() {
+    plat::Tween::KillOwner(this);
+    if (m_EntityLoader) {
+        m_EntityLoader->HideAllEntity();
+        plat::ReferencePool::Release(m_EntityLoader);
+        m_EntityLoader = nullptr;
+    }
+    m_LevelBattlingData.reset();
+}
+
+plat::Entity* LevelControl::GetEntity(int serialId) const {
+    return m_EntityLoader ? m_EntityLoader->GetEntity(serialId) : nullptr;
+}
+
+EntityUnitLogicBase* LevelControl::GetUnit(int serialId) const {
+    plat::Entity* e = GetEntity(serialId);
+    return e ? dynamic_cast<EntityUnitLogicBase*>(e->Logic()) : nullptr;
+}
+
+void LevelControl::HideEntity(int serialId) {
+    if (m_EntityLoader) m_EntityLoader->HideEntity(serialId);
+}
+
+bool LevelControl::IsInCameraView(float x, float y) const {
+    plat::Camera* cam = plat::Camera::main();
+    if (!cam) return true;  // nothing to leave
+    const plat::Vector3 v = cam->WorldToViewportPoint({x, y, 0.0f});
+    return v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1;
+}
+
+EntityUnitLogicBase* LevelControl::FindNearestEntity(const EntityUnitLogicBase* source,
+                                                     bool isSourceEntityEnemy, bool isFindArcherEnemy) const {
+    if (!m_LevelBattlingData) return nullptr;
+    std::vector<EntityUnitLogicBase*> candidates;
+    if (isSourceEntityEnemy) {
+        for (auto& [id, unit] : m_LevelBattlingData->playerUnitsDic) candidates.push_back(unit);
+    } else if (isFindArcherEnemy) {
+        for (auto& [id, unit] : m_LevelBattlingData->enemyUnitsDic) {
+            if (unit && !unit->isMelee) candidates.push_back(unit);
+        }
+        if (candidates.empty()) {
+            for (auto& [id, unit] : m_LevelBattlingData->enemyUnitsDic) candidates.push_back(unit);
+        }
+    } else {
+        for (auto& [id, unit] : m_LevelBattlingData->enemyUnitsDic) {
+            if (unit && !unit->isEntityDie) candidates.push_back(unit);
+        }
+    }
+    EntityUnitLogicBase* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (EntityUnitLogicBase* unit : candidates) {
+        if (!unit || unit == source || !unit->Available()) continue;
+        const float d = CalculateVector2BetweenEntities(source, unit).second;
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = unit;
+        }
+    }
+    return best;
+}
+
+EntityUnitLogicBase* LevelControl::FindHighestHealthEnemy() const {
+    EntityUnitLogicBase* best = nullptr;
+    if (!m_LevelBattlingData) return nullptr;
+    for (auto& [id, unit] : m_LevelBattlingData->enemyUnitsDic) {
+        if (unit && (!best || unit->health.f > best->health.f)) best = unit;
+    }
+    return best;
+}
+
+std::pair<plat::Vector2, float> LevelControl::CalculateVector2BetweenEntities(
+    const EntityUnitLogicBase* source, const EntityUnitLogicBase* target) {
+    if (!target || !source) return {{0, 0}, 0.0f};
+    const plat::Vector3 s = source->transform()->position(), t = target->transform()->position();
+    plat::Vector2 dir{t.x - s.x, t.y - s.y};
+    const float len = dir.magnitude();
+    dir = len > 0.00001f ? plat::Vector2{dir.x / len, dir.y / len} : plat::Vector2{0, 0};
+    if (!target->beHitPoint) plat::Log::Warning("targetEntity.beHitPoint is null");
+    const plat::Vector3 a = source->HitPointPosition(), b = target->HitPointPosition();
+    return {dir, plat::Vector2::Distance({a.x, a.y}, {b.x, b.y})};
+}
+
+void LevelControl::Defer(float seconds, std::function<void()> fn, bool realTime) {
+    plat::TweenOwnerScope scope(this);
+    plat::Tween::DelayedCall(seconds, std::move(fn), realTime);
+}
+
+std::function<void()> LevelControl::Once(std::function<void()> onComplete, int entityId) {
+    if (!onComplete) return nullptr;
+    auto done = std::make_shared<bool>(false);
+    auto once = [done, fn = std::move(onComplete)] {
+        if (*done) return;
+        *done = true;
+        fn();
+    };
+    // A shot that never reports (it can not hit and never leaves the view, or its data is broken) must not
+    // stall the turn.
+    Defer(ShotTimeout, [done, once, entityId] {
+        if (*done) return;
+        plat::Log::Warning("Shot of entity id {} never ended; its action completes now.", entityId);
+        once();
+    });
+    return once;
+}
+
+template <class Logic>
+void LevelControl::ShowProjectile(int entityId, const std::string& logicType, plat::IReference* record,
+                                  std::function<void()> onComplete, std::function<void(Logic*)> onShown) {
+    std::function<void()> once = Once(std::move(onComplete), entityId);
+    // Without a logic class or an entity row nothing would ever show, so the action ends here.
+    if (logicType.empty() || !m_EntityLoader || !EntityExtension::HasEntityRow(entityId)) {
+        plat::Log::Error("Can not show projectile entity id '{}'; its action completes without it.",
+                         entityId);
+        if (record) plat::ReferencePool::Release(record);
+        if (once) Defer(0.0f, once);
+        return;
+    }
+    m_EntityLoader->ShowEntity(
+        entityId, logicType,
+        [once, onShown](plat::Entity* entity) {
+            auto* logic = entity ? dynamic_cast<Logic*>(entity->Logic()) : nullptr;
+            if (!logic) {
+                if (once) once();
+                return;
+            }
+            if (onShown) onShown(logic);
+            HitEvent& hit = logic->OnHit;
+            hit.Add(&hit, [&hit, once] {
+                hit.Remove(&hit);
+                if (once) once();
+            });
+        },
+        record);
+}
+
+void LevelControl::CreateBallisticEntity(int entityId, EntityDataBallisticObject* entityData,
+                                         std::function<void()> onComplete) {
+    ShowProjectile<EntityBallisticObject>(
+        entityId,
+        EntityDataBallisticObject::LogicOf(EntityDataBallisticObject::Ballistic2EntityLogic(), entityId),
+        entityData, std::move(onComplete));
+}
+
+void LevelControl::CreateBombEntity(int entityId, EntityDataBoomObject* entityData,
+                                    std::function<void()> onComplete) {
+    ShowProjectile<EntityBoomObject>(
+        entityId, EntityDataBallisticObject::LogicOf(EntityDataBallisticObject::Boom2EntityLogic(), entityId),
+        entityData, std::move(onComplete), [this](EntityBoomObject* bomb) {
+            if (m_LevelBattlingData) m_LevelBattlingData->bombEntityDic.Set(bomb->Id(), bomb);
+        });
+}
+
+void LevelControl::CreateFallDownEntity(int entityId, EntityDataFallDown* entityData,
+                                        std::function<void()> onComplete) {
+    ShowProjectile<EntityFallDown>(
+        entityId,
+        EntityDataBallisticObject::LogicOf(EntityDataBallisticObject::FallDown2EntityLogic(), entityId),
+        entityData, std::move(onComplete));
+}
+
+void LevelControl::CreatUpEntity(int entityId, EntityDataBallisticUp* entityData,
+                                 std::function<void()> onComplete) {
+    ShowProjectile<EntityBallisticUp>(
+        entityId, EntityDataBallisticObject::LogicOf(EntityDataBallisticObject::Up2EntityLogic(), entityId),
+        entityData, std::move(onComplete));
+}
+
+void LevelControl::CreateAttackTextEntity(int entityId, EntityDataAttackText* entityData) {
+    auto& table = EntityDataAttackText::AttackText2EntityLogic();
+    auto it = table.find(static_cast<EnumEntity>(entityId));
+    if (it == table.end() || !m_EntityLoader) {
+        plat::ReferencePool::Release(entityData);
+        return;
+    }
+    m_EntityLoader->ShowEntity(entityId, it->second, nullptr, entityData);
+}
+
+void LevelControl::CreateDeathUnitEntity(plat::Vector2 deathPosition) {
+    if (!m_EntityLoader) return;
+    m_EntityLoader->ShowEntity(static_cast<int>(EnumEntity::UnitDie), "Varnel.EntityDeathUnit", nullptr,
+                               EntityDataDeathUnit::Create(this, deathPosition));
+}
+
+int LevelControl::ShowUnitEntity(int entityId, EntityDataUnit* entityData,
+                                 std::function<void(EntityUnitLogicBase*)> onShown) {
+    auto& table = EntityDataUnit::Unit2EntityLogic();
+    auto it = table.find(static_cast<EnumEntity>(entityId));
+    if (it == table.end() || !m_EntityLoader) {
+        plat::Log::Error("No unit logic for entity id '{}'.", entityId);
+        plat::ReferencePool::Release(entityData);
+        return 0;
+    }
+    const bool isEnemy = entityData->IsEnemy;
+    return m_EntityLoader->ShowEntity(
+        entityId, it->second,
+        [this, isEnemy, onShown](plat::Entity* entity) {
+            auto* unit = entity ? dynamic_cast<EntityUnitLogicBase*>(entity->Logic()) : nullptr;
+            if (!unit || !m_LevelBattlingData) return;
+            (isEnemy ? m_LevelBattlingData->enemyUnitsDic : m_LevelBattlingData->playerUnitsDic)
+                .Set(unit->Id(), unit);
+            if (onShown) onShown(unit);
+        },
+        entityData);
+}
+
+void LevelControl::RemoveUnit(int entityGId, bool isEnemy) {
+    if (!m_LevelBattlingData) return;
+    auto& table = isEnemy ? m_LevelBattlingData->enemyUnitsDic : m_LevelBattlingData->playerUnitsDic;
+    if (!table.Remove(entityGId)) return;
+    HideEntity(entityGId);
+}
+
+void LevelControl::DelayedCall(CombatUnit* /*owner*/, float seconds, std::function<void()> action) {
+    // Owned by the battle: a death that has begun ends even though the unit hides on the way.
+    Defer(seconds, std::move(action), true);
+}
+
+void LevelControl::CreateDeathUnitEntity(CombatUnit& unit) {
+    if (auto* u = dynamic_cast<EntityUnitLogicBase*>(&unit)) {
+        const plat::Vector3 p = u->transform()->position();
+        CreateDeathUnitEntity(plat::Vector2{p.x, p.y - 0.2f});
+    }
+}
+
+void LevelControl::RemoveUnit(CombatUnit& unit) {
+    if (auto* u = dynamic_cast<EntityUnitLogicBase*>(&unit)) RemoveUnit(u->Id(), u->IsEnemy());
+}
+
+std::vector<CombatUnit*> LevelControl::GetEnemyUnits() {
+    std::vector<CombatUnit*> out;
+    if (!m_LevelBattlingData) return out;
+    for (auto& [id, unit] : m_LevelBattlingData->enemyUnitsDic) {
+        if (unit) out.push_back(unit);
+    }
+    return out;
+}
+
+float LevelControl::GetEnemyMaxHealth() {
+    return m_LevelBattlingData ? m_LevelBattlingData->enemyMaxHealth.f : 0.0f;
+}
+
+}  // namespace Varnel

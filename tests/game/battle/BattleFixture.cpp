@@ -1,0 +1,176 @@
+#include "tests/game/battle/BattleFixture.h"
+
+#include <unistd.h>
+
+#include "GameMain/Scripts/Base/GameEntry.h"
+#include "GameMain/Scripts/Data/Character/DataCharacter.h"
+#include "GameMain/Scripts/Data/DataModuleOrder.h"
+#include "GameMain/Scripts/Data/Player/DataPlayer.h"
+#include "GameMain/Scripts/Definition/GameLayers.h"
+#include "GameMain/Scripts/Entity/EntityData/EntityDataUnit.h"
+#include "GameMain/Scripts/Extension/EntityLoader.h"
+#include "GameMain/Scripts/Level/BattlingPet.h"
+#include "framework-additions/data/IDataManager.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Random.h"
+#include "platform/engine/AssetSource.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/World.h"
+#include "platform/engine/physics/BoxCollider2D.h"
+#include "platform/engine/physics/CircleCollider2D.h"
+#include "platform/engine/physics/Physics2D.h"
+#include "platform/framework/DataTableManager.h"
+#include "platform/framework/Entity.h"
+#include "platform/framework/EventPool.h"
+#include "platform/framework/resource/ResourceModule.h"
+#include "platform/render/SoftwareRenderBackend.h"
+#include "platform/skeleton/SkeletonData.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenManager.h"
+
+using namespace Varnel;
+
+namespace {
+// Templates name these colliders: making one of each keeps their registrations in the test binary.
+void KeepColliders() {
+    plat::GameObject* probe = plat::GameObject::Create("ColliderProbe");
+    probe->AddComponent<plat::CircleCollider2D>();
+    probe->AddComponent<plat::BoxCollider2D>();
+    plat::Object::DestroyImmediate(probe);
+}
+}  // namespace
+
+void BattleFixture::SetUp() {
+    userDir = std::filesystem::temp_directory_path() / ("varnel-battle-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(userDir);
+    plat::Paths::SetUserDataDir(userDir);
+    plat::Random::SeedGlobal(1234);
+    plat::AssetSource::SetContentRoot(VARNEL_CONTENT_DIR);
+    plat::World::Instance().Reset();
+    plat::Screen::SetSize(750, 1560);
+    registry = std::make_unique<plat::ModuleRegistry>();
+    registry->Attach(loop);
+    runner = std::make_unique<plat::CoroutineRunner>(loop);
+    registry->Get<plat::ResourceModule>().SetReadOnlyPath(VARNEL_CONTENT_DIR);
+    registry->Get<plat::EventPool>();
+    registry->Get<plat::DataTableManager>().SetContentRoot(VARNEL_CONTENT_DIR);
+    plat::World::Instance().Attach(loop);
+    plat::TweenManager::Instance().AttachTo(loop);
+    plat::Physics2D::Reset();
+    plat::Physics2D::Attach(loop);
+    GameLayers::Register();
+    KeepColliders();
+    plat::World::Instance().SetActiveScene(plat::World::Instance().CreateScene("Battle"));
+    plat::GameObject* entry = plat::GameObject::Create("GameFramework");
+    entry->AddComponent<GameEntry>();
+    plat::GameObject* cam = plat::GameObject::Create("GameCamera");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition({0, 0, -10});
+    auto* camera = cam->AddComponent<plat::Camera>();
+    camera->orthographicSize = 8.0f;
+    camera->backgroundColor = {0.36f, 0.62f, 0.85f, 1};
+    loop.Step();  // the entry fills its accessors
+
+    auto& manager = registry->Get<IDataManager>();
+    for (const char* name : Data::kDataModuleOrder) manager.AddData(plat::TypeRegistry::Create<::Data>(name));
+    manager.GetData<Data::DataPlayer>()->SetSavePath(userDir / "userData.sav");
+    manager.InitAllData();
+    manager.PreLoadAllData();
+    auto ready = [&] {
+        for (::Data* m : manager.GetAllData())
+            if (!static_cast<Data::DataBase*>(m)->IsPreloadReady()) return false;
+        return true;
+    };
+    for (int i = 0; i < 300 && !ready(); ++i) loop.Step();
+    ASSERT_TRUE(ready()) << "the data modules did not load the staged tables";
+    manager.LoadAllData();
+    control = LevelControl::Create();
+}
+
+void BattleFixture::TearDown() {
+    if (control) plat::ReferencePool::Release(control);
+    control = nullptr;
+    Frames(2);
+    plat::Tween::KillAll();
+    registry->Shutdown();
+    plat::World::Instance().SetRenderBackend(nullptr);
+    plat::World::Instance().Reset();
+    plat::World::Instance().Detach();
+    plat::TweenManager::Instance().Detach();
+    plat::Physics2D::Detach();
+    runner.reset();
+    registry->Detach();
+    registry.reset();
+    std::filesystem::remove_all(userDir);
+}
+
+void BattleFixture::Frames(int n) {
+    for (int i = 0; i < n; ++i) loop.Step();
+}
+
+bool BattleFixture::RunUntil(const std::function<bool()>& done, float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) loop.Step();
+    return done();
+}
+
+void BattleFixture::Seconds(float seconds) {
+    Frames(static_cast<int>(seconds * 60));
+}
+
+namespace {
+EntityUnitLogicBase* Show(BattleFixture& f, LevelControl* control, int entityId, EntityDataUnit* record,
+                          const std::function<void()>& frames) {
+    EntityUnitLogicBase* shown = nullptr;
+    control->ShowUnitEntity(entityId, record, [&shown](EntityUnitLogicBase* u) { shown = u; });
+    for (int i = 0; i < 30 && !shown; ++i) frames();
+    (void)f;
+    return shown;
+}
+}  // namespace
+
+EntityUnitLogicBase* BattleFixture::ShowHero(int characterId, float x, float y) {
+    auto* characters = Data::DataBase::GetModule<Data::DataCharacter>();
+    auto row = characters->GetCharacterData(characterId);
+    if (!row) return nullptr;
+    records.push_back(std::make_unique<BattlingUnit>(*row));
+    auto* record = EntityDataUnit::Create(records.back().get(), false, {x, y, 0}, control);
+    return Show(*this, control, row->EntityId(), record, [this] { Frames(1); });
+}
+
+EntityUnitLogicBase* BattleFixture::ShowEnemy(int monsterId, float x, float y) {
+    auto* characters = Data::DataBase::GetModule<Data::DataCharacter>();
+    auto row = characters->GetMonsterData(monsterId);
+    if (!row) return nullptr;
+    records.push_back(std::make_unique<BattlingUnit>(*row));
+    auto* record = EntityDataUnit::Create(records.back().get(), true, {x, y, 0}, control);
+    return Show(*this, control, row->EntityId(), record, [this] { Frames(1); });
+}
+
+EntityUnitLogicBase* BattleFixture::ShowPet(EntityUnitLogicBase* hero, float x, float y) {
+    auto* characters = Data::DataBase::GetModule<Data::DataCharacter>();
+    auto row = characters->GetCharacterData(hero->unitId);
+    if (!row) return nullptr;
+    pets.push_back(std::make_unique<BattlingPet>(*row));
+    auto* record = EntityDataUnit::Create(pets.back().get(), hero->unitData(), false, {x, y, 0}, control);
+    return Show(*this, control, row->PetEntityId(), record, [this] { Frames(1); });
+}
+
+int BattleFixture::ShownCount(const std::string& logicType) const {
+    int n = 0;
+    for (auto& [id, entity] : control->entityLoader()->GetAllEntities()) {
+        if (entity && entity->Logic() && logicType == entity->Logic()->TypeName()) ++n;
+    }
+    return n;
+}
+
+bool BattleFixture::SaveScreenshot(const std::string& name) {
+    if (!backend) {
+        backend = std::make_unique<plat::SoftwareRenderBackend>();
+        plat::World::Instance().SetRenderBackend(backend.get());
+        Frames(1);
+    }
+    const std::filesystem::path dir = std::filesystem::path(VARNEL_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    return backend->SaveScreenshot((dir / (name + ".png")).string());
+}

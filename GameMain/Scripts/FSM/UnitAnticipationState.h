@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/framework/FsmState.h"
+#include "platform/framework/fsm/FsmState.h"
 
 namespace Varnel {
 

@@ -22,7 +22,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Transform.h"
-#include "platform/framework/Entity.h"
+#include "platform/framework/entity/Entity.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenOwnerScope.h"
 

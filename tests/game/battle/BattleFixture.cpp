@@ -17,12 +17,10 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
-#include "platform/engine/physics/BoxCollider2D.h"
-#include "platform/engine/physics/CircleCollider2D.h"
 #include "platform/engine/physics/Physics2D.h"
-#include "platform/framework/DataTableManager.h"
-#include "platform/framework/Entity.h"
-#include "platform/framework/EventPool.h"
+#include "platform/framework/datatable/DataTableManager.h"
+#include "platform/framework/entity/Entity.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/resource/ResourceModule.h"
 #include "platform/render/SoftwareRenderBackend.h"
 #include "platform/skeleton/SkeletonData.h"
@@ -30,16 +28,6 @@
 #include "platform/tween/TweenManager.h"
 
 using namespace Varnel;
-
-namespace {
-// Templates name these colliders: making one of each keeps their registrations in the test binary.
-void KeepColliders() {
-    plat::GameObject* probe = plat::GameObject::Create("ColliderProbe");
-    probe->AddComponent<plat::CircleCollider2D>();
-    probe->AddComponent<plat::BoxCollider2D>();
-    plat::Object::DestroyImmediate(probe);
-}
-}  // namespace
 
 void BattleFixture::SetUp() {
     userDir = std::filesystem::temp_directory_path() / ("varnel-battle-" + std::to_string(::getpid()));
@@ -60,7 +48,6 @@ void BattleFixture::SetUp() {
     plat::Physics2D::Reset();
     plat::Physics2D::Attach(loop);
     GameLayers::Register();
-    KeepColliders();
     plat::World::Instance().SetActiveScene(plat::World::Instance().CreateScene("Battle"));
     plat::GameObject* entry = plat::GameObject::Create("GameFramework");
     entry->AddComponent<GameEntry>();

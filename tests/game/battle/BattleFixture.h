@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitLogicBase.h"
+#include "GameMain/Scripts/Level/BattlingPet.h"
 #include "GameMain/Scripts/Level/BattlingUnit.h"
 #include "GameMain/Scripts/Level/LevelControl.h"
 #include "platform/core/CoroutineRunner.h"

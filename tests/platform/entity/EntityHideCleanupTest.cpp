@@ -4,8 +4,8 @@
 
 #include "platform/core/Coroutine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/framework/Entity.h"
-#include "platform/framework/EntityModule.h"
+#include "platform/framework/entity/Entity.h"
+#include "platform/framework/entity/EntityModule.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"

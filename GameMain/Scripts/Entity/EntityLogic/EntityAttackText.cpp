@@ -22,9 +22,13 @@ namespace {
 std::string Number(const BIorF& v) {
     return IntStringUtility::BIorFToString3WithoutFloat(v);
 }
-AttackTextStyle Word(WordIDs id) {
-    return {EntityAttackText::SkillColor, EntityAttackText::TextFontSize,
-            [id](const BIorF&) { return Data::DataText::Localized(std::to_string(static_cast<int>(id))); }};
+// The catalogue's word, or the English one when the catalogue has none.
+AttackTextStyle Word(WordIDs id, const char* english) {
+    return {EntityAttackText::SkillColor, EntityAttackText::TextFontSize, [id, english](const BIorF&) {
+                std::string text = Data::DataText::Localized(std::to_string(static_cast<int>(id)));
+                return text.empty() || text == std::to_string(static_cast<int>(id)) ? std::string(english)
+                                                                                    : text;
+            }};
 }
 }  // namespace
 
@@ -35,17 +39,17 @@ EntityAttackText::EntityAttackText() {
         {T::Critical,
          {CriticalColor, NumberFontSize,
           [](const BIorF& v) { return plat::NetFormat(CriticalText, Number(v)); }}},
-        {T::Miss, Word(WordIDs::MissText)},
-        {T::Absorb, Word(WordIDs::AbsorbText)},
-        {T::Block, Word(WordIDs::BlockText)},
-        {T::MultiAttack, Word(WordIDs::MultiAttackText)},
-        {T::DualAttack, Word(WordIDs::DualAttackText)},
-        {T::DoubleShot, Word(WordIDs::DoubleShotText)},
+        {T::Miss, Word(WordIDs::MissText, MissText)},
+        {T::Absorb, Word(WordIDs::AbsorbText, AbsorbText)},
+        {T::Block, Word(WordIDs::BlockText, BlockText)},
+        {T::MultiAttack, Word(WordIDs::MultiAttackText, MultiAttackText)},
+        {T::DualAttack, Word(WordIDs::DualAttackText, DualAttackText)},
+        {T::DoubleShot, Word(WordIDs::DoubleShotText, DoubleShotText)},
         {T::Heal,
          {HealColor, NumberFontSize, [](const BIorF& v) { return plat::NetFormat(HealText, Number(v)); }}},
-        {T::Reload, Word(WordIDs::ReloadText)},
-        {T::HeadShot, Word(WordIDs::HeadShotText)},
-        {T::Fury, Word(WordIDs::FuryText)},
+        {T::Reload, Word(WordIDs::ReloadText, ReloadText)},
+        {T::HeadShot, Word(WordIDs::HeadShotText, HeadShotText)},
+        {T::Fury, Word(WordIDs::FuryText, FuryText)},
     };
 }
 

@@ -28,6 +28,8 @@ void EntityLogicWithData::OnHide(bool isShutdown, void* userData) {
     plat::EntityLogic::OnHide(isShutdown, userData);
     if (m_EntityData && plat::ReferencePool::IsInUse(m_EntityData))
         plat::ReferencePool::Release(m_EntityData);
+    // The pool may hand the record to someone else now: this logic no longer sees it.
+    m_EntityData = nullptr;
 }
 
 }  // namespace Varnel

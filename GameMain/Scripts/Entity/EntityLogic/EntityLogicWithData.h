@@ -12,6 +12,9 @@ public:
     void OnShow(void* userData) override;
     void OnHide(bool isShutdown, void* userData) override;
 
+    // The record of the current show; null before the first valid show and after a hide.
+    EntityData* entityData() const { return m_EntityData; }
+
 protected:
     EntityData* m_EntityData = nullptr;
 };

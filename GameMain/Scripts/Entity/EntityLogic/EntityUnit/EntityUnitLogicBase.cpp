@@ -33,7 +33,7 @@
 #include "platform/engine/WorldText.h"
 #include "platform/engine/physics/CapsuleCollider2D.h"
 #include "platform/engine/physics/Collider2D.h"
-#include "platform/framework/FsmManager.h"
+#include "platform/framework/fsm/FsmManager.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"

@@ -17,7 +17,7 @@
 #include "platform/core/Coroutine.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/physics/CollisionReceiver2D.h"
-#include "platform/framework/Fsm.h"
+#include "platform/framework/fsm/Fsm.h"
 #include "platform/skeleton/TrackEntry.h"
 
 namespace plat {

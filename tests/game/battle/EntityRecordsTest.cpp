@@ -1,0 +1,224 @@
+// Show-records, kind tables and what a pooled entity must not carry into its next show.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "GameMain/Scripts/Data/Character/DataCharacter.h"
+#include "GameMain/Scripts/Entity/EntityData/EntityDataAttackText.h"
+#include "GameMain/Scripts/Entity/EntityData/EntityDataBallisticObject.h"
+#include "GameMain/Scripts/Entity/EntityData/EntityDataBoomObject.h"
+#include "GameMain/Scripts/Entity/EntityData/EntityDataUnit.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityAttackText.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityBallisticObject.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitCowboy.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitRanged.h"
+#include "GameMain/Scripts/Extension/EntityExtension.h"
+#include "GameMain/Scripts/Extension/EntityLoader.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/WorldText.h"
+#include "platform/framework/entity/Entity.h"
+#include "tests/game/battle/BattleFixture.h"
+
+using namespace Varnel;
+
+namespace {
+
+TEST(EntityRecords, CreateGivesTheRecordsOwnFieldsAndTheDefaultPose) {
+    EntityData* used = EntityData::Create({1, 2, 3}, 45.0f, {2, 2, 2}, nullptr);
+    plat::ReferencePool::Release(used);
+    EntityData* again = EntityData::Create(nullptr);
+    EXPECT_EQ(again->Position, plat::Vector3::zero());
+    EXPECT_EQ(again->RotationZ, 0.0f);
+    EXPECT_EQ(again->Scale, plat::Vector3::one()) << "a reused record keeps no old scale";
+    plat::ReferencePool::Release(again);
+    auto* boom = EntityDataBoomObject::Create(nullptr, {1, 2}, {3, 3, 3});
+    EXPECT_EQ(boom->Scale, (plat::Vector3{3, 3, 3})) << "the only projectile record that sets a scale";
+    EXPECT_EQ(boom->Position, (plat::Vector3{1, 2, 0}));
+    plat::ReferencePool::Release(boom);
+}
+
+TEST(EntityRecords, KindTablesHoldTheirEntries) {
+    struct Case {
+        const EntityDataBallisticObject::KindTable& table;
+        std::size_t size;
+        EnumEntity sample;
+        const char* logic;
+    };
+    const Case cases[] = {
+        {EntityDataBallisticObject::Ballistic2EntityLogic(), 15, EnumEntity::ballistic_rexx,
+         "Varnel.EntityBallisticObject"},
+        {EntityDataBallisticObject::Boom2EntityLogic(), 3, EnumEntity::ballistic_sunna,
+         "Varnel.EntityBoomObject"},
+        {EntityDataBallisticObject::FallDown2EntityLogic(), 2, EnumEntity::ballistic_woodie_rainOfArrows,
+         "Varnel.EntityFallDown"},
+        {EntityDataBallisticObject::Up2EntityLogic(), 1, EnumEntity::ballistic_enemy_9_ranged,
+         "Varnel.EntityBallisticUp"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.table.size(), c.size);
+        EXPECT_EQ(c.table.at(c.sample), c.logic);
+    }
+    EXPECT_TRUE(EntityDataBallisticObject::Ballistic2Boom().empty());
+    EXPECT_EQ(EntityDataUnit::Unit2EntityLogic().size(), 38u);
+    EXPECT_EQ(EntityDataUnit::Unit2EntityLogic().count(EnumEntity::UnitBall), 0u);
+    EXPECT_EQ(EntityDataUnit::Unit2EntityLogic().at(EnumEntity::Enemy_10_Boss), "Varnel.EntityUnitRanged");
+    EXPECT_TRUE(EntityDataUnit::Pet2EntityLogic().empty());
+}
+
+class PooledEntities : public BattleFixture {};
+
+TEST_F(PooledEntities, AShotTakesTheShootersSpeedOnceAndCarriesNoTargetWithoutOne) {
+    EntityUnitLogicBase* hero = ShowHero(1, -2.0f);
+    ASSERT_TRUE(hero);
+    const float speed = Record(hero).ProjectileSpeed();
+    auto* record = EntityDataBallisticObject::Create(200002, *hero->entityDataUnit(), hero->Id(), -1, {0, 0},
+                                                     {5, 0}, 5, 10);
+    EXPECT_EQ(record->TargetEntityId, -1);
+    EXPECT_FLOAT_EQ(record->ProjectileSpeed, speed);
+    plat::ReferencePool::Release(record);
+}
+
+TEST_F(PooledEntities, AReusedInstanceStartsFreshEachShow) {
+    EntityUnitLogicBase* hero = ShowHero(2, -2.0f);
+    EntityUnitLogicBase* enemy = ShowEnemy(202, 1.5f);
+    ASSERT_TRUE(hero && enemy);
+    // A shot shown, hooked and hidden: its handlers and record go with the hide.
+    int hits = 0;
+    const int kind = static_cast<int>(EnumEntity::ballistic_cowboy);
+    control->CreateBallisticEntity(
+        kind,
+        EntityDataBallisticObject::Create(kind, *hero->entityDataUnit(), hero->Id(), -1, {-2, -1}, {9, -1},
+                                          10, 1),
+        Counter(hits));
+    EntityBallisticObject* shot = nullptr;
+    RunUntil([&] {
+        for (auto& [id, e] : control->entityLoader()->GetAllEntities()) {
+            if (auto* s = dynamic_cast<EntityBallisticObject*>(e->Logic())) shot = s;
+        }
+        return shot != nullptr;
+    });
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->OnHit.Count(), 1u);
+    RunUntil([&] { return hits > 0; });
+    EXPECT_EQ(hits, 1) << "the shot left the view";
+    EXPECT_EQ(shot->OnHit.Count(), 0u) << "no handler survives the hide";
+    EXPECT_EQ(shot->entityData(), nullptr) << "the released record is not kept";
+
+    // The gunslinger's alternation and a ranged enemy's salvo count begin again at each show.
+    auto* gun = dynamic_cast<EntityUnitCowboy*>(hero);
+    gun->isLeftAttack = true;
+    auto* ranged = dynamic_cast<EntityUnitRanged*>(enemy);
+    ranged->currentAttackCount = 3;
+    const int heroId = hero->Id();
+    control->HideEntity(heroId);
+    control->RemoveUnit(enemy->Id(), true);
+    Frames(2);
+    EntityUnitLogicBase* hero2 = ShowHero(2, -2.0f);
+    EntityUnitLogicBase* enemy2 = ShowEnemy(202, 1.5f);
+    ASSERT_EQ(hero2, hero) << "the pooled instance comes back";
+    ASSERT_EQ(enemy2, enemy);
+    EXPECT_FALSE(gun->isLeftAttack);
+    EXPECT_EQ(ranged->currentAttackCount, 0);
+}
+
+TEST_F(PooledEntities, CombatTextsAreStyledByKindAndHideOnTime) {
+    EntityUnitLogicBase* hero = ShowHero(1, -2.0f);
+    ASSERT_TRUE(hero);
+    struct Case {
+        EnumAttackTextType type;
+        float value;
+        const char* text;
+        plat::Color color;
+        float life;
+    };
+    const Case cases[] = {
+        {EnumAttackTextType::Normal, 1234, nullptr, EntityAttackText::DamageColor, 1.0f},
+        {EnumAttackTextType::Critical, 50, "50!", EntityAttackText::CriticalColor, 1.2f},
+        {EnumAttackTextType::Heal, 12, "+12", EntityAttackText::HealColor, 1.0f},
+        {EnumAttackTextType::Miss, 1, nullptr, EntityAttackText::SkillColor, 1.2f},
+        {EnumAttackTextType::Fury, 1, nullptr, EntityAttackText::SkillColor, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        hero->CreateAttackText(BIorF(c.value), c.type);
+        EntityAttackText* text = nullptr;
+        RunUntil(
+            [&] {
+                for (auto& [id, e] : control->entityLoader()->GetAllEntities()) {
+                    if (auto* t = dynamic_cast<EntityAttackText*>(e->Logic())) text = t;
+                }
+                return text != nullptr;
+            },
+            1.0f);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->attackText->color.r, c.color.r);
+        if (c.text) {
+            EXPECT_EQ(text->attackText->text(), c.text);
+        }
+        EXPECT_FALSE(text->attackText->text().empty());
+        const int id = text->Id();
+        Seconds(c.life - 0.15f);
+        EXPECT_TRUE(control->GetEntity(id)) << "still up just before its end";
+        Seconds(0.3f);
+        EXPECT_FALSE(control->GetEntity(id)) << "hidden at the end of its sequence";
+    }
+    hero->CreateAttackText(BIorF(0.0f), EnumAttackTextType::Normal);
+    Frames(3);
+    EXPECT_EQ(ShownCount("Varnel.EntityAttackText"), 0) << "a value of 0 shows nothing";
+}
+
+TEST_F(PooledEntities, AnEntityIdMissingFromTheTableShowsNothing) {
+    EntityLoader* loader = control->entityLoader();
+    const std::size_t before = loader->GetAllEntities().size();
+    loader->ShowEntity(
+        123456, "Varnel.EntityAttackText", nullptr,
+        EntityDataAttackText::Create(300001, {0, 0}, BIorF(1.0f), nullptr, EnumAttackTextType::Normal));
+    Frames(3);
+    EXPECT_EQ(loader->GetAllEntities().size(), before);
+}
+
+}  // namespace
+
+namespace {
+
+class RealTimeUnits : public BattleFixture {};
+
+// The attack cycle of a real-time variant, on an enemy figure: prepare, anticipation, strike (its "atk"
+// event strikes the target), recovery, and round again while the target stays in reach.
+TEST_F(RealTimeUnits, AWarriorCyclesThroughItsStatesAndStrikesItsTarget) {
+    EntityUnitLogicBase* target = ShowHero(1, -1.0f);
+    ASSERT_TRUE(target);
+    auto* characters = Data::DataBase::GetModule<Data::DataCharacter>();
+    records.push_back(std::make_unique<BattlingUnit>(*characters->GetMonsterData(101)));
+    records.back()->SetAttackRange(5.0f);
+    records.back()->SetCriticalChance(0);
+    auto* record = EntityDataUnit::Create(records.back().get(), true, {0.5f, -2.0f, 0}, control);
+    EntityUnitLogicBase* warrior = nullptr;
+    control->entityLoader()->ShowEntity(
+        110001, "Varnel.EntityUnitWarrior",
+        [&](plat::Entity* e) { warrior = dynamic_cast<EntityUnitLogicBase*>(e->Logic()); }, record);
+    ASSERT_TRUE(RunUntil([&] { return warrior != nullptr; }, 1.0f));
+    control->battlingData().enemyUnitsDic.Set(warrior->Id(), warrior);
+    warrior->damage = BIorF(7.0f);
+    ASSERT_TRUE(warrior->fsm);
+    const float before = target->health.f;
+    std::set<std::string> states;
+    RunUntil(
+        [&] {
+            states.insert(warrior->fsm->CurrentStateName());
+            return states.size() >= 4 && target->health.f <= before - 14;
+        },
+        5.0f);
+    EXPECT_GE(states.size(), 4u) << "prepare, anticipation, strike and recovery";
+    EXPECT_LE(target->health.f, before - 14) << "two strikes of 7 (a critical hit is no kill)";
+    warrior->Pause();
+    const float paused = target->health.f;
+    Seconds(1.0f);
+    EXPECT_EQ(target->health.f, paused) << "a paused machine stays where it is";
+    control->HideEntity(warrior->Id());
+    Frames(2);
+    EXPECT_EQ(warrior->fsm, nullptr) << "the machine goes with the hide";
+}
+
+}  // namespace

@@ -653,6 +653,15 @@ std::vector<std::string> CheckContent(const std::string& dir) {
     }
     if (ec) errors.push_back(fmt::format("{}:1:1: can not list the folder: {}", dir, ec.message()));
     checker.Run();
+    // Every entity the table names has its template (the tables live in <root>/Assets/GameMain/DataTables).
+    const std::filesystem::path root = std::filesystem::path(dir) / ".." / ".." / "..";
+    if (std::filesystem::exists(root / "Assets" / "GameMain" / "Entities")) {
+        checker.ForEach("AssetsPath", "AssetPath", [&](const Checker::Cell& c) {
+            const std::string path = c.AsString();
+            if (path.rfind("Assets/GameMain/Entities/", 0) == 0 && !std::filesystem::exists(root / path))
+                checker.Fail(c, "the entity template " + path + " does not exist");
+        });
+    }
     return errors;
 }
 

@@ -5,11 +5,6 @@
 
 namespace Varnel {
 
-void UnitAnticipationState::OnEnter(plat::Fsm<EntityUnitLogicBase>& fsm) {
-    owner = &fsm.Owner();
-    isPlayed = false;
-}
-
 void UnitAnticipationState::OnUpdate(plat::Fsm<EntityUnitLogicBase>& fsm, float, float) {
     if (owner->IsPause()) return;
     if (!isPlayed) {

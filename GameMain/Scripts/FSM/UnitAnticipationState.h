@@ -1,19 +1,13 @@
 #pragma once
 
-#include "platform/framework/fsm/FsmState.h"
+#include "GameMain/Scripts/FSM/UnitState.h"
 
 namespace Varnel {
 
-class EntityUnitLogicBase;
-
 // The wind-up before a strike.
-class UnitAnticipationState : public plat::FsmState<EntityUnitLogicBase> {
+class UnitAnticipationState : public UnitState {
 public:
-    void OnEnter(plat::Fsm<EntityUnitLogicBase>& fsm) override;
     void OnUpdate(plat::Fsm<EntityUnitLogicBase>& fsm, float elapseSeconds, float realElapseSeconds) override;
-
-    EntityUnitLogicBase* owner = nullptr;
-    bool isPlayed = false;
 };
 
 }  // namespace Varnel

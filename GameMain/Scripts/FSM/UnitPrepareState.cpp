@@ -7,8 +7,7 @@
 namespace Varnel {
 
 void UnitPrepareState::OnEnter(plat::Fsm<EntityUnitLogicBase>& fsm) {
-    owner = &fsm.Owner();
-    isPlayed = false;
+    UnitState::OnEnter(fsm);
     owner->atkEventCount = 0;
 }
 

@@ -1,19 +1,14 @@
 #pragma once
 
-#include "platform/framework/fsm/FsmState.h"
+#include "GameMain/Scripts/FSM/UnitState.h"
 
 namespace Varnel {
 
-class EntityUnitLogicBase;
-
 // Moves until the target is in reach.
-class UnitPrepareState : public plat::FsmState<EntityUnitLogicBase> {
+class UnitPrepareState : public UnitState {
 public:
     void OnEnter(plat::Fsm<EntityUnitLogicBase>& fsm) override;
     void OnUpdate(plat::Fsm<EntityUnitLogicBase>& fsm, float elapseSeconds, float realElapseSeconds) override;
-
-    EntityUnitLogicBase* owner = nullptr;
-    bool isPlayed = false;
 };
 
 }  // namespace Varnel

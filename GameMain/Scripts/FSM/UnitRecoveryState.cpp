@@ -5,11 +5,6 @@
 
 namespace Varnel {
 
-void UnitRecoveryState::OnEnter(plat::Fsm<EntityUnitLogicBase>& fsm) {
-    owner = &fsm.Owner();
-    isPlayed = false;
-}
-
 void UnitRecoveryState::OnUpdate(plat::Fsm<EntityUnitLogicBase>& fsm, float, float) {
     if (owner->IsPause()) return;
     if (!isPlayed) {

@@ -1,19 +1,13 @@
 #pragma once
 
-#include "platform/framework/fsm/FsmState.h"
+#include "GameMain/Scripts/FSM/UnitState.h"
 
 namespace Varnel {
 
-class EntityUnitLogicBase;
-
 // After the strike, back to prepare.
-class UnitRecoveryState : public plat::FsmState<EntityUnitLogicBase> {
+class UnitRecoveryState : public UnitState {
 public:
-    void OnEnter(plat::Fsm<EntityUnitLogicBase>& fsm) override;
     void OnUpdate(plat::Fsm<EntityUnitLogicBase>& fsm, float elapseSeconds, float realElapseSeconds) override;
-
-    EntityUnitLogicBase* owner = nullptr;
-    bool isPlayed = false;
 };
 
 }  // namespace Varnel

@@ -8,8 +8,7 @@
 namespace Varnel {
 
 void UnitStrikeState::OnEnter(plat::Fsm<EntityUnitLogicBase>& fsm) {
-    owner = &fsm.Owner();
-    isPlayed = false;
+    UnitState::OnEnter(fsm);
     owner->stateToggles.Strike2Recovery = false;
 }
 

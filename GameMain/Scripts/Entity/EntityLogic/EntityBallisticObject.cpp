@@ -28,6 +28,7 @@ void EntityBallisticObject::OnInit(void* userData) {
     bodySpine = body ? body->gameObject()->GetComponent<plat::SkeletonAnimation>() : nullptr;
     rb = GetComponent<plat::Rigidbody2D>();
     dataCharacter = Data::DataBase::GetModule<Data::DataCharacter>();
+    pausedSpine = hitSpine;
 }
 
 void EntityBallisticObject::OnShow(void* userData) {
@@ -142,23 +143,6 @@ void EntityBallisticObject::OnHide(bool isShutdown, void* userData) {
     // A pooled shot must not carry its last owner's completion into its next show.
     OnHit.Clear();
     entityDataBallisticObject = nullptr;
-}
-
-void EntityBallisticObject::Pause() {
-    IsPause = true;
-    speedUpRate = 0;
-    SpineUtility::SetTimeScale(hitSpine, 0);
-}
-
-void EntityBallisticObject::Resume(float speedUpMulti) {
-    IsPause = false;
-    speedUpRate = speedUpMulti;
-    SpineUtility::SetTimeScale(hitSpine, speedUpMulti);
-}
-
-void EntityBallisticObject::SpeedUp(float speedUpMulti) {
-    speedUpRate = speedUpMulti;
-    SpineUtility::SetTimeScale(hitSpine, speedUpMulti);
 }
 
 }  // namespace Varnel

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "GameMain/Scripts/Entity/EntityData/EntityDataBallisticObject.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityPausable.h"
 #include "GameMain/Scripts/Entity/EntityLogic/HitEvent.h"
-#include "GameMain/Scripts/Extension/EntityLogicEx.h"
-#include "GameMain/Scripts/Level/IPause.h"
 #include "GameMain/Scripts/Utility/BIorF.h"
 
 namespace plat {
@@ -21,16 +20,13 @@ class DataCharacter;
 
 // A straight shot: flies at constant speed toward its target point and on past it, is caught by its target
 // unit's trigger, may ricochet to the next nearest unit, plays its hit effect and hides.
-class EntityBallisticObject : public EntityLogicEx, public IPause {
+class EntityBallisticObject : public EntityPausable {
     PLAT_COMPONENT("Varnel.EntityBallisticObject")
 public:
     void OnInit(void* userData) override;
     void OnShow(void* userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void OnHide(bool isShutdown, void* userData) override;
-    void Pause() override;
-    void Resume(float speedUpMulti) override;
-    void SpeedUp(float speedUpMulti) override;
 
     // Called by the unit that caught the shot, after it applied `receiveDamage`.
     void BallisticObjectHit(EntityUnitLogicBase* hitUnit, BIorF receiveDamage);
@@ -42,7 +38,6 @@ public:
     plat::Transform* endPoint = nullptr;
     plat::SkeletonAnimation* hitSpine = nullptr;
     plat::SkeletonAnimation* bodySpine = nullptr;
-    float speedUpRate = 1.0f;
     plat::Vector2 targetV;
     bool hasHit = false;
     int ricochetNum = -1;
@@ -51,7 +46,6 @@ public:
     BIorF lastDamage;
     float speed = 0.0f;
     Data::DataCharacter* dataCharacter = nullptr;
-    bool IsPause = false;
 
 private:
     void Aim(bool absolute);

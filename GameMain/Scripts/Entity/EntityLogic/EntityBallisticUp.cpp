@@ -15,6 +15,7 @@ PLAT_REGISTER_COMPONENT(EntityBallisticUp);
 void EntityBallisticUp::OnInit(void* userData) {
     EntityLogicEx::OnInit(userData);
     bodySpine = SpineUtility::Find(transform(), "body");
+    pausedSpine = bodySpine;
 }
 
 void EntityBallisticUp::OnShow(void* userData) {
@@ -54,23 +55,6 @@ void EntityBallisticUp::OnHide(bool isShutdown, void* userData) {
     OnHit.Clear();
     entityDataBallisticUp = nullptr;
     targetEntity = sourceEntity = nullptr;
-}
-
-void EntityBallisticUp::Pause() {
-    IsPause = true;
-    speedUpRate = 0;
-    SpineUtility::SetTimeScale(bodySpine, 0);
-}
-
-void EntityBallisticUp::Resume(float speedUpMulti) {
-    IsPause = false;
-    speedUpRate = speedUpMulti;
-    SpineUtility::SetTimeScale(bodySpine, speedUpMulti);
-}
-
-void EntityBallisticUp::SpeedUp(float speedUpMulti) {
-    speedUpRate = speedUpMulti;
-    SpineUtility::SetTimeScale(bodySpine, speedUpMulti);
 }
 
 }  // namespace Varnel

@@ -32,6 +32,7 @@ void EntityBoomObject::OnInit(void* userData) {
     endPoint = transform()->Find("body/end_point");
     bodySpine = SpineUtility::Find(transform(), "body");
     boomSpine = SpineUtility::Find(transform(), "hitSpine");
+    pausedSpine = bodySpine;
 }
 
 plat::Transform* EntityBoomObject::boomTransform() const {
@@ -218,23 +219,6 @@ void EntityBoomObject::OnHide(bool isShutdown, void* userData) {
     OnHit.Clear();
     EntityDataBoomUnit = nullptr;
     sourceEntity = targetEntity = nullptr;
-}
-
-void EntityBoomObject::Pause() {
-    IsPause = true;
-    speedUpRate = 0;
-    SpineUtility::SetTimeScale(bodySpine, 0);
-}
-
-void EntityBoomObject::Resume(float speedUpMulti) {
-    IsPause = false;
-    speedUpRate = speedUpMulti;
-    SpineUtility::SetTimeScale(bodySpine, speedUpMulti);
-}
-
-void EntityBoomObject::SpeedUp(float speedUpMulti) {
-    speedUpRate = speedUpMulti;
-    SpineUtility::SetTimeScale(bodySpine, speedUpMulti);
 }
 
 }  // namespace Varnel

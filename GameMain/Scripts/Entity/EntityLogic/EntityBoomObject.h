@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "GameMain/Scripts/Entity/EntityData/EntityDataBoomObject.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityPausable.h"
 #include "GameMain/Scripts/Entity/EntityLogic/HitEvent.h"
-#include "GameMain/Scripts/Extension/EntityLogicEx.h"
-#include "GameMain/Scripts/Level/IPause.h"
 #include "platform/engine/Vector3.h"
 
 namespace plat {
@@ -21,7 +20,7 @@ class EntityUnitLogicBase;
 
 // A bomb: a 0.6 s arc to its target point, then by thrower a fireball over an area, an enemy's bomb on its
 // one target, or the gunslinger's dynamite that waits until the battle sets it off.
-class EntityBoomObject : public EntityLogicEx, public IPause {
+class EntityBoomObject : public EntityPausable {
     PLAT_COMPONENT("Varnel.EntityBoomObject")
 public:
     static constexpr float ArcDuration = 0.6f;
@@ -29,9 +28,6 @@ public:
     void OnInit(void* userData) override;
     void OnShow(void* userData) override;
     void OnHide(bool isShutdown, void* userData) override;
-    void Pause() override;
-    void Resume(float speedUpMulti) override;
-    void SpeedUp(float speedUpMulti) override;
 
     // Sets off a waiting bomb over every enemy; `onComplete` runs once the bomb has hidden.
     void PlayBoomAnim(std::function<void()> onComplete);
@@ -46,9 +42,7 @@ public:
     plat::Transform* endPoint = nullptr;
     plat::SkeletonAnimation* bodySpine = nullptr;
     plat::SkeletonAnimation* boomSpine = nullptr;
-    float speedUpRate = 1.0f;
     plat::Vector3 originalBoomSpinePos;
-    bool IsPause = false;
 
 private:
     EntityUnitLogicBase* GetSourceEntity() const;

@@ -12,6 +12,7 @@ PLAT_REGISTER_COMPONENT(EntityDeathUnit);
 void EntityDeathUnit::OnInit(void* userData) {
     EntityLogicEx::OnInit(userData);
     deadSpine = SpineUtility::Find(transform(), "Body");
+    pausedSpine = deadSpine;
 }
 
 void EntityDeathUnit::OnShow(void* userData) {
@@ -35,23 +36,6 @@ void EntityDeathUnit::OnHide(bool isShutdown, void* userData) {
     EntityLogicEx::OnHide(isShutdown, userData);
     if (deadSpine) deadSpine->state().Complete.Unbind(this, &EntityDeathUnit::OnDeadSpineComplete);
     EntityDataDeathUnit = nullptr;
-}
-
-void EntityDeathUnit::Pause() {
-    IsPause = true;
-    speedUpRate = 0;
-    SpineUtility::SetTimeScale(deadSpine, 0);
-}
-
-void EntityDeathUnit::Resume(float speedUpMulti) {
-    IsPause = false;
-    speedUpRate = speedUpMulti;
-    SpineUtility::SetTimeScale(deadSpine, speedUpMulti);
-}
-
-void EntityDeathUnit::SpeedUp(float speedUpMulti) {
-    speedUpRate = speedUpMulti;
-    SpineUtility::SetTimeScale(deadSpine, speedUpMulti);
 }
 
 }  // namespace Varnel

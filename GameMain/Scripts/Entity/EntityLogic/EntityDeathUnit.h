@@ -1,8 +1,7 @@
 #pragma once
 
 #include "GameMain/Scripts/Entity/EntityData/EntityDataDeathUnit.h"
-#include "GameMain/Scripts/Extension/EntityLogicEx.h"
-#include "GameMain/Scripts/Level/IPause.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityPausable.h"
 
 namespace plat {
 class SkeletonAnimation;
@@ -12,21 +11,16 @@ class TrackEntry;
 namespace Varnel {
 
 // The puff where a unit died: plays its one animation and hides.
-class EntityDeathUnit : public EntityLogicEx, public IPause {
+class EntityDeathUnit : public EntityPausable {
     PLAT_COMPONENT("Varnel.EntityDeathUnit")
 public:
     void OnInit(void* userData) override;
     void OnShow(void* userData) override;
     void OnHide(bool isShutdown, void* userData) override;
-    void Pause() override;
-    void Resume(float speedUpMulti) override;
-    void SpeedUp(float speedUpMulti) override;
     void OnDeadSpineComplete(plat::TrackEntry& trackEntry);
 
     Varnel::EntityDataDeathUnit* EntityDataDeathUnit = nullptr;
     plat::SkeletonAnimation* deadSpine = nullptr;
-    float speedUpRate = 1.0f;
-    bool IsPause = false;
 };
 
 }  // namespace Varnel

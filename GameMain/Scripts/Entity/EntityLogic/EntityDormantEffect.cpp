@@ -30,21 +30,4 @@ void EntityDormantEffect::OnHide(bool isShutdown, void* userData) {
     m_hideOnComplete = nullptr;
 }
 
-void EntityDormantEffect::Pause() {
-    IsPause = true;
-    speedUpRate = 0;
-    SpineUtility::SetTimeScale(pausedSpine, 0);
-}
-
-void EntityDormantEffect::Resume(float speedUpMulti) {
-    IsPause = false;
-    speedUpRate = speedUpMulti;
-    SpineUtility::SetTimeScale(pausedSpine, speedUpMulti);
-}
-
-void EntityDormantEffect::SpeedUp(float speedUpMulti) {
-    speedUpRate = speedUpMulti;
-    SpineUtility::SetTimeScale(pausedSpine, speedUpMulti);
-}
-
 }  // namespace Varnel

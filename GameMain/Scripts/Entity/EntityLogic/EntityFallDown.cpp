@@ -27,6 +27,7 @@ void EntityFallDown::OnInit(void* userData) {
     bodySpine = SpineUtility::Find(transform(), "body");
     hitSpine = SpineUtility::Find(transform(), "hitSpine");
     dataSkill = Data::DataBase::GetModule<Data::DataSkill>();
+    pausedSpine = bodySpine;
 }
 
 void EntityFallDown::OnShow(void* userData) {
@@ -87,23 +88,6 @@ void EntityFallDown::OnHide(bool isShutdown, void* userData) {
     OnHit.Clear();
     EntityDataFallDown = nullptr;
     targetUnit = sourceUnit = nullptr;
-}
-
-void EntityFallDown::Pause() {
-    IsPause = true;
-    speedUpRate = 0;
-    SpineUtility::SetTimeScale(bodySpine, 0);
-}
-
-void EntityFallDown::Resume(float speedUpMulti) {
-    IsPause = false;
-    speedUpRate = speedUpMulti;
-    SpineUtility::SetTimeScale(bodySpine, speedUpMulti);
-}
-
-void EntityFallDown::SpeedUp(float speedUpMulti) {
-    speedUpRate = speedUpMulti;
-    SpineUtility::SetTimeScale(bodySpine, speedUpMulti);
 }
 
 }  // namespace Varnel

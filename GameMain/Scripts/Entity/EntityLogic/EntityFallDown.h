@@ -1,9 +1,8 @@
 #pragma once
 
 #include "GameMain/Scripts/Entity/EntityData/EntityDataFallDown.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityPausable.h"
 #include "GameMain/Scripts/Entity/EntityLogic/HitEvent.h"
-#include "GameMain/Scripts/Extension/EntityLogicEx.h"
-#include "GameMain/Scripts/Level/IPause.h"
 #include "GameMain/Scripts/Utility/BIorF.h"
 
 namespace plat {
@@ -19,19 +18,15 @@ class DataSkill;
 
 // A blow that falls where it is shown: the archer's rain of arrows over every enemy, or the fire hero's
 // blade on one enemy.
-class EntityFallDown : public EntityLogicEx, public IPause {
+class EntityFallDown : public EntityPausable {
     PLAT_COMPONENT("Varnel.EntityFallDown")
 public:
     void OnInit(void* userData) override;
     void OnShow(void* userData) override;
     void OnHide(bool isShutdown, void* userData) override;
-    void Pause() override;
-    void Resume(float speedUpMulti) override;
-    void SpeedUp(float speedUpMulti) override;
     void FallDown();
 
     Varnel::EntityDataFallDown* EntityDataFallDown = nullptr;
-    bool IsPause = false;
     HitEvent OnHit;
     plat::SkeletonAnimation* bodySpine = nullptr;
     plat::SkeletonAnimation* hitSpine = nullptr;
@@ -39,7 +34,6 @@ public:
     EntityUnitLogicBase* sourceUnit = nullptr;
     BIorF attack;
     Data::DataSkill* dataSkill = nullptr;
-    float speedUpRate = 1.0f;
 
 private:
     void Land();

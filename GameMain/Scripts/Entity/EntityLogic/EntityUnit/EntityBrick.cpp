@@ -1,14 +1,8 @@
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityBrick.h"
 
-#include <cmath>
-
-#include "GameMain/Scripts/Entity/EntityLogic/SpineUtility.h"
-#include "GameMain/Scripts/Level/BattlingUnit.h"
-#include "platform/core/Random.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
-#include "platform/skeleton/SkeletonEvent.h"
 
 namespace Varnel {
 
@@ -16,9 +10,8 @@ PLAT_REGISTER_COMPONENT(EntityBrick);
 
 void EntityBrick::OnInit(void* userData) {
     EntityUnitLogicBase::OnInit(userData);
-    if (unitPreferenceCenterBounds)
-        if (plat::Transform* t = unitPreferenceCenterBounds->Find("unit"))
-            unitSprite = t->gameObject()->GetComponent<plat::SpriteRenderer>();
+    plat::Transform* t = unitPreferenceCenterBounds ? unitPreferenceCenterBounds->Find("unit") : nullptr;
+    unitSprite = t ? t->gameObject()->GetComponent<plat::SpriteRenderer>() : nullptr;
 }
 
 }  // namespace Varnel

@@ -91,12 +91,7 @@ void EntityUnitBarbarian::UpdateUI() {
 void EntityUnitBarbarian::UnitMove(plat::Vector2 targetPos, bool isPlayer, bool isStartBattle,
                                    Completion onComplete) {
     if (!isPlayer) return;
-    Completion done = BeginAction(std::move(onComplete));
-    SpineUtility::Play(unitSpine, "run", true);
-    MoveTo(targetPos, isStartBattle ? 0.8f : 0.5f, [this, done] {
-        SpineUtility::Play(unitSpine, "idle", true);
-        done();
-    });
+    RunTo(targetPos, isStartBattle ? 0.8f : 0.5f, std::move(onComplete));
 }
 
 void EntityUnitBarbarian::SetRageAttack(BIorF& attack) {

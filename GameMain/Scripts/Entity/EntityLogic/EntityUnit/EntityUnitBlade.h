@@ -1,24 +1,21 @@
 #pragma once
 
-#include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitRealTime.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitSpinner.h"
 
 namespace Varnel {
 
 // A blade spinner: strikes while in reach, its shadow spinning.
-class EntityUnitBlade : public EntityUnitRealTime {
+class EntityUnitBlade : public EntityUnitSpinner {
     PLAT_COMPONENT("Varnel.EntityUnitBlade")
 public:
-    void UpdateTargetEntity() override;
-    void PlayMove() override;
-    void PlayAnticipation() override;
-    void PlayStrike() override;
-    void StopStrike() override;
-    void PlayRecovery() override;
-    void OnUnitEvent(plat::TrackEntry& trackEntry, const plat::SkeletonEvent& e) override;
-    void OnUnitAnimationComplete(plat::TrackEntry& trackEntry) override;
     void OnInit(void* userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    void UpdateTargetEntity() override;
+
     plat::Transform* atkShadow = nullptr;
+
+protected:
+    bool ScaledStrike() const override { return true; }
 };
 
 }  // namespace Varnel

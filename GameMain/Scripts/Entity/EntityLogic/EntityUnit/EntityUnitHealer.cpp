@@ -1,52 +1,7 @@
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitHealer.h"
 
-#include <cmath>
-
-#include "GameMain/Scripts/Entity/EntityLogic/SpineUtility.h"
-#include "GameMain/Scripts/Level/BattlingUnit.h"
-#include "platform/core/Random.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/SpriteRenderer.h"
-#include "platform/engine/Transform.h"
-#include "platform/skeleton/SkeletonEvent.h"
-
 namespace Varnel {
 
 PLAT_REGISTER_COMPONENT(EntityUnitHealer);
-
-void EntityUnitHealer::UpdateTargetEntity() {
-    targetEntityId = targetEntity ? targetEntity->Id() : -1;
-}
-
-void EntityUnitHealer::PlayMove() {
-    PlayBody("move", true, false);
-}
-
-void EntityUnitHealer::PlayAnticipation() {
-    EntityUnitLogicBase::PlayAnticipation();
-    if (unitData() && unitData()->AttackSpeed() > 0) strikeDuration = 1 / unitData()->AttackSpeed();
-    if (HasBody("anticipation")) {
-        PlayBody("anticipation", false, true);
-    } else {
-        stateToggles.Anticipation2Strike = true;
-    }
-}
-
-void EntityUnitHealer::PlayStrike() {
-    PlayBody("atk", false, true);
-}
-
-void EntityUnitHealer::StopStrike() {
-    PlayBody("move", true, false);
-}
-
-void EntityUnitHealer::PlayRecovery() {
-    if (HasBody("recovery")) PlayBody("recovery", false, true);
-}
-
-void EntityUnitHealer::OnUnitEvent(plat::TrackEntry& trackEntry, const plat::SkeletonEvent& e) {
-    if (trackEntry.name() != "atk" || e.name != "atk") return;
-    ++atkEventCount;
-}
 
 }  // namespace Varnel

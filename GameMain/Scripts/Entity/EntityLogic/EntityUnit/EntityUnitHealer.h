@@ -8,13 +8,7 @@ namespace Varnel {
 class EntityUnitHealer : public EntityUnitRealTime {
     PLAT_COMPONENT("Varnel.EntityUnitHealer")
 public:
-    void UpdateTargetEntity() override;
-    void PlayMove() override;
-    void PlayAnticipation() override;
-    void PlayStrike() override;
-    void StopStrike() override;
-    void PlayRecovery() override;
-    void OnUnitEvent(plat::TrackEntry& trackEntry, const plat::SkeletonEvent& e) override;
+    void UpdateTargetEntity() override { targetEntityId = targetEntity ? targetEntity->Id() : -1; }
     void HealTarget() {}
 };
 

@@ -425,6 +425,15 @@ void EntityUnitLogicBase::MoveTo(plat::Vector2 target, float duration, std::func
     if (onArrived) tween->OnComplete(std::move(onArrived));
 }
 
+void EntityUnitLogicBase::RunTo(plat::Vector2 target, float duration, Completion onCompleted) {
+    Completion done = BeginAction(std::move(onCompleted));
+    SpineUtility::Play(unitSpine, "run", true);
+    MoveTo(target, duration, [this, done] {
+        SpineUtility::Play(unitSpine, "idle", true);
+        done();
+    });
+}
+
 void EntityUnitLogicBase::StartRoutine(plat::Coroutine routine) {
     if (auto* runner = plat::CoroutineRunner::Current()) runner->Start(this, std::move(routine));
 }

@@ -200,6 +200,8 @@ protected:
     EnumSound BallisticHitSound(const EntityUnitLogicBase* source, const BattlingUnit& shooter) const;
     // Runs `fn` after `seconds`; owned by this unit (gone at its hide).
     void After(float seconds, std::function<void()> fn, bool realTime = false);
+    // A move action: "run" to (x, y) in `duration`, then "idle" and the completion.
+    void RunTo(plat::Vector2 target, float duration, Completion onCompleted);
     // Moves to (x, y, 0) in `duration` with in-out quadratic easing, then runs `onArrived`.
     void MoveTo(plat::Vector2 target, float duration, std::function<void()> onArrived);
     void StartRoutine(plat::Coroutine routine);

@@ -2,25 +2,22 @@
 
 #include <map>
 
-#include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitRealTime.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitSpinner.h"
 
 namespace Varnel {
 
 // A pendulum: swings through everything in reach.
-class EntityUnitPendulum : public EntityUnitRealTime {
+class EntityUnitPendulum : public EntityUnitSpinner {
     PLAT_COMPONENT("Varnel.EntityUnitPendulum")
 public:
-    void UpdateTargetEntity() override;
-    void PlayMove() override;
-    void PlayAnticipation() override;
-    void PlayStrike() override;
-    void StopStrike() override;
-    void PlayRecovery() override;
-    void OnUnitEvent(plat::TrackEntry& trackEntry, const plat::SkeletonEvent& e) override;
-    void OnUnitAnimationComplete(plat::TrackEntry& trackEntry) override;
     void OnShow(void* userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    void UpdateTargetEntity() override;
+
     std::map<int, float> dicAttackedEntity;
+
+protected:
+    bool ScaledStrike() const override { return false; }
 };
 
 }  // namespace Varnel

@@ -34,12 +34,7 @@ void EntityUnitRanged::InitEnemySpecialAttackHandlers() {
 
 void EntityUnitRanged::UnitMove(plat::Vector2 targetPos, bool isPlayer, bool, Completion onComplete) {
     if (isPlayer) return;
-    Completion done = BeginAction(std::move(onComplete));
-    SpineUtility::Play(unitSpine, "run", true);
-    MoveTo(targetPos, 0.8f, [this, done] {
-        SpineUtility::Play(unitSpine, "idle", true);
-        done();
-    });
+    RunTo(targetPos, 0.8f, std::move(onComplete));
 }
 
 void EntityUnitRanged::PlayAttackAnim(Completion onComplete, float, float) {

@@ -59,12 +59,7 @@ CombatUnit* EntityUnitRexxDog::GetPetOwner() const {
 void EntityUnitRexxDog::UnitMove(plat::Vector2 targetPos, bool isPlayer, bool isStartBattle,
                                  Completion onComplete) {
     if (!isPlayer) return;
-    Completion done = BeginAction(std::move(onComplete));
-    SpineUtility::Play(unitSpine, "run", true);
-    MoveTo(targetPos, isStartBattle ? 0.8f : 0.5f, [this, done] {
-        SpineUtility::Play(unitSpine, "idle", true);
-        done();
-    });
+    RunTo(targetPos, isStartBattle ? 0.8f : 0.5f, std::move(onComplete));
 }
 
 bool EntityUnitRexxDog::IsCallOfBeast() const {

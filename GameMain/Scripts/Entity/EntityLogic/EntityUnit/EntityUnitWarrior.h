@@ -4,17 +4,16 @@
 
 namespace Varnel {
 
-// A warrior: strikes its target at each "atk" event.
+// A warrior: strikes its target at each "atk" event, with the record's fire sound at each strike.
 class EntityUnitWarrior : public EntityUnitRealTime {
     PLAT_COMPONENT("Varnel.EntityUnitWarrior")
 public:
-    void PlayMove() override;
-    void PlayAnticipation() override;
     void PlayStrike() override;
     void StopStrike() override;
-    void PlayRecovery() override;
-    void OnUnitEvent(plat::TrackEntry& trackEntry, const plat::SkeletonEvent& e) override;
     void StrikeTargetEntity() override;
+
+protected:
+    void OnAtkEvent() override { StrikeTargetEntity(); }
 };
 
 }  // namespace Varnel

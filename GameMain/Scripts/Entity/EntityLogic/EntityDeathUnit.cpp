@@ -3,6 +3,9 @@
 #include "GameMain/Scripts/Entity/EntityLogic/SpineUtility.h"
 #include "GameMain/Scripts/Level/LevelControl.h"
 #include "platform/core/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Transform.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 namespace Varnel {
@@ -12,6 +15,8 @@ PLAT_REGISTER_COMPONENT(EntityDeathUnit);
 void EntityDeathUnit::OnInit(void* userData) {
     EntityLogicEx::OnInit(userData);
     deadSpine = SpineUtility::Find(transform(), "Body");
+    plat::Transform* puff = transform()->Find("Puff");
+    puffParticles = puff ? puff->gameObject()->GetComponent<plat::ParticleSystem>() : nullptr;
     pausedSpine = deadSpine;
 }
 
@@ -21,6 +26,10 @@ void EntityDeathUnit::OnShow(void* userData) {
     if (!EntityDataDeathUnit) {
         plat::Log::Error("show entity with EntityDataDeathUnit failed");
         return;
+    }
+    if (puffParticles) {
+        puffParticles->Clear();
+        puffParticles->Play();
     }
     if (!deadSpine) return;
     SpineUtility::Play(deadSpine, "animation", false);
@@ -35,6 +44,7 @@ void EntityDeathUnit::OnDeadSpineComplete(plat::TrackEntry&) {
 void EntityDeathUnit::OnHide(bool isShutdown, void* userData) {
     EntityLogicEx::OnHide(isShutdown, userData);
     if (deadSpine) deadSpine->state().Complete.Unbind(this, &EntityDeathUnit::OnDeadSpineComplete);
+    if (puffParticles) puffParticles->Stop(true);
     EntityDataDeathUnit = nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "GameMain/Scripts/Entity/EntityLogic/EntityPausable.h"
 
 namespace plat {
+class ParticleSystem;
 class SkeletonAnimation;
 class TrackEntry;
 }  // namespace plat
@@ -21,6 +22,7 @@ public:
 
     Varnel::EntityDataDeathUnit* EntityDataDeathUnit = nullptr;
     plat::SkeletonAnimation* deadSpine = nullptr;
+    plat::ParticleSystem* puffParticles = nullptr;  // dust thrown up as the unit falls
 };
 
 }  // namespace Varnel

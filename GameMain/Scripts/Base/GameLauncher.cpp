@@ -8,10 +8,6 @@
 #include "GameMain/Scripts/UI/UIAgreement/UIAgreementForm.h"
 #include "GameMain/Scripts/UI/UIUpdateResource/UIUpdateResourceForm.h"
 #include "GameMain/Scripts/Utility/AssetUtility.h"
-#include "platform/engine/TemplateReader.h"
-#include "platform/engine/AssetSource.h"
-#include "platform/framework/datatable/DataTableManager.h"
-#include "platform/framework/resource/ResourceAssetSource.h"
 #include "framework-additions/data/DataComponent.h"
 #include "framework-additions/item/ItemComponent.h"
 #include "platform/core/CoroutineRunner.h"
@@ -24,14 +20,15 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/World.h"
-#include "platform/framework/fsm/FsmManager.h"
 #include "platform/framework/ModuleRegistry.h"
-#include "platform/framework/setting/PlayerPrefs.h"
+#include "platform/framework/datatable/DataTableManager.h"
+#include "platform/framework/fsm/FsmManager.h"
 #include "platform/framework/fsm/ProcedureBase.h"
 #include "platform/framework/fsm/ProcedureManager.h"
 #include "platform/framework/localization/LocalizationModule.h"
 #include "platform/framework/resource/ResourceAssetSource.h"
 #include "platform/framework/resource/ResourceModule.h"
+#include "platform/framework/setting/PlayerPrefs.h"
 
 namespace Varnel {
 

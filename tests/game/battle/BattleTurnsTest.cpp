@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonData.h"
 #include "tests/game/battle/BattleFixture.h"
 
 using namespace Varnel;
@@ -332,6 +333,52 @@ TEST_F(BattleTurns, BrokenShotsStillEndTheirActionsOnce) {
     Act("gunslinger without target", [&](auto done) { gun->PlayAttackAnim(done, 0, 0); });
     Record(gun).SetProjectileNumber(0);
     Act("gunslinger with an empty magazine", [&](auto done) { gun->PlayAttackAnim(done, 0, 0); });
+}
+
+}  // namespace
+
+namespace {
+
+class BrokenAnimations : public BattleFixture {};
+
+// An attack animation that never raises its "attack" event must not leave the turn waiting: the action
+// ends when the animation does.
+TEST_F(BrokenAnimations, AnAttackWithoutItsEventEndsWhenItsAnimationEnds) {
+    EntityUnitLogicBase* hero = ShowHero(Archer, -2.0f);
+    EntityUnitLogicBase* shooter = ShowEnemy(102, 1.5f);
+    ASSERT_TRUE(hero && shooter);
+    shooter->unitSpine->SetSkeletonData(plat::SkeletonData::Parse(
+        R"({"animations": [{"name": "idle", "duration": 1}, {"name": "attack", "duration": 0.4}]})",
+        "no-event"));
+    shooter->targetEntity = hero;
+    int done = 0;
+    shooter->PlayAttackAnim([&done] { ++done; }, 0, 0);
+    EXPECT_TRUE(RunUntil([&] { return done > 0; }, 1.0f)) << "ended with its animation, not by the time-out";
+    Seconds(2.0f);
+    EXPECT_EQ(done, 1);
+    EXPECT_FLOAT_EQ(hero->health.f, hero->maxHealth.f) << "no shot was fired";
+}
+
+// A hit arriving while a unit plays the animation that ends its action does not replace that animation.
+TEST_F(BrokenAnimations, AHitDuringTheFireWaveKeepsTheWavesCompletion) {
+    EntityUnitLogicBase* hero = ShowHero(Fire, -2.2f);
+    EntityUnitLogicBase* enemy = ShowEnemy(102, 1.5f);
+    ASSERT_TRUE(hero && enemy);
+    Record(hero).SetFireShiedAppearChance(0);
+    Record(hero).SetFireBladeAppearChance(0);
+    Record(hero).SetFireWaveAppearChance(1.0f);
+    hero->targetEntity = enemy;
+    enemy->targetEntity = hero;
+    int heroDone = 0, enemyDone = 0;
+    hero->PlayAttackAnim([&heroDone] { ++heroDone; }, 0, 0);
+    Frames(6);
+    hero->PlayHitAnim();
+    EXPECT_EQ(hero->unitSpine->CurrentAnimationName(), "skill3") << "the wave goes on";
+    enemy->PlayAttackAnim([&enemyDone] { ++enemyDone; }, 0, 0);
+    RunUntil([&] { return heroDone > 0 && enemyDone > 0; }, 6.0f);
+    Seconds(1.0f);
+    EXPECT_EQ(heroDone, 1);
+    EXPECT_EQ(enemyDone, 1);
 }
 
 }  // namespace

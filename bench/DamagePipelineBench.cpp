@@ -120,4 +120,38 @@ void BM_PlainFloatHits(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainFloatHits);
 
+// The same arithmetic again on BIorF values, without the unit surface: the share of BIorF in the pipeline.
+void BM_BIorFHits(benchmark::State& state) {
+    plat::Random random(7);
+    const float attack = 100 * 1.45f, boost = 0.2f, critChance = 0.1f, critFactor = 3, lifeSteal = 0.05f;
+    BIorF heroHealth(4000.0f);
+    const float heroMax = 6250;
+    std::vector<BIorF> health(kWave, BIorF(kEnemyHealth));
+    const BIorF defense(30.0f);
+    int next = 0;
+    for (auto _ : state) {
+        BIorF d(attack);
+        (void)(random.ValueInclusive() < 0);
+        d = BIorF(d.f) * BIorF(1 + boost);
+        d = d.f - defense.f <= 0 ? d * (BIorF(0.233f) * BIorF(1.0f)) : BIorF(std::max(0.0f, d.f - defense.f));
+        if (random.ValueInclusive() > 0) {
+            if (random.ValueInclusive() <= critChance) {
+                d *= BIorF(critFactor);
+                d.f = std::ceil(d.f);
+            } else {
+                d.f = std::ceil(d.f);
+                heroHealth = BIorF(std::min(heroMax, heroHealth.f + lifeSteal * d.f));
+            }
+            health[next] = health[next] - d;
+        }
+        float sum = 0;
+        for (const BIorF& h : health) sum += h.f;
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(heroHealth);
+        next = (next + 1) % kWave;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BIorFHits);
+
 }  // namespace

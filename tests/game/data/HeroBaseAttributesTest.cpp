@@ -74,6 +74,11 @@ TEST_F(HeroBaseAttributesTest, NoBonusesKeepTheBaseValuesAndFlagsOfEveryHeroCoun
     BattlingUnit hero = HeroRecord();
     hero.InitHeroBaseAttr();
     EXPECT_FLOAT_EQ(hero.Defense(), 12);  // +20 %
+
+    Profile().equipBaseAttrBonusesDic.Set(BaseAttrType::HP, 10);  // the equipment's base-attribute bonus
+    BattlingUnit equipped = HeroRecord();
+    equipped.InitHeroBaseAttr();
+    EXPECT_FLOAT_EQ(equipped.MaxHealth(), 1100);
 }
 
 TEST_F(HeroBaseAttributesTest, ALevelWithoutARowFightsAtFactorOne) {

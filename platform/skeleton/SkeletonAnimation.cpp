@@ -50,6 +50,7 @@ void Outline(SkeletonData::Shape shape, float w, float h, std::vector<Vector2>& 
     const float hw = w * 0.5f, hh = h * 0.5f;
     switch (shape) {
         case SkeletonData::Shape::Box:
+        case SkeletonData::Shape::Sprite:
             out = {{-hw, -hh}, {-hw, hh}, {hw, hh}, {hw, -hh}};
             break;
         case SkeletonData::Shape::Triangle:
@@ -64,9 +65,15 @@ void Outline(SkeletonData::Shape shape, float w, float h, std::vector<Vector2>& 
     }
 }
 
-void Fan(const std::vector<Vector2>& screen, Color color, DrawList& out) {
+void Fan(const std::vector<Vector2>& screen, Color color, DrawList& out, const Sprite* sprite = nullptr) {
     DrawCommand cmd;
-    for (const Vector2& p : screen) cmd.vertices.push_back({p, color, {0.5f, 0.5f}});
+    static const Vector2 kCorners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for (std::size_t i = 0; i < screen.size(); ++i)
+        cmd.vertices.push_back({screen[i], color, sprite && i < 4 ? kCorners[i] : Vector2{0.5f, 0.5f}});
+    if (sprite) {
+        cmd.sprite = sprite;
+        cmd.textureSize = {Vector2::Distance(screen[0], screen[3]), Vector2::Distance(screen[0], screen[1])};
+    }
     for (int i = 1; i + 1 < static_cast<int>(screen.size()); ++i) {
         cmd.indices.insert(cmd.indices.end(), {0, i, i + 1});
     }
@@ -105,7 +112,8 @@ void SkeletonAnimation::DrawWorld(const Camera& camera, DrawList& out) const {
         Outline(part.shape, part.width, part.height, outline);
         screen.clear();
         for (Vector2 p : outline) screen.push_back(toScreen(m.MultiplyPoint(p)));
-        Fan(screen, part.ColorFor(skin) * animTint, out);
+        Fan(screen, part.ColorFor(skin) * animTint, out,
+            part.shape == SkeletonData::Shape::Sprite ? part.sprite : nullptr);
     }
 }
 

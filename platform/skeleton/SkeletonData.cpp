@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/core/Log.h"
+#include "platform/engine/AssetCache.h"
 #include "platform/engine/AssetSource.h"
 
 namespace plat {
@@ -165,6 +166,11 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, s
             part.shape = shape == "ellipse"    ? Shape::Ellipse
                          : shape == "triangle" ? Shape::Triangle
                                                : Shape::Box;
+            if (const std::string sprite = Str(a, "sprite"); !sprite.empty()) {
+                part.sprite = AssetCache::GetSprite(sprite);
+                if (!part.sprite) return fail("an attachment names an unknown sprite '" + sprite + "'");
+                part.shape = Shape::Sprite;
+            }
             part.x = Num(a, "x", 0);
             part.y = Num(a, "y", 0);
             part.width = std::max(0.0f, Num(a, "w", 0.2f));

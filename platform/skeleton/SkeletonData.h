@@ -10,6 +10,8 @@
 
 namespace plat {
 
+class Sprite;
+
 // Skeleton content, read from JSON:
 //   {"name": "hero", "color": "#4080ff", "bounds": [x, y, w, h],
 //    "bones": [{"name": "root"}, {"name": "gun", "parent": "root", "x": 0.4, "y": 1.1, "rotation": 0}],
@@ -22,8 +24,9 @@ namespace plat {
 //                    "bones": {"gun": [{"time": 0, "rotation": 0}, {"time": 0.3, "rotation": -40, "x":
 //                    0.1}]}, "tint": [{"time": 0, "color": "#ffffff"}, {"time": 0.1, "color": "#ff8080"}]}]}
 // Animations keep their file order (the first is the data's first animation). Attachments are the drawn
-// parts: shapes (box, ellipse, triangle) on slots, drawn in list order; bone keys are offsets from the
-// set-up pose (x, y and rotation added, scales multiplied), interpolated linearly.
+// parts: shapes (box, ellipse, triangle) or textured sprites ("sprite": "atlas#name") on slots, drawn in list
+// order; bone keys are offsets from the set-up pose (x, y and rotation added, scales multiplied),
+// interpolated linearly.
 class SkeletonData {
 public:
     struct Bone {
@@ -61,12 +64,13 @@ public:
         std::vector<BoneTimeline> bones;
         std::vector<ColorKey> tint;  // multiplies every attachment's colour; sorted by time
     };
-    enum class Shape { Box, Ellipse, Triangle };
+    enum class Shape { Box, Ellipse, Triangle, Sprite };
     struct Attachment {
         int slot = 0;
         Shape shape = Shape::Box;
         float x = 0, y = 0, width = 0.2f, height = 0.2f, rotation = 0;
         Color color = Color::white();
+        const plat::Sprite* sprite = nullptr;  // the texture of a Sprite part ("sprite": "atlas#name")
         std::vector<std::pair<std::string, Color>> skinColors;  // colour by skin name
         const Color& ColorFor(std::string_view skin) const;
     };

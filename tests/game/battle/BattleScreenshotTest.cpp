@@ -89,3 +89,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+class DeathScreenshot : public BattleFixture {};
+
+// The death effect's puff and dust where an enemy fell, next to the text of the killing blow.
+TEST_F(DeathScreenshot, AnEnemyFallsInAPuffOfDust) {
+    EntityUnitLogicBase* hero = ShowHero(1, -2.4f, -2.2f);
+    EntityUnitLogicBase* victim = ShowEnemy(701, 0.4f, -2.0f);
+    ASSERT_TRUE(ShowEnemy(703, 1.8f, -2.3f));
+    ASSERT_TRUE(hero && victim);
+    victim->health = BIorF(1.0f);
+    Record(hero).SetPowerShotChance(0);
+    Record(hero).SetRainOfArrowsChance(0);
+    hero->targetEntity = victim;
+    int done = 0;
+    hero->PlayAttackAnim(Counter(done), 0, 0);
+    EXPECT_TRUE(RunUntil([&] { return ShownCount("Varnel.EntityDeathUnit") > 0; }, 4.0f));
+    Frames(8);
+    EXPECT_TRUE(SaveScreenshot("battle-death"));
+    RunUntil([&] { return done > 0; });
+    EXPECT_EQ(done, 1);
+}
+
+}  // namespace

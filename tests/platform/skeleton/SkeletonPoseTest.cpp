@@ -8,6 +8,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Sprite.h"
 #include "platform/engine/draw/RenderBackend.h"
 #include "platform/engine/draw/SceneRenderer.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -85,6 +86,25 @@ TEST_F(SkeletonPose, TheRendererDrawsEachPartInItsSkinColourWithTheAnimationTint
     walker->gameObject()->SetActive(false);
     SceneRenderer::Build(list);
     EXPECT_TRUE(list.commands.empty()) << "an inactive skeleton is not drawn";
+}
+
+TEST_F(SkeletonPose, ASpritePartIsDrawnWithItsTexture) {
+    GameObject* go = GameObject::Create("Textured");
+    auto* s = go->AddComponent<SkeletonAnimation>();
+    s->SetSkeletonData(SkeletonData::Parse(
+        R"({"slots": [{"name": "badge", "bone": "root"}],
+            "attachments": [{"slot": "badge", "w": 0.5, "h": 0.5,
+                             "sprite": "Assets/GameMain/Res/Atlas/BattleUnit.spriteatlas#shield_icon"}]})",
+        "textured"));
+    DrawList list;
+    SceneRenderer::Build(list);
+    ASSERT_EQ(list.commands.size(), 1u);
+    ASSERT_TRUE(list.commands[0].sprite);
+    EXPECT_EQ(list.commands[0].sprite->name, "shield_icon");
+    EXPECT_EQ(list.commands[0].vertices[2].uv, Vector2(1, 1));
+    EXPECT_FALSE(SkeletonData::Parse(R"({"slots": [{"name": "a", "bone": "root"}],
+                                         "attachments": [{"slot": "a", "sprite": "nope.spriteatlas#x"}]})",
+                                     "bad sprite"));
 }
 
 TEST_F(SkeletonPose, ASkeletonWithoutPartsIsDrawnAsItsBounds) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameMain/Scripts/Data/Card/DataCard.h"
+#include "GameMain/Scripts/Data/CellText.h"
 #include "GameMain/Scripts/Data/Character/DataCharacter.h"
 #include "GameMain/Scripts/Data/DataModuleOrder.h"
 #include "GameMain/Scripts/Data/Equip/DataEquip.h"
@@ -19,16 +20,19 @@
 #include "GameMain/Scripts/Data/Framework/DataUI.h"
 #include "GameMain/Scripts/Data/Guide/DataGuide.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
+#include "GameMain/Scripts/Data/Skill/DataSkill.h"
 #include "GameMain/Scripts/Data/Upgrade/DataUpgrade.h"
 #include "GameMain/Scripts/Data/Wave/DataWave.h"
 #include "GameMain/Scripts/DataTable/DREquipQualityAttr.h"
 #include "GameMain/Scripts/DataTable/DREquipSuit.h"
 #include "GameMain/Scripts/DataTable/DataTableExtension.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/CombatUnit.h"
+#include "GameMain/Scripts/Level/BattlingUnit.h"
 #include "framework-additions/data/IDataManager.h"
 #include "platform/core/Log.h"
+#include "platform/framework/ModuleRegistry.h"
 #include "platform/framework/datatable/DataTableManager.h"
 #include "platform/framework/event/EventPool.h"
-#include "platform/framework/ModuleRegistry.h"
 
 using namespace Varnel;
 using namespace Varnel::Data;
@@ -156,3 +160,73 @@ TEST_F(RealContentTest, TheEquipmentModulesReleaseEveryTableOfTheirsAtUnload) {
 }
 
 }  // namespace
+
+// The battle's effect tables and records over the real design data: every card and equipped-skill name is
+// a key with a handler, every monster a wave fields has a type the scaling knows and a buff list of cards
+// with handlers, and every hero and scaled enemy starts with health.
+TEST_F(RealContentTest, BattleRecordsAndEffectKeysOfTheDesignData) {
+    ASSERT_TRUE(PreloadAll());
+    ASSERT_NO_THROW(registry.Get<IDataManager>().LoadAllData());
+    struct Probe : CombatUnit {
+        BattlingUnit* record = nullptr;
+        BattlingUnit* GetUnitData() const override { return record; }
+        bool IsEnemy() const override { return false; }
+    } probe;
+
+    for (const auto& [id, card] : DataBase::GetModule<DataCard>()->GetAllCardData()) {
+        EnumCard key{};
+        EXPECT_TRUE(TryParse(card->Name(), key)) << id << " " << card->Name();
+    }
+    auto* character = DataBase::GetModule<DataCharacter>();
+    auto* skills = DataBase::GetModule<DataSkill>();
+    int skillsChecked = 0;
+    for (int hero : character->GetAllHeroesIds()) {
+        auto skillIds = character->ParseCharacterSkillData(hero);
+        ASSERT_NE(skillIds, nullptr) << hero;
+        for (int skillId : *skillIds) {
+            auto skill = skills->GetSkillData(skillId);
+            if (!skill) continue;  // a talent
+            EnumSkill key{};
+            EXPECT_TRUE(TryParse(skill->Name(), key)) << skillId;
+            EXPECT_TRUE(probe.heroSkillEffectHandlers.HasHandler(key)) << skill->Name();
+            ++skillsChecked;
+        }
+        BattlingUnit record(*character->GetCharacterData(hero));
+        DataBase::GetModule<DataPlayer>()->userData->currentUnitId = hero;
+        record.InitHeroBaseAttr();
+        EXPECT_GT(record.MaxHealth(), 0) << hero;
+        EXPECT_GT(record.Attack(), 0) << hero;
+    }
+    EXPECT_GE(skillsChecked, 25);
+
+    auto* wave = DataBase::GetModule<DataWave>();
+    auto* cards = DataBase::GetModule<DataCard>();
+    std::set<int> monsters;
+    for (int chapter = 1; chapter <= 10; ++chapter) {
+        for (int waveId = 1; waveId <= wave->GetEachChapterWaveCount(chapter); ++waveId) {
+            for (const auto& row : wave->GetWaveDataByWaveId(waveId, chapter)) {
+                for (const std::string& cell : CellText::Split(row->Monster(), '|'))
+                    monsters.insert(std::stoi(cell));
+            }
+        }
+    }
+    ASSERT_FALSE(monsters.empty());
+    for (int id : monsters) {
+        auto monster = character->GetMonsterData(id);
+        ASSERT_NE(monster, nullptr) << id;
+        EXPECT_GE(monster->Type(), 1) << id;
+        EXPECT_LE(monster->Type(), 3) << id;
+        BattlingUnit enemy(*monster);
+        enemy.SetEnemyFinalAttrAddition(wave->GetChapterData(1)->Multiple(), 1, monster->Type());
+        EXPECT_GT(enemy.MaxHealth(), 0) << id;
+        if (auto buffs = character->GetMonsterBuff(id)) {
+            for (const auto& [cardId, level] : *buffs) {
+                auto card = cards->GetCardData(cardId);
+                ASSERT_NE(card, nullptr) << id << "/" << cardId;
+                EnumCard key{};
+                EXPECT_TRUE(TryParse(card->Name(), key) && probe.cardEffectHandlers.HasHandler(key))
+                    << id << "/" << card->Name();
+            }
+        }
+    }
+}

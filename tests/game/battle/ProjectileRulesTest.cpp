@@ -1,0 +1,114 @@
+// The shots' own rules: speed taken from the battle's speed-up, pause, ricochets and the fireball's blast.
+#include <gtest/gtest.h>
+
+#include "GameMain/Scripts/Entity/EntityData/EntityDataBallisticObject.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityBallisticObject.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityBoomObject.h"
+#include "GameMain/Scripts/Extension/EntityLoader.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/framework/entity/Entity.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "tests/game/battle/BattleFixture.h"
+
+using namespace Varnel;
+
+namespace {
+
+class ProjectileRules : public BattleFixture {
+protected:
+    template <class T>
+    T* Shown() {
+        T* found = nullptr;
+        for (auto& [id, e] : control->entityLoader()->GetAllEntities()) {
+            if (auto* t = dynamic_cast<T*>(e->Logic())) found = t;
+        }
+        return found;
+    }
+    EntityBallisticObject* Shoot(EntityUnitLogicBase* from, int targetId, plat::Vector2 to,
+                                 std::function<void()> done) {
+        const int kind = static_cast<int>(EnumEntity::ballistic_rexx);
+        control->CreateBallisticEntity(
+            kind,
+            EntityDataBallisticObject::Create(kind, *from->entityDataUnit(), from->Id(), targetId,
+                                              {-2, -1.3f}, to, 10, 20),
+            std::move(done));
+        EntityBallisticObject* shot = nullptr;
+        RunUntil([&] { return (shot = Shown<EntityBallisticObject>()) != nullptr; }, 1.0f);
+        return shot;
+    }
+};
+
+TEST_F(ProjectileRules, ASpedUpBattleDoublesTheFlightAndPauseStopsIt) {
+    EntityUnitLogicBase* hero = ShowHero(4, -2.2f);
+    ASSERT_TRUE(hero);
+    control->battlingData().inSpeedUp = true;
+    int done = 0;
+    EntityBallisticObject* shot = Shoot(hero, -1, {9, -1.3f}, Counter(done));
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->speedUpRate, 2.0f);
+    const float x0 = shot->transform()->position().x;
+    Frames(6);
+    const float fast = shot->transform()->position().x - x0;
+    EXPECT_NEAR(fast, shot->speed * 2 * 0.1f, shot->speed * 0.02f);
+    shot->SpeedUp(1);
+    const float x1 = shot->transform()->position().x;
+    Frames(6);
+    EXPECT_NEAR(shot->transform()->position().x - x1, fast / 2, shot->speed * 0.02f);
+    shot->Pause();
+    const float x2 = shot->transform()->position().x;
+    Frames(6);
+    EXPECT_EQ(shot->transform()->position().x, x2) << "a paused shot stays";
+    shot->Resume(1);
+    RunUntil([&] { return done > 0; });
+    EXPECT_EQ(done, 1) << "without a target it ends when it leaves the view";
+}
+
+TEST_F(ProjectileRules, ARicochetHitsThreeUnitsForTwoRicochetsAndCarriesTheDamageOn) {
+    EntityUnitLogicBase* hero = ShowHero(4, -2.2f);
+    EntityUnitLogicBase* a = ShowEnemy(101, 0.0f, -2.0f);
+    EntityUnitLogicBase* b = ShowEnemy(101, 1.2f, -2.0f);
+    EntityUnitLogicBase* c = ShowEnemy(101, 2.0f, -2.0f);  // nearer to b than a is
+    ASSERT_TRUE(hero && a && b && c);
+    for (EntityUnitLogicBase* e : {a, b, c}) {
+        Record(e).SetMaxHealth(1e5f);
+        e->maxHealth = e->health = BIorF(1e5f);
+    }
+    Record(hero).SetRicochetCount(2);
+    int done = 0;
+    const plat::Vector3 aim = a->HitPointPosition();
+    ASSERT_TRUE(Shoot(hero, a->Id(), {aim.x, aim.y}, Counter(done)));
+    RunUntil([&] { return done > 0; }, 4.0f);
+    EXPECT_EQ(done, 1) << "the first hit ends the shooter's action";
+    Seconds(1.0f);
+    for (EntityUnitLogicBase* e : {a, b, c}) EXPECT_LT(e->health.f, 1e5f) << "each of the three is hit";
+}
+
+TEST_F(ProjectileRules, TheFireballsBlastScalesWithItsRadiusAndDropsBelowAGroup) {
+    EntityUnitLogicBase* hero = ShowHero(5, -2.2f);
+    EntityUnitLogicBase* a = ShowEnemy(501, 0.8f, -2.0f);
+    EntityUnitLogicBase* b = ShowEnemy(502, 1.3f, -2.2f);
+    ASSERT_TRUE(hero && a && b);
+    for (EntityUnitLogicBase* e : {a, b}) {
+        Record(e).SetMaxHealth(1e5f);
+        e->maxHealth = e->health = BIorF(1e5f);
+    }
+    Record(hero).SetSunnaSplashRadius(2.0f);
+    Record(hero).SetProjectileNumber(1);
+    Record(hero).SetFireShiedAppearChance(0);
+    Record(hero).SetFireBladeAppearChance(0);
+    Record(hero).SetFireWaveAppearChance(0);
+    hero->targetEntity = a;
+    int done = 0;
+    hero->PlayAttackAnim(Counter(done), 0, 0);
+    ASSERT_TRUE(RunUntil([&] { return done > 0; }, 4.0f));
+    auto* bomb = Shown<EntityBoomObject>();
+    ASSERT_TRUE(bomb) << "the explosion is still playing";
+    plat::Transform* blast = bomb->boomSpine->transform();
+    EXPECT_NEAR(blast->localScale().x, 2.0f, 1e-4f) << "0.8 at show times radius / 0.8";
+    EXPECT_NEAR(blast->localPosition().y, -2.0f, 1e-4f) << "below a group of two";
+    RunUntil([&] { return Shown<EntityBoomObject>() == nullptr; }, 2.0f);
+    EXPECT_EQ(Shown<EntityBoomObject>(), nullptr) << "the bomb hides after its explosion";
+}
+
+}  // namespace

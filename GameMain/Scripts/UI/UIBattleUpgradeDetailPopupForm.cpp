@@ -18,9 +18,7 @@ using Kit = UpgradeScreenKit;
 
 void UIBattleUpgradeDetailPopupForm::OnInit(void* userData) {
     UGuiFormEx::OnInit(userData);
-    uiBehavior = gameObject()->GetComponent<UIBehavior>();
-    if (!uiBehavior) uiBehavior = gameObject()->AddComponent<UIBehavior>();
-    uiBehavior->EnsureIndexed();
+    uiBehavior = UpgradeScreenKit::Finder(gameObject());
     UIBehavior* b = uiBehavior.get();
     titleText = b->FindTextMeshProUGUI("titleText");
     attributeDesc = b->FindTextMeshProUGUI("attributeDesc");

@@ -38,9 +38,7 @@ long long GroupCost(const Data::WorkshopGroupData& group) {
 
 void UIBattleUpgradeForm::OnInit(void* userData) {
     UGuiFormEx::OnInit(userData);
-    uiBehavior = gameObject()->GetComponent<UIBehavior>();
-    if (!uiBehavior) uiBehavior = gameObject()->AddComponent<UIBehavior>();
-    uiBehavior->EnsureIndexed();
+    uiBehavior = UpgradeScreenKit::Finder(gameObject());
     UIBehavior* b = uiBehavior.get();
     cellTemplate = b->FindGameObject("attribute_cell");
     upgradeInfoContent = b->FindRectTransForm("Content");

@@ -37,9 +37,7 @@ int UIDiverLevelForm::ReachedLevel(const Data::UserData& user) {
 
 void UIDiverLevelForm::OnInit(void* userData) {
     UGuiFormEx::OnInit(userData);
-    uIBehavior = gameObject()->GetComponent<UIBehavior>();
-    if (!uIBehavior) uIBehavior = gameObject()->AddComponent<UIBehavior>();
-    uIBehavior->EnsureIndexed();
+    uIBehavior = UpgradeScreenKit::Finder(gameObject());
     UIBehavior* b = uIBehavior.get();
     if (::DataComponent* data = GameEntry::Data()) {
         dataDiverLevel = data->GetData<Data::DataDiverLevel>();
@@ -94,8 +92,7 @@ void UIDiverLevelForm::OnClose(bool isShutdown, void* userData) {
 }
 
 int UIDiverLevelForm::IndexOfId(int id) const {
-    auto it = std::find(Levels.begin(), Levels.end(), id);
-    return it == Levels.end() ? -1 : static_cast<int>(it - Levels.begin());
+    return UpgradeScreenKit::IndexOf(Levels, id);
 }
 
 void UIDiverLevelForm::SetCell(plat::RectTransform* cellObject, int index) {

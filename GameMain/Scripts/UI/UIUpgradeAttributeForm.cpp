@@ -41,9 +41,7 @@ void SwitchOffOverrideSorting(plat::Transform* t) {
 
 void UIUpgradeAttributeForm::OnInit(void* userData) {
     UGuiFormEx::OnInit(userData);
-    uiBehavior = gameObject()->GetComponent<UIBehavior>();
-    if (!uiBehavior) uiBehavior = gameObject()->AddComponent<UIBehavior>();
-    uiBehavior->EnsureIndexed();
+    uiBehavior = UpgradeScreenKit::Finder(gameObject());
     UIBehavior* b = uiBehavior.get();
     recyclableScrollView = b->Find<plat::RecyclableScrollRect>("recyclableScrollView");
     if (plat::RecyclableScrollRect* list = recyclableScrollView.get()) {
@@ -104,8 +102,7 @@ void UIUpgradeAttributeForm::OnClose(bool isShutdown, void* userData) {
 }
 
 int UIUpgradeAttributeForm::IndexOfId(int id) const {
-    auto it = std::find(upgradeIds.begin(), upgradeIds.end(), id);
-    return it == upgradeIds.end() ? -1 : static_cast<int>(it - upgradeIds.begin());
+    return UpgradeScreenKit::IndexOf(upgradeIds, id);
 }
 
 void UIUpgradeAttributeForm::SetCell(plat::RectTransform* cellObject, int index) {

@@ -24,9 +24,7 @@ using Kit = UpgradeScreenKit;
 
 void UIBattleUpgradeAttrCell::Find() {
     if (uiBehavior) return;
-    uiBehavior = gameObject()->GetComponent<UIBehavior>();
-    if (!uiBehavior) uiBehavior = gameObject()->AddComponent<UIBehavior>();
-    uiBehavior->EnsureIndexed();
+    uiBehavior = UpgradeScreenKit::Finder(gameObject());
     UIBehavior* b = uiBehavior.get();
     attributeDetailBtn = b->FindButton("attribute_detail_btn");
     attributeText = b->FindTextMeshProUGUI("attribute_text");
@@ -116,10 +114,7 @@ void UIBattleUpgradeAttrCell::OnCrownChanged(void*, plat::GameEventArgs&) {
 }
 
 void UIBattleUpgradeAttrCell::OnDisable() {
-    if (!eventSubscriber) return;
-    eventSubscriber->UnSubscribeAll();
-    plat::ReferencePool::Release(eventSubscriber);
-    eventSubscriber = nullptr;
+    UpgradeScreenKit::Release(eventSubscriber);
 }
 
 void UIBattleUpgradeAttrCell::OnDestroy() {

@@ -23,9 +23,7 @@ PLAT_REGISTER_COMPONENT(UIDiverLevelCell);
 using Kit = UpgradeScreenKit;
 
 void UIDiverLevelCell::Awake() {
-    uiBehavior = gameObject()->GetComponent<UIBehavior>();
-    if (!uiBehavior) uiBehavior = gameObject()->AddComponent<UIBehavior>();
-    uiBehavior->EnsureIndexed();
+    uiBehavior = UpgradeScreenKit::Finder(gameObject());
     UIBehavior* b = uiBehavior.get();
     level_bg = b->FindGameObject("level_bg");
     level_text = b->FindTextMeshProUGUI("level_text");
@@ -46,11 +44,7 @@ void UIDiverLevelCell::OnEnable() {
 }
 
 void UIDiverLevelCell::OnDisable() {
-    if (eventSubscriber) {
-        eventSubscriber->UnSubscribeAll();
-        plat::ReferencePool::Release(eventSubscriber);
-        eventSubscriber = nullptr;
-    }
+    UpgradeScreenKit::Release(eventSubscriber);
     if (plat::Button* b = attribute_btn.get())
         b->onClick.RemoveListener(this, &UIDiverLevelCell::OnAttributeButtonClick);
 }

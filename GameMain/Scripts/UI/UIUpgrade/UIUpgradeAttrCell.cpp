@@ -31,9 +31,7 @@ plat::GameObject* UIUpgradeAttrCell::Child(const char* name) const {
 }
 
 void UIUpgradeAttrCell::Awake() {
-    uiBehavior = gameObject()->GetComponent<UIBehavior>();
-    if (!uiBehavior) uiBehavior = gameObject()->AddComponent<UIBehavior>();
-    uiBehavior->EnsureIndexed();
+    uiBehavior = UpgradeScreenKit::Finder(gameObject());
     UIBehavior* b = uiBehavior.get();
     line1 = Child("line1");
     line2 = Child("line2");
@@ -68,11 +66,7 @@ void UIUpgradeAttrCell::OnEnable() {
 }
 
 void UIUpgradeAttrCell::OnDisable() {
-    if (eventSubscriber) {
-        eventSubscriber->UnSubscribeAll();
-        plat::ReferencePool::Release(eventSubscriber);
-        eventSubscriber = nullptr;
-    }
+    UpgradeScreenKit::Release(eventSubscriber);
     if (plat::GameObject* l = lockShow.get()) {
         if (auto* button = l->GetComponent<plat::Button>())
             button->onClick.RemoveListener(this, &UIUpgradeAttrCell::OnAttributeButtonClick);
@@ -143,7 +137,8 @@ void UIUpgradeAttrCell::ReFreshUI() {
         if (icon) image->SetNativeSize();
     }
     if (plat::Text* t = textLv.get()) t->SetText(std::to_string(upgradeData->PlayerLv()));
-    const std::string value = "+" + IntStringUtility::IntToString(upgradeData->AttriValue());
+    std::string value("+");
+    value += IntStringUtility::IntToString(upgradeData->AttriValue());
     if (plat::Text* t = textAddAttrValue1.get()) t->SetText(value);
     if (plat::Text* t = textAddAttrValue2.get()) t->SetText(value);
     const bool bought = user.maxUnlockUpgradeId >= upgradeData->Id();

@@ -26,9 +26,7 @@ void UIUpgradeTipItem::Awake() {
 void UIUpgradeTipItem::Init() {
     if (m_initialised) return;
     m_initialised = true;
-    uiBehavior = gameObject()->GetComponent<UIBehavior>();
-    if (!uiBehavior) uiBehavior = gameObject()->AddComponent<UIBehavior>();
-    uiBehavior->EnsureIndexed();
+    uiBehavior = UpgradeScreenKit::Finder(gameObject());
     UIBehavior* b = uiBehavior.get();
     tipTitle = b->FindTextMeshProUGUI("tipTitle");
     textAttrValue = b->FindTextMeshProUGUI("textAttrValue");

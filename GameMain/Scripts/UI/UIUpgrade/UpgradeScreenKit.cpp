@@ -1,9 +1,14 @@
 #include "GameMain/Scripts/UI/UIUpgrade/UpgradeScreenKit.h"
 
+#include <algorithm>
+
 #include "GameMain/Scripts/Base/GameEntry.h"
+#include "GameMain/Scripts/Extension/EventSubscriber.h"
 #include "GameMain/Scripts/Localization/LocalizationText.h"
 #include "GameMain/Scripts/Sound/SoundExtension.h"
 #include "GameMain/Scripts/Utility/BIorF.h"
+#include "GameMain/Scripts/Utility/UIBehavior.h"
+#include "platform/core/ReferencePool.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/framework/event/EventPool.h"
 #include "platform/framework/localization/LocalizationPackage.h"
@@ -45,6 +50,25 @@ Data::EnumUpgradeAttr UpgradeScreenKit::ParseUpgradeAttr(const std::string& name
 
 void UpgradeScreenKit::Fire(plat::GameEventArgs* e) {
     if (plat::EventPool* events = GameEntry::Event()) events->Fire(nullptr, e);
+}
+
+UIBehavior* UpgradeScreenKit::Finder(plat::GameObject* go) {
+    UIBehavior* finder = go->GetComponent<UIBehavior>();
+    if (!finder) finder = go->AddComponent<UIBehavior>();
+    finder->EnsureIndexed();
+    return finder;
+}
+
+void UpgradeScreenKit::Release(EventSubscriber*& subscriber) {
+    if (!subscriber) return;
+    subscriber->UnSubscribeAll();
+    plat::ReferencePool::Release(subscriber);
+    subscriber = nullptr;
+}
+
+int UpgradeScreenKit::IndexOf(const std::vector<int>& ids, int id) {
+    auto it = std::find(ids.begin(), ids.end(), id);
+    return it == ids.end() ? -1 : static_cast<int>(it - ids.begin());
 }
 
 }  // namespace Varnel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "GameMain/Scripts/Data/Player/PlayerEnums.h"
 #include "GameMain/Scripts/Definition/EnumSound.h"
@@ -14,9 +15,12 @@ class GameEventArgs;
 class Text;
 }  // namespace plat
 
+class UIBehavior;
+
 namespace Varnel {
 
 class BIorF;
+class EventSubscriber;
 
 // What the upgrade screens (chain, workshop, diver track) share: showing and hiding objects, texts by word
 // id, the price colours and the one affordability rule.
@@ -42,6 +46,12 @@ public:
     // A node's attribute by member name; NONE for any other text.
     static Data::EnumUpgradeAttr ParseUpgradeAttr(const std::string& name);
     static void Fire(plat::GameEventArgs* e);
+    // The object's name finder, indexed now (made when the template has none).
+    static UIBehavior* Finder(plat::GameObject* go);
+    // Drops every handler of a cell's own subscriber and gives it back to its pool.
+    static void Release(EventSubscriber*& subscriber);
+    // The position of `id` in a list of ids; -1 when it is not there.
+    static int IndexOf(const std::vector<int>& ids, int id);
 };
 
 }  // namespace Varnel

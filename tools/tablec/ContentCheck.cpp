@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -291,6 +294,49 @@ public:
         std::set<int> have = Ids(name);
         for (int id : ids)
             if (!have.count(id)) FailTable(name, fmt::format("no row for {} {}", what, id));
+    }
+
+    // The sprite names of Res/Atlas/<atlas>.spriteatlas; empty when it cannot be read.
+    std::set<std::string> AtlasSprites(const std::string& atlas) {
+        auto path =
+            std::filesystem::path(tablesDir).parent_path() / "Res" / "Atlas" / (atlas + ".spriteatlas");
+        std::set<std::string> names;
+        std::ifstream in(path);
+        auto doc = nlohmann::json::parse(in, nullptr, false);
+        if (doc.is_object() && doc.contains("sprites") && doc["sprites"].is_array())
+            for (const auto& sprite : doc["sprites"])
+                if (sprite.is_object() && sprite.contains("name") && sprite["name"].is_string())
+                    names.insert(sprite["name"].get<std::string>());
+        return names;
+    }
+    void NeedSprites(const std::string& atlas, const std::vector<std::string>& sprites) {
+        std::set<std::string> have = AtlasSprites(atlas);
+        for (const auto& sprite : sprites)
+            if (!have.count(sprite))
+                FailTable("Attribute", fmt::format("atlas {} has no sprite {}", atlas, sprite));
+    }
+    // Every object name (and "a/b/c" path below some object) in UI/UIForms/<form>.prefab.
+    void NeedObjects(const std::string& form, const std::vector<std::string>& names) {
+        auto path = std::filesystem::path(tablesDir).parent_path() / "UI" / "UIForms" / (form + ".prefab");
+        std::ifstream in(path);
+        auto doc = nlohmann::json::parse(in, nullptr, false);
+        std::set<std::string> paths;  // every path of one or more names down the tree
+        std::function<void(const nlohmann::json&, std::vector<std::string>)> walk =
+            [&](const nlohmann::json& node, std::vector<std::string> above) {
+                if (!node.is_object()) return;
+                above.push_back(node.value("name", std::string{}));
+                std::string tail;
+                for (auto it = above.rbegin(); it != above.rend(); ++it) {
+                    tail = tail.empty() ? *it : *it + "/" + tail;
+                    paths.insert(tail);
+                }
+                if (node.contains("children") && node["children"].is_array())
+                    for (const auto& child : node["children"]) walk(child, above);
+            };
+        walk(doc, {});
+        for (const auto& name : names)
+            if (!paths.count(name))
+                m_errors.push_back(fmt::format("{}:1:1: no object {}", path.string(), name));
     }
 
     // "a|b|c" of integers, every piece present.
@@ -605,16 +651,31 @@ void Checker::Run() {
     ForEach("Upgrade", "AttriType", [&](const Cell& c) {
         if (!kUpgradeAttributes.count(c.AsString())) Fail(c, "attribute is ATK, HP or DEF");
     });
-    if (Ids("Upgrade").empty()) FailTable("Upgrade", "the upgrade chain is empty");
+    if (Ids("Upgrade").size() < 120) FailTable("Upgrade", "the upgrade chain has fewer than 120 nodes");
+    std::int64_t lastCost = -1;
+    ForEach("Upgrade", "Cost", [&](const Cell& c) {
+        const auto cost = std::get<std::int64_t>(c.value());
+        if (cost <= lastCost) Fail(c, "a node costs more than the one below it");
+        lastCost = cost;
+    });
     std::set<int> workshop = Ids("Workshop"), workshopGroups = Ids("WorkshopGroup");
     ForEach("WorkshopGroup", "WorkshopIds", [&](const Cell& c) {
         for (int id : c.AsArray())
             if (!workshop.count(id)) Fail(c, fmt::format("workshop attribute {} does not exist", id));
     });
+    // The workshop walks each category from its one first group (NeedGroup -1) along NeedGroup.
+    std::map<int, int> firstGroups;
     ForEach("WorkshopGroup", "NeedGroup", [&](const Cell& c) {
-        if (c.AsInt() > 0 && !workshopGroups.count(c.AsInt()))
-            Fail(c, fmt::format("group {} does not exist", c.AsInt()));
+        if (c.AsInt() == -1) {
+            ++firstGroups[Other(c, "WorkshopCategory").AsInt()];
+        } else if (!workshopGroups.count(c.AsInt())) {
+            Fail(c, fmt::format("group {} does not exist (-1 starts a category)", c.AsInt()));
+        }
     });
+    for (int category : {1, 2, 3})
+        if (firstGroups[category] != 1)
+            FailTable("WorkshopGroup",
+                      fmt::format("category {} needs one first group (NeedGroup -1)", category));
     ForEach("WorkshopGroup", "WorkshopCategory", [&](const Cell& c) {
         if (c.AsInt() < 1 || c.AsInt() > 3) Fail(c, "categories are 1 (attack), 2 (defense) and 3 (income)");
     });
@@ -622,6 +683,60 @@ void Checker::Run() {
         if (c.AsString().find("(v)") == std::string::npos) Fail(c, "the value format holds (v)");
     });
     Joins("DiverLevel", "AttributeType", Ids("Attribute"), "attribute");
+    std::set<int> playerLevels = Ids("Level");
+    const int topLevel = playerLevels.empty() ? 0 : *playerLevels.rbegin();
+    ForEach("DiverLevel", "UnlockLevel", [&](const Cell& c) {
+        if (c.AsInt() > topLevel)
+            Fail(c, fmt::format("level {} is above the last player level {}", c.AsInt(), topLevel));
+    });
+    ForEach("Attribute", "Icon", [&](const Cell& c) {
+        const std::string atlas = Other(c, "Atlas").AsString();
+        if (!AtlasSprites(atlas).count(c.AsString()))
+            Fail(c, fmt::format("atlas {} has no sprite {}", atlas, c.AsString()));
+    });
+    // The sprites and template objects the upgrade screens look up by name.
+    NeedSprites("Community", {"ui_common_item_1", "ui_common_item_2", "ui_common_item_3"});
+    NeedSprites("Level", {"rwsj_langan", "rwsj_zonggan", "rwsj_shikuang_lan", "rwsj_shikuang"});
+    NeedObjects("UIUpgradeAttributeForm", {"recyclableScrollView",
+                                           "UIUpradeTipItem",
+                                           "line",
+                                           "btnBg",
+                                           "line1",
+                                           "line2",
+                                           "unlockShow",
+                                           "lockShow",
+                                           "lvInfo",
+                                           "unlockLvBg",
+                                           "lockLvBg",
+                                           "unlockIcon",
+                                           "lockIcon",
+                                           "textLv",
+                                           "textAddAttrValue1",
+                                           "textAddAttrValue2",
+                                           "root",
+                                           "linePos",
+                                           "RedPoint",
+                                           "StarSpine",
+                                           "CircleSpine",
+                                           "tipTitle",
+                                           "textAttrValue",
+                                           "textTip",
+                                           "unlockSign",
+                                           "btnUnlock",
+                                           "textBuy",
+                                           "textPrice",
+                                           "root/up/lockShow"});
+    NeedObjects("UIBattleUpgradeForm",
+                {"attribute_cell", "Content", "attributes", "adapt", "unlock_new_type", "unlock_group_text",
+                 "unlock_btn", "unlock_price", "attack_toggle", "defense_toggle", "income_toggle",
+                 "attribute_detail_btn", "attribute_text", "attribute_upgrade_btn", "attribute_bonus",
+                 "price_info", "price", "max_text"});
+    NeedObjects("UIBattleUpgradeDetailPopupForm",
+                {"titleText", "attributeDesc", "currentLevelNum", "maxLevelNum", "closeBtn"});
+    NeedObjects("UIDiverLevelForm",
+                {"close_btn", "list", "Level_Slider", "attr_tips_lock_text", "attr_tips_unlock_btn",
+                 "attr_tips_unlock_cost", "attr_tips_des", "attr_tips_title", "attr_itps_node", "level_bg",
+                 "level_text", "line", "level_line1", "attribute_icon", "attribute_btn", "UpPoint"});
     ForEach("Guide", "Form", [&](const Cell& c) {
         if (c.AsString().empty()) Fail(c, "a step names its target");
     });

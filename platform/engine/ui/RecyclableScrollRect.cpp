@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 
@@ -94,7 +96,6 @@ RectTransform* RecyclableScrollRect::TakeCell() {
     GameObject* made = GameObject::Instantiate(proto->gameObject(), c, false);
     if (!made) return nullptr;
     made->SetActive(false);
-    made->SetName(proto->gameObject()->name());
     m_cells.push_back({made->rectTransform(), -1});
     return made->rectTransform();
 }
@@ -133,6 +134,8 @@ void RecyclableScrollRect::Refresh(bool rebuild) {
         cell->SetAnchorMax({0.5f, 1.0f});
         cell->SetPivot({0.5f, 1.0f});
         cell->SetAnchoredPosition({proto ? proto->anchoredPosition().x : 0.0f, -(paddingTop + i * step)});
+        // Named by row, so scripts and logs can tell the cells apart.
+        cell->gameObject()->SetName(fmt::format("{}_{}", proto ? proto->gameObject()->name() : "Cell", i));
         cell->gameObject()->SetActive(true);
         m_dataSource->SetCell(cell, i);
     }

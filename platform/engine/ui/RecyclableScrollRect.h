@@ -11,7 +11,7 @@ namespace plat {
 // A vertical list of equal-height rows that keeps cell objects only for the rows in view: a row scrolling
 // out deactivates its cell and a row scrolling in reuses one, so a list of hundreds of rows costs a
 // screenful of cells. Row 0 is at the top. Cells are copies of `prototypeCell` (an inactive child of the
-// content), made under the content when first needed.
+// content), made under the content when first needed and named after the row they show ("Cell_12").
 class RecyclableScrollRect : public ScrollRect {
     PLAT_COMPONENT("RecyclableScrollRect")
 public:

@@ -66,6 +66,7 @@ protected:
             if (RectTransform* c = list->CellAt(i)) {
                 EXPECT_TRUE(c->gameObject()->activeSelf());
                 EXPECT_EQ(c->gameObject()->GetComponent<ProbeCell>()->shownIndex, i);
+                EXPECT_EQ(c->gameObject()->name(), "Cell_" + std::to_string(i));
                 shown.insert(i);
             }
         }

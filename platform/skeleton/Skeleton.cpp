@@ -94,6 +94,29 @@ void Skeleton::ComputePose(const SkeletonData::Animation* animation, float time,
     }
 }
 
+void Skeleton::PartPolygon(const SkeletonData::Attachment& part, const Matrix2D& bone,
+                           std::vector<Vector2>& out) {
+    out.clear();
+    const float hw = part.width * 0.5f, hh = part.height * 0.5f;
+    switch (part.shape) {
+        case SkeletonData::Shape::Box:
+        case SkeletonData::Shape::Sprite:
+            out = {{-hw, -hh}, {-hw, hh}, {hw, hh}, {hw, -hh}};
+            break;
+        case SkeletonData::Shape::Triangle:
+            out = {{-hw, -hh}, {0, hh}, {hw, -hh}};
+            break;
+        case SkeletonData::Shape::Ellipse:
+            for (int i = 0; i < 16; ++i) {
+                const float a = static_cast<float>(i) * 6.2831853f / 16.0f;
+                out.push_back({std::cos(a) * hw, std::sin(a) * hh});
+            }
+            break;
+    }
+    const Matrix2D m = bone * Matrix2D::TRS({part.x, part.y}, part.rotation, {1, 1});
+    for (Vector2& p : out) p = m.MultiplyPoint(p);
+}
+
 Color Skeleton::TintAt(const SkeletonData::Animation* animation, float time) {
     if (!animation || animation->tint.empty()) return Color::white();
     const auto& keys = animation->tint;

@@ -35,6 +35,9 @@ public:
     // Skeleton-space matrix of every bone, posed by `animation` at `time` (null: the set-up pose), with
     // the skeleton's scale applied; written into `out` (one per bone).
     void ComputePose(const SkeletonData::Animation* animation, float time, std::vector<Matrix2D>& out) const;
+    // A part's outline in skeleton space, placed by its bone's matrix from ComputePose.
+    static void PartPolygon(const SkeletonData::Attachment& part, const Matrix2D& bone,
+                            std::vector<Vector2>& out);
     // The animation's tint at `time` (white without tint keys).
     static Color TintAt(const SkeletonData::Animation* animation, float time);
 

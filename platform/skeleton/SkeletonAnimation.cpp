@@ -44,27 +44,6 @@ Color SkeletonAnimation::color() const {
 
 namespace {
 
-// Outline of a part in its own space, centred on (0, 0).
-void Outline(SkeletonData::Shape shape, float w, float h, std::vector<Vector2>& out) {
-    out.clear();
-    const float hw = w * 0.5f, hh = h * 0.5f;
-    switch (shape) {
-        case SkeletonData::Shape::Box:
-        case SkeletonData::Shape::Sprite:
-            out = {{-hw, -hh}, {-hw, hh}, {hw, hh}, {hw, -hh}};
-            break;
-        case SkeletonData::Shape::Triangle:
-            out = {{-hw, -hh}, {0, hh}, {hw, -hh}};
-            break;
-        case SkeletonData::Shape::Ellipse:
-            for (int i = 0; i < 16; ++i) {
-                const float a = static_cast<float>(i) * 6.2831853f / 16.0f;
-                out.push_back({std::cos(a) * hw, std::sin(a) * hh});
-            }
-            break;
-    }
-}
-
 void Fan(const std::vector<Vector2>& screen, Color color, DrawList& out, const Sprite* sprite = nullptr) {
     DrawCommand cmd;
     static const Vector2 kCorners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
@@ -107,11 +86,9 @@ void SkeletonAnimation::DrawWorld(const Camera& camera, DrawList& out) const {
     const std::string& skin = m_player.skeleton().skinName();
     std::vector<Vector2> outline;
     for (const auto& part : data->attachments()) {
-        const Matrix2D& bone = pose[data->slots()[part.slot].bone];
-        const Matrix2D m = bone * Matrix2D::TRS({part.x, part.y}, part.rotation, {1, 1});
-        Outline(part.shape, part.width, part.height, outline);
+        Skeleton::PartPolygon(part, pose[data->slots()[part.slot].bone], outline);
         screen.clear();
-        for (Vector2 p : outline) screen.push_back(toScreen(m.MultiplyPoint(p)));
+        for (Vector2 p : outline) screen.push_back(toScreen(p));
         Fan(screen, part.ColorFor(skin) * animTint, out,
             part.shape == SkeletonData::Shape::Sprite ? part.sprite : nullptr);
     }

@@ -8,8 +8,9 @@
 
 namespace plat {
 
-// A skeleton inside a canvas. Drawn as its rectangle in the data's colour (a placeholder); advances like
-// SkeletonAnimation, on game time while active and enabled.
+// A skeleton inside a canvas: its parts posed by track 0's animation, fitted into its rectangle with the
+// skeleton's bounds standing on the rectangle's bottom (without parts, the rectangle in the data's colour);
+// advances like SkeletonAnimation, on game time while active and enabled.
 class SkeletonGraphic : public Graphic {
     PLAT_COMPONENT("SkeletonGraphic")
 public:
@@ -24,6 +25,7 @@ public:
     std::optional<Vector3> SlotWorldPosition(std::string_view slot) const;
 
     bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void OnPopulateMesh(VertexHelper& vh) override;
 
 protected:
     void Awake() override { Initialize(false); }

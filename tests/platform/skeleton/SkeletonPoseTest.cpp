@@ -2,6 +2,7 @@
 // puts them in the world pass beside the sprites.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "../engine/EngineTestSupport.h"
@@ -11,7 +12,9 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/draw/RenderBackend.h"
 #include "platform/engine/draw/SceneRenderer.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonGraphic.h"
 
 namespace {
 
@@ -105,6 +108,26 @@ TEST_F(SkeletonPose, ASpritePartIsDrawnWithItsTexture) {
     EXPECT_FALSE(SkeletonData::Parse(R"({"slots": [{"name": "a", "bone": "root"}],
                                          "attachments": [{"slot": "a", "sprite": "nope.spriteatlas#x"}]})",
                                      "bad sprite"));
+}
+
+TEST_F(SkeletonPose, AUiSkeletonDrawsItsPartsFittedIntoItsRectangle) {
+    GameObject* canvas = GameObject::Create("Canvas", nullptr, true);
+    canvas->AddComponent<Canvas>();
+    GameObject* go = GameObject::Create("Hero", canvas->transform(), true);
+    go->rectTransform()->SetSizeDelta({100, 160});
+    auto* graphic = go->AddComponent<SkeletonGraphic>();
+    graphic->SetSkeletonData(SkeletonData::Load(kWalker));
+    DrawList list;
+    SceneRenderer::Build(list);
+    ASSERT_EQ(list.commands.size(), 1u) << "one mesh for the graphic";
+    EXPECT_EQ(list.commands[0].vertices.size(), 4u + 16u) << "both parts";
+    EXPECT_EQ(list.commands[0].vertices[0].color, Color(1, 0, 0, 1)) << "the part's colour, not the data's";
+    float minY = 1e9f, maxY = -1e9f;
+    for (const auto& v : list.commands[0].vertices) {
+        minY = std::min(minY, v.position.y);
+        maxY = std::max(maxY, v.position.y);
+    }
+    EXPECT_LE(maxY - minY, 160.5f) << "fitted into its rectangle";
 }
 
 TEST_F(SkeletonPose, ASkeletonWithoutPartsIsDrawnAsItsBounds) {

@@ -205,15 +205,16 @@ void LevelControl::CreatUpEntity(int entityId, EntityDataBallisticUp* entityData
 void LevelControl::CreateAttackTextEntity(int entityId, EntityDataAttackText* entityData) {
     auto& table = EntityDataAttackText::AttackText2EntityLogic();
     auto it = table.find(static_cast<EnumEntity>(entityId));
-    if (it == table.end() || !m_EntityLoader) {
-        plat::ReferencePool::Release(entityData);
+    // A record whose show can not happen goes back to its pool here, or no one ever releases it.
+    if (it == table.end() || !m_EntityLoader || !EntityExtension::HasEntityRow(entityId)) {
+        if (entityData) plat::ReferencePool::Release(entityData);
         return;
     }
     m_EntityLoader->ShowEntity(entityId, it->second, nullptr, entityData);
 }
 
 void LevelControl::CreateDeathUnitEntity(plat::Vector2 deathPosition) {
-    if (!m_EntityLoader) return;
+    if (!m_EntityLoader || !EntityExtension::HasEntityRow(static_cast<int>(EnumEntity::UnitDie))) return;
     m_EntityLoader->ShowEntity(static_cast<int>(EnumEntity::UnitDie), "Varnel.EntityDeathUnit", nullptr,
                                EntityDataDeathUnit::Create(this, deathPosition));
 }
@@ -222,9 +223,9 @@ int LevelControl::ShowUnitEntity(int entityId, EntityDataUnit* entityData,
                                  std::function<void(EntityUnitLogicBase*)> onShown) {
     auto& table = EntityDataUnit::Unit2EntityLogic();
     auto it = table.find(static_cast<EnumEntity>(entityId));
-    if (it == table.end() || !m_EntityLoader) {
-        plat::Log::Error("No unit logic for entity id '{}'.", entityId);
-        plat::ReferencePool::Release(entityData);
+    if (it == table.end() || !m_EntityLoader || !EntityExtension::HasEntityRow(entityId)) {
+        plat::Log::Error("No unit logic or entity row for entity id '{}'.", entityId);
+        if (entityData) plat::ReferencePool::Release(entityData);
         return 0;
     }
     const bool isEnemy = entityData->IsEnemy;

@@ -1,19 +1,10 @@
 # The table compiler and the compiled tables of the staged content.
 
-# tablec is built from the row classes themselves (they are the tables' schema) and the format codec,
-# without the rest of the game, so the content can be compiled before the game library builds.
-file(GLOB TABLEC_SOURCES CONFIGURE_DEPENDS
-    ${CMAKE_SOURCE_DIR}/tools/tablec/*.cpp
-    ${CMAKE_SOURCE_DIR}/GameMain/Scripts/DataTable/DR*.cpp)
-add_executable(tablec ${TABLEC_SOURCES}
-    ${CMAKE_SOURCE_DIR}/GameMain/Scripts/DataTable/DataTableSchemas.cpp
-    ${CMAKE_SOURCE_DIR}/platform/framework/datatable/DataTableCell.cpp
-    ${CMAKE_SOURCE_DIR}/platform/framework/datatable/DataTableReader.cpp
-    ${CMAKE_SOURCE_DIR}/platform/framework/datatable/DataTableText.cpp
-    ${CMAKE_SOURCE_DIR}/platform/framework/datatable/DataTableWriter.cpp
-    ${CMAKE_SOURCE_DIR}/platform/core/TextEncoding.cpp)
-target_include_directories(tablec PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(tablec PRIVATE fmt::fmt)
+# tablec is built from the game's table rows (they are the tables' schema) and the table format, without
+# the rest of the game, so the content can be compiled before the game library builds.
+file(GLOB TABLEC_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/tablec/*.cpp)
+add_executable(tablec ${TABLEC_SOURCES})
+target_link_libraries(tablec PRIVATE game_tables platform_tableformat platform_core)
 
 # Every Assets/GameMain/DataTables/<Table>.txt becomes content/Assets/GameMain/DataTables/<Table>.bytes.
 file(GLOB TABLE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Assets/GameMain/DataTables/*.txt)

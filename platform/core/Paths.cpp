@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "platform/core/AppIdentity.h"
 #include "platform/core/Log.h"
 
 namespace plat {
@@ -30,8 +31,8 @@ std::filesystem::path Paths::ResolveUserDataDir(const std::string& overrideDir, 
     if (!overrideDir.empty()) return std::filesystem::path(overrideDir);
     // By the XDG base-directory rules a relative XDG_DATA_HOME is invalid and must be ignored.
     if (xdgDataHome && *xdgDataHome && std::filesystem::path(xdgDataHome).is_absolute())
-        return std::filesystem::path(xdgDataHome) / "varnel";
-    if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "varnel";
+        return std::filesystem::path(xdgDataHome) / AppIdentity::Get().folder;
+    if (home && *home) return std::filesystem::path(home) / ".local" / "share" / AppIdentity::Get().folder;
     return {};
 }
 

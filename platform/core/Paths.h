@@ -6,7 +6,8 @@
 namespace plat {
 
 // Where the game reads its content and keeps the player's files.
-//   user data: --user-dir, else $XDG_DATA_HOME/varnel, else ~/.local/share/varnel (made when missing)
+//   user data: --user-dir, else $XDG_DATA_HOME/<folder>, else ~/.local/share/<folder> (made when missing;
+//              the folder is AppIdentity's)
 //   content:   --content, else <folder of the executable>/content
 class Paths {
 public:

@@ -10,9 +10,9 @@
 
 namespace plat {
 
-// Factories by full type name ("Varnel.ProcedureLaunch", "Varnel.Data.DataPlayer"), so that names read
+// Factories by full type name ("Game.ProcedureLaunch", "Game.Data.DataPlayer"), so that names read
 // from content and scenes can be turned into objects. Register from a static initialiser:
-//     static plat::TypeRegistration<ProcedureLaunch, ProcedureBase> reg("Varnel.ProcedureLaunch");
+//     static plat::TypeRegistration<ProcedureLaunch, ProcedureBase> reg("Game.ProcedureLaunch");
 class TypeRegistry {
 public:
     using Factory = std::function<void*()>;

@@ -5,25 +5,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/SafeResourcePath.h"
+
 namespace plat {
 
 namespace {
 std::shared_ptr<AssetSource>& CurrentSource() {
-    static std::shared_ptr<AssetSource> source = [] {
-        const char* env = std::getenv("VARNEL_CONTENT_DIR");
-        return std::make_shared<FolderAssetSource>(env ? env : ".");
-    }();
+    static std::shared_ptr<AssetSource> source = std::make_shared<FolderAssetSource>(".");
     return source;
-}
-
-bool SafeRelative(std::string_view path) {
-    // Asset paths stay inside the root: no absolute paths and no parent steps.
-    if (path.empty() || path.front() == '/') return false;
-    std::filesystem::path p(path);
-    for (auto& part : p) {
-        if (part == "..") return false;
-    }
-    return true;
 }
 }  // namespace
 
@@ -48,7 +37,8 @@ std::optional<std::string> FolderAssetSource::ReadText(std::string_view assetPat
 }
 
 std::string FolderAssetSource::ResolveFile(std::string_view assetPath) {
-    if (!SafeRelative(assetPath)) return {};
+    // Asset paths stay inside the root.
+    if (!IsSafeResourceName(assetPath)) return {};
     std::filesystem::path p = std::filesystem::path(m_root) / std::filesystem::path(assetPath);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(p, ec)) return {};

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "platform/core/AppIdentity.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
@@ -18,7 +19,7 @@ WindowRenderBackend::WindowRenderBackend(int width, int height) {
         Log::Error("No window: {}", SDL_GetError());
         return;
     }
-    m_window = SDL_CreateWindow("Varnel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    m_window = SDL_CreateWindow(AppIdentity::Get().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!m_window) {
         Log::Error("No window: {}", SDL_GetError());

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/AppIdentity.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/serial/Checksum.h"
@@ -44,7 +45,7 @@ fs::path SaveFile::TempPath() const {
 }
 
 std::string SaveFile::Encode(std::string_view payload) {
-    return fmt::format("{} {} {} {}\n", Magic, FormatVersion, Checksum::ToHex(Checksum::Fnv1a64(payload)),
+    return fmt::format("{} {} {} {}\n", AppIdentity::Get().saveMagic, FormatVersion, Checksum::ToHex(Checksum::Fnv1a64(payload)),
                        payload.size()) +
            std::string(payload);
 }
@@ -65,7 +66,7 @@ bool SaveFile::Decode(std::string_view bytes, std::string& payload, std::string&
         header.remove_prefix(space + 1);
     }
     std::uint64_t version = 0, checksum = 0, length = 0;
-    if (parts.size() != 4 || parts[0] != Magic || !ParseUnsigned(parts[1], version) ||
+    if (parts.size() != 4 || parts[0] != AppIdentity::Get().saveMagic || !ParseUnsigned(parts[1], version) ||
         !ParseUnsigned(parts[2], checksum, 16) || parts[2].size() != 16 || !ParseUnsigned(parts[3], length)) {
         reason = "bad header";
         return false;

@@ -10,13 +10,12 @@
 namespace plat {
 
 // One save file that cannot be half-written. The file is a header line (magic, format version, checksum
-// and length of the payload) followed by the JSON payload. A write goes to a temporary file that is
+// and length of the payload; the magic is AppIdentity's) followed by the JSON payload. A write goes to a temporary file that is
 // flushed to disk and renamed over the save; the previous good save is kept beside it as a backup. A read
 // that finds a damaged file logs it, moves it aside (it is never overwritten) and tries the backup.
 class SaveFile {
 public:
     static constexpr int FormatVersion = 1;
-    static constexpr std::string_view Magic = "VARNELSAVE";
 
     enum class Source { None, Main, Backup };
 

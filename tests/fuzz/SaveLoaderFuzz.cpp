@@ -9,6 +9,7 @@
 #include <string>
 
 #include "GameMain/Scripts/Data/Player/ProfileSaveFile.h"
+#include "platform/core/AppIdentity.h"
 #include "platform/core/Log.h"
 #include "platform/serial/SaveFile.h"
 
@@ -16,6 +17,7 @@ namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     plat::Log::SetLevel(plat::LogLevel::None);
+    plat::AppIdentity::Set({"Varnel", "varnel", "VARNELSAVE"});  // the game's save files, as in the corpus
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "GameMain/Scripts/Utility/AssetUtility.h"
 #include "framework-additions/data/DataComponent.h"
 #include "framework-additions/item/ItemComponent.h"
+#include "platform/core/AppIdentity.h"
 #include "platform/core/CoroutineRunner.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
@@ -32,7 +33,14 @@
 
 namespace Varnel {
 
-GameLauncher::GameLauncher(LaunchOptions options) : m_options(std::move(options)) {}
+GameLauncher::GameLauncher(LaunchOptions options) : m_options(std::move(options)) {
+    plat::AppIdentity::Set(Identity());
+}
+
+plat::AppIdentity::Names GameLauncher::Identity() {
+    // The folder and the save files' first word are in every player's files: they never change.
+    return {"Varnel", "varnel", "VARNELSAVE"};
+}
 
 GameLauncher::~GameLauncher() {
     TearDown();

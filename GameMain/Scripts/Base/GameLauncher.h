@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameMain/Scripts/Base/LaunchOptions.h"
+#include "platform/core/AppIdentity.h"
 
 namespace plat {
 class CoroutineRunner;
@@ -28,6 +29,9 @@ public:
     GameLauncher& operator=(const GameLauncher&) = delete;
 
     int Run();
+
+    // The game's window title, user data folder and save-file magic.
+    static plat::AppIdentity::Names Identity();
 
     const LaunchOptions& Options() const { return m_options; }
     plat::MainLoop* Loop() const { return m_loop.get(); }

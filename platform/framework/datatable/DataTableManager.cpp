@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/SafeResourcePath.h"
 #include "platform/framework/event/EventPool.h"
 #include "platform/framework/datatable/LoadDataTableFailureEventArgs.h"
 #include "platform/framework/datatable/LoadDataTableSuccessEventArgs.h"
@@ -118,8 +119,7 @@ bool DataTableManager::ReadFile(const std::string& assetName, std::vector<std::u
     if (m_fileReader) return m_fileReader(assetName, bytes, error);
     std::filesystem::path relative(assetName);
     // Asset names are logical paths inside the content tree; nothing outside it is read.
-    if (assetName.empty() || relative.is_absolute() ||
-        std::any_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; })) {
+    if (!IsSafeResourceName(assetName)) {
         error = "'" + assetName + "' is not a path inside the content tree";
         return false;
     }

@@ -6,7 +6,7 @@
 namespace plat {
 
 // The id of an event class: FNV-1a of its full name ("plat.ShowEntitySuccessEventArgs",
-// "Varnel.LoadLevelEventArgs"), so ids are fixed across runs and builds. Bit 30 is always set, which keeps
+// "Game.LoadLevelEventArgs"), so ids are fixed across runs and builds. Bit 30 is always set, which keeps
 // them clear of the small counter ids that GameEventArgs::IdFor gives.
 constexpr int GameEventId(std::string_view fullName) {
     std::uint32_t h = 2166136261u;

@@ -11,7 +11,7 @@ class ProcedureManager;
 using ProcedureOwner = Fsm<ProcedureManager>;
 
 // Base of the game's procedures (states of the procedure machine). Register each under its full name:
-//     static plat::TypeRegistration<ProcedureLaunch, plat::ProcedureBase> s_reg("Varnel.ProcedureLaunch");
+//     static plat::TypeRegistration<ProcedureLaunch, plat::ProcedureBase> s_reg("Game.ProcedureLaunch");
 class ProcedureBase : public FsmState<ProcedureManager> {};
 
 }  // namespace plat

@@ -10,7 +10,7 @@
 #include "platform/framework/event/EventPool.h"
 #include "platform/framework/ModuleRegistry.h"
 #include "platform/framework/resource/ResourceEvents.h"
-#include "platform/framework/resource/SafeResourcePath.h"
+#include "platform/core/SafeResourcePath.h"
 
 namespace plat {
 namespace {

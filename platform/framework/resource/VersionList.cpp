@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/framework/resource/SafeResourcePath.h"
+#include "platform/core/SafeResourcePath.h"
 
 namespace plat {
 

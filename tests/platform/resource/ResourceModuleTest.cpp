@@ -10,7 +10,7 @@
 #include "platform/framework/ModuleRegistry.h"
 #include "platform/framework/resource/ResourceEvents.h"
 #include "platform/framework/resource/ResourceModule.h"
-#include "platform/framework/resource/SafeResourcePath.h"
+#include "platform/core/SafeResourcePath.h"
 #include "platform/framework/web/HttpClient.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestFiles.h"

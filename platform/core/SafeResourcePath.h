@@ -7,8 +7,9 @@
 
 namespace plat {
 
-// Resource names come from outside (a downloaded version list). A name is accepted only as a plain
-// relative path: no absolute path, no "..", no backslash or drive, no empty or "." segment, no NUL.
+// Resource and asset names may come from outside (a downloaded version list, content). A name is accepted
+// only as a plain relative path: no absolute path, no "..", no backslash or drive, no empty or "."
+// segment, no NUL. The one check for every name that is joined to a folder.
 bool IsSafeResourceName(std::string_view name, std::string* why = nullptr);
 
 // root / name, when the name is safe and no existing folder or file on the way is a symbolic link (so

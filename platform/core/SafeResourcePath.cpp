@@ -1,4 +1,4 @@
-#include "platform/framework/resource/SafeResourcePath.h"
+#include "platform/core/SafeResourcePath.h"
 
 #include <system_error>
 

@@ -25,6 +25,16 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+bool WriteAndClose(int fd, std::string_view bytes, std::string& error) {
+    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    if (!ok) error = std::strerror(errno);
+    if (::close(fd) != 0 && ok) {
+        error = std::strerror(errno);
+        ok = false;
+    }
+    return ok;
+}
+
 }  // namespace
 
 bool AtomicFile::WriteDurable(const fs::path& file, std::string_view bytes, std::string& error,
@@ -35,13 +45,20 @@ bool AtomicFile::WriteDurable(const fs::path& file, std::string_view bytes, std:
         error = std::strerror(errno);
         return false;
     }
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    if (!ok) error = std::strerror(errno);
-    if (::close(fd) != 0 && ok) {
+    return WriteAndClose(fd, bytes, error);
+}
+
+bool AtomicFile::CreateDurable(const fs::path& file, std::string_view bytes, std::string& error) {
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
         error = std::strerror(errno);
-        ok = false;
+        return false;
     }
-    return ok;
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    return WriteAndClose(fd, bytes, error);
 }
 
 void AtomicFile::SyncFolder(const fs::path& folder) {

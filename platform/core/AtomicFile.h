@@ -16,6 +16,11 @@ public:
     static bool WriteDurable(const std::filesystem::path& file, std::string_view bytes, std::string& error,
                              bool followLinks = true);
 
+    // Like WriteDurable, but whatever is at `file` is removed first (a link itself, never its target) and
+    // the file is then created exclusively, so a link planted meanwhile makes it fail instead of being
+    // written through.
+    static bool CreateDurable(const std::filesystem::path& file, std::string_view bytes, std::string& error);
+
     // A rename is only durable once the folder that holds it is flushed.
     static void SyncFolder(const std::filesystem::path& folder);
 

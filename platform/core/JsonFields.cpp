@@ -3,16 +3,15 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/core/JsonReader.h"
+
 namespace plat {
 
 bool JsonBinding::Parse(std::string_view text, nlohmann::ordered_json& out, std::string_view what) {
-    try {
-        out = nlohmann::ordered_json::parse(text.begin(), text.end());
-        return true;
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error("Can not parse {} as JSON: {}", what, e.what());
-        return false;
-    }
+    std::string error;
+    if (JsonReader::Parse(text, out, error)) return true;
+    Log::Error("Can not parse {} as JSON: {}", what, error);
+    return false;
 }
 
 void JsonBinding::Mismatch(const std::string& path, const char* expected) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 
 namespace plat {
@@ -25,6 +26,7 @@ public:
     bool binary(binary_t& v) override { return Put(Json::binary(v)); }
 
     bool start_object(std::size_t) override {
+        if (TooDeep()) return false;
         Json* made = Place(Json::object());
         m_stack.push_back({made, {}, {}});
         return true;
@@ -40,6 +42,7 @@ public:
         return true;
     }
     bool start_array(std::size_t) override {
+        if (TooDeep()) return false;
         Json* made = Place(Json::array());
         m_stack.push_back({made, {}, {}});
         return true;
@@ -62,6 +65,12 @@ private:
         std::set<std::string> keys;
         std::string key;
     };
+
+    bool TooDeep() {
+        if (static_cast<int>(m_stack.size()) < JsonReader::MaxDepth) return false;
+        m_error = JsonReader::TooDeep(JsonReader::MaxDepth);
+        return true;
+    }
 
     bool Put(Json&& v) {
         Place(std::move(v));

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/engine/AssetSource.h"
 #include "platform/engine/SpriteAtlas.h"
@@ -34,7 +35,7 @@ std::shared_ptr<const nlohmann::json> AssetCache::GetJson(std::string_view asset
     if (!text) {
         Log::Error("Asset '{}' is missing.", assetPath);
     } else {
-        auto doc = nlohmann::json::parse(*text, nullptr, false);
+        auto doc = JsonReader::ParseOrDiscard(*text, assetPath);
         if (doc.is_discarded()) {
             Log::Error("Asset '{}' is not valid JSON.", assetPath);
         } else {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/engine/AssetSource.h"
 
@@ -16,7 +17,7 @@ bool ReadVec(const nlohmann::json& j, Vector2& out) {
 }  // namespace
 
 std::unique_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view jsonText, const std::string& assetPath) {
-    auto doc = nlohmann::json::parse(jsonText, nullptr, false);
+    auto doc = JsonReader::ParseOrDiscard(jsonText, assetPath);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array()) {
         Log::Error("Sprite atlas '{}' is not valid JSON with a \"sprites\" list.", assetPath);
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonReader.h"
 #include "platform/engine/TemplateReader.h"
 
 namespace plat {
@@ -17,7 +18,7 @@ GameObject* Helper::InstantiateTemplate(const std::shared_ptr<Asset>& asset, con
         Log::Error("Asset '{}' is not an object template.", assetName);
         return nullptr;
     }
-    auto doc = std::make_shared<nlohmann::json>(nlohmann::json::parse(text->Text(), nullptr, false));
+    auto doc = std::make_shared<nlohmann::json>(JsonReader::ParseOrDiscard(text->Text(), assetName));
     if (doc->is_discarded()) {
         Log::Error("Template '{}' is not valid JSON.", assetName);
         return nullptr;

@@ -23,7 +23,9 @@ void KeyValueFile::EnsureRead() {
             m_status = LoadStatus::LoadedFromBackup;
             break;
         case SaveFile::Source::None:
-            m_status = result.Damaged() ? LoadStatus::Damaged : LoadStatus::Missing;
+            m_status = result.newerFormat ? LoadStatus::NewerFormat
+                       : result.Damaged() ? LoadStatus::Damaged
+                                          : LoadStatus::Missing;
             break;
     }
     m_document =
@@ -34,6 +36,14 @@ const nlohmann::json* KeyValueFile::Entry(std::string_view key) {
     EnsureRead();
     auto it = m_document.find(std::string(key));
     return it == m_document.end() ? nullptr : &*it;
+}
+
+void KeyValueFile::RequireObject(std::string key) {
+    m_file.SetCheck([key = std::move(key)](const nlohmann::json& document) {
+        auto it = document.find(key);
+        if (it == document.end() || it->is_object()) return std::string();
+        return "\"" + key + "\" is not an object";
+    });
 }
 
 bool KeyValueFile::HasKey(std::string_view key) {

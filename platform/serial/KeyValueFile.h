@@ -14,7 +14,8 @@ namespace plat {
 // freshly built one, so fields missing from the file keep their constructor defaults.
 class KeyValueFile {
 public:
-    enum class LoadStatus { Missing, Loaded, LoadedFromBackup, Damaged };
+    // NewerFormat: no save this game can read, and the newer one is kept untouched.
+    enum class LoadStatus { Missing, Loaded, LoadedFromBackup, Damaged, NewerFormat };
 
     explicit KeyValueFile(std::filesystem::path path);
 
@@ -22,6 +23,8 @@ public:
     SaveFile& File() { return m_file; }
 
     bool HasKey(std::string_view key);
+    // A file whose entry under `key` is there but not an object is damage: the backup is tried.
+    void RequireObject(std::string key);
 
     // Reads the entry into `target` (which the caller builds with its default constructor); false when
     // there is no entry, with `target` untouched.

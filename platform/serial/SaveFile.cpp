@@ -2,13 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/AppIdentity.h"
 #include "platform/core/AtomicFile.h"
+#include "platform/core/FileReader.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/serial/Checksum.h"
 
@@ -18,19 +19,28 @@ namespace plat {
 
 namespace {
 
-bool ReadWhole(const fs::path& file, std::string& bytes) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    bytes = std::move(buffer).str();
-    return !in.bad();
+bool ReadWhole(const fs::path& file, std::string& bytes, std::string& error) {
+    return FileReader::ReadRegular(file, SaveFile::MaxBytes, bytes, error) == FileReader::Outcome::Read;
 }
 
 bool ParseUnsigned(std::string_view text, std::uint64_t& value, int base = 10) {
     if (text.empty()) return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, base);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+// The format version of a file whose header starts as ours does; 0 when it does not.
+std::uint64_t HeaderVersion(std::string_view bytes) {
+    std::string_view header = bytes.substr(0, std::min<std::size_t>(bytes.find('\n'), 128));
+    std::string prefix = AppIdentity::Get().saveMagic + " ";
+    if (header.substr(0, prefix.size()) != prefix) return 0;
+    header.remove_prefix(prefix.size());
+    std::uint64_t version = 0;
+    return ParseUnsigned(header.substr(0, header.find(' ')), version) ? version : 0;
+}
+
+bool IsNewerFormat(std::string_view bytes) {
+    return HeaderVersion(bytes) > static_cast<std::uint64_t>(SaveFile::FormatVersion);
 }
 
 }  // namespace
@@ -110,21 +120,41 @@ fs::path SaveFile::MoveAside(const fs::path& file) {
     return aside;
 }
 
+std::string SaveFile::Examine(std::string_view bytes, nlohmann::json& document) const {
+    std::string payload, reason;
+    if (!Decode(bytes, payload, reason)) return reason;
+    JsonReader::Options options;
+    options.refuseRepeatedKeys = true;  // never written so: a repeat is damage, not a choice of one
+    if (!JsonReader::Parse(payload, document, reason, options)) return "payload is not valid JSON: " + reason;
+    if (!document.is_object()) return "payload is not a JSON object";
+    return m_check ? m_check(document) : std::string();
+}
+
 bool SaveFile::ReadOne(const fs::path& file, ReadResult& result) {
     std::error_code ec;
     if (!fs::exists(file, ec)) return false;
-    std::string bytes, payload, reason;
-    if (!ReadWhole(file, bytes)) {
-        Log::Error("Can not read the save '{}'", file.string());
+    std::string bytes, reason;
+    auto read = FileReader::ReadRegular(file, MaxBytes, bytes, reason);
+    if (read == FileReader::Outcome::CanNotOpen) {
+        // Not damage: the file may be fine, only this process can not open it.
+        Log::Error("Can not read the save '{}': {}", file.string(), reason);
         return false;
     }
-    if (SaveFile::Decode(bytes, payload, reason)) {
-        auto document = nlohmann::json::parse(payload, nullptr, false);
-        if (!document.is_discarded() && document.is_object()) {
+    if (read == FileReader::Outcome::Read && IsNewerFormat(bytes)) {
+        Log::Error(
+            "The save '{}' was written by a newer version of the game (format {}, this game reads {}); "
+            "it is left untouched",
+            file.string(), HeaderVersion(bytes), FormatVersion);
+        result.newerFormat = true;
+        return false;
+    }
+    if (read == FileReader::Outcome::Read) {
+        nlohmann::json document;
+        reason = Examine(bytes, document);
+        if (reason.empty()) {
             result.document = std::move(document);
             return true;
         }
-        reason = "payload is not a JSON object";
     }
     Log::Error("The save '{}' is damaged ({})", file.string(), reason);
     auto aside = MoveAside(file);
@@ -155,7 +185,7 @@ bool SaveFile::KeepBackup() {
     if (!fs::exists(m_path, ec)) return true;
     if (!m_mainKnownGood) {
         std::string bytes, payload, reason;
-        if (!ReadWhole(m_path, bytes) || !Decode(bytes, payload, reason)) {
+        if (!ReadWhole(m_path, bytes, reason) || !Decode(bytes, payload, reason)) {
             Log::Error("The save '{}' is damaged ({}); keeping the backup", m_path.string(), reason);
             MoveAside(m_path);
             return true;
@@ -166,7 +196,7 @@ bool SaveFile::KeepBackup() {
     // A hard link keeps the save in place while the backup appears; copy where links are refused.
     if (::link(m_path.c_str(), staged.c_str()) != 0) {
         std::string bytes, error;
-        if (!ReadWhole(m_path, bytes) || !AtomicFile::WriteDurable(staged, bytes, error)) {
+        if (!ReadWhole(m_path, bytes, error) || !AtomicFile::CreateDurable(staged, bytes, error)) {
             Log::Error("Can not keep a backup of '{}': {}", m_path.string(), error);
             fs::remove(staged, ec);
             return false;
@@ -181,14 +211,24 @@ bool SaveFile::KeepBackup() {
     return true;
 }
 
+bool SaveFile::MainIsNewer() {
+    if (m_mainKnownGood) return false;
+    std::string bytes, error;
+    return ReadWhole(m_path, bytes, error) && IsNewerFormat(bytes);
+}
+
 bool SaveFile::Write(const nlohmann::json& document) {
+    if (MainIsNewer()) {
+        Log::Error("Not saving over '{}': a newer version of the game wrote it", m_path.string());
+        return false;
+    }
     std::string bytes = Encode(document.dump());
     std::error_code ec;
     fs::path folder = m_path.parent_path();
     if (!folder.empty()) fs::create_directories(folder, ec);
 
     std::string error;
-    if (!AtomicFile::WriteDurable(TempPath(), bytes, error)) {
+    if (!AtomicFile::CreateDurable(TempPath(), bytes, error)) {
         Log::Error("Can not write the save '{}': {}", TempPath().string(), error);
         fs::remove(TempPath(), ec);
         return false;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/engine/AssetCache.h"
 #include "platform/engine/AssetSource.h"
@@ -43,7 +44,7 @@ void SortByTime(std::vector<Key>& keys) {
 }  // namespace
 
 std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, std::string source) {
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json root = JsonReader::ParseOrDiscard(text, source);
     auto fail = [&](const std::string& why) -> std::shared_ptr<const SkeletonData> {
         Log::Error("Skeleton data '{}' is invalid: {}", source, why);
         return nullptr;

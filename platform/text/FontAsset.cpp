@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 
 namespace plat {
@@ -60,7 +61,7 @@ std::unique_ptr<FontAsset> FontAsset::SystemDefault() {
 
 std::unique_ptr<FontAsset> FontAsset::Parse(std::string_view jsonText, const std::string& assetPath,
                                             const Resolver& resolveBeside) {
-    auto doc = nlohmann::json::parse(jsonText, nullptr, false);
+    auto doc = JsonReader::ParseOrDiscard(jsonText, assetPath);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("file") || !doc["file"].is_string()) {
         Log::Error("Font '{}' is not valid JSON with a \"file\".", assetPath);
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonReader.h"
 #include "GameMain/Scripts/Utility/AssetUtility.h"
 #include "platform/core/Log.h"
 #include "platform/engine/AssetCache.h"
@@ -31,7 +32,7 @@ AssetLoadCache<const plat::FontAsset>& FontLoadManage::Fonts() {
 AssetLoadCache<const FontMaterialAsset>& FontLoadManage::Materials() {
     static AssetLoadCache<const FontMaterialAsset> cache(
         "font material", [](const std::string&, const plat::TextAsset& text, std::string& error) {
-            nlohmann::json doc = nlohmann::json::parse(text.Text(), nullptr, false);
+            nlohmann::json doc = plat::JsonReader::ParseOrDiscard(text.Text(), "a font material");
             if (doc.is_discarded() || !doc.is_object() || !doc.contains("name") || !doc["name"].is_string() ||
                 !doc.contains("font") || !doc["font"].is_string()) {
                 error = "not a font material (a JSON object with \"name\" and \"font\")";

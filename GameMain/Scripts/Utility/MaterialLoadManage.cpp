@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonReader.h"
 #include "GameMain/Scripts/Utility/AssetUtility.h"
 
 namespace Varnel {
@@ -9,7 +10,7 @@ namespace Varnel {
 AssetLoadCache<const UIMaterial>& MaterialLoadManage::Cache() {
     static AssetLoadCache<const UIMaterial> cache(
         "UI material", [](const std::string&, const plat::TextAsset& text, std::string& error) {
-            nlohmann::json doc = nlohmann::json::parse(text.Text(), nullptr, false);
+            nlohmann::json doc = plat::JsonReader::ParseOrDiscard(text.Text(), "a UI material");
             if (doc.is_discarded() || !doc.is_object() || !doc.contains("name") || !doc["name"].is_string()) {
                 error = "not a material (a JSON object with a \"name\")";
                 return std::shared_ptr<const UIMaterial>();

@@ -1,10 +1,13 @@
 #include "platform/engine/autoplay/AutoplayScript.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
+#include "platform/core/FileReader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/RectTransform.h"
@@ -17,26 +20,69 @@ namespace {
 
 constexpr double kDefaultTimeout = 10.0;
 constexpr int kFailureExitCode = 3;
+constexpr std::uint64_t kMaxScriptBytes = 1 << 20;
 
 struct Arity {
     std::size_t min, max;
 };
 const std::map<std::string, Arity>& Verbs() {
     static const std::map<std::string, Arity> verbs = {
-        {"wait", {1, 1}},        {"wait-frames", {1, 1}},  {"wait-object", {1, 2}}, {"wait-log", {1, 64}},
-        {"tap", {1, 1}},         {"tap-at", {2, 2}},       {"drag", {2, 3}},        {"expect-form", {1, 2}},
-        {"expect-no-form", {1, 2}}, {"expect-log", {1, 64}}, {"screenshot", {1, 1}}, {"quit", {0, 1}},
+        {"wait", {1, 1}},        {"wait-frames", {1, 1}}, {"wait-object", {1, 2}},
+        {"wait-log", {1, 64}},   {"tap", {1, 1}},         {"tap-at", {2, 2}},
+        {"drag", {2, 3}},        {"expect-form", {1, 2}}, {"expect-no-form", {1, 2}},
+        {"expect-log", {1, 64}}, {"screenshot", {1, 1}},  {"quit", {0, 1}},
     };
     return verbs;
 }
 
+// A finite number; "nan", "inf" and "1e999" are not (a wait on them would never end).
 bool IsNumber(const std::string& s, double* out = nullptr) {
     if (s.empty()) return false;
     char* end = nullptr;
     double v = std::strtod(s.c_str(), &end);
-    if (*end != '\0') return false;
+    if (*end != '\0' || !std::isfinite(v)) return false;
     if (out) *out = v;
     return true;
+}
+
+bool IsWholeNumberIn(const std::string& s, long long low, long long high) {
+    if (s.empty()) return false;
+    long long v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() && end == s.data() + s.size() && v >= low && v <= high;
+}
+
+// Why the arguments of a known command are not valid values ("needs ..., not '...'"); empty when they are.
+std::string CheckValues(const AutoplayScript::Command& c) {
+    const auto& a = c.args;
+    auto refuse = [](const char* want, const std::string& value) {
+        return fmt::format("needs {}, not '{}'", want, value);
+    };
+    bool numeric = c.verb == "wait" || c.verb == "wait-frames" || c.verb == "tap-at" || c.verb == "quit";
+    if (numeric)
+        for (const auto& v : a)
+            if (!IsNumber(v)) return refuse("numbers", v);
+    auto duration = [](const std::string& v) {
+        double seconds = 0;
+        return IsNumber(v, &seconds) && seconds >= 0;
+    };
+    const char* seconds = "a timeout in seconds (finite, not negative)";
+    if (c.verb == "wait" && !duration(a[0])) return refuse("seconds that are not negative", a[0]);
+    if (c.verb == "wait-frames" && !IsWholeNumberIn(a[0], 0, std::numeric_limits<int>::max()))
+        return refuse("a whole number of frames from 0 to 2147483647", a[0]);
+    if (c.verb == "quit" && !a.empty() && !IsWholeNumberIn(a[0], 0, 255))
+        return refuse("an exit code from 0 to 255", a[0]);
+    bool timed = c.verb == "wait-object" || c.verb == "expect-form" || c.verb == "expect-no-form";
+    if (timed && a.size() > 1 && !duration(a[1])) return refuse(seconds, a[1]);
+    if (c.verb == "drag" && a.size() > 2 && !duration(a[2])) return refuse(seconds, a[2]);
+    // "@" and a number ends the text with a timeout; "@nan" or "@-1" must not pass as text.
+    const std::string& last = a.back();
+    if (c.verb == "wait-log" && last.size() > 1 && last[0] == '@') {
+        char* end = nullptr;
+        std::strtod(last.c_str() + 1, &end);
+        if (*end == '\0' && !duration(last.substr(1))) return refuse(seconds, last);
+    }
+    return {};
 }
 
 double TimeoutOf(const std::vector<std::string>& args, std::size_t index) {
@@ -49,7 +95,8 @@ double TimeoutOf(const std::vector<std::string>& args, std::size_t index) {
 std::string LogTextOf(const std::vector<std::string>& args, double* timeout) {
     std::vector<std::string> words = args;
     *timeout = kDefaultTimeout;
-    if (!words.empty() && words.back().size() > 1 && words.back()[0] == '@' && IsNumber(words.back().substr(1), timeout))
+    if (!words.empty() && words.back().size() > 1 && words.back()[0] == '@' &&
+        IsNumber(words.back().substr(1), timeout))
         words.pop_back();
     std::string text;
     for (std::size_t i = 0; i < words.size(); ++i) text += (i ? " " : "") + words[i];
@@ -82,28 +129,22 @@ std::optional<AutoplayScript> AutoplayScript::Parse(const std::string& text, con
                        verb->second.max);
             return std::nullopt;
         }
-        bool numeric = (c.verb == "wait" || c.verb == "wait-frames" || c.verb == "tap-at");
-        if (c.verb == "quit" && !c.args.empty()) numeric = true;
-        if (numeric)
-            for (const auto& a : c.args)
-                if (!IsNumber(a)) {
-                    Log::Error("{}:{}: '{}' needs numbers, not '{}'.", fileName, number, c.verb, a);
-                    return std::nullopt;
-                }
+        if (std::string why = CheckValues(c); !why.empty()) {
+            Log::Error("{}:{}: '{}' {}.", fileName, number, c.verb, why);
+            return std::nullopt;
+        }
         script.m_commands.push_back(std::move(c));
     }
     return script;
 }
 
 std::optional<AutoplayScript> AutoplayScript::Load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        Log::Error("Can not read autoplay script '{}'.", path);
+    std::string text, error;
+    if (FileReader::ReadRegular(path, kMaxScriptBytes, text, error) != FileReader::Outcome::Read) {
+        Log::Error("Can not read autoplay script '{}': {}.", path, error);
         return std::nullopt;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return Parse(buffer.str(), path);
+    return Parse(text, path);
 }
 
 void AutoplayScript::Attach(MainLoop& loop, Host host) {
@@ -112,7 +153,8 @@ void AutoplayScript::Attach(MainLoop& loop, Host host) {
     m_loop = &loop;
     m_log = std::make_shared<LogCapture>();
     // Before the engine applies this frame's input, so a tap queued here is seen in the same frame.
-    m_handle = loop.AddPhaseHandler(FramePhase::Input, "autoplay", [this](const FrameTime& t) { Step(t); }, -100);
+    m_handle = loop.AddPhaseHandler(
+        FramePhase::Input, "autoplay", [this](const FrameTime& t) { Step(t); }, -100);
 }
 
 void AutoplayScript::Detach() {
@@ -145,7 +187,8 @@ Vector2 AutoplayScript::ScreenPointOf(const GameObject* object) {
 std::optional<Vector2> AutoplayScript::PointOf(const std::string& where) const {
     auto comma = where.find(',');
     double x, y;
-    if (comma != std::string::npos && IsNumber(where.substr(0, comma), &x) && IsNumber(where.substr(comma + 1), &y))
+    if (comma != std::string::npos && IsNumber(where.substr(0, comma), &x) &&
+        IsNumber(where.substr(comma + 1), &y))
         return Vector2(static_cast<float>(x), static_cast<float>(y));
     if (GameObject* o = FindActive(where)) return ScreenPointOf(o);
     return std::nullopt;
@@ -204,7 +247,8 @@ bool AutoplayScript::Run(const Command& c, const FrameTime& time) {
         return true;
     }
     if (c.verb == "tap-at") {
-        Input::QueueTap(Vector2(static_cast<float>(std::atof(a[0].c_str())), static_cast<float>(std::atof(a[1].c_str()))));
+        Input::QueueTap(Vector2(static_cast<float>(std::atof(a[0].c_str())),
+                                static_cast<float>(std::atof(a[1].c_str()))));
         return true;
     }
     if (c.verb == "drag") {
@@ -229,11 +273,13 @@ bool AutoplayScript::Run(const Command& c, const FrameTime& time) {
         }
         bool want = c.verb == "expect-form";
         if (m_host.isFormOpen(a[0]) == want) return true;
-        if (elapsed > TimeoutOf(a, 1)) Fail(c, "form '" + a[0] + (want ? "' is not open" : "' is still open"));
+        if (elapsed > TimeoutOf(a, 1))
+            Fail(c, "form '" + a[0] + (want ? "' is not open" : "' is still open"));
         return false;
     }
     if (c.verb == "screenshot") {
-        if (!m_host.screenshot || !m_host.screenshot(a[0])) Log::Warning("autoplay: screenshot '{}' not written.", a[0]);
+        if (!m_host.screenshot || !m_host.screenshot(a[0]))
+            Log::Warning("autoplay: screenshot '{}' not written.", a[0]);
         return true;
     }
     if (c.verb == "quit") {

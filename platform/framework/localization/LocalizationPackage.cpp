@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 
 namespace plat {
@@ -31,7 +32,7 @@ int LocalizationPackage::Load(const Reader& reader, const std::string& folder) {
             Log::Warning("Text catalogue '{}' is missing; its texts fall back.", path);
             continue;
         }
-        nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+        nlohmann::json doc = JsonReader::ParseOrDiscard(*text, path);
         if (doc.is_discarded() || !doc.is_object()) {
             Log::Error("Text catalogue '{}' is not a JSON object; its texts fall back.", path);
             continue;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonReader.h"
 #include "platform/core/SafeResourcePath.h"
 
 namespace plat {
@@ -13,7 +14,7 @@ std::optional<VersionList> VersionList::Parse(const std::string& json, std::stri
         if (error) *error = what;
         return std::nullopt;
     };
-    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+    nlohmann::json doc = JsonReader::ParseOrDiscard(json, "the version list");
     if (doc.is_discarded() || !doc.is_object()) return fail("version list is not a JSON object");
     VersionList list;
     if (!doc.contains("InternalResourceVersion") || !doc["InternalResourceVersion"].is_number_integer())

@@ -20,6 +20,22 @@ TEST(AutoplayScript, ParseNamesTheLineOfABadCommand) {
         {"wait\n", false, "script.txt:1: 'wait' takes 1 to 1 arguments"},
         {"wait soon\n", false, "needs numbers, not 'soon'"},
         {"wait-log Load config OK @5\nexpect-form UIMainForm 20\n", true, ""},
+        // Values that would never end, wrap or be cut silently.
+        {"wait 1\nquit 256\n", false, "script.txt:2: 'quit' needs an exit code from 0 to 255, not '256'"},
+        {"quit -1\n", false, "exit code from 0 to 255, not '-1'"},
+        {"quit 1.5\n", false, "exit code from 0 to 255, not '1.5'"},
+        {"wait-frames 1e20\n", false, "script.txt:1: 'wait-frames' needs a whole number of frames"},
+        {"wait-frames -3\n", false, "whole number of frames from 0 to 2147483647, not '-3'"},
+        {"wait nan\n", false, "script.txt:1: 'wait' needs numbers, not 'nan'"},
+        {"wait inf\n", false, "needs numbers, not 'inf'"},
+        {"wait 1e999\n", false, "needs numbers, not '1e999'"},
+        {"wait -2\n", false, "not negative, not '-2'"},
+        {"tap-at 10 nan\n", false, "needs numbers, not 'nan'"},
+        {"wait-object Root/A inf\n", false, "a timeout in seconds (finite, not negative), not 'inf'"},
+        {"expect-form UIMainForm -1\n", false, "not '-1'"},
+        {"drag 1,1 2,2 nan\n", false, "not 'nan'"},
+        {"wait-log done @nan\n", false, "not '@nan'"},
+        {"wait-log mail to user @home\nwait-frames 2147483647\nquit 255\n", true, ""},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -28,6 +44,12 @@ TEST(AutoplayScript, ParseNamesTheLineOfABadCommand) {
         if (!c.ok) {
             EXPECT_TRUE(log.Contains(c.logged)) << c.text;
         }
+    }
+    {
+        // A folder (or a FIFO) is not a script: refused, naming it, instead of a run that never ends.
+        LogCapture log;
+        EXPECT_FALSE(AutoplayScript::Load("/tmp"));
+        EXPECT_TRUE(log.Contains("Can not read autoplay script '/tmp': not a regular file"));
     }
     auto script = AutoplayScript::Parse("wait 1\ntap Root/Button\nquit 0\n", "s");
     ASSERT_TRUE(script);

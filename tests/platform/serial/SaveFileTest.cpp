@@ -103,7 +103,6 @@ TEST(SaveFileRead, DamagedSaveIsKeptAsideAndTheBackupIsUsed) {
         {"no header at all",
          [](const std::string&) { return std::string(R"({"userData":{"generation":2}})"); }},
         {"empty", [](const std::string&) { return std::string(); }},
-        {"newer format", [](const std::string& b) { return "VARNELSAVE 9" + b.substr(12); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

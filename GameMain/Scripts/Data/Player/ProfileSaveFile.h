@@ -14,7 +14,9 @@ class ProfileSaveFile {
 public:
     static constexpr const char* Key = "userData";
 
-    explicit ProfileSaveFile(std::filesystem::path path) : m_file(std::move(path)) {}
+    explicit ProfileSaveFile(std::filesystem::path path) : m_file(std::move(path)) {
+        m_file.RequireObject(Key);
+    }
 
     const std::filesystem::path& Path() const { return m_file.Path(); }
     // The stored profile, or null when there is none to use (no file, no entry, or nothing readable).

@@ -1,3 +1,6 @@
+#include <charconv>
+#include <climits>
+#include <cstdint>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -11,14 +14,34 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 
+namespace {
+
+// A seed is a whole number that fits: "-1" or an overflowing one must not become some other seed.
+bool ParseSeed(const std::string& text, std::uint64_t& seed) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     Varnel::LaunchOptions options;
     CLI::App app{"Varnel: hero battles, waves of enemies and a ball board.", "varnel"};
     app.add_flag("--headless", options.headless,
                  "Run without a window, on the virtual clock (1/60 s per frame)");
-    app.add_option("--frames", options.frames, "Stop after N frames (default: run until quit)");
-    std::uint64_t seed = 0;
-    auto* seedOption = app.add_option("--seed", seed, "Seed of the random source (default: from the clock)");
+    app.add_option("--frames", options.frames,
+                   "Stop after N frames; -1 (the default): run until the game quits")
+        ->check(CLI::Range(-1, INT_MAX));
+    std::string seedText;
+    auto* seedOption =
+        app.add_option("--seed", seedText, "Seed of the random source, 0 to 2^64-1 (default: from the clock)")
+            ->check(CLI::Validator(
+                [](std::string& text) {
+                    std::uint64_t seed = 0;
+                    return ParseSeed(text, seed) ? std::string()
+                                                 : "'" + text + "' is not a whole number from 0 to 2^64-1";
+                },
+                "SEED"));
     app.add_option("--user-dir", options.userDir, "User data folder (default: $XDG_DATA_HOME/varnel)");
     app.add_option("--content", options.contentDir, "Content root (default: <executable folder>/content)");
     app.add_option("--log-level", options.logLevel, "debug, info, warning, error, fatal or none")
@@ -32,7 +55,11 @@ int main(int argc, char** argv) {
     app.add_option("--instantiate", instantiate,
                    "Instantiate the template at this asset path, print its objects and components, and stop");
     CLI11_PARSE(app, argc, argv);
-    if (*seedOption) options.seed = seed;
+    if (*seedOption) {
+        std::uint64_t seed = 0;
+        ParseSeed(seedText, seed);
+        options.seed = seed;
+    }
     if (listTypes) {
         ComponentReport::ListTypes(std::cout);
         return 0;

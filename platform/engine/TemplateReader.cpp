@@ -129,6 +129,15 @@ GameObject* TemplateReader::Build(const json& node, Transform* parent, const std
         FailAt(path.empty() ? "root" : path, "an object must be a JSON object");
         return nullptr;
     }
+    if (m_depth >= MaxDepth) {
+        FailAt(path, fmt::format("objects are nested deeper than {} levels", MaxDepth));
+        return nullptr;
+    }
+    struct DepthScope {
+        int& depth;
+        explicit DepthScope(int& d) : depth(++d) {}
+        ~DepthScope() { --depth; }
+    } scope(m_depth);
     std::shared_ptr<const json> nestedSource;
     const json* body = &node;
     if (node.contains("template")) {

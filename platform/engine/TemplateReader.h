@@ -33,6 +33,10 @@ class FontAsset;
 // inactive and activated at the end, so Awake sees every field set.
 class TemplateReader {
 public:
+    // Objects nested deeper than this (children, or templates that include templates, a cycle among them
+    // too) fail the read instead of recursing without end.
+    static constexpr int MaxDepth = 64;
+
     // Null, with an error naming the file (and the object and field), when anything is wrong.
     static GameObject* Instantiate(std::string_view assetPath, Transform* parent = nullptr);
     static GameObject* InstantiateJson(const std::shared_ptr<const nlohmann::json>& root, std::string file,
@@ -115,6 +119,7 @@ private:
     std::string m_file;
     std::string m_where;  // object path and field, for messages
     bool m_failed = false;
+    int m_depth = 0;
     std::shared_ptr<const nlohmann::json> m_source;
     GameObject* m_root = nullptr;
     std::vector<std::function<bool(GameObject*)>> m_refs;

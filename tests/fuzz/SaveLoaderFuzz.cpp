@@ -43,8 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& item : loaded->equipmentList) {
             if (!item || item->instanceId.empty()) __builtin_trap();
         }
-        plat::Archive::Context context;
-        (void)plat::SerialSave(*loaded, context);  // whatever came in can be written again
+        // Whatever came in is written again whole (unknown keys too, as the game's next save does), and what
+        // was written loads.
+        if (!file.Save(*loaded)) __builtin_trap();
+        Varnel::Data::ProfileSaveFile again(path);
+        if (!again.Load() || again.LastStatus() != plat::KeyValueFile::LoadStatus::Loaded) __builtin_trap();
     } else if (status == plat::KeyValueFile::LoadStatus::LoadedFromBackup) {
         __builtin_trap();  // there is no backup in this folder
     }

@@ -12,6 +12,7 @@
 #include "framework-additions/item/ItemComponent.h"
 #include "platform/core/AppIdentity.h"
 #include "platform/core/CoroutineRunner.h"
+#include "platform/core/FrameworkException.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/Paths.h"
@@ -66,10 +67,31 @@ int GameLauncher::Run() {
     return code;
 }
 
+// A start without content, or without a user folder of its own, would only pile up errors or put the
+// player's files somewhere else: it stops here, naming the folder.
+void GameLauncher::CheckFolders() {
+    std::filesystem::path content = plat::Paths::ContentRoot();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(content, ec))
+        throw plat::FrameworkException(fmt::format("The content folder '{}' is missing.", content.string()));
+    std::filesystem::path user = plat::Paths::UserDataDir();
+    if (user.empty()) {
+        throw plat::FrameworkException(
+            fmt::format("The user data folder '{}' can not be used.",
+                        m_options.userDir.empty() ? "(default)" : m_options.userDir));
+    }
+    // Two games on one folder would write over each other's saves.
+    std::string error;
+    bool inUse = false;
+    if (!m_userDirLock.Acquire(user, error, inUse))
+        throw plat::FrameworkException(fmt::format("The user data folder '{}': {}.", user.string(), error));
+}
+
 void GameLauncher::SetUp() {
     plat::Log::SetLevel(plat::Log::ParseLevel(m_options.logLevel));
     plat::Paths::SetUserDataDir(m_options.userDir);
     if (!m_options.contentDir.empty()) plat::Paths::SetContentRoot(m_options.contentDir);
+    CheckFolders();
     plat::PlayerPrefs::Reset();
     GameLayers::Register();
     plat::Random::SeedGlobal(m_options.seed ? *m_options.seed : plat::Random::ClockSeed());
@@ -162,6 +184,7 @@ void GameLauncher::TearDown() {
     m_modules.reset();
     m_loop.reset();
     m_entry = nullptr;
+    m_userDirLock.Release();  // after the settings and the save are written
 }
 
 }  // namespace Varnel

@@ -6,6 +6,7 @@
 
 #include "GameMain/Scripts/Base/LaunchOptions.h"
 #include "platform/core/AppIdentity.h"
+#include "platform/core/FolderLock.h"
 
 namespace plat {
 class CoroutineRunner;
@@ -54,6 +55,7 @@ protected:
 
 private:
     void SetUp();
+    void CheckFolders();
     void TearDown();
 
     LaunchOptions m_options;
@@ -61,6 +63,7 @@ private:
     std::unique_ptr<plat::ModuleRegistry> m_modules;
     std::unique_ptr<plat::CoroutineRunner> m_coroutines;
     plat::GameObject* m_entry = nullptr;
+    plat::FolderLock m_userDirLock;
 };
 
 }  // namespace Varnel

@@ -9,7 +9,7 @@ namespace Varnel {
 // How the game was asked to run (from the command line).
 struct LaunchOptions {
     bool headless = false;              // no window; the virtual clock (1/60 s a frame, as fast as possible)
-    int frames = -1;                    // stop after this many frames; negative: until quit
+    int frames = -1;                    // stop after this many frames; -1: until quit
     std::optional<std::uint64_t> seed;  // the random source's seed; else from the clock
     std::string userDir;                // overrides the user data folder
     std::string contentDir;             // overrides the content root

@@ -41,6 +41,8 @@ void ProcedureUpdateResources::OnEnter(plat::ProcedureOwner& procedureOwner) {
     procedureOwner.RemoveData("UpdateResourceCount");
     m_UpdateSuccessCount = 0;
     m_UpdateLengthData.clear();
+    m_LengthDataIndex.clear();
+    m_ReceivedSum = m_TotalZipSum = 0;
     m_UpdateResourceForm.Reset();
     WireEvents(true);
     StartUpdateResources();
@@ -74,19 +76,18 @@ void ProcedureUpdateResources::StartUpdateResources() {
 }
 
 ProcedureUpdateResources::UpdateLengthData* ProcedureUpdateResources::Find(const std::string& name) {
-    for (auto& data : m_UpdateLengthData)
-        if (data.Name() == name) return &data;
-    return nullptr;
+    auto it = m_LengthDataIndex.find(name);
+    return it == m_LengthDataIndex.end() ? nullptr : &m_UpdateLengthData[it->second];
+}
+
+void ProcedureUpdateResources::SetLength(UpdateLengthData& data, int length) {
+    m_ReceivedSum += static_cast<std::int64_t>(length) - data.Length;
+    data.Length = length;
 }
 
 float ProcedureUpdateResources::CurrentProgress() const {
-    std::int64_t current = 0, total = 0;
-    for (const auto& data : m_UpdateLengthData) {
-        current += data.Length;
-        total += data.TotalZipLength;
-    }
     // Nothing known yet reads as no progress rather than a division by zero.
-    return total > 0 ? static_cast<float>(current) / static_cast<float>(total) : 0.0f;
+    return m_TotalZipSum > 0 ? static_cast<float>(m_ReceivedSum) / static_cast<float>(m_TotalZipSum) : 0.0f;
 }
 
 void ProcedureUpdateResources::RefreshProgress() {
@@ -97,12 +98,14 @@ void ProcedureUpdateResources::OnResourceUpdateStart(void*, plat::GameEventArgs&
     auto& ne = static_cast<plat::ResourceUpdateStartEventArgs&>(e);
     if (UpdateLengthData* data = Find(ne.Name)) {
         plat::Log::Warning("Update resource '{}' is invalid.", ne.Name);
-        data->Length = 0;
+        SetLength(*data, 0);
         RefreshProgress();
         return;
     }
     UpdateLengthData data(ne.Name);
     data.TotalZipLength = ne.ZipLength;
+    m_TotalZipSum += data.TotalZipLength;
+    m_LengthDataIndex[ne.Name] = m_UpdateLengthData.size();
     m_UpdateLengthData.push_back(std::move(data));
 }
 
@@ -113,7 +116,7 @@ void ProcedureUpdateResources::OnResourceUpdateChanged(void*, plat::GameEventArg
         plat::Log::Warning("Update resource '{}' is invalid.", ne.Name);
         return;
     }
-    data->Length = ne.CurrentLength;
+    SetLength(*data, ne.CurrentLength);
     RefreshProgress();
 }
 
@@ -125,7 +128,7 @@ void ProcedureUpdateResources::OnResourceUpdateSuccess(void*, plat::GameEventArg
         plat::Log::Warning("Update resource '{}' is invalid.", ne.Name);
         return;
     }
-    data->Length = ne.ZipLength;
+    SetLength(*data, ne.ZipLength);
     ++m_UpdateSuccessCount;
     RefreshProgress();
 }
@@ -144,7 +147,16 @@ void ProcedureUpdateResources::OnResourceUpdateFailure(void*, plat::GameEventArg
         plat::Log::Warning("Update resource '{}' is invalid.", ne.Name);
         return;
     }
-    m_UpdateLengthData.erase(m_UpdateLengthData.begin() + (data - m_UpdateLengthData.data()));
+    SetLength(*data, 0);
+    m_TotalZipSum -= data->TotalZipLength;
+    // The last entry takes the place of the removed one; the order of the list does not matter.
+    std::size_t at = m_LengthDataIndex[ne.Name];
+    m_LengthDataIndex.erase(ne.Name);
+    if (at + 1 != m_UpdateLengthData.size()) {
+        m_UpdateLengthData[at] = std::move(m_UpdateLengthData.back());
+        m_LengthDataIndex[m_UpdateLengthData[at].Name()] = at;
+    }
+    m_UpdateLengthData.pop_back();
     RefreshProgress();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Handle.h"
@@ -43,6 +44,7 @@ private:
     void StartUpdateResources();
     void RefreshProgress();
     UpdateLengthData* Find(const std::string& name);
+    void SetLength(UpdateLengthData& data, int length);
     void OnResourceUpdateStart(void* sender, plat::GameEventArgs& e);
     void OnResourceUpdateChanged(void* sender, plat::GameEventArgs& e);
     void OnResourceUpdateSuccess(void* sender, plat::GameEventArgs& e);
@@ -53,6 +55,10 @@ private:
     std::int64_t m_UpdateTotalZipLength = 0;
     int m_UpdateSuccessCount = 0;
     std::vector<UpdateLengthData> m_UpdateLengthData;
+    // By name, and the sums of the list, so that each event costs the same however many files there are.
+    std::unordered_map<std::string, std::size_t> m_LengthDataIndex;
+    std::int64_t m_ReceivedSum = 0;
+    std::int64_t m_TotalZipSum = 0;
     plat::Handle<UIUpdateResourceForm> m_UpdateResourceForm;
 };
 

@@ -271,6 +271,23 @@ void ResourceModule::RebuildGroups() {
     }
 }
 
+// Counts one more resource ready in its groups, without walking the whole list again (an update of N files
+// would cost N squared).
+void ResourceModule::MarkReady(const VersionListEntry& entry) {
+    bool& ready = m_ready[entry.Name];
+    if (ready) return;
+    ready = true;
+    auto count = [&](const std::string& name) {
+        auto it = m_groups.find(name);
+        if (it == m_groups.end()) return;
+        ++it->second.ReadyCount;
+        it->second.ReadyLength += entry.Length;
+        it->second.ReadyZipLength += entry.ZipLength;
+    };
+    for (const auto& name : entry.Groups) count(name);
+    count("");
+}
+
 void ResourceModule::CheckResources(CheckResourcesCallback callback) {
     LoadLocalVersionList();
     if (!m_remoteList) m_remoteList = m_localList;
@@ -356,8 +373,7 @@ void ResourceModule::FinishResourceDownload(const Download& download, HttpClient
                                     &error)) {
         // error set by the writer
     } else {
-        m_ready[entry.Name] = true;
-        RebuildGroups();
+        MarkReady(entry);
         FireEvent(this, ResourceUpdateSuccessEventArgs::Create(entry.Name, path->string(), download.uri,
                                                                static_cast<int>(entry.Length),
                                                                static_cast<int>(entry.ZipLength)));

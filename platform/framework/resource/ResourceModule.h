@@ -99,6 +99,7 @@ private:
     void FinishResourceDownload(const Download& download, HttpClient::Result& result);
     void FinishVersionListDownload(const Download& download, HttpClient::Result& result);
     void RebuildGroups();
+    void MarkReady(const VersionListEntry& entry);
     bool IsResourceReady(const VersionListEntry& entry) const;
     void LoadLocalVersionList();
     void CompleteUpdateIfDone();

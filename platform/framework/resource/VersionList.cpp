@@ -20,7 +20,8 @@ std::optional<VersionList> VersionList::Parse(const std::string& json, std::stri
     if (!doc.contains("InternalResourceVersion") || !doc["InternalResourceVersion"].is_number_integer())
         return fail("version list has no InternalResourceVersion");
     list.InternalResourceVersion = doc["InternalResourceVersion"].get<int>();
-    if (!doc.contains("Resources") || !doc["Resources"].is_array()) return fail("version list has no Resources");
+    if (!doc.contains("Resources") || !doc["Resources"].is_array())
+        return fail("version list has no Resources");
     for (const auto& item : doc["Resources"]) {
         if (!item.is_object()) return fail("resource entry is not an object");
         VersionListEntry entry;
@@ -36,8 +37,10 @@ std::optional<VersionList> VersionList::Parse(const std::string& json, std::stri
             return fail(std::string("resource entry is malformed: ") + e.what());
         }
         std::string why;
-        if (!IsSafeResourceName(entry.Name, &why)) return fail("unsafe resource name '" + entry.Name + "': " + why);
-        if (entry.Length < 0 || entry.ZipLength < 0 || entry.Length > (1ll << 31) || entry.ZipLength > (1ll << 31))
+        if (!IsSafeResourceName(entry.Name, &why))
+            return fail("unsafe resource name '" + entry.Name + "': " + why);
+        if (entry.Length < 0 || entry.ZipLength < 0 || entry.Length > MaxResourceLength ||
+            entry.ZipLength > MaxResourceLength)
             return fail("resource '" + entry.Name + "' has an impossible length");
         list.Resources.push_back(std::move(entry));
     }
@@ -65,23 +68,41 @@ int HashCodeOf(const void* data, std::size_t size) {
     return static_cast<int>(static_cast<std::uint32_t>(crc));
 }
 
-std::optional<std::vector<std::uint8_t>> Inflate(const std::vector<std::uint8_t>& zipped, std::int64_t length) {
-    if (length < 0 || length > (1ll << 31)) return std::nullopt;
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(length));
-    uLongf outLength = static_cast<uLongf>(length);
-    // One spare byte tells "exactly length" from "longer than length".
-    out.resize(out.size() + 1);
-    outLength = static_cast<uLongf>(out.size());
-    int rc = uncompress(out.data(), &outLength, zipped.data(), static_cast<uLong>(zipped.size()));
-    if (rc != Z_OK || outLength != static_cast<uLongf>(length)) return std::nullopt;
-    out.resize(static_cast<std::size_t>(length));
+std::optional<std::vector<std::uint8_t>> Inflate(const std::vector<std::uint8_t>& zipped,
+                                                 std::int64_t length) {
+    if (length < 0 || length > VersionList::MaxResourceLength) return std::nullopt;
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) return std::nullopt;
+    stream.next_in = const_cast<Bytef*>(zipped.data());
+    stream.avail_in = static_cast<uInt>(zipped.size());
+    // The output grows as it is produced: a short stream that claims a large length costs only what it holds,
+    // and one that inflates past its length stops there.
+    std::vector<std::uint8_t> out;
+    std::uint8_t chunk[1 << 16];
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        stream.next_out = chunk;
+        stream.avail_out = sizeof chunk;
+        rc = inflate(&stream, Z_NO_FLUSH);
+        if (rc != Z_OK && rc != Z_STREAM_END) break;
+        std::size_t produced = sizeof chunk - stream.avail_out;
+        if (out.size() + produced > static_cast<std::uint64_t>(length)) {
+            rc = Z_DATA_ERROR;
+            break;
+        }
+        out.insert(out.end(), chunk, chunk + produced);
+        if (rc == Z_OK && produced == 0 && stream.avail_in == 0) break;  // truncated stream
+    }
+    inflateEnd(&stream);
+    if (rc != Z_STREAM_END || out.size() != static_cast<std::uint64_t>(length)) return std::nullopt;
     return out;
 }
 
 std::vector<std::uint8_t> Deflate(const void* data, std::size_t size) {
     uLongf bound = compressBound(static_cast<uLong>(size));
     std::vector<std::uint8_t> out(bound);
-    compress2(out.data(), &bound, static_cast<const Bytef*>(data), static_cast<uLong>(size), Z_BEST_COMPRESSION);
+    compress2(out.data(), &bound, static_cast<const Bytef*>(data), static_cast<uLong>(size),
+              Z_BEST_COMPRESSION);
     out.resize(bound);
     return out;
 }

@@ -22,6 +22,9 @@ struct VersionListEntry {
 };
 
 struct VersionList {
+    // The largest resource (and version list) accepted, packed or unpacked: far above any real one.
+    static constexpr std::int64_t MaxResourceLength = 256ll << 20;
+
     int InternalResourceVersion = 0;
     std::vector<VersionListEntry> Resources;
 
@@ -33,8 +36,10 @@ struct VersionList {
 // CRC-32 (zlib's) as the signed 32-bit hash code the version information carries.
 int HashCodeOf(const void* data, std::size_t size);
 
-// zlib inflate of exactly `length` bytes; null when the data is damaged or of another length.
-std::optional<std::vector<std::uint8_t>> Inflate(const std::vector<std::uint8_t>& zipped, std::int64_t length);
+// zlib inflate of exactly `length` bytes (at most VersionList::MaxResourceLength); null when the data is
+// damaged or of another length.
+std::optional<std::vector<std::uint8_t>> Inflate(const std::vector<std::uint8_t>& zipped,
+                                                 std::int64_t length);
 std::vector<std::uint8_t> Deflate(const void* data, std::size_t size);
 
 }  // namespace plat

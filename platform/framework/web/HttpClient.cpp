@@ -15,7 +15,9 @@ struct CurlGlobal {
     ~CurlGlobal() { curl_global_cleanup(); }
 };
 
-void EnsureCurl() { static CurlGlobal global; }
+void EnsureCurl() {
+    static CurlGlobal global;
+}
 
 bool IsLoopbackHost(std::string host) {
     std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -82,13 +84,17 @@ bool HttpClient::IsAllowedUrl(std::string_view url, std::string* why) {
     return refuse("only https addresses (or http on a loopback host) are fetched");
 }
 
-HttpClient::HttpClient() { EnsureCurl(); }
+HttpClient::HttpClient() {
+    EnsureCurl();
+}
 
 HttpClient::~HttpClient() {
     {
         std::lock_guard lock(m_mutex);
         m_stop = true;
+        m_cancel = true;
         m_jobs.clear();
+        if (m_multi) curl_multi_wakeup(static_cast<CURLM*>(m_multi));
     }
     m_wake.notify_all();
     if (m_thread.joinable()) m_thread.join();
@@ -126,12 +132,21 @@ std::size_t HttpClient::Pending() const {
 }
 
 void HttpClient::Worker() {
+    CURLM* multi = curl_multi_init();
+    {
+        std::lock_guard lock(m_mutex);
+        m_multi = multi;
+    }
     for (;;) {
         Job job;
         {
             std::unique_lock lock(m_mutex);
             m_wake.wait(lock, [this] { return m_stop || !m_jobs.empty(); });
-            if (m_stop) return;
+            if (m_stop) {
+                m_multi = nullptr;
+                curl_multi_cleanup(multi);
+                return;
+            }
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
             ++m_running;
@@ -174,10 +189,32 @@ HttpClient::Result HttpClient::Perform(const Job& job) {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, job.request.postData->data());
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(job.request.postData->size()));
     }
-    CURLcode code = curl_easy_perform(curl);
+    // Through the multi handle, so that the destructor can wake the wait and cancel the transfer.
+    CURLM* multi = static_cast<CURLM*>(m_multi);
+    curl_multi_add_handle(multi, curl);
+    CURLcode code = CURLE_OK;
+    bool cancelled = false;
+    for (int running = 1; running;) {
+        if (m_cancel) {
+            cancelled = true;
+            break;
+        }
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            code = CURLE_FAILED_INIT;
+            break;
+        }
+        if (running) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left))
+        if (message->msg == CURLMSG_DONE && message->easy_handle == curl) code = message->data.result;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+    curl_multi_remove_handle(multi, curl);
     curl_easy_cleanup(curl);
-    if (transfer.tooLong) {
+    if (cancelled) {
+        result.error = "Cancelled.";
+        result.body.clear();
+    } else if (transfer.tooLong) {
         result.error = "Response is longer than " + std::to_string(job.request.maxBytes) + " bytes.";
         result.body.clear();
     } else if (code != CURLE_OK) {

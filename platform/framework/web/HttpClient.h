@@ -15,7 +15,8 @@ namespace plat {
 
 // Fetches URLs with libcurl on a worker thread; the main thread collects results with Poll.
 // Only https addresses are fetched, and plain http only on a loopback host (local test servers).
-// Redirects are not followed, and a response longer than the request's limit fails.
+// Redirects are not followed, and a response longer than the request's limit fails. Destroying the client
+// cancels a running transfer at once (a stalled server does not hold the game's exit).
 class HttpClient {
 public:
     struct Request {
@@ -67,6 +68,8 @@ private:
     int m_nextId = 1;
     int m_running = 0;
     bool m_stop = false;
+    std::atomic<bool> m_cancel{false};
+    void* m_multi = nullptr;  // the worker's libcurl multi handle, woken to cancel (guarded by m_mutex)
     std::thread m_thread;
 };
 

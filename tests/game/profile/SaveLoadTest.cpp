@@ -263,6 +263,19 @@ TEST_F(ProfileTest, DamagedSaveFallsBackToTheBackupAndSurvivesTheAutoSave) {
         {"wrong checksum",
          [&](auto& p) { rewrite(p, [](std::string& b) { b[14] = b[14] == 'a' ? 'b' : 'a'; }); }},
         {"not JSON", [&](auto& p) { std::ofstream(p, std::ios::trunc) << "hello"; }},
+        // Checksummed, so only the content tells: each would have given a default profile, or a crash.
+        {"userData not an object",
+         [&](auto& p) { std::ofstream(p, std::ios::trunc) << plat::SaveFile::Encode(R"({"userData":[1,2]})"); }},
+        {"userData repeated",
+         [&](auto& p) {
+             std::ofstream(p, std::ios::trunc)
+                 << plat::SaveFile::Encode(R"({"userData":{"gem":300},"userData":{"gem":400}})");
+         }},
+        {"an unknown key nested 100,000 deep",
+         [&](auto& p) {
+             std::ofstream(p, std::ios::trunc) << plat::SaveFile::Encode(
+                 R"({"userData":{"gem":300},"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}");
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -291,16 +304,46 @@ TEST_F(ProfileTest, DamagedSaveFallsBackToTheBackupAndSurvivesTheAutoSave) {
     }
 }
 
+// A profile entry that is not an object is damage: the file is kept aside whole (the rest of it too) and,
+// with no backup, the default profile starts.
 TEST_F(ProfileTest, WrongTypedProfileEntryKeepsTheDefaultProfile) {
     std::filesystem::create_directories(player->SavePath().parent_path());
     plat::SaveFile(player->SavePath()).Write({{"userData", 5}, {"other", 1}});
     plat::LogCapture log;
     player->LoadData();
+    EXPECT_EQ(player->LastLoadStatus(), plat::KeyValueFile::LoadStatus::Damaged);
     EXPECT_EQ(user().level, 1);
     user().gem = 3;
     player->SaveData();
-    plat::KeyValueFile file(player->SavePath());
-    EXPECT_EQ(file.Load<int>("other", 0), 1);  // the rest of the file is kept
+    int kept = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir.Path())) {
+        if (e.path().filename().string().find(".damaged-") == std::string::npos) continue;
+        plat::KeyValueFile aside(e.path());
+        EXPECT_EQ(aside.Load<int>("other", 0), 1);  // the rest of the file is kept
+        ++kept;
+    }
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(plat::KeyValueFile(player->SavePath()).Load<int>("other", 0), 0);
+}
+
+TEST_F(ProfileTest, NegativeCountsInASaveAreClampedWithAWarning) {
+    std::filesystem::create_directories(player->SavePath().parent_path());
+    plat::SaveFile(player->SavePath())
+        .Write({{"userData",
+                 {{"gem", -50}, {"rareKey", -1}, {"epicKey", 2}, {"bluePrintNum", -0.5}, {"DicItem", nlohmann::json::parse("[[3,-7],[4,9]]")}}}});
+    plat::LogCapture log;
+    player->LoadData();
+    EXPECT_EQ(player->LastLoadStatus(), plat::KeyValueFile::LoadStatus::Loaded);
+    EXPECT_EQ(user().gem, 0);
+    EXPECT_EQ(user().rareKey, 0);
+    EXPECT_EQ(user().epicKey, 2);
+    EXPECT_EQ(user().bluePrintNum, 0.0f);
+    ASSERT_NE(user().DicItem.Find(3), nullptr);
+    EXPECT_EQ(*user().DicItem.Find(3), 0);
+    EXPECT_EQ(*user().DicItem.Find(4), 9);
+    EXPECT_TRUE(log.Contains(plat::LogLevel::Warning, "negative gem (-50)"));
+    EXPECT_TRUE(log.Contains(plat::LogLevel::Warning, "negative DicItem[3] (-7)"));
+    EXPECT_EQ(log.Count("negative"), 4);
 }
 
 }  // namespace

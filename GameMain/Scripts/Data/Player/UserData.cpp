@@ -84,6 +84,29 @@ void UserData::RepairAfterLoad() {
     }
     RenewMissingInstanceIds();
     CompleteEnumKeys();
+    ClampNegativeCounts();
+}
+
+void UserData::ClampNegativeCounts() {
+    auto clamp = [](auto& value, const std::string& field) {
+        if (value >= 0) return;
+        plat::Log::Warning("The save holds a negative {} ({}); counted as 0.", field, value);
+        value = 0;
+    };
+    const std::pair<int*, const char*> counts[] = {
+        {&gem, "gem"},         {&adGem, "adGem"},     {&ticketSkipAd, "ticketSkipAd"},
+        {&rareKey, "rareKey"}, {&epicKey, "epicKey"}, {&heroTokenNum, "heroTokenNum"},
+    };
+    for (auto [value, field] : counts) clamp(*value, field);
+    clamp(bluePrintNum, "bluePrintNum");
+    for (auto [value, field] : {std::pair<BIorF*, const char*>{&coinNum, "coinNum"}, {&ballNum, "ballNum"}}) {
+        if (value->bi.Sign() >= 0 && !(value->f < 0)) continue;
+        plat::Log::Warning("The save holds a negative {} ({}); counted as 0.", field, value->ToString());
+        *value = BIorF(0);
+    }
+    for (auto& [id, count] : DicItem) clamp(count, fmt::format("DicItem[{}]", id));
+    for (auto& [type, count] : dicItemCounts)
+        clamp(count, fmt::format("dicItemCounts[{}]", static_cast<int>(type)));
 }
 
 void UserData::Visit(plat::Archive& ar) {

@@ -151,7 +151,10 @@ public:
     void CompleteEnumKeys();
     // Items loaded without an instanceId (or sharing one) each get a new one, so they can be told apart.
     void RenewMissingInstanceIds();
-    // After a load: drops null entries a damaged file may hold, then the two repairs above.
+    // Counts of currencies and items can not be negative: a save that says so is counted as 0, with a
+    // warning naming the field.
+    void ClampNegativeCounts();
+    // After a load: drops null entries a damaged file may hold, then the three repairs above.
     void RepairAfterLoad();
 
     void Visit(plat::Archive& ar);

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "GameMain/Scripts/Data/Player/PlayerEnums.h"
 #include "GameMain/Scripts/Definition/EnumResearch.h"
 #include "GameMain/Scripts/Definition/EnumSound.h"
@@ -117,16 +119,24 @@ protected:
         IndexRows(table, dic);
         return table;
     }
-    // The shared record of a joined row: made on its first use; a missing row raises `missing` + id.
+    // The shared record of a joined row: made on its first use; a missing row raises `missing` + id, and
+    // names the row that points at it ("(named by UIForm row 101)").
     template <class Record, class Row, class Make>
     static std::shared_ptr<Record> JoinRecord(RecordDic<Record>& dic, const DataTableRef<Row>& table, int id,
-                                              std::string_view missing, Make make) {
+                                              std::string_view missing, std::string_view namedByTable,
+                                              int namedByRow, Make make) {
         if (auto found = FindRecord(dic, id)) return found;
         auto row = table.GetDataRow(id);
-        if (!row) throw plat::FrameworkException(std::string(missing) + std::to_string(id));
+        if (!row)
+            throw plat::FrameworkException(std::string(missing) + std::to_string(id) +
+                                           NamedBy(namedByTable, namedByRow));
         std::shared_ptr<Record> record = make(row);
         dic.Add(id, record);
         return record;
+    }
+    // " (named by <table> row <id>)", or nothing without a table.
+    static std::string NamedBy(std::string_view table, int row) {
+        return table.empty() ? std::string() : fmt::format(" (named by {} row {})", table, row);
     }
     template <class Record>
     static std::shared_ptr<Record> FindRecord(const RecordDic<Record>& dic, int id) {

@@ -139,16 +139,7 @@ void ProcedurePreload::OnUpdate(plat::ProcedureOwner& procedureOwner, float elap
 
     plat::SettingManager* setting = GameEntry::Setting();
     if (!setting->GetBool("Agreement", false)) {
-        BuiltinDataComponent* builtin = GameEntry::BuiltinData();
-        if (!m_UIAgreementForm.get() && builtin && builtin->AgreementFormTemplate()) {
-            plat::GameObject* made =
-                plat::GameObject::Instantiate(builtin->AgreementFormTemplate()->gameObject());
-            if (made) {
-                made->SetActive(true);
-                m_UIAgreementForm.Reset(made->GetComponent<UIAgreementForm>());
-                plat::Log::Info("Showing the terms agreement.");
-            }
-        }
+        if (!m_UIAgreementForm.get()) ShowAgreement();
         return;
     }
     if (UIAgreementForm* agreement = m_UIAgreementForm.get()) {
@@ -162,6 +153,29 @@ void ProcedurePreload::OnUpdate(plat::ProcedureOwner& procedureOwner, float elap
         return;
     }
     Finish(procedureOwner);
+}
+
+// Without its window the agreement can never be accepted: that is a start that can not go on, not a wait.
+void ProcedurePreload::ShowAgreement() {
+    BuiltinDataComponent* builtin = GameEntry::BuiltinData();
+    plat::GameObject* made =
+        builtin && builtin->AgreementFormTemplate()
+            ? plat::GameObject::Instantiate(builtin->AgreementFormTemplate()->gameObject())
+            : nullptr;
+    UIAgreementForm* form = made ? made->GetComponent<UIAgreementForm>() : nullptr;
+    if (!form) {
+        if (made) plat::Object::Destroy(made);
+        if (m_FailureShown) return;
+        m_FailureShown = true;
+        const std::string asset = AssetUtility::GetUIFormAsset("UIAgreementForm");
+        plat::Log::Error("The game can not start: the terms agreement window '{}' is missing or broken.",
+                         asset);
+        UIUpdateResourceForm::ShowStartFailure(m_UpdateResourceForm.get(), "Can not load: " + asset);
+        return;
+    }
+    made->SetActive(true);
+    m_UIAgreementForm.Reset(form);
+    plat::Log::Info("Showing the terms agreement.");
 }
 
 void ProcedurePreload::Finish(plat::ProcedureOwner& procedureOwner) {

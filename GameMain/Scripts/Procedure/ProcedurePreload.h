@@ -42,6 +42,7 @@ public:
 private:
     void PreloadResources();
     bool CheckFailures();
+    void ShowAgreement();
     void Finish(plat::ProcedureOwner& procedureOwner);
     void WireEvents(bool subscribe);
     void OnLoadConfigSuccess(void* sender, plat::GameEventArgs& e);

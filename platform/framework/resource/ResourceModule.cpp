@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/FileReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Sha256.h"
 #include "platform/framework/event/EventPool.h"
@@ -29,10 +30,14 @@ std::string ExtensionOf(const std::string& assetName) {
     return assetName.substr(dot);
 }
 
+// Only regular files, and none larger than a resource may be: a FIFO or a device in the folder must not
+// block or fill the game.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes, error;
+    if (FileReader::ReadRegular(path, VersionList::MaxResourceLength, bytes, error) !=
+        FileReader::Outcome::Read)
+        return std::nullopt;
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
 EventPool* Events() {
@@ -51,12 +56,18 @@ void FireEvent(void* sender, GameEventArgs* e) {
 
 const char* LoadResourceStatusName(LoadResourceStatus status) {
     switch (status) {
-        case LoadResourceStatus::Success: return "Success";
-        case LoadResourceStatus::NotExist: return "NotExist";
-        case LoadResourceStatus::NotReady: return "NotReady";
-        case LoadResourceStatus::DependencyError: return "DependencyError";
-        case LoadResourceStatus::TypeError: return "TypeError";
-        case LoadResourceStatus::AssetError: return "AssetError";
+        case LoadResourceStatus::Success:
+            return "Success";
+        case LoadResourceStatus::NotExist:
+            return "NotExist";
+        case LoadResourceStatus::NotReady:
+            return "NotReady";
+        case LoadResourceStatus::DependencyError:
+            return "DependencyError";
+        case LoadResourceStatus::TypeError:
+            return "TypeError";
+        case LoadResourceStatus::AssetError:
+            return "AssetError";
     }
     return "Unknown";
 }
@@ -97,7 +108,9 @@ void ResourceModule::LoadAsset(const std::string& assetName, LoadAssetCallbacks 
     m_loads.push_back({assetName, std::move(callbacks), userData, priority, m_sequence++});
 }
 
-bool ResourceModule::HasAsset(const std::string& assetName) const { return ResolveFile(assetName).has_value(); }
+bool ResourceModule::HasAsset(const std::string& assetName) const {
+    return ResolveFile(assetName).has_value();
+}
 
 std::optional<std::filesystem::path> ResourceModule::ResolveFile(const std::string& assetName) const {
     if (!IsSafeResourceName(assetName)) return std::nullopt;
@@ -116,7 +129,7 @@ std::optional<std::filesystem::path> ResourceModule::ResolveFile(const std::stri
 }
 
 std::optional<std::vector<std::uint8_t>> ResourceModule::ReadFileBytes(const std::string& assetName,
-                                                                      std::string* error) const {
+                                                                       std::string* error) const {
     auto path = ResolveFile(assetName);
     if (!path) {
         if (error) *error = "Asset '" + assetName + "' does not exist.";
@@ -138,7 +151,8 @@ void ResourceModule::RunLoads() {
         auto started = std::chrono::steady_clock::now();
         auto fail = [&](LoadResourceStatus status, const std::string& message) {
             Console::LogError("Load asset '{}' failure: {}", load.assetName, message);
-            if (load.callbacks.failure) load.callbacks.failure(load.assetName, status, message, load.userData);
+            if (load.callbacks.failure)
+                load.callbacks.failure(load.assetName, status, message, load.userData);
         };
         std::shared_ptr<Asset> asset;
         auto cached = m_loaded.find(load.assetName);
@@ -157,7 +171,8 @@ void ResourceModule::RunLoads() {
             } else {
                 asset = decoder->second(*this, load.assetName, std::move(*bytes), error);
                 if (!asset) {
-                    fail(LoadResourceStatus::AssetError, error.empty() ? "asset could not be decoded" : error);
+                    fail(LoadResourceStatus::AssetError,
+                         error.empty() ? "asset could not be decoded" : error);
                     continue;
                 }
             }
@@ -196,8 +211,9 @@ CheckVersionListResult ResourceModule::CheckVersionList(int latestInternalResour
     return CheckVersionListResult::NeedUpdate;
 }
 
-void ResourceModule::UpdateVersionList(int versionListLength, int versionListHashCode, int versionListZipLength,
-                                       int versionListZipHashCode, UpdateVersionListCallbacks callbacks) {
+void ResourceModule::UpdateVersionList(int versionListLength, int versionListHashCode,
+                                       int versionListZipLength, int versionListZipHashCode,
+                                       UpdateVersionListCallbacks callbacks) {
     m_versionListLength = versionListLength;
     m_versionListHashCode = versionListHashCode;
     m_versionListZipLength = versionListZipLength;
@@ -228,7 +244,8 @@ void ResourceModule::FinishVersionListDownload(const Download& download, HttpCli
         return fail("compressed hash code does not match");
     auto text = Inflate(result.body, m_versionListLength);
     if (!text) return fail("data is damaged or of another length");
-    if (HashCodeOf(text->data(), text->size()) != m_versionListHashCode) return fail("hash code does not match");
+    if (HashCodeOf(text->data(), text->size()) != m_versionListHashCode)
+        return fail("hash code does not match");
     std::string error;
     auto list = VersionList::Parse(std::string(text->begin(), text->end()), &error);
     if (!list) return fail(error);
@@ -324,8 +341,8 @@ void ResourceModule::UpdateResources(const std::string& groupName,
     m_updatesRunning = 0;
     if (m_remoteList) {
         for (const auto& entry : m_remoteList->Resources) {
-            bool inGroup = groupName.empty() ||
-                           std::find(entry.Groups.begin(), entry.Groups.end(), groupName) != entry.Groups.end();
+            bool inGroup = groupName.empty() || std::find(entry.Groups.begin(), entry.Groups.end(),
+                                                          groupName) != entry.Groups.end();
             if (inGroup && !m_ready[entry.Name]) StartResourceDownload(entry, 0);
         }
     }
@@ -380,7 +397,8 @@ void ResourceModule::FinishResourceDownload(const Download& download, HttpClient
         return;
     }
     int retry = download.retryCount + 1;
-    FireEvent(this, ResourceUpdateFailureEventArgs::Create(entry.Name, download.uri, retry, m_updateRetryCount, error));
+    FireEvent(this, ResourceUpdateFailureEventArgs::Create(entry.Name, download.uri, retry,
+                                                           m_updateRetryCount, error));
     if (retry < m_updateRetryCount)
         StartResourceDownload(entry, retry);
     else
@@ -415,8 +433,9 @@ void ResourceModule::RunDownloads() {
         if (it == m_downloads.end() || !it->second.entry) continue;
         const Download& d = it->second;
         auto path = ConfinedPath(m_readWritePath, d.entry->Name);
-        FireEvent(this, ResourceUpdateChangedEventArgs::Create(d.entry->Name, path ? path->string() : "", d.uri,
-                                                               static_cast<int>(p.received), d.zipLength));
+        FireEvent(this,
+                  ResourceUpdateChangedEventArgs::Create(d.entry->Name, path ? path->string() : "", d.uri,
+                                                         static_cast<int>(p.received), d.zipLength));
     }
     bool resourceFinished = false;
     for (auto& result : finished) {

@@ -131,9 +131,10 @@ TEST(FrameworkDataJoins, AMissingJoinedRowFailsTheLoadWithItsText) {
     data.Table<DRUIGroup>({{{"Id", "1"}}});
     data.Table<DRScene>({{{"Id", "1"}, {"AssetId", "5"}}});
     data.Load<DataAssetsPath>();
-    EXPECT_EQ(ThrownText([&] { data.Load<DataUI>(); }), "Can not find UIGroup id :9");
+    EXPECT_EQ(ThrownText([&] { data.Load<DataUI>(); }),
+              "Can not find UIGroup id :9 (named by UIForm row 101)");
     EXPECT_EQ(ThrownText([&] { data.Load<DataScene>(); }),
-              "Can not find assetId 5 from data table AssetsPath");
+              "Can not find assetId 5 from data table AssetsPath (named by Scene row 1)");
     EXPECT_EQ(ThrownText([&] { data.LoadWithoutPreload<DataPoolParam>(); }),
               "Can not get data table PoolParam");
 }

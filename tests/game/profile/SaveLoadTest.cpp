@@ -265,7 +265,9 @@ TEST_F(ProfileTest, DamagedSaveFallsBackToTheBackupAndSurvivesTheAutoSave) {
         {"not JSON", [&](auto& p) { std::ofstream(p, std::ios::trunc) << "hello"; }},
         // Checksummed, so only the content tells: each would have given a default profile, or a crash.
         {"userData not an object",
-         [&](auto& p) { std::ofstream(p, std::ios::trunc) << plat::SaveFile::Encode(R"({"userData":[1,2]})"); }},
+         [&](auto& p) {
+             std::ofstream(p, std::ios::trunc) << plat::SaveFile::Encode(R"({"userData":[1,2]})");
+         }},
         {"userData repeated",
          [&](auto& p) {
              std::ofstream(p, std::ios::trunc)
@@ -273,8 +275,9 @@ TEST_F(ProfileTest, DamagedSaveFallsBackToTheBackupAndSurvivesTheAutoSave) {
          }},
         {"an unknown key nested 100,000 deep",
          [&](auto& p) {
-             std::ofstream(p, std::ios::trunc) << plat::SaveFile::Encode(
-                 R"({"userData":{"gem":300},"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}");
+             std::ofstream(p, std::ios::trunc)
+                 << plat::SaveFile::Encode(R"({"userData":{"gem":300},"x":)" + std::string(100000, '[') +
+                                           std::string(100000, ']') + "}");
          }},
     };
     for (const auto& c : cases) {
@@ -330,7 +333,11 @@ TEST_F(ProfileTest, NegativeCountsInASaveAreClampedWithAWarning) {
     std::filesystem::create_directories(player->SavePath().parent_path());
     plat::SaveFile(player->SavePath())
         .Write({{"userData",
-                 {{"gem", -50}, {"rareKey", -1}, {"epicKey", 2}, {"bluePrintNum", -0.5}, {"DicItem", nlohmann::json::parse("[[3,-7],[4,9]]")}}}});
+                 {{"gem", -50},
+                  {"rareKey", -1},
+                  {"epicKey", 2},
+                  {"bluePrintNum", -0.5},
+                  {"DicItem", nlohmann::json::parse("[[3,-7],[4,9]]")}}}});
     plat::LogCapture log;
     player->LoadData();
     EXPECT_EQ(player->LastLoadStatus(), plat::KeyValueFile::LoadStatus::Loaded);

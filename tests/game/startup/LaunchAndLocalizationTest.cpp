@@ -71,6 +71,16 @@ TEST(JsonLocallizationHelper, KeepsTheCurrentLanguageAndStopsAtTheFirstRefusedKe
             EXPECT_TRUE(log.Contains("Can not parse dictionary data with exception"));
         }
     }
+    // A value nested 200,000 deep is refused as it is read, before anything walks it.
+    const std::string deep = R"([{"language":"English","dic":{"Hello":)" + std::string(200000, '[') +
+                             std::string(200000, ']') + "}}]";
+    plat::LocalizationModule localization;
+    localization.SetLanguage(plat::Language::English);
+    plat::LogCapture log;
+    JsonLocallizationHelper helper;
+    EXPECT_FALSE(helper.ParseData(localization, deep, nullptr));
+    EXPECT_EQ(localization.DictionaryCount(), 0);
+    EXPECT_TRUE(log.Contains("too deeply nested"));
 }
 
 TEST(LocalizationText, EveryStyleLeadsToTheSameStyleInEachLanguage) {

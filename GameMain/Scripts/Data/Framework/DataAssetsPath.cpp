@@ -28,11 +28,14 @@ DataTableRef<DRAssetsPath> DataAssetsPath::GetAssetsPathDataTable() const {
     return GetDataTable<DRAssetsPath>();
 }
 
-std::shared_ptr<const DRAssetsPath> DataAssetsPath::GetDRAssetsPathByAssetsId(int assetId) const {
+std::shared_ptr<const DRAssetsPath> DataAssetsPath::GetDRAssetsPathByAssetsId(int assetId,
+                                                                              std::string_view namedByTable,
+                                                                              int namedByRow) const {
     auto row = dtAssetPath ? FindRow(dtAssetPath, assetId) : nullptr;
     if (!row)
         throw plat::FrameworkException(
-            fmt::format("Can not find assetId {} from data table AssetsPath", assetId));
+            fmt::format("Can not find assetId {} from data table AssetsPath", assetId) +
+            NamedBy(namedByTable, namedByRow));
     return row;
 }
 

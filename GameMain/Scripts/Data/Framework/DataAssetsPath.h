@@ -14,7 +14,10 @@ class DataAssetsPath : public DataBase {
 public:
     DataTableRef<DRAssetsPath> GetAssetsPathDataTable() const;
     // A missing id is a content error of the joining table: it raises.
-    std::shared_ptr<const DRAssetsPath> GetDRAssetsPathByAssetsId(int assetId) const;
+    // A missing row raises an error naming the row that points at it, when given.
+    std::shared_ptr<const DRAssetsPath> GetDRAssetsPathByAssetsId(int assetId,
+                                                                  std::string_view namedByTable = {},
+                                                                  int namedByRow = 0) const;
     std::string GetAssetsPathByAssetsId(int assetId) const;
     std::vector<std::shared_ptr<const DRAssetsPath>> GetAllAssetsPathDataRaw() const;
 

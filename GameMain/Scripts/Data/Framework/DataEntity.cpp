@@ -25,7 +25,7 @@ void DataEntity::OnLoad() {
     for (const auto& row : Rows(dtEntity)) {
         auto group =
             JoinRecord(dicEntityGroupData, dtEntityGroup, row->EntityGroupId(),
-                       "Can not find EntityGroup id :", [pools](auto groupRow) {
+                       "Can not find EntityGroup id :", "Entity", row->Id(), [pools](auto groupRow) {
                            auto pool = pools->GetPoolParamData(groupRow->PoolParamId());
                            if (!pool) {
                                plat::Console::LogError(
@@ -34,7 +34,7 @@ void DataEntity::OnLoad() {
                            }
                            return std::make_shared<EntityGroupData>(groupRow, pool);
                        });
-        auto asset = assets->GetDRAssetsPathByAssetsId(row->AssetId());
+        auto asset = assets->GetDRAssetsPathByAssetsId(row->AssetId(), "Entity", row->Id());
         dicEntityData.Add(row->Id(), std::make_shared<EntityData>(row, asset, group));
     }
 }

@@ -25,7 +25,7 @@ void DataItem::OnLoad() {
     for (const auto& row : Rows(dtItem)) {
         auto group =
             JoinRecord(dicItemGroupData, dtItemGroup, row->ItemGroupId(),
-                       "Can not find ItemGroup id :", [pools](auto groupRow) {
+                       "Can not find ItemGroup id :", "Item", row->Id(), [pools](auto groupRow) {
                            auto pool = pools->GetPoolParamData(groupRow->PoolParamId());
                            if (!pool) {
                                plat::Console::LogError(
@@ -34,7 +34,7 @@ void DataItem::OnLoad() {
                            }
                            return std::make_shared<ItemGroupData>(groupRow, pool);
                        });
-        auto asset = assets->GetDRAssetsPathByAssetsId(row->AssetId());
+        auto asset = assets->GetDRAssetsPathByAssetsId(row->AssetId(), "Item", row->Id());
         dicItemData.Add(row->Id(), std::make_shared<ItemData>(row, asset, group));
     }
 }

@@ -18,7 +18,8 @@ void DataScene::OnLoad() {
     if (!dtScene) throw plat::FrameworkException("Can not get data table Scene");
     dicSceneData.Clear();
     for (const auto& row : Rows(dtScene)) {
-        auto asset = RequireModule<DataAssetsPath>()->GetDRAssetsPathByAssetsId(row->AssetId());
+        auto asset =
+            RequireModule<DataAssetsPath>()->GetDRAssetsPathByAssetsId(row->AssetId(), "Scene", row->Id());
         dicSceneData.Add(row->Id(), std::make_shared<SceneData>(row, asset));
     }
 }

@@ -26,14 +26,13 @@ void DataSound::OnLoad() {
     auto* assets = RequireModule<DataAssetsPath>();
     for (const auto& row : Rows(dtSound)) {
         auto group = JoinRecord(dicSoundGroupData, dtSoundGroup, row->SoundGroupId(),
-                                "Can not find SoundGroup id :", [](auto groupRow) {
-                                    return std::make_shared<SoundGroupData>(groupRow);
-                                });
-        auto playParam = JoinRecord(dicSoundPlayParamData, dtSoundPlayParam, row->SoundPlayParamId(),
-                                    "Can not find SoundPlayParam id :", [](auto paramRow) {
-                                        return std::make_shared<SoundPlayParamData>(paramRow);
-                                    });
-        auto asset = assets->GetDRAssetsPathByAssetsId(row->AssetId());
+                                "Can not find SoundGroup id :", "Sound", row->Id(),
+                                [](auto groupRow) { return std::make_shared<SoundGroupData>(groupRow); });
+        auto playParam =
+            JoinRecord(dicSoundPlayParamData, dtSoundPlayParam, row->SoundPlayParamId(),
+                       "Can not find SoundPlayParam id :", "Sound", row->Id(),
+                       [](auto paramRow) { return std::make_shared<SoundPlayParamData>(paramRow); });
+        auto asset = assets->GetDRAssetsPathByAssetsId(row->AssetId(), "Sound", row->Id());
         dicSoundData.Add(row->Id(), std::make_shared<SoundData>(row, asset, group, playParam));
     }
 }

@@ -20,9 +20,10 @@ void DataUI::OnLoad() {
     dicUIGroupData.Clear();
     auto* assets = RequireModule<DataAssetsPath>();
     for (const auto& row : Rows(dtUIForm)) {
-        auto group = JoinRecord(dicUIGroupData, dtUIGroup, row->UIGroupId(), "Can not find UIGroup id :",
-                                [](auto groupRow) { return std::make_shared<UIGroupData>(groupRow); });
-        auto asset = assets->GetDRAssetsPathByAssetsId(row->AssetId());
+        auto group =
+            JoinRecord(dicUIGroupData, dtUIGroup, row->UIGroupId(), "Can not find UIGroup id :", "UIForm",
+                       row->Id(), [](auto groupRow) { return std::make_shared<UIGroupData>(groupRow); });
+        auto asset = assets->GetDRAssetsPathByAssetsId(row->AssetId(), "UIForm", row->Id());
         dicUIData.Add(row->Id(), std::make_shared<UIData>(row, asset, group));
     }
 }

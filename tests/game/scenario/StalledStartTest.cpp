@@ -1,0 +1,64 @@
+// Content that would leave the loading window up for ever: each start ends with the error on the window,
+// and headless with the load-failure code.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/framework/SettingStore.h"
+#include "support/TestFiles.h"
+
+namespace fs = std::filesystem;
+
+TEST(StalledStart, EachBrokenStartShowsItsErrorAndEndsAHeadlessRunWithCodeFour) {
+    struct Case {
+        const char* name;
+        bool agreed;  // a later start (the terms already accepted) or the first
+        std::function<void(const fs::path& assets)> spoil;
+        const char* said;
+    } cases[] = {
+        {"empty-scene-table", true,
+         [](const fs::path& a) { WriteFileBytes(a / "DataTables/Scene.bytes", ""); },
+         "Can not can scene data id :'2'"},
+        {"garbled-scene", true,
+         [](const fs::path& a) {
+             WriteFileBytes(a / "Scenes/Game/Game.scene", "{\"name\": \"Game\", \"objects\": [{");
+         },
+         "Load scene 'Assets/GameMain/Scenes/Game/Game.scene' failure"},
+        {"broken-agreement", false,
+         [](const fs::path& a) { WriteFileBytes(a / "UI/UIForms/UIAgreementForm.prefab", "{\"name\": 12"); },
+         "the terms agreement window 'Assets/GameMain/UI/UIForms/UIAgreementForm.prefab' is missing or "
+         "broken"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path base = fs::path(VARNEL_BINARY_DIR) / "scenario" / (std::string("stall-") + c.name);
+        fs::path content = base / "content", user = base / "user";
+        fs::remove_all(base);
+        fs::create_directories(user);
+        fs::copy(VARNEL_CONTENT_DIR, content, fs::copy_options::recursive);
+        c.spoil(content / "Assets/GameMain");
+        if (c.agreed) {
+            plat::SettingStore settings(user / "settings.json");
+            settings.SetBool("Agreement", true);
+            ASSERT_TRUE(settings.Save());
+        }
+        fs::path logFile = base / "run.log";
+        std::string command = std::string("LC_ALL=C LANG=C '") + VARNEL_EXECUTABLE +
+                              "' --headless --seed 7 --log-level info --frames 3000 --user-dir '" +
+                              user.string() + "' --content '" + content.string() + "' > '" +
+                              logFile.string() + "' 2>&1";
+        int status = std::system(command.c_str());
+        std::string log = ReadFileBytes(logFile);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 4) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+        EXPECT_NE(log.find(c.said), std::string::npos)
+            << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+        EXPECT_LT(log.find("Stopping after"), log.size());
+        fs::remove_all(base);
+    }
+}

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/framework/SettingStore.h"
+#include "platform/framework/setting/SettingStore.h"
 #include "support/TestFiles.h"
 
 namespace fs = std::filesystem;

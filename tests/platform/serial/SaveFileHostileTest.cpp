@@ -11,7 +11,7 @@
 
 #include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
-#include "platform/framework/SettingStore.h"
+#include "platform/framework/setting/SettingStore.h"
 #include "platform/serial/KeyValueFile.h"
 #include "platform/serial/SaveFile.h"
 #include "support/TempFolder.h"

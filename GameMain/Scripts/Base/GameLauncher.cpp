@@ -1,15 +1,20 @@
 #include "GameMain/Scripts/Base/GameLauncher.h"
 
+#include "GameMain/Scripts/Managers/PublisherSdkObjects.h"
+#include "KestrunSDK/bridge/DesktopHost.h"
+
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/BuiltinData/BuiltinDataComponent.h"
 #include "GameMain/Scripts/Data/DataModuleOrder.h"
 #include "GameMain/Scripts/Definition/GameLayers.h"
 #include "GameMain/Scripts/Localization/JsonLocallizationHelper.h"
+#include "GameMain/Scripts/Managers/PublisherSdkObjects.h"
 #include "GameMain/Scripts/UI/UIAgreement/UIAgreementForm.h"
 #include "GameMain/Scripts/UI/UIUpdateResource/UIUpdateResourceForm.h"
 #include "GameMain/Scripts/Utility/AssetUtility.h"
 #include "framework-additions/data/DataComponent.h"
 #include "framework-additions/item/ItemComponent.h"
+#include "KestrunSDK/bridge/DesktopHost.h"
 #include "platform/core/AppIdentity.h"
 #include "platform/core/CoroutineRunner.h"
 #include "platform/core/FrameworkException.h"
@@ -120,6 +125,7 @@ void GameLauncher::SetUp() {
         });
     m_modules->Get<plat::LocalizationModule>().SetHelper(std::make_shared<JsonLocallizationHelper>());
     plat::World::Instance().Attach(*m_loop);
+    KestrunSDKNS::DesktopHost::Install();
     OnLoopReady(*m_loop);
 
     m_entry = BuildLauncherScene();
@@ -149,6 +155,7 @@ plat::GameObject* GameLauncher::BuildLauncherScene() {
     auto* data = entry->AddComponent<::DataComponent>();
     for (const char* name : Data::kDataModuleOrder) data->dataItems.push_back(DataItem{true, name});
     entry->AddComponent<GameEntry>();
+    PublisherSdkObjects::Create();
     return entry;
 }
 
@@ -178,6 +185,7 @@ void GameLauncher::TearDown() {
     plat::AssetSource::SetContentRoot(plat::Paths::ContentRoot().string());
     // Modules first, while the components they may call are still there; then the scene objects.
     m_modules->Shutdown();
+    KestrunSDKNS::DesktopHost::Uninstall();
     plat::World::Instance().Reset();
     plat::World::Instance().Detach();
     m_coroutines.reset();

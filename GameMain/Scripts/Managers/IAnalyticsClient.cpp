@@ -10,8 +10,16 @@ const char* IAnalyticsClient::Name(ResourceFlow flow) {
 
 const char* IAnalyticsClient::Name(AdAction action) {
     switch (action) {
+        case AdAction::Undefined:
+            return "Undefined";
         case AdAction::Clicked:
             return "Clicked";
+        case AdAction::Show:
+            return "Show";
+        case AdAction::Request:
+            return "Request";
+        case AdAction::Loaded:
+            return "Loaded";
         case AdAction::RewardReceived:
             return "RewardReceived";
         case AdAction::FailedShow:

@@ -8,7 +8,7 @@ class IAnalyticsClient {
 public:
     enum class ProgressionStatus { Start, Complete };
     enum class ResourceFlow { Source = 1, Sink = 2 };
-    enum class AdAction { Clicked, RewardReceived, FailedShow };
+    enum class AdAction { Undefined, Clicked, Show, FailedShow, RewardReceived, Request, Loaded };
     enum class AdType { RewardedVideo, Interstitial };
 
     virtual ~IAnalyticsClient() = default;

@@ -79,7 +79,13 @@ void GameProfileServices::SetSoundGroupVolume(const std::string& group, float vo
 }
 
 void GameProfileServices::ShowVideoAd(std::function<void(bool)> answer, const std::string& placement) {
-    TovikKestrunSDK::Instance()->ShowVideoAd(std::move(answer), placement, "", "");
+    auto* ads = TovikKestrunSDK::instance();
+    if (!ads) {
+        plat::Log::Warning("No ad manager: the ad for '{}' is answered no", placement);
+        if (answer) answer(false);
+        return;
+    }
+    ads->ShowVideoAd(std::move(answer), placement, "", "");
 }
 
 // The hero's battle record is not reachable from here yet.

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/engine/Component.h"
+
+namespace plat {
+
+class Button;
+class Image;
+class Text;
+
+// The desktop SDK's full-screen ad: a dark screen over every canvas with a title, a countdown on real
+// time and a close button. A rewarded video earns its reward when the countdown ends (the close button
+// stays available throughout, so the player can give up); an interstitial shows its skip button after
+// its skip time.
+class DesktopAdOverlay : public Component {
+    PLAT_COMPONENT("DesktopAdOverlay")
+
+public:
+    enum class Kind { RewardedVideo, Interstitial };
+    static constexpr const char* ObjectName = "DesktopAdOverlay";
+    static constexpr int SortingOrder = 32000;
+
+    // Makes the overlay on a root object of its own, kept across scene loads.
+    static DesktopAdOverlay* Open(Kind kind, std::string placement, float seconds);
+
+    // When a rewarded video has run to its end (once).
+    std::function<void()> onCompleted;
+    // When the player closes the overlay; the overlay is gone afterwards.
+    std::function<void()> onClosed;
+
+    Kind kind() const { return m_kind; }
+    bool completed() const { return m_completed; }
+    float remaining() const;
+    Button* closeButton() const { return m_close; }
+    // The close button, as a tap on it does (when it is shown).
+    void Close();
+
+protected:
+    void Update() override;
+
+private:
+    void Build();
+    void Refresh();
+
+    Kind m_kind = Kind::RewardedVideo;
+    std::string m_placement;
+    float m_seconds = 0.0f;
+    float m_elapsed = 0.0f;
+    bool m_completed = false;
+    bool m_closed = false;
+    Text* m_title = nullptr;
+    Text* m_countdown = nullptr;
+    Image* m_progress = nullptr;
+    Button* m_close = nullptr;
+    Text* m_closeLabel = nullptr;
+};
+
+}  // namespace plat

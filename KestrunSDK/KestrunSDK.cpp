@@ -31,7 +31,9 @@ KestrunSDK::~KestrunSDK() {
 
 void KestrunSDK::Awake() {
     if (s_instance && s_instance != this) {
-        plat::Object::DestroyImmediate(gameObject());
+        // The engine can not free an object inside its own Awake: it goes at the end of this frame and
+        // does nothing before.
+        Destroy(gameObject());
         return;
     }
     s_instance = this;
@@ -39,6 +41,7 @@ void KestrunSDK::Awake() {
 }
 
 void KestrunSDK::Start() {
+    if (s_instance != this) return;
     Init();
 }
 

@@ -20,9 +20,10 @@ TovikKestrunSDK* TovikKestrunSDK::s_instance = nullptr;
 using AdAction = IAnalyticsClient::AdAction;
 using AdType = IAnalyticsClient::AdType;
 using KestrunSDKNS::CallbackInfo;
+using AdManager = TovikKestrunSDK;
 
 // The rewarded-video messages of the SDK, on the manager's static instance.
-class TovikKestrunSDK::TovikRewardListener : public KestrunSDKNS::KestrunSDKRewardedVideoListener {
+class AdManager::TovikRewardListener : public KestrunSDKNS::KestrunSDKRewardedVideoListener {
 public:
     void onRewardedVideoAdPlayStart(const std::string& unitId, const CallbackInfo&) override {
         auto* m = s_instance;
@@ -82,7 +83,7 @@ public:
 };
 
 // The interstitial's own messages answer the interstitial's own request.
-class TovikKestrunSDK::TovikInterstitialListener : public KestrunSDKNS::KestrunSDKInterstitialAdListener {
+class AdManager::TovikInterstitialListener : public KestrunSDKNS::KestrunSDKInterstitialAdListener {
 public:
     void onInterstitialAdShow(const std::string& unitId, const CallbackInfo&) override {
         auto* m = s_instance;

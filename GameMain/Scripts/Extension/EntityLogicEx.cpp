@@ -4,7 +4,7 @@ namespace Varnel {
 
 void EntityLogicEx::OnHide(bool isShutdown, void* userData) {
     EntityLogicWithData::OnHide(isShutdown, userData);
-    m_helpers.ReleaseAll();
+    ReleaseOwned();
 }
 
 }  // namespace Varnel

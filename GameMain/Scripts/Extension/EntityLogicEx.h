@@ -1,52 +1,14 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "GameMain/Scripts/Entity/EntityLogic/EntityLogicWithData.h"
-#include "GameMain/Scripts/Extension/OwnedHelpers.h"
+#include "GameMain/Scripts/Extension/OwnedHelpersMixin.h"
 
 namespace Varnel {
 
 // Base of the game's entity logics: handlers, entities and items it owns go away when it is hidden.
-class EntityLogicEx : public EntityLogicWithData {
+class EntityLogicEx : public OwnedHelpersMixin<EntityLogicWithData> {
 public:
     void OnHide(bool isShutdown, void* userData) override;
-
-    void Subscribe(int id, plat::EventHandler handler) { m_helpers.Subscribe(id, std::move(handler)); }
-    void UnSubscribe(int id, const plat::EventHandler& handler) { m_helpers.UnSubscribe(id, handler); }
-    void UnSubscribeAll() { m_helpers.UnSubscribeAll(); }
-    int ShowItem(int itemId, std::function<void(Item*)> onShowSuccess = nullptr, void* userData = nullptr) {
-        return m_helpers.ShowItem(itemId, std::move(onShowSuccess), userData);
-    }
-    template <class T>
-    int ShowItem(int itemId, std::function<void(Item*)> onShowSuccess = nullptr, void* userData = nullptr) {
-        return m_helpers.ShowItem(itemId, T::StaticTypeName(), std::move(onShowSuccess), userData);
-    }
-    bool HasItem(int serialId) const { return m_helpers.HasItem(serialId); }
-    Item* GetItem(int serialId) const { return m_helpers.GetItem(serialId); }
-    void HideItem(int serialId) { m_helpers.HideItem(serialId); }
-    void HideItem(Item* item) { m_helpers.HideItem(item); }
-    void HideAllItem() { m_helpers.HideAllItem(); }
-    int ShowEntity(int entityId, const std::string& entityLogicType,
-                   std::function<void(plat::Entity*)> onShowSuccess = nullptr, void* userData = nullptr) {
-        return m_helpers.ShowEntity(entityId, entityLogicType, std::move(onShowSuccess), userData);
-    }
-    template <class T>
-    int ShowEntity(int entityId, std::function<void(plat::Entity*)> onShowSuccess = nullptr,
-                   void* userData = nullptr) {
-        return m_helpers.ShowEntity(entityId, T::StaticTypeName(), std::move(onShowSuccess), userData);
-    }
-    bool HasEntity(int serialId) const { return m_helpers.HasEntity(serialId); }
-    plat::Entity* GetEntity(int serialId) const { return m_helpers.GetEntity(serialId); }
-    void HideEntity(int serialId) { m_helpers.HideEntity(serialId); }
-    void HideEntity(plat::Entity* entity) { m_helpers.HideEntity(entity); }
-    void HideAllEntity() { m_helpers.HideAllEntity(); }
-
-    const OwnedHelpers& helpers() const { return m_helpers; }
-
-private:
-    OwnedHelpers m_helpers{this};
 };
 
 }  // namespace Varnel

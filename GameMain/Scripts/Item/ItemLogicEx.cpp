@@ -4,7 +4,7 @@ namespace Varnel {
 
 void ItemLogicEx::OnHide(bool isShutdown, void* userData) {
     ItemLogic::OnHide(isShutdown, userData);
-    m_helpers.ReleaseAll();
+    ReleaseOwned();
 }
 
 }  // namespace Varnel

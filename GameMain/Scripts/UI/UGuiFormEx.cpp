@@ -6,11 +6,11 @@ namespace Varnel {
 
 void UGuiFormEx::OnClose(bool isShutdown, void* userData) {
     UGuiForm::OnClose(isShutdown, userData);
-    m_helpers.ReleaseAll();
+    ReleaseOwned();
 }
 
 void UGuiFormEx::HideEntity(int serialId) {
-    if (!m_helpers.HideEntity(serialId)) plat::Console::Log("entityLoader is null!");
+    if (!ownedHelpers().HideEntity(serialId)) plat::Console::Log("entityLoader is null!");
 }
 
 }  // namespace Varnel

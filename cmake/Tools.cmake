@@ -26,3 +26,15 @@ if(VARNEL_TESTS)
     add_test(NAME tablec_check_content
         COMMAND tablec --check ${CMAKE_SOURCE_DIR}/Assets/GameMain/DataTables)
 endif()
+
+# The placeholder tones: written by the build into the staged content, not committed.
+add_executable(tonegen ${CMAKE_SOURCE_DIR}/tools/tonegen/main.cpp)
+set(TONES_STAMP ${CMAKE_BINARY_DIR}/tones.stamp)
+add_custom_command(OUTPUT ${TONES_STAMP}
+    COMMAND tonegen ${CMAKE_SOURCE_DIR}/Assets/GameMain/DataTables/AssetsPath.txt ${VARNEL_CONTENT_DIR}
+    COMMAND ${CMAKE_COMMAND} -E touch ${TONES_STAMP}
+    DEPENDS tonegen ${CMAKE_SOURCE_DIR}/Assets/GameMain/DataTables/AssetsPath.txt
+    COMMENT "tonegen: placeholder sounds"
+    VERBATIM)
+add_custom_target(tones DEPENDS ${TONES_STAMP})
+add_dependencies(content tones)

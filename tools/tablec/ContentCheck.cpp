@@ -16,14 +16,19 @@
 #include <string_view>
 
 #include "GameMain/Scripts/DataTable/DataTableSchemas.h"
+#include "GameMain/Scripts/Definition/EnumEntity.h"
+#include "GameMain/Scripts/Definition/EnumItem.h"
+#include "GameMain/Scripts/Definition/EnumSound.h"
+#include "GameMain/Scripts/Definition/EnumUIForm.h"
+#include "GameMain/Scripts/Definition/WordIDs.h"
 #include "tools/tablec/TableSource.h"
 
 namespace tablec {
 
 namespace {
 
-// Ids and names that the code refers to and the content must hold. These mirror the game's shared
-// enumerations (screens, sounds, entities, items, scenes, card and skill keys, equipment attributes).
+// Ids and names that the code refers to and the content must hold: the game's id lists (screens, sounds,
+// entities, items) as the code declares them, and the scenes, card and skill keys, equipment attributes.
 const std::set<int> kScenes = {1, 2, 3};
 std::set<int> Range(int first, int last, std::set<int> without = {}) {
     std::set<int> s;
@@ -31,16 +36,15 @@ std::set<int> Range(int first, int last, std::set<int> without = {}) {
         if (!without.count(i)) s.insert(i);
     return s;
 }
-const std::set<int> kScreens = Range(101, 146, {113, 133});
-const std::set<int> kSoundIds = Range(2001, 2084);
-const std::set<int> kItems = Range(1001, 1020, {1019});
-std::set<int> EntityIds() {
-    std::set<int> s = Range(100001, 100007);
-    s.merge(Range(110001, 110032));
-    s.merge(Range(200002, 200022));
-    s.merge(Range(300001, 300003));
+template <class E, std::size_t N>
+std::set<int> Values(const Varnel::IdName<E> (&names)[N]) {
+    std::set<int> s;
+    for (const auto& entry : names) s.insert(static_cast<int>(entry.id));
     return s;
 }
+const std::set<int> kScreens = Values(Varnel::kEnumUIFormNames);
+const std::set<int> kSoundIds = Values(Varnel::kEnumSoundNames);
+const std::set<int> kItems = Values(Varnel::kEnumItemNames);
 const std::set<std::string> kSoundGroups = {"Music", "SFX", "SFX/UI"};
 const std::set<std::string> kCardKeys = {"ATTACK_15",
                                          "ATTACK_30",
@@ -422,7 +426,7 @@ void Checker::Run() {
     Requires("Scene", kScenes, "scene");
     Requires("UIForm", kScreens, "screen");
     Requires("Sound", kSoundIds, "sound");
-    Requires("Entity", EntityIds(), "entity");
+    Requires("Entity", Values(Varnel::kEnumEntityNames), "entity");
     Requires("Item", kItems, "item");
     ForEach("Scene", "Procedure", [&](const Cell& c) {
         if (IdOf(c) == 2 && c.AsString() != "ProcedureLevel") Fail(c, "scene 2 must enter ProcedureLevel");
@@ -776,6 +780,30 @@ std::vector<std::string> CheckContent(const std::string& dir) {
             if (path.rfind("Assets/GameMain/Entities/", 0) == 0 && !std::filesystem::exists(root / path))
                 checker.Fail(c, "the entity template " + path + " does not exist");
         });
+    }
+    // English, the catalogue every language falls back to, has a text for every text id; no catalogue
+    // holds a text under a key that is no text id.
+    const std::filesystem::path texts = root / "Assets" / "GameMain" / "Localization" / "Texts";
+    std::set<std::string> wordKeys;
+    for (const auto& word : Varnel::kWordIDsNames) wordKeys.insert(std::to_string(static_cast<int>(word.id)));
+    for (const auto& entry : std::filesystem::directory_iterator(texts, ec)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string file = entry.path().lexically_normal().string();
+        std::ifstream in(entry.path());
+        nlohmann::json catalogue = nlohmann::json::parse(in, nullptr, false);
+        if (!catalogue.is_object()) {
+            errors.push_back(fmt::format("{}:1:1: not a JSON object of texts", file));
+            continue;
+        }
+        for (const auto& [key, text] : catalogue.items()) {
+            if (!wordKeys.count(key)) errors.push_back(fmt::format("{}:1:1: text '{}' has no text id", file, key));
+        }
+        if (entry.path().stem() != "English") continue;
+        for (const auto& word : Varnel::kWordIDsNames) {
+            if (!catalogue.contains(std::to_string(static_cast<int>(word.id))))
+                errors.push_back(
+                    fmt::format("{}:1:1: no text for {} ({})", file, word.name, static_cast<int>(word.id)));
+        }
     }
     return errors;
 }

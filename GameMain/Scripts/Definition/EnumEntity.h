@@ -1,73 +1,22 @@
 #pragma once
 
+#include "GameMain/Scripts/Definition/IdName.h"
+
 namespace Varnel {
 
 // Entity ids: the key of a row in the entity table. Passed as plain integers where a table key is needed.
 enum class EnumEntity : int {
     None = 0,
-    UnitBall = 100001,
-    UnitWoodie = 100002,
-    UnitCowboy = 100003,
-    UnitBarbarian = 100004,
-    UnitRexx = 100005,
-    UnitRexx_Dog = 100006,
-    UnitSunna = 100007,
-    Enemy_1_Melee = 110001,
-    Enemy_1_Ranged = 110002,
-    Enemy_1_Boss = 110003,
-    Enemy_2_Melee = 110004,
-    Enemy_2_Ranged = 110005,
-    Enemy_2_Boss = 110006,
-    Enemy_3_Melee = 110007,
-    Enemy_3_Ranged = 110008,
-    Enemy_3_Boss = 110009,
-    Enemy_4_Melee_1 = 110010,
-    Enemy_4_Melee_2 = 110011,
-    Enemy_4_Ranged = 110012,
-    Enemy_4_Boss = 110013,
-    Enemy_5_Melee = 110014,
-    Enemy_5_Ranged = 110015,
-    Enemy_5_Boss = 110016,
-    Enemy_6_Melee = 110017,
-    Enemy_6_Ranged = 110018,
-    Enemy_6_Boss = 110019,
-    Enemy_7_Melee = 110020,
-    Enemy_7_Ranged = 110021,
-    Enemy_7_Boss = 110022,
-    Enemy_8_Melee = 110023,
-    Enemy_8_Ranged = 110024,
-    Enemy_8_Boss = 110025,
-    Enemy_9_Melee = 110026,
-    Enemy_9_Ranged = 110027,
-    Enemy_9_Boss = 110028,
-    Enemy_10_Melee = 110029,
-    Enemy_10_Ranged_1 = 110030,
-    Enemy_10_Ranged_2 = 110031,
-    Enemy_10_Boss = 110032,
-    ballistic_woodie = 200002,
-    ballistic_cowboy = 200003,
-    ballistic_woodie_powerShot = 200004,
-    ballistic_cowboy_dynamite = 200005,
-    ballistic_enemy_1_ranged = 200006,
-    ballistic_enemy_2_ranged = 200007,
-    ballistic_enemy_3_ranged = 200008,
-    ballistic_enemy_4_ranged_1 = 200009,
-    ballistic_enemy_4_ranged_2 = 200010,
-    ballistic_enemy_5_ranged_1 = 200011,
-    ballistic_enemy_5_ranged_2 = 200012,
-    ballistic_rexx = 200013,
-    ballistic_sunna = 200014,
-    ballistic_sunna_skill1 = 200015,
-    ballistic_woodie_rainOfArrows = 200016,
-    ballistic_enemy_6_ranged_1 = 200017,
-    ballistic_enemy_6_ranged_2 = 200018,
-    ballistic_enemy_7_ranged = 200019,
-    ballistic_enemy_8_ranged = 200020,
-    ballistic_enemy_9_ranged = 200021,
-    ballistic_enemy_10_ranged = 200022,
-    AttackText = 300001,
-    UnitDie = 300002,
-    AddFenceMultiplter = 300003,
+#define VARNEL_ID(name, value) name = value,
+#include "GameMain/Scripts/Definition/EnumEntity.def"
+#undef VARNEL_ID
+};
+
+// Every id of the list with its member name, in list order (None left out).
+inline constexpr IdName<EnumEntity> kEnumEntityNames[] = {
+#define VARNEL_ID(name, value) {EnumEntity::name, #name},
+#include "GameMain/Scripts/Definition/EnumEntity.def"
+#undef VARNEL_ID
 };
 
 }  // namespace Varnel

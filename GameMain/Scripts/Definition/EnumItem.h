@@ -1,30 +1,23 @@
 #pragma once
 
+#include "GameMain/Scripts/Definition/IdName.h"
+
 namespace Varnel {
 
 // Item ids: the key of a row in the item table (1019 is not used). Passed as plain integers where a table key
 // is needed.
 enum class EnumItem : int {
     None = 0,
-    UIItemBuyer = 1001,
-    UIItemSeaweedAdd = 1002,
-    UIItemSeaLevelReward = 1003,
-    UIItemEquip = 1004,
-    UIBlueprintItem = 1005,
-    UIItemGoods = 1006,
-    UIPetEquipItem = 1007,
-    UIPetItem = 1008,
-    UIMountEquipItem = 1009,
-    UIMountItem = 1010,
-    UILuckyWheelItem = 1011,
-    UIItemSkin = 1012,
-    UIBoosterMainIcon = 1013,
-    UIItemEmergencyKitPoint = 1014,
-    UIItemWorker = 1015,
-    UIItemFishAdd = 1016,
-    UIItemDropCoin = 1017,
-    UIItemAreaStarAnim = 1018,
-    UIItemCoinCost = 1020,
+#define VARNEL_ID(name, value) name = value,
+#include "GameMain/Scripts/Definition/EnumItem.def"
+#undef VARNEL_ID
+};
+
+// Every id of the list with its member name, in list order (None left out).
+inline constexpr IdName<EnumItem> kEnumItemNames[] = {
+#define VARNEL_ID(name, value) {EnumItem::name, #name},
+#include "GameMain/Scripts/Definition/EnumItem.def"
+#undef VARNEL_ID
 };
 
 }  // namespace Varnel

@@ -1,95 +1,23 @@
 #pragma once
 
+#include "GameMain/Scripts/Definition/IdName.h"
+
 namespace Varnel {
 
 // Sound ids: the key of a row in the sound table; values run without gaps from 2001. Passed as plain integers
 // where a table key is needed.
 enum class EnumSound : int {
     None = 0,
-    BGM0 = 2001,
-    BGM1 = 2002,
-    Sound_UI_BallDrop = 2003,
-    Sound_UI_BallGet = 2004,
-    Sound_UI_BallMulti = 2005,
-    Sound_UI_DrawReward = 2006,
-    Sound_UI_DrawStart = 2007,
-    Sound_UI_GearLvup = 2008,
-    Sound_UI_HeroLvup = 2009,
-    Sound_UI_Lose = 2010,
-    Sound_UI_Merge = 2011,
-    Sound_UI_RewardSingle = 2012,
-    Sound_UI_RewardToBag = 2013,
-    Sound_UI_SelectBuff = 2014,
-    Sound_UI_SkillUnlock = 2015,
-    Sound_UI_Tap = 2016,
-    Sound_UI_Upgrade = 2017,
-    Sound_UI_Win = 2018,
-    Sound_Attack_Hero1 = 2019,
-    Sound_Attack_Hero2 = 2020,
-    Sound_Attack_Hero4 = 2021,
-    Sound_Attack_Hero5 = 2022,
-    Sound_Attack_Hero6 = 2023,
-    Sound_Attack_Pet4 = 2024,
-    Sound_Attack_Skill105 = 2025,
-    Sound_Attack_Skill106 = 2026,
-    Sound_Attack_Skill304 = 2027,
-    Sound_Attack_Skill405 = 2028,
-    Sound_Attack_Skill406 = 2029,
-    Sound_Attack_Skill503 = 2030,
-    Sound_Attack_Skill504 = 2031,
-    Sound_Attack_Skill505 = 2032,
-    Sound_Attack_Skill506 = 2033,
-    Sound_Attack_Skill603 = 2034,
-    Sound_Attack_Skill604 = 2035,
-    Sound_Attack_Skill605 = 2036,
-    Sound_Attack_Skill606 = 2037,
-    Sound_Hit_Hero1 = 2038,
-    Sound_Hit_Hero2 = 2039,
-    Sound_Hit_Hero3 = 2040,
-    Sound_Hit_Hero4 = 2041,
-    Sound_Hit_Hero5 = 2042,
-    Sound_Enter_Hero4 = 2043,
-    Sound_Hit_Skill105 = 2044,
-    Sound_Hit_Skill106 = 2045,
-    Sound_Hit_Skill205 = 2046,
-    Sound_Hit_Skill304 = 2047,
-    Sound_Hit_Skill405 = 2048,
-    Sound_Hit_Skill406 = 2049,
-    Sound_Hit_Skill504 = 2050,
-    Sound_RageHit_Hero3 = 2051,
-    Sound_Reload_Hero2 = 2052,
-    Sound_Attack_Card5004 = 2053,
-    Sound_Attack_MCannon = 2054,
-    Sound_Attack_MClaw = 2055,
-    Sound_Attack_MInjector = 2056,
-    Sound_Attack_MMachineGun = 2057,
-    Sound_Attack_MPistol = 2058,
-    Sound_Attack_MRifle = 2059,
-    Sound_Attack_MRPG = 2060,
-    Sound_Attack_MSpring = 2061,
-    Sound_Attack_MThowHeavy = 2062,
-    Sound_Attack_MThowLight = 2063,
-    Sound_Attack_MThowMiddle = 2064,
-    Sound_Attack_MWaterGun = 2065,
-    Sound_Attack_MWizard = 2066,
-    Sound_Hit_MAxe = 2067,
-    Sound_Hit_MBoardEraser = 2068,
-    Sound_Hit_MBullet = 2069,
-    Sound_Hit_MCannon = 2070,
-    Sound_Hit_MCard = 2071,
-    Sound_Hit_MClaw = 2072,
-    Sound_Hit_MElectric = 2073,
-    Sound_Hit_MHeavy = 2074,
-    Sound_Hit_MInjector = 2075,
-    Sound_Hit_MInjector_1 = 2076,
-    Sound_Hit_MMachineGun = 2077,
-    Sound_Hit_MMetal = 2078,
-    Sound_Hit_MMiddle = 2079,
-    Sound_Hit_MNormal = 2080,
-    Sound_Hit_MRPG = 2081,
-    Sound_Hit_MSaw = 2082,
-    Sound_Hit_MSword = 2083,
-    Sound_Hit_MWaterGun = 2084,
+#define VARNEL_ID(name, value) name = value,
+#include "GameMain/Scripts/Definition/EnumSound.def"
+#undef VARNEL_ID
+};
+
+// Every id of the list with its member name, in list order (None left out).
+inline constexpr IdName<EnumSound> kEnumSoundNames[] = {
+#define VARNEL_ID(name, value) {EnumSound::name, #name},
+#include "GameMain/Scripts/Definition/EnumSound.def"
+#undef VARNEL_ID
 };
 
 }  // namespace Varnel

@@ -1,54 +1,22 @@
 #pragma once
 
+#include "GameMain/Scripts/Definition/IdName.h"
+
 namespace Varnel {
 
 // Screen ids: the key of a row in the UI form table. Passed as plain integers where a table key is needed.
 enum class EnumUIForm : int {
     None = 0,
-    UIOptionsForm = 101,
-    UIMainForm = 102,
-    UIAgreementForm = 103,
-    UIBattlePrepareForm = 104,
-    UIBattlingForm = 105,
-    UISettingForm = 106,
-    UIBattlePauseForm = 107,
-    UISettlementForm = 108,
-    UIBattleUpgradeForm = 109,
-    UIShopForm = 110,
-    UIItemsFlyForm = 111,
-    UIGuideForm = 112,
-    UIMaskForm = 114,
-    UILevelUpForm = 115,
-    UIEquipForm = 116,
-    UIEquipDetailForm = 117,
-    UIEquipResetForm = 118,
-    UIEquipMergeForm = 119,
-    UIShopChestsTipsForm = 120,
-    UIRewardPopupForm = 121,
-    UIGuideDragForm = 122,
-    UIGuideHintForm = 123,
-    UIGuideMaskForm = 124,
-    UIGMForm = 125,
-    UISelectSkillForm = 126,
-    UIHeroesForm = 127,
-    UIBattlePauseLeaveForm = 128,
-    UIHeroesSkillForm = 129,
-    UIHeroesAbilitiesForm = 130,
-    UIUpgradeAttributeForm = 131,
-    UIOpenChestForm = 132,
-    UIAwardForm = 134,
-    UIAdNotReadyForm = 135,
-    UIContinueGameForm = 136,
-    UIReviveForm = 137,
-    UIEquipMergeResultForm = 138,
-    UIShopChestAwardResultForm = 139,
-    UIUnlockNewFunction = 140,
-    UIChapterChestResultForm = 141,
-    UIGuideDropBallForm = 142,
-    UIGuideCollectBallForm = 143,
-    UIGuideUnlockForm = 144,
-    UIGuideUnlockUpgradeForm = 145,
-    UIBattleLoadingForm = 146,
+#define VARNEL_ID(name, value) name = value,
+#include "GameMain/Scripts/Definition/EnumUIForm.def"
+#undef VARNEL_ID
+};
+
+// Every id of the list with its member name, in list order (None left out).
+inline constexpr IdName<EnumUIForm> kEnumUIFormNames[] = {
+#define VARNEL_ID(name, value) {EnumUIForm::name, #name},
+#include "GameMain/Scripts/Definition/EnumUIForm.def"
+#undef VARNEL_ID
 };
 
 }  // namespace Varnel

@@ -7,6 +7,8 @@
 #include "platform/framework/ModuleRegistry.h"
 #include "platform/framework/sound/SoundModule.h"
 #include "platform/render/SdlAudioBackend.h"
+#include "platform/framework/ui/UIForm.h"
+#include "platform/framework/ui/UIModule.h"
 #include "platform/render/SoftwareRenderBackend.h"
 #include "platform/render/TtfTextShaper.h"
 #include "platform/render/WindowRenderBackend.h"
@@ -41,6 +43,7 @@ void RenderLauncher::OnLoopReady(plat::MainLoop& loop) {
         if (m_autoplay) {
             plat::AutoplayScript::Host host;
             host.screenshot = [this](const std::string& name) { return Screenshot(name); };
+            host.isFormOpen = [this](const std::string& name) { return IsFormOpen(name); };
             m_autoplay->Attach(loop, host);
         } else {
             loop.RequestQuit(2);
@@ -58,6 +61,14 @@ bool RenderLauncher::Screenshot(const std::string& name) {
     const std::string file = std::filesystem::path(name).filename().string();
     if (file.empty() || file == "." || file == "..") return false;
     return m_backend->SaveScreenshot((std::filesystem::path(dir) / (file + ".png")).string());
+}
+
+bool RenderLauncher::IsFormOpen(const std::string& name) const {
+    if (!Modules()) return false;
+    // A form is named by its template file ("Assets/.../UIMainForm.prefab" is "UIMainForm").
+    for (plat::UIForm* form : Modules()->Get<plat::UIModule>().GetAllLoadedUIForms())
+        if (std::filesystem::path(form->UIFormAssetName()).stem().string() == name) return true;
+    return false;
 }
 
 void RenderLauncher::OnStopping() {

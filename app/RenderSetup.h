@@ -20,6 +20,7 @@ protected:
 
 private:
     bool Screenshot(const std::string& name);
+    bool IsFormOpen(const std::string& name) const;
     std::unique_ptr<plat::RenderBackend> m_backend;
     std::optional<plat::AutoplayScript> m_autoplay;
 };

@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     std::string instantiate;
     app.add_option("--instantiate", instantiate,
                    "Instantiate the template at this asset path, print its objects and components, and stop");
+    app.add_flag("--dev-tools", options.devTools, "Show the GM operations and test pages (for testing)");
     CLI11_PARSE(app, argc, argv);
     if (*seedOption) {
         std::uint64_t seed = 0;

@@ -3,6 +3,7 @@
 #include "GameMain/Scripts/Managers/PublisherSdkObjects.h"
 #include "KestrunSDK/bridge/DesktopHost.h"
 
+#include "GameMain/Scripts/Base/DevTools.h"
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/BuiltinData/BuiltinDataComponent.h"
 #include "GameMain/Scripts/Data/DataModuleOrder.h"
@@ -99,6 +100,7 @@ void GameLauncher::SetUp() {
     CheckFolders();
     plat::PlayerPrefs::Reset();
     GameLayers::Register();
+    DevTools::SetEnabled(m_options.devTools);
     plat::Random::SeedGlobal(m_options.seed ? *m_options.seed : plat::Random::ClockSeed());
     plat::Log::Info("Varnel starting ({}), content '{}', user data '{}', seed {}.",
                     m_options.headless ? "headless" : "window", plat::Paths::ContentRoot().string(),
@@ -183,7 +185,10 @@ void GameLauncher::TearDown() {
     OnStopping();
     // The asset source reads through the resource module, which goes with the modules.
     plat::AssetSource::SetContentRoot(plat::Paths::ContentRoot().string());
-    // Modules first, while the components they may call are still there; then the scene objects.
+    // The current procedure leaves first, while every module it may use (the profile among them) is
+    // still up: the level procedure saves the profile when it is left.
+    m_modules->Get<plat::ProcedureManager>().Shutdown();
+    // Modules next, while the components they may call are still there; then the scene objects.
     m_modules->Shutdown();
     KestrunSDKNS::DesktopHost::Uninstall();
     plat::World::Instance().Reset();

@@ -16,6 +16,7 @@ struct LaunchOptions {
     std::string logLevel = "info";
     std::string autoplayFile;   // a script of taps and waits (read by the autoplay driver)
     std::string screenshotDir;  // where the software renderer writes PNGs
+    bool devTools = false;      // the GM operations and test pages the game carries for testing
 };
 
 }  // namespace Varnel

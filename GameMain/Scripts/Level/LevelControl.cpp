@@ -2,9 +2,12 @@
 
 #include <limits>
 
+#include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Data/DataBase.h"
 #include "GameMain/Scripts/Data/Framework/DataEntity.h"
+#include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Definition/EnumEntity.h"
+#include "GameMain/Scripts/Definition/EnumSound.h"
 #include "GameMain/Scripts/Entity/EntityData/EntityDataAttackText.h"
 #include "GameMain/Scripts/Entity/EntityData/EntityDataBallisticObject.h"
 #include "GameMain/Scripts/Entity/EntityData/EntityDataBallisticUp.h"
@@ -17,12 +20,21 @@
 #include "GameMain/Scripts/Entity/EntityLogic/EntityBoomObject.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityFallDown.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitLogicBase.h"
+#include "GameMain/Scripts/Event/BattleStateChangedEventArgs.h"
+#include "GameMain/Scripts/Extension/DataExtension.h"
 #include "GameMain/Scripts/Extension/EntityExtension.h"
 #include "GameMain/Scripts/Extension/EntityLoader.h"
+#include "GameMain/Scripts/Extension/UIExtension.h"
+#include "GameMain/Scripts/Sound/SoundExtension.h"
+#include "GameMain/Scripts/UI/UIOpenParam/UIMainParam.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/framework/entity/Entity.h"
+#include "platform/framework/event/EventPool.h"
+#include "platform/framework/sound/SoundModule.h"
+#include "platform/framework/ui/UIModule.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenOwnerScope.h"
 
@@ -35,7 +47,17 @@ LevelControl* LevelControl::Create() {
     return control;
 }
 
+LevelControl* LevelControl::Create(plat::GameObject* levelManager, plat::GameObject* cameraControl) {
+    LevelControl* control = Create();
+    control->levelManager.Reset(levelManager);
+    control->cameraControl.Reset(cameraControl);
+    return control;
+}
+
 void LevelControl::Clear() {
+    levelManager.Reset(nullptr);
+    cameraControl.Reset(nullptr);
+    dataPlayer = nullptr;
     plat::Tween::KillOwner(this);
     if (m_EntityLoader) {
         m_EntityLoader->HideAllEntity();
@@ -43,6 +65,45 @@ void LevelControl::Clear() {
         m_EntityLoader = nullptr;
     }
     m_LevelBattlingData.reset();
+}
+
+void LevelControl::OnEnter() {
+    if (plat::SoundModule* sound = GameEntry::Sound()) {
+        sound->StopAllLoadedSounds();
+        SoundExtension::PlaySound(*sound, EnumSound::BGM0);
+    }
+    dataPlayer = FindData<Data::DataPlayer>();
+    // The mask and finger overlays open around the main screen once they exist.
+    if (plat::UIModule* ui = GameEntry::UI())
+        UIExtension::OpenUIForm(*ui, EnumUIForm::UIMainForm, UIMainParam::Create(this));
+    if (dataPlayer) {
+        dataPlayer->InitLevelOurUnitNumDataDic();
+        dataPlayer->InitBluePrintDic();
+        dataPlayer->SetGameVolume();
+        dataPlayer->InitPlayerData();
+    }
+}
+
+void LevelControl::OnLeave() {}
+
+void LevelControl::Update(float, float realElapseSeconds) {
+    if (pause) return;
+    if (dataPlayer) dataPlayer->AutoSaveData(realElapseSeconds);
+}
+
+void LevelControl::ChangeBattleState(BattleState targetState) {
+    BattleState before = m_battleState;
+    m_battleState = targetState;
+    if (plat::EventPool* events = GameEntry::Event())
+        events->Fire(this, BattleStateChangedEventArgs::Create(before, targetState));
+}
+
+void LevelControl::Resume(float) {
+    pause = false;
+}
+
+void LevelControl::Quick() {
+    if (pause) Resume(1);
 }
 
 plat::Entity* LevelControl::GetEntity(int serialId) const {

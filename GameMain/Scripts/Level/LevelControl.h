@@ -7,16 +7,22 @@
 #include <vector>
 
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/CombatBattle.h"
+#include "GameMain/Scripts/Level/BattleState.h"
 #include "GameMain/Scripts/Level/LevelBattlingData.h"
 #include "platform/core/ReferencePool.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Vector2.h"
 
 namespace plat {
 class Entity;
-}
+class GameObject;
+}  // namespace plat
 
 namespace Varnel {
 
+namespace Data {
+class DataPlayer;
+}
 class EntityLoader;
 class EntityUnitLogicBase;
 class EntityDataUnit;
@@ -26,16 +32,29 @@ class EntityDataFallDown;
 class EntityDataBallisticUp;
 class EntityDataAttackText;
 
-// The battle controller as its entities see it: it shows projectiles, texts and effects for them through
-// its entity loader, answers target searches over its unit tables, and turns each shot's first hit into
-// the shooter's completion. Every completion handed to it runs exactly once: at the first hit, at once
-// when the shot can not be shown, or after a time-out when the shot never reports.
+// The battle controller, one per stay in the level procedure. Its frame: on entry it opens the main screen,
+// it keeps the battle state and runs the profile's auto-save countdown every frame. As its entities see it:
+// it shows projectiles, texts and effects for them through its entity loader, answers target searches over
+// its unit tables, and turns each shot's first hit into the shooter's completion. Every completion handed
+// to it runs exactly once: at the first hit, at once when the shot can not be shown, or after a time-out
+// when the shot never reports.
 class LevelControl : public plat::IReference, public CombatBattle {
 public:
     static constexpr float ShotTimeout = 10.0f;  // game seconds
 
     static LevelControl* Create();
+    // The level procedure's controller, with the scene's battlefield and camera objects.
+    static LevelControl* Create(plat::GameObject* levelManager, plat::GameObject* cameraControl);
     void Clear() override;
+
+    void OnEnter();
+    void OnLeave();
+    void Update(float elapseSeconds, float realElapseSeconds);
+    void ChangeBattleState(BattleState targetState);
+    BattleState battleState() const { return m_battleState; }
+    void Pause() { pause = true; }
+    void Resume(float speedUpRate);
+    void Quick();
 
     EntityLoader* entityLoader() const { return m_EntityLoader; }
     LevelBattlingData& battlingData() { return *m_LevelBattlingData; }
@@ -87,6 +106,11 @@ private:
 
     EntityLoader* m_EntityLoader = nullptr;
     std::unique_ptr<LevelBattlingData> m_LevelBattlingData;
+    BattleState m_battleState = BattleState::Stop;
+    bool pause = false;
+    plat::Handle<plat::GameObject> levelManager;
+    plat::Handle<plat::GameObject> cameraControl;
+    Data::DataPlayer* dataPlayer = nullptr;
 };
 
 }  // namespace Varnel

@@ -1,40 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "game/scenario/GameRun.h"
 #include "platform/framework/setting/SettingStore.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct GameRun {
-    int exitCode = -1;
-    std::string log;
-};
-
-// Runs the real game headless on the staged content, as a player's machine would.
 GameRun RunGame(const fs::path& userDir, const std::string& script, const fs::path& screenshots) {
-    fs::path logFile = userDir.parent_path() / (userDir.filename().string() + "-" + fs::path(script).stem().string() + ".log");
-    // A fixed locale, so that a fresh start picks the same language on every machine.
-    std::string command = std::string("LC_ALL=C LANG=C '") + VARNEL_EXECUTABLE + "' --headless --seed 7 --log-level info --user-dir '" +
-                          userDir.string() + "' --content '" + VARNEL_CONTENT_DIR + "' --autoplay '" +
-                          VARNEL_SOURCE_DIR + "/tests/autoplay/" + script + "' --screenshot-dir '" +
-                          screenshots.string() + "' --frames 20000 > '" + logFile.string() + "' 2>&1";
-    GameRun run;
-    int status = std::system(command.c_str());
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(logFile);
-    std::stringstream text;
-    text << in.rdbuf();
-    run.log = text.str();
-    return run;
+    return GameRun::Run(userDir, script, screenshots);
 }
 
 bool Has(const std::string& log, const std::string& text) { return log.find(text) != std::string::npos; }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+// Runs the real game headless on the staged content, as a player's machine would, with an autoplay
+// script from tests/autoplay; answers the exit code and the log.
+struct GameRun {
+    int exitCode = -1;
+    std::string log;
+
+    std::string Tail(std::size_t n = 6000) const { return log.substr(log.size() > n ? log.size() - n : 0); }
+    bool Has(const std::string& text) const { return log.find(text) != std::string::npos; }
+
+    static GameRun Run(const std::filesystem::path& userDir, const std::string& script,
+                       const std::filesystem::path& screenshots, const std::string& extraOptions = "") {
+        namespace fs = std::filesystem;
+        fs::path logFile =
+            userDir.parent_path() / (userDir.filename().string() + "-" + fs::path(script).stem().string() + ".log");
+        // A fixed locale, so that a fresh start picks the same language on every machine.
+        std::string command = std::string("LC_ALL=C LANG=C '") + VARNEL_EXECUTABLE +
+                              "' --headless --seed 7 --log-level info --user-dir '" + userDir.string() +
+                              "' --content '" + VARNEL_CONTENT_DIR + "' --autoplay '" + VARNEL_SOURCE_DIR +
+                              "/tests/autoplay/" + script + "' --screenshot-dir '" + screenshots.string() +
+                              "' --frames 20000 " + extraOptions + " > '" + logFile.string() + "' 2>&1";
+        GameRun run;
+        int status = std::system(command.c_str());
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(logFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        run.log = text.str();
+        return run;
+    }
+};

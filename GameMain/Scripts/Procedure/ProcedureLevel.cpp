@@ -36,7 +36,8 @@ void ProcedureLevel::WireEvents(bool subscribe) {
     if (!events) return;
     std::pair<int, plat::EventHandler> handlers[] = {
         {ChangeSceneEventArgs::EventId, plat::EventHandler::Of(this, &ProcedureLevel::OnChangeScene)},
-        {OpenMainFormSuccessEventArgs::EventId, plat::EventHandler::Of(this, &ProcedureLevel::OnMainFormOpenSuccess)},
+        {OpenMainFormSuccessEventArgs::EventId,
+         plat::EventHandler::Of(this, &ProcedureLevel::OnMainFormOpenSuccess)},
     };
     for (auto& [id, handler] : handlers) {
         if (subscribe)

@@ -15,7 +15,8 @@ class LevelControl;
 class ProcedureLevel : public plat::ProcedureBase {
 public:
     void OnEnter(plat::ProcedureOwner& procedureOwner) override;
-    void OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds, float realElapseSeconds) override;
+    void OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds,
+                  float realElapseSeconds) override;
     void OnLeave(plat::ProcedureOwner& procedureOwner, bool isShutdown) override;
 
     LevelControl* Control() const { return levelControl; }

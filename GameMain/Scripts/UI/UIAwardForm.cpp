@@ -1,6 +1,7 @@
 #include "GameMain/Scripts/UI/UIAwardForm.h"
 
 #include <algorithm>
+#include "GameMain/Scripts/UI/FormLookup.h"
 
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Data/Character/DataCharacter.h"
@@ -34,11 +35,9 @@ using Data::EnumItemType;
 
 namespace {
 
-void SetActive(const plat::Handle<plat::GameObject>& go, bool active) {
-    if (plat::GameObject* g = go.get()) g->SetActive(active);
+plat::GameObject* ObjectOf(UIBehavior* b, const char* name) {
+    return b->FindGameObject(name);
 }
-
-plat::GameObject* ObjectOf(UIBehavior* b, const char* name) { return b->FindGameObject(name); }
 
 plat::Text* TextAt(UIBehavior* b, const char* parent, const char* path) {
     plat::Transform* p = b->FindTransForm(parent);
@@ -52,7 +51,9 @@ plat::Image* ImageAt(UIBehavior* b, const char* parent, const char* path) {
     return t ? t->gameObject()->GetComponent<plat::Image>() : nullptr;
 }
 
-bool IsEquipKind(EnumItemType t) { return t >= EnumItemType::Weapon && t <= EnumItemType::Shoes; }
+bool IsEquipKind(EnumItemType t) {
+    return t >= EnumItemType::Weapon && t <= EnumItemType::Shoes;
+}
 
 void FireEvent(plat::GameEventArgs* e) {
     if (plat::EventPool* events = GameEntry::Event()) events->Fire(nullptr, e);
@@ -62,9 +63,7 @@ void FireEvent(plat::GameEventArgs* e) {
 
 void UIAwardForm::OnInit(void* userData) {
     UGuiFormEx::OnInit(userData);
-    UIBehavior* b = gameObject()->GetComponent<UIBehavior>();
-    if (!b) b = gameObject()->AddComponent<UIBehavior>();
-    b->EnsureIndexed();
+    UIBehavior* b = FormLookup::Behavior(gameObject());
     m_behavior = b;
     SkipAllBtn = b->FindButton("SkipAllBtn");
     skipAllObject = ObjectOf(b, "SkipAllBtn");
@@ -103,9 +102,8 @@ void UIAwardForm::OnOpen(void* userData) {
     allAwardCount = static_cast<int>(m_items.size());
     // Every reward of the claim is shown or granted by skip-all, however many there are.
     itemRemainingCount = std::max(0, allAwardCount - 1);
-    if (allAwardCount == 1)
-        PlayUISound(static_cast<int>(EnumSound::Sound_UI_RewardSingle));
-    SetActive(skipAllObject, itemRemainingCount > 1);
+    if (allAwardCount == 1) PlayUISound(static_cast<int>(EnumSound::Sound_UI_RewardSingle));
+    FormLookup::SetActive(skipAllObject, itemRemainingCount > 1);
     ShowNextReward();
     RefreshRemaining();
     if (plat::Button* b = SkipAllBtn.get()) b->onClick.AddListener(this, &UIAwardForm::OnClickClose);
@@ -123,7 +121,9 @@ bool UIAwardForm::SkipAllShown() const {
     return go && go->activeSelf();
 }
 
-void UIAwardForm::OnPointerClick(plat::PointerEventData&) { OnTap(); }
+void UIAwardForm::OnPointerClick(plat::PointerEventData&) {
+    OnTap();
+}
 
 void UIAwardForm::OnTap() {
     if (m_finished) return;
@@ -157,7 +157,7 @@ void UIAwardForm::Finish() {
 }
 
 void UIAwardForm::RefreshRemaining() {
-    SetActive(itemRemaining, itemRemainingCount > 0);
+    FormLookup::SetActive(itemRemaining, itemRemainingCount > 0);
     if (plat::Text* t = RemainingNum.get()) t->SetText(std::to_string(itemRemainingCount));
 }
 
@@ -205,14 +205,15 @@ std::string UIAwardForm::Grant(const Data::ItemInfo& info) {
     if (shopItemId == KeyChestShopItemA || shopItemId == KeyChestShopItemB) {
         const ChestEquip* chest = ChestEquipAt(ChestIndex());
         if (!chest) {
-            plat::Log::Error("UIAwardForm: chest reward {} has no equipment entry (list of {}); nothing granted.",
-                             ChestIndex(), m_equips.size());
+            plat::Log::Error(
+                "UIAwardForm: chest reward {} has no equipment entry (list of {}); nothing granted.",
+                ChestIndex(), m_equips.size());
         } else {
             auto* equips = FindData<Data::DataEquip>();
             auto row = equips ? equips->GetEquipData(chest->id) : nullptr;
-            player->AddEquipment(std::make_shared<Data::Equipment>(chest->id, chest->level, row ? row->SuitId() : 0,
-                                                                   static_cast<Data::EquipQuality>(chest->quality),
-                                                                   false));
+            player->AddEquipment(
+                std::make_shared<Data::Equipment>(chest->id, chest->level, row ? row->SuitId() : 0,
+                                                  static_cast<Data::EquipQuality>(chest->quality), false));
             if (row) title = row->Name();
         }
     } else if (info.enumItemType == EnumItemType::HeroUnlockCard && randomHeroId == 0) {
@@ -249,11 +250,11 @@ std::string UIAwardForm::Grant(const Data::ItemInfo& info) {
 }
 
 void UIAwardForm::ShowHeroCell(int heroId, bool unlockBar) {
-    SetActive(heroCell, true);
-    SetActive(rewardIcon, false);
-    SetActive(equipCell, false);
-    SetActive(barBg, !unlockBar);
-    SetActive(unlockBarBg, unlockBar);
+    FormLookup::SetActive(heroCell, true);
+    FormLookup::SetActive(rewardIcon, false);
+    FormLookup::SetActive(equipCell, false);
+    FormLookup::SetActive(barBg, !unlockBar);
+    FormLookup::SetActive(unlockBarBg, unlockBar);
     auto* player = FindData<Data::DataPlayer>();
     auto* characters = FindData<Data::DataCharacter>();
     if (!player || !characters) return;
@@ -278,7 +279,8 @@ void UIAwardForm::ShowHeroCell(int heroId, bool unlockBar) {
     plat::GameObject* bar = unlockBar ? unlockBarBg.get() : barBg.get();
     if (!bar) return;
     if (plat::Transform* t = bar->transform()->Find("CardNumText"))
-        if (auto* text = t->gameObject()->GetComponent<plat::Text>()) text->SetText(plat::NetFormat("{0}/{1}", a, b));
+        if (auto* text = t->gameObject()->GetComponent<plat::Text>())
+            text->SetText(plat::NetFormat("{0}/{1}", a, b));
     if (plat::Transform* fill = bar->transform()->Find("BarFill")) {
         plat::Vector3 s = fill->localScale();
         s.x = b > 0 ? std::clamp(static_cast<float>(a) / static_cast<float>(b), 0.0f, 1.0f) : 0.0f;
@@ -289,26 +291,33 @@ void UIAwardForm::ShowHeroCell(int heroId, bool unlockBar) {
 void UIAwardForm::ShowPicture(const Data::ItemInfo& info) {
     switch (info.enumItemType) {
         case EnumItemType::RandomHeroCard:
-        case EnumItemType::RandomHero: ShowHeroCell(randomHeroId, false); return;
-        case EnumItemType::HeroUnlockCard: ShowHeroCell(randomHeroId, true); return;
-        default: break;
+        case EnumItemType::RandomHero:
+            ShowHeroCell(randomHeroId, false);
+            return;
+        case EnumItemType::HeroUnlockCard:
+            ShowHeroCell(randomHeroId, true);
+            return;
+        default:
+            break;
     }
     if (IsEquipKind(info.enumItemType)) {
-        SetActive(heroCell, false);
-        SetActive(rewardIcon, false);
-        SetActive(equipCell, true);
+        FormLookup::SetActive(heroCell, false);
+        FormLookup::SetActive(rewardIcon, false);
+        FormLookup::SetActive(equipCell, true);
         const ChestEquip* chest = ChestEquipAt(ChestIndex());
         auto* equips = FindData<Data::DataEquip>();
         auto* qualities = FindData<Data::DataEquipQuality>();
         auto row = chest && equips ? equips->GetEquipData(chest->id) : nullptr;
         auto quality = chest && qualities ? qualities->GetEquipQualityData(chest->quality) : nullptr;
-        if (plat::Image* bg = equipBg.get()) bg->SetSprite(quality ? SpriteLoadManage::Sprite("Equip", quality->Icon()) : nullptr);
-        if (plat::Image* icon = equipIcon.get()) icon->SetSprite(row ? SpriteLoadManage::Sprite("Equip", row->Icon()) : nullptr);
+        if (plat::Image* bg = equipBg.get())
+            bg->SetSprite(quality ? SpriteLoadManage::Sprite("Equip", quality->Icon()) : nullptr);
+        if (plat::Image* icon = equipIcon.get())
+            icon->SetSprite(row ? SpriteLoadManage::Sprite("Equip", row->Icon()) : nullptr);
         return;
     }
-    SetActive(heroCell, false);
-    SetActive(equipCell, false);
-    SetActive(rewardIcon, true);
+    FormLookup::SetActive(heroCell, false);
+    FormLookup::SetActive(equipCell, false);
+    FormLookup::SetActive(rewardIcon, true);
     auto* player = FindData<Data::DataPlayer>();
     auto sprite = player ? player->GetSprite(info.enumItemType) : std::nullopt;
     if (plat::Image* image = rewardIconImage.get())

@@ -60,7 +60,8 @@ private:
 
     plat::Handle<UIBehavior> m_behavior;
     plat::Handle<plat::Button> SkipAllBtn;
-    plat::Handle<plat::GameObject> skipAllObject, itemRemaining, rewardIcon, heroCell, equipCell, barBg, unlockBarBg;
+    plat::Handle<plat::GameObject> skipAllObject, itemRemaining, rewardIcon, heroCell, equipCell, barBg,
+        unlockBarBg;
     plat::Handle<plat::Text> SkipAllText, RemainingNum, RemainingText, RewardTitle, RewardNum, LevelText;
     plat::Handle<plat::Image> rewardIconImage, heroIcon, equipBg, equipIcon;
 

@@ -2,6 +2,7 @@
 
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Extension/DataExtension.h"
+#include "GameMain/Scripts/UI/FormLookup.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UIChapterChestResultParam.h"
 #include "GameMain/Scripts/UI/UIText.h"
 #include "GameMain/Scripts/Utility/SpriteLoadManage.h"
@@ -19,27 +20,33 @@ PLAT_REGISTER_COMPONENT(UIChapterChestResultForm);
 // The epic key's sprite is "ui_epicKey" everywhere (shop, goods, chests): one name, one spelling.
 const char* UIChapterChestResultForm::IconOf(WaveChestType type) {
     switch (type) {
-        case WaveChestType::Coin: return "ui_coin";
-        case WaveChestType::Gem: return "ui_gem";
-        case WaveChestType::Epickey: return "ui_epicKey";
-        default: return nullptr;
+        case WaveChestType::Coin:
+            return "ui_coin";
+        case WaveChestType::Gem:
+            return "ui_gem";
+        case WaveChestType::Epickey:
+            return "ui_epicKey";
+        default:
+            return nullptr;
     }
 }
 
 int UIChapterChestResultForm::TitleWordOf(WaveChestType type) {
     switch (type) {
-        case WaveChestType::Coin: return static_cast<int>(WordIDs::ShopItem_Name_1001);
-        case WaveChestType::Gem: return static_cast<int>(WordIDs::ShopItem_Name_3001);
-        case WaveChestType::Epickey: return static_cast<int>(WordIDs::DailyShop_Name_8003);
-        default: return 0;
+        case WaveChestType::Coin:
+            return static_cast<int>(WordIDs::ShopItem_Name_1001);
+        case WaveChestType::Gem:
+            return static_cast<int>(WordIDs::ShopItem_Name_3001);
+        case WaveChestType::Epickey:
+            return static_cast<int>(WordIDs::DailyShop_Name_8003);
+        default:
+            return 0;
     }
 }
 
 void UIChapterChestResultForm::OnInit(void* userData) {
     UGuiFormEx::OnInit(userData);
-    UIBehavior* b = gameObject()->GetComponent<UIBehavior>();
-    if (!b) b = gameObject()->AddComponent<UIBehavior>();
-    b->EnsureIndexed();
+    UIBehavior* b = FormLookup::Behavior(gameObject());
     RewardIcon = b->FindImage("RewardIcon");
     RewardNum = b->FindTextMeshProUGUI("RewardNum");
     RewardTitle = b->FindTextMeshProUGUI("RewardTitle");
@@ -62,7 +69,8 @@ void UIChapterChestResultForm::OnOpen(void* userData) {
     const float count = param->WaveChestCount;
     const char* icon = IconOf(type);
     if (!icon) {
-        plat::Log::Error("UIChapterChestResultForm: chest type {} is not a coin, gem or key chest.", static_cast<int>(type));
+        plat::Log::Error("UIChapterChestResultForm: chest type {} is not a coin, gem or key chest.",
+                         static_cast<int>(type));
     } else {
         if (plat::Image* image = RewardIcon.get()) image->SetSprite(SpriteLoadManage::Sprite("Shop", icon));
         if (auto* player = FindData<Data::DataPlayer>()) {
@@ -86,6 +94,8 @@ void UIChapterChestResultForm::OnOpen(void* userData) {
     UIText::SetWord(RemaingText.get(), WordIDs::UIChapterChestResultForm_ItemRemaining_RemaingText);
 }
 
-void UIChapterChestResultForm::OnPointerClick(plat::PointerEventData&) { Close(); }
+void UIChapterChestResultForm::OnPointerClick(plat::PointerEventData&) {
+    Close();
+}
 
 }  // namespace Varnel

@@ -2,6 +2,7 @@
 
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Extension/DataExtension.h"
+#include "GameMain/Scripts/UI/FormLookup.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UILevelUpParam.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
 #include "platform/engine/GameObject.h"
@@ -15,9 +16,7 @@ PLAT_REGISTER_COMPONENT(UILevelUpForm);
 
 void UILevelUpForm::OnInit(void* userData) {
     UGuiFormEx::OnInit(userData);
-    UIBehavior* b = gameObject()->GetComponent<UIBehavior>();
-    if (!b) b = gameObject()->AddComponent<UIBehavior>();
-    b->EnsureIndexed();
+    UIBehavior* b = FormLookup::Behavior(gameObject());
     CurrentLevel = b->FindTextMeshProUGUI("CurrentLevel");
     NextLevel = b->FindTextMeshProUGUI("NextLevel");
     Fill = b->FindImage("Fill");
@@ -38,8 +37,8 @@ void UILevelUpForm::OnOpen(void* userData) {
         FillDelay,
         [this] {
             if (plat::Image* fill = Fill.get())
-                fill->SetFillAmount(currentLevelExp == 0 ? 0.0f
-                                                         : static_cast<float>(currentPlayerExp) / currentLevelExp);
+                fill->SetFillAmount(
+                    currentLevelExp == 0 ? 0.0f : static_cast<float>(currentPlayerExp) / currentLevelExp);
         },
         true)
         ->SetOwner(this);
@@ -50,6 +49,8 @@ void UILevelUpForm::OnClose(bool isShutdown, void* userData) {
     UGuiFormEx::OnClose(isShutdown, userData);
 }
 
-void UILevelUpForm::OnPointerClick(plat::PointerEventData&) { Close(); }
+void UILevelUpForm::OnPointerClick(plat::PointerEventData&) {
+    Close();
+}
 
 }  // namespace Varnel

@@ -24,6 +24,7 @@
 #include "GameMain/Scripts/Extension/DataExtension.h"
 #include "GameMain/Scripts/Extension/UIExtension.h"
 #include "GameMain/Scripts/Sound/SoundExtension.h"
+#include "GameMain/Scripts/UI/FormLookup.h"
 #include "GameMain/Scripts/UI/UIItem/CounterFlyAnimation.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UIMainParam.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UIUnlockNewFunctionParam.h"
@@ -52,10 +53,6 @@ using Data::RedPointTypeEnum;
 
 namespace {
 
-void SetActive(const plat::Handle<plat::GameObject>& go, bool active) {
-    if (plat::GameObject* g = go.get()) g->SetActive(active);
-}
-
 plat::GameObject* ChildObject(plat::Transform* parent, const char* path) {
     plat::Transform* t = parent ? parent->Find(path) : nullptr;
     return t ? t->gameObject() : nullptr;
@@ -70,7 +67,8 @@ void OpenScreen(EnumUIForm screen, void* userData = nullptr) {
 }
 
 void PlayTap() {
-    if (plat::SoundModule* sound = GameEntry::Sound()) SoundExtension::PlaySound(*sound, EnumSound::Sound_UI_Tap);
+    if (plat::SoundModule* sound = GameEntry::Sound())
+        SoundExtension::PlaySound(*sound, EnumSound::Sound_UI_Tap);
 }
 
 }  // namespace
@@ -114,9 +112,7 @@ UIMainForm::LevelProgress UIMainForm::ComputeLevel(int level, float exp,
 void UIMainForm::OnInit(void* userData) {
     UGuiFormEx::OnInit(userData);
     for (int i = 0; i < TabCount; ++i) m_tabs[i].spec = TabSpecs[i];
-    UIBehavior* behavior = gameObject()->GetComponent<UIBehavior>();
-    if (!behavior) behavior = gameObject()->AddComponent<UIBehavior>();
-    behavior->EnsureIndexed();
+    UIBehavior* behavior = FormLookup::Behavior(gameObject());
     m_behavior = behavior;
     for (Tab& tab : m_tabs) {
         plat::Toggle* toggle = behavior->FindToggle(tab.spec.objectName);
@@ -153,10 +149,11 @@ void UIMainForm::OnInit(void* userData) {
     gmTools = behavior->FindGameObject("gm_tools");
     gmAddGemBtn = behavior->FindButton("gm_add_gem_btn");
     gmAddCoinBtn = behavior->FindButton("gm_add_coin_btn");
-    SetActive(gmTools, DevTools::Enabled());
+    FormLookup::SetActive(gmTools, DevTools::Enabled());
     if (DevTools::Enabled()) {
         if (plat::Button* b = gmAddGemBtn.get()) b->onClick.AddListener(this, &UIMainForm::OnAddGemBtnClick);
-        if (plat::Button* b = gmAddCoinBtn.get()) b->onClick.AddListener(this, &UIMainForm::OnAddCoinBtnClick);
+        if (plat::Button* b = gmAddCoinBtn.get())
+            b->onClick.AddListener(this, &UIMainForm::OnAddCoinBtnClick);
     }
     m_dataPlayer = FindData<Data::DataPlayer>();
     m_dataLevel = FindData<Data::DataLevel>();
@@ -175,7 +172,8 @@ void UIMainForm::OnOpen(void* userData) {
     // The battle tab goes on without running any tab handler, also on a reused instance whose
     // listeners already exist.
     for (Tab& tab : m_tabs) {
-        if (plat::Toggle* toggle = tab.toggle.get()) toggle->SetIsOnWithoutNotify(tab.spec.type == MainFormToggleType::Battle);
+        if (plat::Toggle* toggle = tab.toggle.get())
+            toggle->SetIsOnWithoutNotify(tab.spec.type == MainFormToggleType::Battle);
         ApplyToggleLook(tab, tab.spec.type == MainFormToggleType::Battle);
     }
     AddTabListeners();
@@ -201,7 +199,8 @@ void UIMainForm::WireEvents() {
     Subscribe(PlayerCoinChangeEventArgs::EventId, H::Of(this, &UIMainForm::OnPlayerCoinChange));
     Subscribe(BattleStateChangedEventArgs::EventId, H::Of(this, &UIMainForm::OnBattleStateChanged));
     Subscribe(MainFormAwardIconChangeEventArgs::EventId, H::Of(this, &UIMainForm::OnAwardIconChange));
-    Subscribe(BattlePrepareFormToggleChangeEventArgs::EventId, H::Of(this, &UIMainForm::OnBattlePrepareToggle));
+    Subscribe(BattlePrepareFormToggleChangeEventArgs::EventId,
+              H::Of(this, &UIMainForm::OnBattlePrepareToggle));
     Subscribe(ResetMainFormEventArgs::EventId, H::Of(this, &UIMainForm::OnResetMainForm));
     Subscribe(RefreshMainFormRedPointEventArgs::EventId, H::Of(this, &UIMainForm::OnRefreshRedPoint));
     Subscribe(ItemUIChangeEventArgs::EventId, H::Of(this, &UIMainForm::OnItemUIChange));
@@ -221,12 +220,14 @@ void UIMainForm::AddTabListeners() {
                                                     &UIMainForm::OnBattleToggle, &UIMainForm::OnHeroesToggle,
                                                     &UIMainForm::OnUpgradeToggle};
     for (int i = 0; i < TabCount; ++i)
-        if (plat::Toggle* toggle = m_tabs[i].toggle.get()) toggle->onValueChanged.AddListener(this, handlers[i]);
+        if (plat::Toggle* toggle = m_tabs[i].toggle.get())
+            toggle->onValueChanged.AddListener(this, handlers[i]);
 }
 
 void UIMainForm::ApplyToggleLook(Tab& tab, bool isOn) {
     if (tab.raised != isOn) {
-        if (plat::Canvas* canvas = tab.canvas.get()) canvas->SetSortingOrder(canvas->sortingOrder() + (isOn ? 1 : -1));
+        if (plat::Canvas* canvas = tab.canvas.get())
+            canvas->SetSortingOrder(canvas->sortingOrder() + (isOn ? 1 : -1));
         tab.raised = isOn;
     }
     if (plat::Transform* icon = tab.icon.get()) {
@@ -240,13 +241,13 @@ void UIMainForm::OnToggle(int index, bool isOn) {
     Tab& tab = m_tabs[index];
     ApplyToggleLook(tab, isOn);
     if (isOn) {
-        SetActive(heroInfo, tab.spec.heroInfo);
+        FormLookup::SetActive(heroInfo, tab.spec.heroInfo);
         if (plat::Button* b = setting_btn.get()) b->gameObject()->SetActive(tab.spec.settingBtn);
-        SetActive(rightTopInfo, tab.spec.rightTopInfo);
+        FormLookup::SetActive(rightTopInfo, tab.spec.rightTopInfo);
         PlayTap();
         Fire(MainFormTogglesEventArgs::Create(tab.spec.type));
         OpenScreen(tab.spec.screen);
-        if (tab.spec.type == MainFormToggleType::Shop) SetActive(tab.redPointObject, false);
+        if (tab.spec.type == MainFormToggleType::Shop) FormLookup::SetActive(tab.redPointObject, false);
         return;
     }
     if (tab.spec.redPoint != 0) RefreshRedPoint(tab);
@@ -262,9 +263,10 @@ void UIMainForm::OnSettingBtnClick() {
 }
 
 void UIMainForm::InitLocalization() {
-    const WordIDs words[TabCount] = {WordIDs::UIMainForm_ToggleInfo_ShopText, WordIDs::UIMainForm_ToggleInfo_GrarText,
-                                     WordIDs::UIMainForm_ToggleInfo_BattleText, WordIDs::UIMainForm_ToggleInfo_HeroText,
-                                     WordIDs::UIMainForm_ToggleInfo_UpgradeText};
+    const WordIDs words[TabCount] = {
+        WordIDs::UIMainForm_ToggleInfo_ShopText, WordIDs::UIMainForm_ToggleInfo_GrarText,
+        WordIDs::UIMainForm_ToggleInfo_BattleText, WordIDs::UIMainForm_ToggleInfo_HeroText,
+        WordIDs::UIMainForm_ToggleInfo_UpgradeText};
     for (int i = 0; i < TabCount; ++i) UIText::SetWord(m_tabTexts[i].get(), words[i]);
 }
 
@@ -293,7 +295,8 @@ void UIMainForm::OnAddDungeonKeyClick() {
 
 void UIMainForm::RefreshRedPoint(Tab& tab) {
     if (tab.spec.redPoint == 0 || !m_dataPlayer) return;
-    SetActive(tab.redPointObject, m_dataPlayer->CheckRedPoint(static_cast<RedPointTypeEnum>(tab.spec.redPoint)));
+    FormLookup::SetActive(tab.redPointObject,
+                          m_dataPlayer->CheckRedPoint(static_cast<RedPointTypeEnum>(tab.spec.redPoint)));
 }
 
 void UIMainForm::RefreshRedPoints() {
@@ -307,14 +310,16 @@ void UIMainForm::RefreshGemCounter() {
 
 void UIMainForm::RefreshCounters() {
     RefreshGemCounter();
-    if (plat::Text* t = coin_num.get(); t && m_dataPlayer) t->SetText(CoinText(m_dataPlayer->userData->coinNum));
+    if (plat::Text* t = coin_num.get(); t && m_dataPlayer)
+        t->SetText(CoinText(m_dataPlayer->userData->coinNum));
 }
 
 void UIMainForm::RefreshHeroInfo() {
     if (!m_dataPlayer) return;
     auto& user = *m_dataPlayer->userData;
     if (plat::Image* icon = heroIcon.get())
-        icon->SetSprite(SpriteLoadManage::Sprite("UnitIcon", plat::NetFormat("ui_unit_{0}", user.currentUnitId)));
+        icon->SetSprite(
+            SpriteLoadManage::Sprite("UnitIcon", plat::NetFormat("ui_unit_{0}", user.currentUnitId)));
     if (!m_dataLevel) return;
     LevelProgress progress = ComputeLevel(user.playerLevel, user.exp, m_dataLevel->GetPlayerLevelExpDic());
     if (plat::Transform* fill = levelFill.get()) {
@@ -332,13 +337,14 @@ void UIMainForm::SeedFunctionUnlocks() {
     if (!m_dataPlayer) return;
     auto& dic = m_dataPlayer->userData->functionUnlockDic;
     if (!dic.Empty()) return;
-    for (FunctionUnlockType t : {FunctionUnlockType::Upgrade, FunctionUnlockType::Shop, FunctionUnlockType::Gear,
-                                 FunctionUnlockType::Hero, FunctionUnlockType::ChapterChest})
+    for (FunctionUnlockType t :
+         {FunctionUnlockType::Upgrade, FunctionUnlockType::Shop, FunctionUnlockType::Gear,
+          FunctionUnlockType::Hero, FunctionUnlockType::ChapterChest})
         dic.Set(t, {false, false});
 }
 
 void UIMainForm::ApplyLock(Tab& tab, bool unlocked, bool interactable) {
-    if (unlocked) SetActive(tab.unlockMask, false);
+    if (unlocked) FormLookup::SetActive(tab.unlockMask, false);
     if (plat::Toggle* toggle = tab.toggle.get()) toggle->SetInteractable(interactable);
 }
 
@@ -361,8 +367,8 @@ void UIMainForm::CheckFunctionUnlocks() {
     Tab& shop = m_tabs[Index(MainFormToggleType::Shop)];
     auto [shopUnlocked, shopShown] = m_dataPlayer->CheckFunctionUnlockedAndShow(FunctionUnlockType::Shop);
     if (shopUnlocked && shopShown) {
-        SetActive(shop.unlockMask, false);
-        SetActive(shop.redPointObject, true);
+        FormLookup::SetActive(shop.unlockMask, false);
+        FormLookup::SetActive(shop.redPointObject, true);
     }
     if (plat::Toggle* toggle = shop.toggle.get()) toggle->SetInteractable(shopUnlocked && shopShown);
 
@@ -383,10 +389,13 @@ void UIMainForm::CheckFunctionUnlocks() {
 
 // --- Event handlers ---
 
-void UIMainForm::OnPlayerDiamondChange(void*, plat::GameEventArgs&) { RefreshGemCounter(); }
+void UIMainForm::OnPlayerDiamondChange(void*, plat::GameEventArgs&) {
+    RefreshGemCounter();
+}
 
 void UIMainForm::OnPlayerCoinChange(void*, plat::GameEventArgs&) {
-    if (plat::Text* t = coin_num.get(); t && m_dataPlayer) t->SetText(CoinText(m_dataPlayer->userData->coinNum));
+    if (plat::Text* t = coin_num.get(); t && m_dataPlayer)
+        t->SetText(CoinText(m_dataPlayer->userData->coinNum));
 }
 
 void UIMainForm::OnBattleStateChanged(void*, plat::GameEventArgs& e) {
@@ -399,16 +408,16 @@ void UIMainForm::OnBattleStateChanged(void*, plat::GameEventArgs& e) {
                 sound->StopAllLoadedSounds();
                 SoundExtension::PlaySound(*sound, EnumSound::BGM0);
             }
-            SetActive(bottom_toggles, true);
-            SetActive(top_info, true);
+            FormLookup::SetActive(bottom_toggles, true);
+            FormLookup::SetActive(top_info, true);
             OpenScreen(EnumUIForm::UIBattlePrepareForm);
             CheckFunctionUnlocks();
             RefreshRedPoints();
             break;
         case BattleState::Battling:
             m_battleState = BattleState::Battling;
-            SetActive(bottom_toggles, false);
-            SetActive(top_info, false);
+            FormLookup::SetActive(bottom_toggles, false);
+            FormLookup::SetActive(top_info, false);
             break;
         default:
             break;
@@ -417,9 +426,13 @@ void UIMainForm::OnBattleStateChanged(void*, plat::GameEventArgs& e) {
 
 void UIMainForm::OnAwardIconChange(void*, plat::GameEventArgs&) {}
 
-void UIMainForm::OnBattlePrepareToggle(void*, plat::GameEventArgs&) { SwitchTabOn(MainFormToggleType::Battle); }
+void UIMainForm::OnBattlePrepareToggle(void*, plat::GameEventArgs&) {
+    SwitchTabOn(MainFormToggleType::Battle);
+}
 
-void UIMainForm::OnResetMainForm(void*, plat::GameEventArgs&) { SwitchTabOn(MainFormToggleType::Battle); }
+void UIMainForm::OnResetMainForm(void*, plat::GameEventArgs&) {
+    SwitchTabOn(MainFormToggleType::Battle);
+}
 
 void UIMainForm::OnRefreshRedPoint(void*, plat::GameEventArgs&) {}
 
@@ -454,14 +467,14 @@ void UIMainForm::OnItemUIChange2(void*, plat::GameEventArgs& e) {
     }
     float& hiddenFor = group == &gemGroup ? m_gemHiddenFor : m_coinHiddenFor;
     if (ne->IsFirst) {
-        SetActive(*group, false);
+        FormLookup::SetActive(*group, false);
         hiddenFor = 0;
     } else if (hiddenFor >= 0) {
         hiddenFor = 0;
     }
     if (ne->IsLast) {
         if (counter) counter->SetText(CoinText(ne->ToItemCount));
-        SetActive(*group, true);
+        FormLookup::SetActive(*group, true);
         hiddenFor = -1;
     }
 }
@@ -475,11 +488,13 @@ void UIMainForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
         *hiddenFor = -1;
         plat::Log::Warning("UIMainForm: a counter animation never finished; showing the counter again.");
         RefreshCounters();
-        SetActive(hiddenFor == &m_coinHiddenFor ? coinGroup : gemGroup, true);
+        FormLookup::SetActive(hiddenFor == &m_coinHiddenFor ? coinGroup : gemGroup, true);
     }
 }
 
-void UIMainForm::OnUpdateHeroInfo(void*, plat::GameEventArgs&) { RefreshHeroInfo(); }
+void UIMainForm::OnUpdateHeroInfo(void*, plat::GameEventArgs&) {
+    RefreshHeroInfo();
+}
 
 void UIMainForm::OnOpenHeroPage(void*, plat::GameEventArgs&) {
     if (!m_dataPlayer) return;
@@ -496,7 +511,8 @@ void UIMainForm::OnBottomToggleOrderChange(void*, plat::GameEventArgs&) {
     for (int i = 0; i < t->childCount(); ++i) {
         plat::Transform* info = t->GetChild(i)->Find("ToggleInfo");
         if (!info) continue;
-        if (auto* canvas = info->gameObject()->GetComponent<plat::Canvas>()) canvas->SetOverrideSorting(false);
+        if (auto* canvas = info->gameObject()->GetComponent<plat::Canvas>())
+            canvas->SetOverrideSorting(false);
     }
 }
 

@@ -85,7 +85,8 @@ public:
         int level;
         float fill;
     };
-    static LevelProgress ComputeLevel(int level, float exp, const plat::OrderedDictionary<int, int>& levelExp);
+    static LevelProgress ComputeLevel(int level, float exp,
+                                      const plat::OrderedDictionary<int, int>& levelExp);
 
 private:
     static int Index(MainFormToggleType type) { return static_cast<int>(type) - 1; }
@@ -127,7 +128,8 @@ private:
 
     std::array<Tab, TabCount> m_tabs;
     plat::Handle<UIBehavior> m_behavior;
-    plat::Handle<plat::GameObject> bottom_toggles, top_info, heroInfo, rightTopInfo, coinGroup, gemGroup, gmTools;
+    plat::Handle<plat::GameObject> bottom_toggles, top_info, heroInfo, rightTopInfo, coinGroup, gemGroup,
+        gmTools;
     plat::Handle<plat::Text> gem_num, coin_num, levelText;
     plat::Handle<plat::Button> setting_btn, gmAddGemBtn, gmAddCoinBtn;
     plat::Handle<plat::Image> heroIcon;

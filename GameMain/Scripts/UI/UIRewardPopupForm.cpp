@@ -4,6 +4,7 @@
 #include "GameMain/Scripts/Definition/EnumItem.h"
 #include "GameMain/Scripts/Definition/EnumSound.h"
 #include "GameMain/Scripts/Event/FreshMainUIEventArgs.h"
+#include "GameMain/Scripts/UI/FormLookup.h"
 #include "GameMain/Scripts/UI/UIItem/UIItemGoods.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UIItemGoodsParam.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UIRewardPopupParam.h"
@@ -20,9 +21,7 @@ PLAT_REGISTER_COMPONENT(UIRewardPopupForm);
 
 void UIRewardPopupForm::OnInit(void* userData) {
     UGuiFormEx::OnInit(userData);
-    UIBehavior* b = gameObject()->GetComponent<UIBehavior>();
-    if (!b) b = gameObject()->AddComponent<UIBehavior>();
-    b->EnsureIndexed();
+    UIBehavior* b = FormLookup::Behavior(gameObject());
     close_btn = b->FindButton("close_btn");
     rewards_node = b->FindTransForm("rewards_node");
 }
@@ -39,12 +38,15 @@ void UIRewardPopupForm::OnOpen(void* userData) {
     if (plat::Button* b = close_btn.get()) b->onClick.AddListener(this, &UIRewardPopupForm::OnCloseBtnClick);
     if (param->ListGoodsItemData) {
         for (UIItemGoodsParam* goods : *param->ListGoodsItemData) {
-            ShowItem<UIItemGoods>(static_cast<int>(EnumItem::UIItemGoods), [this](Item* item) {
-                plat::Transform* node = rewards_node.get();
-                if (!item || !node) return;
-                item->transform()->SetParent(node, true);
-                item->transform()->SetLocalScale({WidgetScale, WidgetScale, WidgetScale});
-            }, goods);
+            ShowItem<UIItemGoods>(
+                static_cast<int>(EnumItem::UIItemGoods),
+                [this](Item* item) {
+                    plat::Transform* node = rewards_node.get();
+                    if (!item || !node) return;
+                    item->transform()->SetParent(node, true);
+                    item->transform()->SetLocalScale({WidgetScale, WidgetScale, WidgetScale});
+                },
+                goods);
         }
     }
     if (plat::EventPool* events = GameEntry::Event()) events->Fire(this, FreshMainUIEventArgs::Create());
@@ -56,7 +58,8 @@ void UIRewardPopupForm::OnCloseBtnClick() {
 }
 
 void UIRewardPopupForm::OnClose(bool isShutdown, void* userData) {
-    if (plat::Button* b = close_btn.get()) b->onClick.RemoveListener(this, &UIRewardPopupForm::OnCloseBtnClick);
+    if (plat::Button* b = close_btn.get())
+        b->onClick.RemoveListener(this, &UIRewardPopupForm::OnCloseBtnClick);
     UGuiFormEx::OnClose(isShutdown, userData);
     if (auto callback = std::move(m_closeCallback)) callback();
 }

@@ -8,6 +8,7 @@
 #include "GameMain/Scripts/Extension/UIExtension.h"
 #include "GameMain/Scripts/Localization/SupportedLanguages.h"
 #include "GameMain/Scripts/Sound/SoundExtension.h"
+#include "GameMain/Scripts/UI/FormLookup.h"
 #include "GameMain/Scripts/UI/UIMainForm.h"
 #include "GameMain/Scripts/UI/UIText.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
@@ -42,9 +43,7 @@ void ApplyVolume(const char* group, float value) {
 
 void UISettingForm::OnInit(void* userData) {
     UGuiFormEx::OnInit(userData);
-    UIBehavior* b = gameObject()->GetComponent<UIBehavior>();
-    if (!b) b = gameObject()->AddComponent<UIBehavior>();
-    b->EnsureIndexed();
+    UIBehavior* b = FormLookup::Behavior(gameObject());
     musicBar = b->FindSlider("musicBar");
     soundBar = b->FindSlider("soundBar");
     privacyBtn = b->FindButton("privacyBtn");
@@ -127,7 +126,8 @@ bool UISettingForm::FlushVolumes() {
     if (sound && player) {
         if (m_musicDirty) SoundExtension::SetVolume(*sound, kMusicGroup, player->userData->musicVolume);
         if (m_soundDirty)
-            for (const char* group : kSoundGroups) SoundExtension::SetVolume(*sound, group, player->userData->soundVolume);
+            for (const char* group : kSoundGroups)
+                SoundExtension::SetVolume(*sound, group, player->userData->soundVolume);
     }
     if (player) {
         player->SaveData();
@@ -140,7 +140,8 @@ bool UISettingForm::FlushVolumes() {
 
 std::string UISettingForm::LanguageLabel(int language) {
     auto lang = static_cast<SupportedLanguages>(language);
-    if (lang == SupportedLanguages::ChineseSimplified) return UIText::Word(WordIDs::UISettingForm_language_text);
+    if (lang == SupportedLanguages::ChineseSimplified)
+        return UIText::Word(WordIDs::UISettingForm_language_text);
     const char* name = SupportedLanguageName(lang);
     if (lang == SupportedLanguages::English) return name;
     return plat::LocalizationPackage::Instance().GetText(std::string_view(name));
@@ -177,11 +178,16 @@ void UISettingForm::OnRightBtnClick() {
     ChangeLanguage(plat::LocalizationPackage::Instance().NextLanguage());
 }
 
-void UISettingForm::OnPrivacyBtnClick() { plat::UrlOpener::Open(privacyPolicyUrl); }
+void UISettingForm::OnPrivacyBtnClick() {
+    plat::UrlOpener::Open(privacyPolicyUrl);
+}
 
-void UISettingForm::OnCloseBtnClick() { Close(); }
+void UISettingForm::OnCloseBtnClick() {
+    Close();
+}
 
-bool UISettingForm::ReadField(std::string_view field, const nlohmann::json& value, plat::TemplateReader& reader) {
+bool UISettingForm::ReadField(std::string_view field, const nlohmann::json& value,
+                              plat::TemplateReader& reader) {
     if (field == "privacyPolicyUrl") return reader.Read(value, privacyPolicyUrl);
     return UGuiFormEx::ReadField(field, value, reader);
 }

@@ -10,7 +10,9 @@ std::string UIText::Word(WordIDs word) {
     return plat::LocalizationPackage::Instance().GetText(static_cast<int>(word));
 }
 
-void UIText::SetWord(plat::Text* text, WordIDs word) { Set(text, Word(word)); }
+void UIText::SetWord(plat::Text* text, WordIDs word) {
+    Set(text, Word(word));
+}
 
 void UIText::Set(plat::Text* text, std::string value) {
     if (!text) return;

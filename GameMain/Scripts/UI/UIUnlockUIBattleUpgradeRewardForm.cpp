@@ -4,6 +4,7 @@
 #include "GameMain/Scripts/Definition/EnumSound.h"
 #include "GameMain/Scripts/Extension/DataExtension.h"
 #include "GameMain/Scripts/Localization/LocalizationText.h"
+#include "GameMain/Scripts/UI/FormLookup.h"
 #include "GameMain/Scripts/UI/UIItem/CounterFlyAnimation.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
 #include "platform/engine/GameObject.h"
@@ -16,9 +17,7 @@ PLAT_REGISTER_COMPONENT(UIUnlockUIBattleUpgradeRewardForm);
 
 void UIUnlockUIBattleUpgradeRewardForm::OnInit(void* userData) {
     UGuiFormEx::OnInit(userData);
-    UIBehavior* b = gameObject()->GetComponent<UIBehavior>();
-    if (!b) b = gameObject()->AddComponent<UIBehavior>();
-    b->EnsureIndexed();
+    UIBehavior* b = FormLookup::Behavior(gameObject());
     claim_btn = b->FindButton("claim_btn");
     title_text = b->FindTextMeshProUGUI("title_text");
     describe = b->FindTextMeshProUGUI("describe");
@@ -27,7 +26,8 @@ void UIUnlockUIBattleUpgradeRewardForm::OnInit(void* userData) {
 
 void UIUnlockUIBattleUpgradeRewardForm::OnOpen(void* userData) {
     UGuiFormEx::OnOpen(userData);
-    if (plat::Button* b = claim_btn.get()) b->onClick.AddListener(this, &UIUnlockUIBattleUpgradeRewardForm::OnClaimBtnClick);
+    if (plat::Button* b = claim_btn.get())
+        b->onClick.AddListener(this, &UIUnlockUIBattleUpgradeRewardForm::OnClaimBtnClick);
     for (auto* text : {title_text.get(), describe.get(), claim_text.get()})
         if (text) LocalizationText::UpdateLocalTextUI(text);
 }
@@ -43,7 +43,8 @@ void UIUnlockUIBattleUpgradeRewardForm::OnClaimBtnClick() {
     if (auto* player = FindData<Data::DataPlayer>()) {
         player->userData->unlockRewardInfo.Set(EnumFunction::Upgrade_Unlock, true);
         // The coins the counter shows arriving are the player's.
-        player->AddCoin(BIorF(static_cast<std::int64_t>(RewardCoins)), "NewFunctionUnlock", "Unlock Upgrade Reward", false);
+        player->AddCoin(BIorF(static_cast<std::int64_t>(RewardCoins)), "NewFunctionUnlock",
+                        "Unlock Upgrade Reward", false);
         player->SaveData();
     }
     CounterFlyAnimation::Play(UIItemsFlyParam::ItemType::COIN, RewardCoins, RewardIcons);

@@ -14,7 +14,9 @@ GameRun RunGame(const fs::path& userDir, const std::string& script, const fs::pa
     return GameRun::Run(userDir, script, screenshots);
 }
 
-bool Has(const std::string& log, const std::string& text) { return log.find(text) != std::string::npos; }
+bool Has(const std::string& log, const std::string& text) {
+    return log.find(text) != std::string::npos;
+}
 
 }  // namespace
 
@@ -28,18 +30,19 @@ TEST(FirstStart, AgreementLoadingBarAndGameSceneThenNoAgreementTheSecondTime) {
 
     GameRun first = RunGame(user, "first-start.txt", shots);
     ASSERT_EQ(first.exitCode, 0) << first.log.substr(first.log.size() > 6000 ? first.log.size() - 6000 : 0);
-    for (const char* step : {"Package resource mode detected.", "Init resources complete.",
-                             "current language is 'English'",
-                             "Load config 'Assets/GameMain/Configs/DefaultConfig.txt' OK.",
-                             "Load dictionary 'Assets/GameMain/Localization/English/Dictionaries/Default.json' OK.",
-                             "Showing the terms agreement.", "Agreement accepted.",
-                             "Load scene 'Assets/GameMain/Scenes/Game/Game.scene' OK."})
+    for (const char* step :
+         {"Package resource mode detected.", "Init resources complete.", "current language is 'English'",
+          "Load config 'Assets/GameMain/Configs/DefaultConfig.txt' OK.",
+          "Load dictionary 'Assets/GameMain/Localization/English/Dictionaries/Default.json' OK.",
+          "Showing the terms agreement.", "Agreement accepted.",
+          "Load scene 'Assets/GameMain/Scenes/Game/Game.scene' OK."})
         EXPECT_TRUE(Has(first.log, step)) << step;
     EXPECT_TRUE(fs::exists(shots / "agreement.png"));
     EXPECT_TRUE(fs::exists(shots / "loading.png"));
 
     GameRun second = RunGame(user, "second-start.txt", shots);
-    ASSERT_EQ(second.exitCode, 0) << second.log.substr(second.log.size() > 6000 ? second.log.size() - 6000 : 0);
+    ASSERT_EQ(second.exitCode, 0) << second.log.substr(second.log.size() > 6000 ? second.log.size() - 6000
+                                                                                : 0);
     EXPECT_FALSE(Has(second.log, "Showing the terms agreement.")) << "the accepted agreement is remembered";
     EXPECT_TRUE(Has(second.log, "Load scene 'Assets/GameMain/Scenes/Game/Game.scene' OK."));
 }
@@ -62,9 +65,11 @@ TEST(FirstStart, TheAgreementShowsInTheStoredLanguage) {
             ASSERT_TRUE(settings.Save());
         }
         GameRun run = RunGame(user, "first-start.txt", shots);
-        EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+        EXPECT_EQ(run.exitCode, 0) << c.name << "\n"
+                                   << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
         EXPECT_TRUE(Has(run.log, std::string("current language is '") + c.name + "'")) << c.name;
-        EXPECT_TRUE(Has(run.log, std::string("Localization/") + c.name + "/Dictionaries/Default.json' OK.")) << c.name;
+        EXPECT_TRUE(Has(run.log, std::string("Localization/") + c.name + "/Dictionaries/Default.json' OK."))
+            << c.name;
         EXPECT_TRUE(fs::exists(shots / "agreement.png")) << c.name;
     }
 }

@@ -20,8 +20,8 @@ struct GameRun {
     static GameRun Run(const std::filesystem::path& userDir, const std::string& script,
                        const std::filesystem::path& screenshots, const std::string& extraOptions = "") {
         namespace fs = std::filesystem;
-        fs::path logFile =
-            userDir.parent_path() / (userDir.filename().string() + "-" + fs::path(script).stem().string() + ".log");
+        fs::path logFile = userDir.parent_path() /
+                           (userDir.filename().string() + "-" + fs::path(script).stem().string() + ".log");
         // A fixed locale, so that a fresh start picks the same language on every machine.
         std::string command = std::string("LC_ALL=C LANG=C '") + VARNEL_EXECUTABLE +
                               "' --headless --seed 7 --log-level info --user-dir '" + userDir.string() +

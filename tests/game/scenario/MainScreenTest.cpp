@@ -25,8 +25,8 @@ TEST(MainScreen, FreshProfileSettingsRestartThenUnlocksLevelBarAndFlyingCoins) {
     ASSERT_EQ(fresh.exitCode, 0) << fresh.Tail();
     EXPECT_FALSE(fresh.Has("uiMainParam is nil"));
     EXPECT_FALSE(fresh.Has("is missing")) << "every child the main screen looks up is in its template";
-    for (const char* shot : {"main-fresh", "settings-english", "settings-next-language", "settings-volumes",
-                             "main-relabelled"})
+    for (const char* shot :
+         {"main-fresh", "settings-english", "settings-next-language", "settings-volumes", "main-relabelled"})
         EXPECT_TRUE(fs::exists(shots / (std::string(shot) + ".png"))) << shot;
 
     float music = 1, sound = 1;
@@ -79,8 +79,8 @@ TEST(MainScreen, FreshProfileSettingsRestartThenUnlocksLevelBarAndFlyingCoins) {
     GameRun unlocked = GameRun::Run(user, "main-screen-unlocked.txt", shots, "--dev-tools");
     ASSERT_EQ(unlocked.exitCode, 0) << unlocked.Tail();
     EXPECT_TRUE(unlocked.Has("Unlock gear"));
-    for (const char* shot : {"unlocked-popup", "unlocked-level-bar", "tab-upgrade", "tab-heroes", "coins-flying",
-                             "coins-arrived"})
+    for (const char* shot : {"unlocked-popup", "unlocked-level-bar", "tab-upgrade", "tab-heroes",
+                             "coins-flying", "coins-arrived"})
         EXPECT_TRUE(fs::exists(shots / (std::string(shot) + ".png"))) << shot;
     {
         Varnel::Data::ProfileSaveFile save(user / "userData.sav");

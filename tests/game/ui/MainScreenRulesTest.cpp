@@ -24,13 +24,13 @@ TEST(MainScreenLevelBar, ThresholdsMultiLevelGainsAndTheTopLevel) {
         int expectLevel;
         float expectFill;
     } cases[] = {
-        {1, 0, 1, 0.0f},                 // a fresh profile
-        {1, 74, 1, 74.0f / 75.0f},       // one short of the threshold
-        {1, 75, 2, 0.0f},                // exactly the threshold raises the level
-        {1, 125, 2, 0.5f},               // half way through level 2
-        {1, 320, 4, 20.0f / 150.0f},     // several levels in one refresh
-        {5, 10000, 5, 0.0f},             // the top level: empty bar, no further rise
-        {3, 100, 3, 75.0f / 125.0f},     // a stored level is never lowered; the fill uses its distance
+        {1, 0, 1, 0.0f},              // a fresh profile
+        {1, 74, 1, 74.0f / 75.0f},    // one short of the threshold
+        {1, 75, 2, 0.0f},             // exactly the threshold raises the level
+        {1, 125, 2, 0.5f},            // half way through level 2
+        {1, 320, 4, 20.0f / 150.0f},  // several levels in one refresh
+        {5, 10000, 5, 0.0f},          // the top level: empty bar, no further rise
+        {3, 100, 3, 75.0f / 125.0f},  // a stored level is never lowered; the fill uses its distance
     };
     for (const Case& c : cases) {
         auto got = UIMainForm::ComputeLevel(c.level, c.exp, LevelTable());
@@ -56,9 +56,11 @@ TEST(MainScreenTabs, EachTabOpensItsScreenAndShowsItsBlocks) {
     EXPECT_TRUE(specs[0].rightTopInfo);
     EXPECT_EQ(specs[2].screen, EnumUIForm::UIBattlePrepareForm);
     EXPECT_EQ(specs[2].redPoint, 0) << "the battle tab has no red point";
-    EXPECT_FALSE(specs[3].heroInfo || specs[3].settingBtn || specs[3].rightTopInfo) << "heroes hides the top bar";
+    EXPECT_FALSE(specs[3].heroInfo || specs[3].settingBtn || specs[3].rightTopInfo)
+        << "heroes hides the top bar";
     EXPECT_TRUE(specs[4].heroInfo && !specs[4].settingBtn && specs[4].rightTopInfo);
-    for (std::size_t i = 0; i < specs.size(); ++i) EXPECT_EQ(static_cast<int>(specs[i].type), static_cast<int>(i) + 1);
+    for (std::size_t i = 0; i < specs.size(); ++i)
+        EXPECT_EQ(static_cast<int>(specs[i].type), static_cast<int>(i) + 1);
 }
 
 TEST(CounterFlyAnimation, StepsByTheAmountOverTheIconsRoundedUpAndEndsAtTheTarget) {
@@ -79,10 +81,14 @@ TEST(FlyingIcons, EveryItemTypeHasItsSpriteAndEndPoint) {
         T type;
         const char* sprite;
         const char* end;
-    } cases[] = {{T::GEM, "icon_zuanshi", "gemEndPoint"},        {T::COIN, "icon_jinbi", "coinEndPoint"},
-                 {T::DUNGEONKEY, "icon_yaoshi", "greenKeyEndPoint"}, {T::BATTLECOIN, "icon_jinbi", "battleCoinEndPoint"},
-                 {T::ADTICKET, "icon_quan", "adTicketEndPoint"},   {T::REDBOTTLE, "icon_yaoshui", "coinEndPoint"},
-                 {T::Food, "icon_darou", "coinEndPoint"},          {T::BattleGem, "icon_zuanshi", "battlingform_gemEndPoint"},
+    } cases[] = {{T::GEM, "icon_zuanshi", "gemEndPoint"},
+                 {T::COIN, "icon_jinbi", "coinEndPoint"},
+                 {T::DUNGEONKEY, "icon_yaoshi", "greenKeyEndPoint"},
+                 {T::BATTLECOIN, "icon_jinbi", "battleCoinEndPoint"},
+                 {T::ADTICKET, "icon_quan", "adTicketEndPoint"},
+                 {T::REDBOTTLE, "icon_yaoshui", "coinEndPoint"},
+                 {T::Food, "icon_darou", "coinEndPoint"},
+                 {T::BattleGem, "icon_zuanshi", "battlingform_gemEndPoint"},
                  {T::HEROTOKEN, "", "shopPoint"}};
     for (const Case& c : cases) {
         auto target = UIItemsFlyForm::TargetOf(c.type);

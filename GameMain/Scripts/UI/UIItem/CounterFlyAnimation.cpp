@@ -21,7 +21,8 @@ void FireStep(const BIorF& from, const BIorF& to, bool first, bool last, UIItems
 BIorF CurrentCount(UIItemsFlyParam::ItemType type) {
     auto* player = FindData<Data::DataPlayer>();
     if (!player) return BIorF(0);
-    if (type == UIItemsFlyParam::ItemType::GEM) return BIorF(static_cast<std::int64_t>(player->userData->gem));
+    if (type == UIItemsFlyParam::ItemType::GEM)
+        return BIorF(static_cast<std::int64_t>(player->userData->gem));
     return BIorF(player->userData->coinNum.bi);
 }
 
@@ -58,8 +59,9 @@ void CounterFlyAnimation::Play(UIItemsFlyParam::ItemType type, std::int64_t amou
         state->value = to;
     };
     plat::UIModule* ui = GameEntry::UI();
-    UIItemsFlyParam* param = UIItemsFlyParam::Create(type, UIItemsFlyParam::FlyTrackType::PointExplosion_PointBack,
-                                                     iconCount, arrive, {plat::Vector3::zero()});
+    UIItemsFlyParam* param =
+        UIItemsFlyParam::Create(type, UIItemsFlyParam::FlyTrackType::PointExplosion_PointBack, iconCount,
+                                arrive, {plat::Vector3::zero()});
     auto opened = ui ? UIExtension::OpenUIForm(*ui, EnumUIForm::UIItemsFlyForm, param) : std::nullopt;
     if (!opened) {
         plat::ReferencePool::Release(param);

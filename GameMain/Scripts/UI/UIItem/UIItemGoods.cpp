@@ -2,6 +2,7 @@
 
 #include "GameMain/Scripts/Data/Goods/DataGoods.h"
 #include "GameMain/Scripts/Extension/DataExtension.h"
+#include "GameMain/Scripts/UI/FormLookup.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UIItemGoodsParam.h"
 #include "GameMain/Scripts/Utility/IntStringUtility.h"
 #include "GameMain/Scripts/Utility/SpriteLoadManage.h"
@@ -21,9 +22,6 @@ namespace {
 void SetActive(plat::Component* c, bool active) {
     if (c) c->gameObject()->SetActive(active);
 }
-void SetActive(const plat::Handle<plat::GameObject>& go, bool active) {
-    if (plat::GameObject* g = go.get()) g->SetActive(active);
-}
 void SetSprite(plat::Image* image, const std::string& atlas, const std::string& name) {
     if (image) image->SetSprite(name.empty() ? nullptr : SpriteLoadManage::Sprite(atlas, name));
 }
@@ -32,9 +30,7 @@ void SetSprite(plat::Image* image, const std::string& atlas, const std::string& 
 
 void UIItemGoods::OnInit(void* userData) {
     ItemLogicEx::OnInit(userData);
-    UIBehavior* b = gameObject()->GetComponent<UIBehavior>();
-    if (!b) b = gameObject()->AddComponent<UIBehavior>();
-    b->EnsureIndexed();
+    UIBehavior* b = FormLookup::Behavior(gameObject());
     icon = b->FindImage("icon");
     num_text = b->FindTextMeshProUGUI("num_text");
     item_bg = b->FindImage("item_bg");
@@ -55,11 +51,11 @@ void UIItemGoods::OnShow(void* userData) {
         plat::Log::Error("UIItemGoodsParam userData is nil");
         return;
     }
-    SetActive(s_icon, false);
+    FormLookup::SetActive(s_icon, false);
     SetActive(type_bg.get(), false);
     SetActive(level_text.get(), false);
-    SetActive(redpoint_img, false);
-    SetActive(star_bg, false);
+    FormLookup::SetActive(redpoint_img, false);
+    FormLookup::SetActive(star_bg, false);
     SetActive(num_text.get(), true);
 
     auto* goodsModule = FindData<Data::DataGoods>();
@@ -86,7 +82,10 @@ void UIItemGoods::OnShow(void* userData) {
     } else if (type == 103 || type == 104 || type == 105) {
         SetActive(num_text.get(), false);
         SetActive(type_bg.get(), true);
-        SetSprite(type_icon.get(), "Equip", type == 103 ? "zb_chongwuicon" : type == 104 ? "zb_zuoqiicon" : "zb_pifuicon");
+        SetSprite(type_icon.get(), "Equip",
+                  type == 103   ? "zb_chongwuicon"
+                  : type == 104 ? "zb_zuoqiicon"
+                                : "zb_pifuicon");
     } else if (goods->Id() >= 95 && goods->Id() <= 100) {
         SetSprite(item_bg.get(), "Icons", "zhuangbeisuipian");
     }

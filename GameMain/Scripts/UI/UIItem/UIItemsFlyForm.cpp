@@ -1,5 +1,6 @@
 #include "GameMain/Scripts/UI/UIItem/UIItemsFlyForm.h"
 
+#include "GameMain/Scripts/UI/FormLookup.h"
 #include "GameMain/Scripts/Utility/SpriteLoadManage.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
 #include "platform/core/Log.h"
@@ -18,23 +19,30 @@ using ItemType = UIItemsFlyParam::ItemType;
 
 UIItemsFlyForm::Target UIItemsFlyForm::TargetOf(ItemType type) {
     switch (type) {
-        case ItemType::GEM: return {"icon_zuanshi", "gemEndPoint"};
-        case ItemType::COIN: return {"icon_jinbi", "coinEndPoint"};
-        case ItemType::DUNGEONKEY: return {"icon_yaoshi", "greenKeyEndPoint"};
-        case ItemType::BATTLECOIN: return {"icon_jinbi", "battleCoinEndPoint"};
-        case ItemType::ADTICKET: return {"icon_quan", "adTicketEndPoint"};
-        case ItemType::REDBOTTLE: return {"icon_yaoshui", "coinEndPoint"};
-        case ItemType::Food: return {"icon_darou", "coinEndPoint"};
-        case ItemType::BattleGem: return {"icon_zuanshi", "battlingform_gemEndPoint"};
-        default: return {"", "shopPoint"};
+        case ItemType::GEM:
+            return {"icon_zuanshi", "gemEndPoint"};
+        case ItemType::COIN:
+            return {"icon_jinbi", "coinEndPoint"};
+        case ItemType::DUNGEONKEY:
+            return {"icon_yaoshi", "greenKeyEndPoint"};
+        case ItemType::BATTLECOIN:
+            return {"icon_jinbi", "battleCoinEndPoint"};
+        case ItemType::ADTICKET:
+            return {"icon_quan", "adTicketEndPoint"};
+        case ItemType::REDBOTTLE:
+            return {"icon_yaoshui", "coinEndPoint"};
+        case ItemType::Food:
+            return {"icon_darou", "coinEndPoint"};
+        case ItemType::BattleGem:
+            return {"icon_zuanshi", "battlingform_gemEndPoint"};
+        default:
+            return {"", "shopPoint"};
     }
 }
 
 void UIItemsFlyForm::OnInit(void* userData) {
     UGuiFormEx::OnInit(userData);
-    UIBehavior* b = gameObject()->GetComponent<UIBehavior>();
-    if (!b) b = gameObject()->AddComponent<UIBehavior>();
-    b->EnsureIndexed();
+    UIBehavior* b = FormLookup::Behavior(gameObject());
     m_behavior = b;
     m_template = b->FindGameObject("Item");
     m_root = b->FindTransForm("ItemRoot");
@@ -50,7 +58,7 @@ void UIItemsFlyForm::OnOpen(void* userData) {
     UGuiFormEx::OnOpen(userData);
     auto* param = static_cast<UIItemsFlyParam*>(userData);
     if (!param) {
-        Close();
+        CloseAfterOpening();
         return;
     }
     m_type = param->FlyItemType;
@@ -67,14 +75,14 @@ void UIItemsFlyForm::OnOpen(void* userData) {
     // Nothing would arrive, and an open screen would refuse every later request.
     if (m_count <= 0) {
         plat::Log::Warning("UIItemsFlyForm: {} icons to fly; closing at once.", m_count);
-        Close();
+        CloseAfterOpening();
         return;
     }
     plat::Transform* root = m_root.get();
     plat::GameObject* itemTemplate = m_template.get();
     if (!root || !itemTemplate) {
         plat::Log::Error("UIItemsFlyForm: the template has no \"Item\" or \"ItemRoot\".");
-        Close();
+        CloseAfterOpening();
         return;
     }
     m_items.clear();
@@ -107,14 +115,28 @@ void UIItemsFlyForm::OnOpen(void* userData) {
         if (plat::Image* image = m_items[i].icon.get()) {
             image->SetSprite(sprite);
             image->raycastTarget = false;
-            if (plat::RectTransform* r = image->gameObject()->rectTransform()) r->SetSizeDelta({IconSize, IconSize});
+            if (plat::RectTransform* r = image->gameObject()->rectTransform())
+                r->SetSizeDelta({IconSize, IconSize});
         }
     }
     switch (param->FlyType) {
-        case UIItemsFlyParam::FlyTrackType::PointExplosion_PointBack: PlayExplosionTrack(); break;
-        case UIItemsFlyParam::FlyTrackType::PointToPoint: PlayPointToPointTrack(); break;
-        case UIItemsFlyParam::FlyTrackType::SceneDropCoin: PlaySceneDropTrack(); break;
+        case UIItemsFlyParam::FlyTrackType::PointExplosion_PointBack:
+            PlayExplosionTrack();
+            break;
+        case UIItemsFlyParam::FlyTrackType::PointToPoint:
+            PlayPointToPointTrack();
+            break;
+        case UIItemsFlyParam::FlyTrackType::SceneDropCoin:
+            PlaySceneDropTrack();
+            break;
     }
+}
+
+void UIItemsFlyForm::CloseAfterOpening() {
+    // The opening's fade-in, which runs after OnOpen, would stop a close started inside it.
+    plat::Tween::DelayedCall(
+        0.0f, [this] { Close(true); }, true)
+        ->SetOwner(this);
 }
 
 void UIItemsFlyForm::Arrive() {
@@ -142,9 +164,10 @@ void UIItemsFlyForm::PlayExplosionTrack() {
                 ->SetOwner(this)
                 ->OnComplete([this, t, end] {
                     plat::DOScale(t, 0.6f, 0.5f)->SetEase(plat::Ease::InBack)->SetOwner(this);
-                    plat::DOMove(t, end, 0.5f)->SetEase(plat::Ease::InBack)->SetOwner(this)->OnComplete([this] {
-                        Arrive();
-                    });
+                    plat::DOMove(t, end, 0.5f)
+                        ->SetEase(plat::Ease::InBack)
+                        ->SetOwner(this)
+                        ->OnComplete([this] { Arrive(); });
                 });
         })->SetOwner(this);
     }
@@ -204,16 +227,22 @@ void UIItemsFlyForm::PlayDropTrack() {
     };
     const plat::Vector3 c1 = control(from, first);
     const plat::Vector3 c2 = control(first, target);
-    plat::DOQuadBezier(t, c1, first, 0.4f)->SetEase(plat::Ease::Linear)->SetOwner(this)->OnComplete([=, this] {
-        plat::DOQuadBezier(t, c2, target, 0.1f)->SetEase(plat::Ease::Linear)->SetOwner(this)->OnComplete([this, t] {
-            plat::Tween::DelayedCall(1.0f, [this, t] {
-                plat::DOMove(t, EndPosition(), plat::Random::Global().UniformInclusive(0.9f, 1.1f))
-                    ->SetEase(plat::Ease::OutQuad)
-                    ->SetOwner(this)
-                    ->OnComplete([this] { Close(); });
-            })->SetOwner(this);
+    plat::DOQuadBezier(t, c1, first, 0.4f)
+        ->SetEase(plat::Ease::Linear)
+        ->SetOwner(this)
+        ->OnComplete([=, this] {
+            plat::DOQuadBezier(t, c2, target, 0.1f)
+                ->SetEase(plat::Ease::Linear)
+                ->SetOwner(this)
+                ->OnComplete([this, t] {
+                    plat::Tween::DelayedCall(1.0f, [this, t] {
+                        plat::DOMove(t, EndPosition(), plat::Random::Global().UniformInclusive(0.9f, 1.1f))
+                            ->SetEase(plat::Ease::OutQuad)
+                            ->SetOwner(this)
+                            ->OnComplete([this] { Close(); });
+                    })->SetOwner(this);
+                });
         });
-    });
 }
 
 void UIItemsFlyForm::OnClose(bool isShutdown, void* userData) {

@@ -48,6 +48,7 @@ private:
     void PlayPointToPointTrack();
     void PlaySceneDropTrack();
     void Arrive();
+    void CloseAfterOpening();
     plat::Vector3 EndPosition() const;
 
     plat::Handle<UIBehavior> m_behavior;

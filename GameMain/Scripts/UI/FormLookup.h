@@ -1,0 +1,25 @@
+#pragma once
+
+#include "GameMain/Scripts/Utility/UIBehavior.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+
+namespace Varnel {
+
+// What every screen does with its template: the name index of its objects, and showing or hiding an
+// object it may not have.
+class FormLookup {
+public:
+    // The object's UIBehavior (added when the template has none), indexed.
+    static UIBehavior* Behavior(plat::GameObject* go) {
+        UIBehavior* b = go->GetComponent<UIBehavior>();
+        if (!b) b = go->AddComponent<UIBehavior>();
+        b->EnsureIndexed();
+        return b;
+    }
+    static void SetActive(const plat::Handle<plat::GameObject>& go, bool active) {
+        if (plat::GameObject* g = go.get()) g->SetActive(active);
+    }
+};
+
+}  // namespace Varnel

@@ -8,6 +8,7 @@
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Base/GameLauncher.h"
 #include "GameMain/Scripts/Extension/EntityExtension.h"
+#include "GameMain/Scripts/Extension/UIExtension.h"
 #include "GameMain/Scripts/Sound/SoundExtension.h"
 #include "platform/core/MainLoop.h"
 #include "platform/engine/GameObject.h"
@@ -16,6 +17,7 @@
 #include "platform/framework/entity/Entity.h"
 #include "platform/framework/entity/EntityModule.h"
 #include "platform/framework/sound/SoundModule.h"
+#include "platform/framework/ui/UIModule.h"
 #include "platform/render/SdlAudioBackend.h"
 #include "tests/game/base/HeadlessStart.h"
 
@@ -24,8 +26,9 @@ using namespace Varnel;
 namespace {
 
 // The real start-up on the staged content, headless on the virtual clock but playing through SDL_mixer
-// (SDL's dummy audio driver in the tests). Once the sound groups exist, `onReady` runs once per frame
-// until it answers true; then the run stops.
+// (SDL's dummy audio driver in the tests). Once the sound groups exist and the level procedure has
+// started (it stops every sound and starts its own music on entry), `onReady` runs once per frame until
+// it answers true; then the run stops.
 class MixerLauncher : public GameLauncher {
 public:
     using GameLauncher::GameLauncher;
@@ -39,6 +42,8 @@ protected:
                              [this, &loop](const plat::FrameTime&) {
                                  plat::SoundModule* sound = GameEntry::Sound();
                                  if (!sound || !sound->HasSoundGroup("Music")) return;
+                                 plat::UIModule* ui = GameEntry::UI();
+                                 if (!ui || !UIExtension::HasUIForm(*ui, EnumUIForm::UIMainForm)) return;
                                  if (onReady(m_frame++)) {
                                      sawReady = true;
                                      loop.RequestQuit(0);
@@ -61,7 +66,7 @@ TEST(GameSound, SoundsAndMusicReachTheMixerAndTheNextMusicReplacesTheCurrent) {
         s.SetBool("Setting.SFXMuted", true);
     });
     MixerLauncher launcher(options);
-    std::optional<int> first, second, tap;
+    std::optional<int> first, second, tap, musicAtEnd;
     bool sfxMuted = false, musicMuted = true;
     bool firstPlayed = false, firstStopped = false, secondPlayed = false, tapPlayed = false;
     int mixerChannels = 0;
@@ -84,6 +89,8 @@ TEST(GameSound, SoundsAndMusicReachTheMixerAndTheNextMusicReplacesTheCurrent) {
             default:
                 firstStopped = first && !sound.IsPlaying(*first);
                 secondPlayed = second && sound.IsPlaying(*second);
+                // Read in the run: leaving the level procedure stops the music.
+                musicAtEnd = SoundExtension::MusicSerialId();
                 return true;
         }
     };
@@ -97,7 +104,7 @@ TEST(GameSound, SoundsAndMusicReachTheMixerAndTheNextMusicReplacesTheCurrent) {
     EXPECT_GE(mixerChannels, 2);
     EXPECT_TRUE(firstStopped) << "the next music stops the current one";
     EXPECT_TRUE(secondPlayed) << "PlayMusic(None) keeps the music that plays";
-    EXPECT_EQ(SoundExtension::MusicSerialId(), second);
+    EXPECT_EQ(musicAtEnd, second);
     plat::SoundModule spare;  // the remembered music outlives the run's modules
     SoundExtension::StopMusic(spare);
     ForgetLaunchPaths();

@@ -16,9 +16,9 @@
 #include "GameMain/Scripts/Extension/UIExtension.h"
 #include "platform/core/MainLoop.h"
 #include "platform/engine/World.h"
-#include "platform/framework/EventPool.h"
-#include "platform/framework/SettingStore.h"
-#include "platform/framework/UIModule.h"
+#include "platform/framework/event/EventPool.h"
+#include "platform/framework/setting/SettingStore.h"
+#include "platform/framework/ui/UIModule.h"
 #include "platform/render/SoftwareRenderBackend.h"
 
 // The real game on the staged content, headless, in this process: the test queues steps that run one

@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
+#include "GameMain/Scripts/Event/BattleStateChangedEventArgs.h"
 #include "GameMain/Scripts/Event/CollectedBallEventArgs.h"
 #include "GameMain/Scripts/Event/HideBallEventArgs.h"
 #include "GameMain/Scripts/Event/SpawnBallEventArgs.h"
+#include "GameMain/Scripts/Extension/UIExtension.h"
 #include "GameMain/Scripts/Level/BallLevelManager.h"
 #include "GameMain/Scripts/UI/UIUpdateResource/UIUpdateResourceForm.h"
 #include "framework-additions/data/DataComponent.h"
@@ -19,6 +21,7 @@
 #include "platform/engine/physics/Physics2D.h"
 #include "platform/framework/event/EventPool.h"
 #include "platform/framework/setting/SettingManager.h"
+#include "platform/framework/ui/UIModule.h"
 #include "platform/render/SoftwareRenderBackend.h"
 
 namespace fs = std::filesystem;
@@ -56,6 +59,10 @@ private:
         }
         if (!m_phase) {
             if (!m_log.Contains("Load scene 'Assets/GameMain/Scenes/Game/Game.scene' OK.")) return;
+            // After the level procedure's entry (main screen, music), so that the start-up's timing,
+            // which differs between a first and a later run in one process, does not reach the board.
+            plat::UIModule* ui = Varnel::GameEntry::UI();
+            if (!ui || !Varnel::UIExtension::HasUIForm(*ui, Varnel::EnumUIForm::UIMainForm)) return;
             EnterBoard();
             return;
         }
@@ -97,6 +104,10 @@ private:
 
     void EnterBoard() {
         m_result.reachedBoard = true;
+        // As in a battle: the main screen puts its tab bar and top block away.
+        if (plat::EventPool* pool = Varnel::GameEntry::Event())
+            pool->Fire(nullptr, Varnel::BattleStateChangedEventArgs::Create(Varnel::BattleState::Stop,
+                                                                            Varnel::BattleState::Battling));
         // The level procedure would take the loading window down; without it the test does.
         for (const auto& scene : plat::World::Instance().scenes()) {
             for (plat::GameObject* root : scene->GetRootGameObjects()) {

@@ -79,8 +79,10 @@ TEST(UpgradeChainScreen, BuyTheNextNodeWithExactlyItsPrice) {
             << edge;
         ASSERT_NE(CellOf(1), nullptr) << "node 1 is in view";
         EXPECT_TRUE(CellOf(1)->HasRedPoint()) << "coins equal to the cost are enough";
+        // The main screen seeds the unlock map with locked entries: the dot needs the function unlocked.
         EXPECT_TRUE(ScreenRun::Player()->IsShowUpgradeRedPoint() ||
-                    !ScreenRun::User().functionUnlockDic.Find(Data::FunctionUnlockType::Upgrade))
+                    !std::get<0>(
+                        ScreenRun::Player()->CheckFunctionUnlockedAndShow(Data::FunctionUnlockType::Upgrade)))
             << "the tab's dot follows the same rule";
         ASSERT_NE(CellOf(2), nullptr);
         EXPECT_FALSE(CellOf(2)->HasRedPoint()) << "only the next node";

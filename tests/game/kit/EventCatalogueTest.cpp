@@ -54,7 +54,6 @@
 #include "GameMain/Scripts/Event/FoodDropEventArgs.h"
 #include "GameMain/Scripts/Event/FreshEquipUIEventArgs.h"
 #include "GameMain/Scripts/Event/FreshMainUIEventArgs.h"
-#include "platform/framework/event/GameEventId.h"
 #include "GameMain/Scripts/Event/GameoverEventArgs.h"
 #include "GameMain/Scripts/Event/HeroMoveEventArgs.h"
 #include "GameMain/Scripts/Event/HideBallEventArgs.h"
@@ -121,8 +120,9 @@
 #include "GameMain/Scripts/Event/WatchAdSucceedEventArgs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
-#include "platform/framework/event/EventPool.h"
 #include "platform/framework/datatable/LoadDataTableSuccessEventArgs.h"
+#include "platform/framework/event/EventPool.h"
+#include "platform/framework/event/GameEventId.h"
 
 namespace {
 
@@ -147,970 +147,525 @@ struct Row {
     std::function<std::size_t()> inUse;
 };
 
+// A row of the catalogue: the class's full name, how to create a sample record of it, and what its payload
+// must then hold (nothing, for records without one).
+template <class E, class Make, class Check>
+Row Of(const char* fullName, Make make, Check payloadIsSample) {
+    return {fullName, E::EventId, [make] { return static_cast<plat::GameEventArgs*>(make()); },
+            [payloadIsSample](const plat::GameEventArgs& e) {
+                auto* r = dynamic_cast<const E*>(&e);
+                return r && payloadIsSample(*r);
+            },
+            [] { return plat::ReferencePool::UsingCount<E>(); }};
+}
+template <class E, class Make>
+Row Of(const char* fullName, Make make) {
+    return Of<E>(fullName, make, [](const E&) { return true; });
+}
+
 const std::vector<Row>& Catalogue() {
     static const std::vector<Row> rows = {
-        {"Varnel.PlayerCoinChangeEventArgs", Varnel::PlayerCoinChangeEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::PlayerCoinChangeEventArgs::Create(&Fx())); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::PlayerCoinChangeEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::PlayerCoinChangeEventArgs>(); }},
-        {"Varnel.PlayerDiamondChangeEventArgs", Varnel::PlayerDiamondChangeEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(Varnel::PlayerDiamondChangeEventArgs::Create(
-                 std::int64_t{9000000001}, std::int64_t{9000000001}, &Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::PlayerDiamondChangeEventArgs*>(&e);
-             return r && (r->LastDiamond == 9000000001 && r->CurrentDiamond == 9000000001);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::PlayerDiamondChangeEventArgs>(); }},
-        {"Varnel.PlayerHeroTokenChangeEventArgs", Varnel::PlayerHeroTokenChangeEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::PlayerHeroTokenChangeEventArgs::Create(7)); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::PlayerHeroTokenChangeEventArgs*>(&e);
-             return r && (r->HeroToken == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::PlayerHeroTokenChangeEventArgs>(); }},
-        {"Varnel.PlayerTicketSkipAdChangeEventArgs", Varnel::PlayerTicketSkipAdChangeEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::PlayerTicketSkipAdChangeEventArgs::Create(&Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::PlayerTicketSkipAdChangeEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::PlayerTicketSkipAdChangeEventArgs>(); }},
-        {"Varnel.PlayerGemsShortageEventArgs", Varnel::PlayerGemsShortageEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::PlayerGemsShortageEventArgs::Create(&Fx())); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::PlayerGemsShortageEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::PlayerGemsShortageEventArgs>(); }},
-        {"Varnel.UserItemChangeEventArgs", Varnel::UserItemChangeEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::UserItemChangeEventArgs::Create(Varnel::Data::EnumItemType::Coin));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::UserItemChangeEventArgs*>(&e);
-             return r && (r->enumItemType == Varnel::Data::EnumItemType::Coin);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::UserItemChangeEventArgs>(); }},
-        {"Varnel.UpdateHeroInfoEventArgs", Varnel::UpdateHeroInfoEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::UpdateHeroInfoEventArgs::Create()); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::UpdateHeroInfoEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::UpdateHeroInfoEventArgs>(); }},
-        {"PurchaseEndEventArgs", PurchaseEndEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(PurchaseEndEventArgs::Create(7, true)); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const PurchaseEndEventArgs*>(&e);
-             return r && (r->ShopItemId == 7 && r->IsSuccessful == true);
-         },
-         [] { return plat::ReferencePool::UsingCount<PurchaseEndEventArgs>(); }},
-        {"WatchAdSucceedEventArgs", WatchAdSucceedEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(WatchAdSucceedEventArgs::Create()); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const WatchAdSucceedEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<WatchAdSucceedEventArgs>(); }},
-        {"Varnel.DailyShopItemBoughtEventArgs", Varnel::DailyShopItemBoughtEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::DailyShopItemBoughtEventArgs::Create(7)); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::DailyShopItemBoughtEventArgs*>(&e);
-             return r && (r->DailyShopItemId == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::DailyShopItemBoughtEventArgs>(); }},
-        {"Varnel.UserBuyShopItemEventArgs", Varnel::UserBuyShopItemEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::UserBuyShopItemEventArgs::Create()); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::UserBuyShopItemEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::UserBuyShopItemEventArgs>(); }},
-        {"Varnel.ItemUIChangeEventArgs", Varnel::ItemUIChangeEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::ItemUIChangeEventArgs::Create(std::int64_t{9000000001}, std::int64_t{9000000001},
-                                                       true, true, Varnel::UIItemsFlyParam::ItemType::GEM));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::ItemUIChangeEventArgs*>(&e);
-             return r &&
-                    (r->FromItemCount == 9000000001 && r->ToItemCount == 9000000001 && r->IsFirst == true &&
-                     r->IsLast == true && r->itemType == Varnel::UIItemsFlyParam::ItemType::GEM);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::ItemUIChangeEventArgs>(); }},
-        {"Varnel.ItemUIChangeEventArgs2", Varnel::ItemUIChangeEventArgs2::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(Varnel::ItemUIChangeEventArgs2::Create(
-                 Varnel::BIorF(12), Varnel::BIorF(12), true, true, Varnel::UIItemsFlyParam::ItemType::GEM));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::ItemUIChangeEventArgs2*>(&e);
-             return r && (r->FromItemCount.f == 12.0f && r->ToItemCount.f == 12.0f && r->IsFirst == true &&
-                          r->IsLast == true && r->itemType == Varnel::UIItemsFlyParam::ItemType::GEM);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::ItemUIChangeEventArgs2>(); }},
-        {"Varnel.LanguageChangeEventArgs", Varnel::LanguageChangeEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::LanguageChangeEventArgs::Create(&Fx())); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::LanguageChangeEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::LanguageChangeEventArgs>(); }},
-        {"Varnel.LoadLevelEventArgs", Varnel::LoadLevelEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::LoadLevelEventArgs::Create(7, 7, 7, true)); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::LoadLevelEventArgs*>(&e);
-             return r && (r->Chapter == 7 && r->WaveId == 7 && r->LevelId == 7 && r->IsResetGame == true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::LoadLevelEventArgs>(); }},
-        {"Varnel.SendTroopEventArgs", Varnel::SendTroopEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::SendTroopEventArgs::Create(7, true, true, &Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::SendTroopEventArgs*>(&e);
-             return r && (r->UnitId == 7 && r->IsRevive == true && r->IsEnemy == true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::SendTroopEventArgs>(); }},
-        {"Varnel.BattleStateChangedEventArgs", Varnel::BattleStateChangedEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(Varnel::BattleStateChangedEventArgs::Create(
-                 Varnel::BattleState::Settlement, Varnel::BattleState::Settlement, &Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::BattleStateChangedEventArgs*>(&e);
-             return r && (r->StateBeforeChange == Varnel::BattleState::Settlement &&
-                          r->StateAfterChange == Varnel::BattleState::Settlement);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::BattleStateChangedEventArgs>(); }},
-        {"Varnel.BattleSkillEffectEventArgs", Varnel::BattleSkillEffectEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(Varnel::BattleSkillEffectEventArgs::Create(7, &Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::BattleSkillEffectEventArgs*>(&e);
-             return r && (r->SkillId == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::BattleSkillEffectEventArgs>(); }},
-        {"Varnel.BeginBattleTurnEventArgs", Varnel::BeginBattleTurnEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::BeginBattleTurnEventArgs::Create(true)); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::BeginBattleTurnEventArgs*>(&e);
-             return r && (r->IsBegin == true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::BeginBattleTurnEventArgs>(); }},
-        {"Varnel.BattleTurnWinEventArgs", Varnel::BattleTurnWinEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::BattleTurnWinEventArgs::Create(7, 7, 7)); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::BattleTurnWinEventArgs*>(&e);
-             return r && (r->Chapter == 7 && r->WaveId == 7 && r->LevelId == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::BattleTurnWinEventArgs>(); }},
-        {"Varnel.HeroMoveEventArgs", Varnel::HeroMoveEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::HeroMoveEventArgs::Create(true)); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::HeroMoveEventArgs*>(&e);
-             return r && (r->IsHeroMove == true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::HeroMoveEventArgs>(); }},
-        {"Varnel.BattleFormMoveHandleEventArgs", Varnel::BattleFormMoveHandleEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::BattleFormMoveHandleEventArgs::Create(7)); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::BattleFormMoveHandleEventArgs*>(&e);
-             return r && (r->CurrentLevelId == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::BattleFormMoveHandleEventArgs>(); }},
-        {"Varnel.EnemyHealthChangeEventArgs", Varnel::EnemyHealthChangeEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(Varnel::EnemyHealthChangeEventArgs::Create(2.5f, 2.5f));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::EnemyHealthChangeEventArgs*>(&e);
-             return r && (r->EnemyMaxHealth == 2.5f && r->CurrentEnemyHealth == 2.5f);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::EnemyHealthChangeEventArgs>(); }},
-        {"Varnel.AddExtraBallsEventArgs", Varnel::AddExtraBallsEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::AddExtraBallsEventArgs::Create(7)); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::AddExtraBallsEventArgs*>(&e);
-             return r && (r->ExtraBallsNum == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::AddExtraBallsEventArgs>(); }},
-        {"Varnel.ChangeStartingBallsEventArgs", Varnel::ChangeStartingBallsEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::ChangeStartingBallsEventArgs::Create(2.5f)); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::ChangeStartingBallsEventArgs*>(&e);
-             return r && (r->StartingBalls == 2.5f);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::ChangeStartingBallsEventArgs>(); }},
-        {"Varnel.BallsInCupEventArgs", Varnel::BallsInCupEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::BallsInCupEventArgs::Create(7)); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::BallsInCupEventArgs*>(&e);
-             return r && (r->BallNum == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::BallsInCupEventArgs>(); }},
-        {"Varnel.CollectedBallEventArgs", Varnel::CollectedBallEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::CollectedBallEventArgs::Create(2.5f, true, true));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::CollectedBallEventArgs*>(&e);
-             return r && (r->BallNum == 2.5f && r->IsGetAllCards == true && r->IsStartSelect == true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::CollectedBallEventArgs>(); }},
-        {"Varnel.PlayBattleCollectBallAnim", Varnel::PlayBattleCollectBallAnim::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::PlayBattleCollectBallAnim::Create(true, &Fx().balls));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::PlayBattleCollectBallAnim*>(&e);
-             return r && (r->IsShow == true && r->DropBallsDic == &Fx().balls);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::PlayBattleCollectBallAnim>(); }},
-        {"Varnel.BattleUnitMoveEventArgs", Varnel::BattleUnitMoveEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::BattleUnitMoveEventArgs::Create(7)); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::BattleUnitMoveEventArgs*>(&e);
-             return r && (r->BattleCollectedBallNum == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::BattleUnitMoveEventArgs>(); }},
-        {"Varnel.MainFormWaveProcessChangeEventArgs", Varnel::MainFormWaveProcessChangeEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::MainFormWaveProcessChangeEventArgs::Create(true, &Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::MainFormWaveProcessChangeEventArgs*>(&e);
-             return r && (r->IsHideWaveProcess == true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::MainFormWaveProcessChangeEventArgs>(); }},
-        {"Varnel.BallLevelFenceBonusMultipEventArgs", Varnel::BallLevelFenceBonusMultipEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(Varnel::BallLevelFenceBonusMultipEventArgs::Create());
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::BallLevelFenceBonusMultipEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::BallLevelFenceBonusMultipEventArgs>(); }},
-        {"Varnel.BalllevelAddFenceMultiEventArgs", Varnel::BalllevelAddFenceMultiEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::BalllevelAddFenceMultiEventArgs::Create(&Fx().fences));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::BalllevelAddFenceMultiEventArgs*>(&e);
-             return r && (r->FenceList == &Fx().fences);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::BalllevelAddFenceMultiEventArgs>(); }},
-        {"Varnel.SpawnBallEventArgs", Varnel::SpawnBallEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(Varnel::SpawnBallEventArgs::Create(
-                 plat::Vector2(1.0f, 2.0f), 2.5f, &Fx().fenceIds, 7, true));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::SpawnBallEventArgs*>(&e);
-             return r &&
-                    (r->StartPos == plat::Vector2(1.0f, 2.0f) && r->Speed == 2.5f &&
-                     r->ReboundFenceIdList == &Fx().fenceIds && r->CurrentFenceId == 7 && r->IsBegin == true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::SpawnBallEventArgs>(); }},
-        {"Varnel.HideBallEventArgs", Varnel::HideBallEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::HideBallEventArgs::Create(7)); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::HideBallEventArgs*>(&e);
-             return r && (r->BallId == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::HideBallEventArgs>(); }},
-        {"Varnel.BallLevelBeginEventArgs", Varnel::BallLevelBeginEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::BallLevelBeginEventArgs::Create(true)); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::BallLevelBeginEventArgs*>(&e);
-             return r && (r->IsBallLevelBegin == true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::BallLevelBeginEventArgs>(); }},
-        {"Varnel.ClearBattleResourcesEventArgs", Varnel::ClearBattleResourcesEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::ClearBattleResourcesEventArgs::Create()); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::ClearBattleResourcesEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::ClearBattleResourcesEventArgs>(); }},
-        {"Varnel.PlayerLeaveGameEventArgs", Varnel::PlayerLeaveGameEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::PlayerLeaveGameEventArgs::Create()); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::PlayerLeaveGameEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::PlayerLeaveGameEventArgs>(); }},
-        {"Varnel.LevelSpeedUpEventArgs", Varnel::LevelSpeedUpEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::LevelSpeedUpEventArgs::Create(2.5f, &Fx())); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::LevelSpeedUpEventArgs*>(&e);
-             return r && (r->SpeedUpMulti == 2.5f);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::LevelSpeedUpEventArgs>(); }},
-        {"Varnel.BattleUnitUpgradeEventArgs", Varnel::BattleUnitUpgradeEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::BattleUnitUpgradeEventArgs::Create(7, Varnel::AttrUpgradeType::Health, 2.5f));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::BattleUnitUpgradeEventArgs*>(&e);
-             return r && (r->UnitId == 7 && r->AttrUpgradeType == Varnel::AttrUpgradeType::Health &&
-                          r->UnitAttrValue == 2.5f);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::BattleUnitUpgradeEventArgs>(); }},
-        {"Varnel.BattleFormUnitFreeUpgradeEventArgs", Varnel::BattleFormUnitFreeUpgradeEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::BattleFormUnitFreeUpgradeEventArgs::Create(true));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::BattleFormUnitFreeUpgradeEventArgs*>(&e);
-             return r && (r->CanFreeUpgrade == true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::BattleFormUnitFreeUpgradeEventArgs>(); }},
-        {"Varnel.FoodDropEventArgs", Varnel::FoodDropEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::FoodDropEventArgs::Create(Varnel::BIorF(12), plat::Vector2(1.0f, 2.0f), &Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::FoodDropEventArgs*>(&e);
-             return r && (r->FoodNum.f == 12.0f && r->Position == plat::Vector2(1.0f, 2.0f));
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::FoodDropEventArgs>(); }},
-        {"Varnel.OpenMainFormSuccessEventArgs", Varnel::OpenMainFormSuccessEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(Varnel::OpenMainFormSuccessEventArgs::Create(&Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::OpenMainFormSuccessEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::OpenMainFormSuccessEventArgs>(); }},
-        {"Varnel.MainFormTogglesEventArgs", Varnel::MainFormTogglesEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::MainFormTogglesEventArgs::Create(Varnel::MainFormToggleType::Heroes, &Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::MainFormTogglesEventArgs*>(&e);
-             return r && (r->ToggleType == Varnel::MainFormToggleType::Heroes);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::MainFormTogglesEventArgs>(); }},
-        {"MainFormTitleChangeEventArgs", MainFormTitleChangeEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(MainFormTitleChangeEventArgs::Create(
-                 Varnel::MainFormToggleType::Heroes, std::string("key")));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const MainFormTitleChangeEventArgs*>(&e);
-             return r &&
-                    (r->MainFormPageType == Varnel::MainFormToggleType::Heroes && r->SingleTitle == "key");
-         },
-         [] { return plat::ReferencePool::UsingCount<MainFormTitleChangeEventArgs>(); }},
-        {"MainFormAwardIconChangeEventArgs", MainFormAwardIconChangeEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(MainFormAwardIconChangeEventArgs::Create(
-                 Varnel::MainFormToggleType::Heroes, std::string("key"), std::string("key"),
-                 std::string("key")));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const MainFormAwardIconChangeEventArgs*>(&e);
-             return r &&
-                    (r->MainFormPageType == Varnel::MainFormToggleType::Heroes &&
-                     r->PotionIconName == "key" && r->CrownIconName == "key" && r->GoldIconName == "key");
-         },
-         [] { return plat::ReferencePool::UsingCount<MainFormAwardIconChangeEventArgs>(); }},
-        {"Varnel.BattlePrepareFormToggleChangeEventArgs",
-         Varnel::BattlePrepareFormToggleChangeEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::BattlePrepareFormToggleChangeEventArgs::Create());
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::BattlePrepareFormToggleChangeEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::BattlePrepareFormToggleChangeEventArgs>(); }},
-        {"Varnel.MainFormBottomToggleOrderChangeEventArgs",
-         Varnel::MainFormBottomToggleOrderChangeEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::MainFormBottomToggleOrderChangeEventArgs::Create());
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::MainFormBottomToggleOrderChangeEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::MainFormBottomToggleOrderChangeEventArgs>(); }},
-        {"Varnel.OpenHeroPageEventArgs", Varnel::OpenHeroPageEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::OpenHeroPageEventArgs::Create()); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::OpenHeroPageEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::OpenHeroPageEventArgs>(); }},
-        {"Varnel.ChangeUserGuidePosEventArgs", Varnel::ChangeUserGuidePosEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::ChangeUserGuidePosEventArgs::Create(Fx().transform));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::ChangeUserGuidePosEventArgs*>(&e);
-             return r && (r->ItemTrans.get() == Fx().transform);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::ChangeUserGuidePosEventArgs>(); }},
-        {"Varnel.CloseUIGuideUnlockFormEventArgs", Varnel::CloseUIGuideUnlockFormEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(Varnel::CloseUIGuideUnlockFormEventArgs::Create(&Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::CloseUIGuideUnlockFormEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::CloseUIGuideUnlockFormEventArgs>(); }},
-        {"Varnel.ShowGuidePrintFingerEventArgs", Varnel::ShowGuidePrintFingerEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(Varnel::ShowGuidePrintFingerEventArgs::Create(
-                 Fx().transform, Varnel::Data::GuideStep::SummonUnit));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::ShowGuidePrintFingerEventArgs*>(&e);
-             return r && (r->Target.get() == Fx().transform &&
-                          r->guideStep == Varnel::Data::GuideStep::SummonUnit);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::ShowGuidePrintFingerEventArgs>(); }},
-        {"Varnel.HideGuidePrintFingerEventArgs", Varnel::HideGuidePrintFingerEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(Varnel::HideGuidePrintFingerEventArgs::Create(&Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::HideGuidePrintFingerEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::HideGuidePrintFingerEventArgs>(); }},
-        {"Varnel.FreshEquipUIEventArgs", Varnel::FreshEquipUIEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(Varnel::FreshEquipUIEventArgs::Create(
-                 Fx().equipment, Varnel::Data::BaseAttrType::HP, 2.5f, true));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::FreshEquipUIEventArgs*>(&e);
-             return r &&
-                    (r->Equipment == Fx().equipment && r->BaseAttrType == Varnel::Data::BaseAttrType::HP &&
-                     r->EquipAttrAddition == 2.5f && r->IsUpgrade == true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::FreshEquipUIEventArgs>(); }},
-        {"Varnel.RefreshActiveCardSkillEventArgs", Varnel::RefreshActiveCardSkillEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(Varnel::RefreshActiveCardSkillEventArgs::Create(&Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::RefreshActiveCardSkillEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::RefreshActiveCardSkillEventArgs>(); }},
-        {"Varnel.RefreshActiveCardSkillCellEventArgs", Varnel::RefreshActiveCardSkillCellEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::RefreshActiveCardSkillCellEventArgs::Create(7, &Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::RefreshActiveCardSkillCellEventArgs*>(&e);
-             return r && (r->SkillId == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::RefreshActiveCardSkillCellEventArgs>(); }},
-        {"Varnel.RefreshCardCellEventArgs", Varnel::RefreshCardCellEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::RefreshCardCellEventArgs::Create(7, &Fx())); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::RefreshCardCellEventArgs*>(&e);
-             return r && (r->CardId == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::RefreshCardCellEventArgs>(); }},
-        {"UIUnlockCardSkillRewardFormCloseEventArgs", UIUnlockCardSkillRewardFormCloseEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(UIUnlockCardSkillRewardFormCloseEventArgs::Create());
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const UIUnlockCardSkillRewardFormCloseEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<UIUnlockCardSkillRewardFormCloseEventArgs>(); }},
-        {"Varnel.ChooseUnitCellEventArgs", Varnel::ChooseUnitCellEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::ChooseUnitCellEventArgs::Create(7, &Fx())); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::ChooseUnitCellEventArgs*>(&e);
-             return r && (r->UnitId == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::ChooseUnitCellEventArgs>(); }},
-        {"Varnel.FreshMainUIEventArgs", Varnel::FreshMainUIEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::FreshMainUIEventArgs::Create(&Fx())); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::FreshMainUIEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::FreshMainUIEventArgs>(); }},
-        {"Varnel.ChangeSceneEventArgs", Varnel::ChangeSceneEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::ChangeSceneEventArgs::Create(7, &Fx())); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::ChangeSceneEventArgs*>(&e);
-             return r && (r->SceneId == 7 && r->UserData == &Fx());
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::ChangeSceneEventArgs>(); }},
-        {"Varnel.ChangeBattleStateEventArgs", Varnel::ChangeBattleStateEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::ChangeBattleStateEventArgs::Create(Varnel::BattleState::Settlement, &Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::ChangeBattleStateEventArgs*>(&e);
-             return r && (r->TargetState == Varnel::BattleState::Settlement);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::ChangeBattleStateEventArgs>(); }},
-        {"Varnel.LoadBallLevelEventArgs", Varnel::LoadBallLevelEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::LoadBallLevelEventArgs::Create(7, &Fx())); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::LoadBallLevelEventArgs*>(&e);
-             return r && (r->BallLevelId == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::LoadBallLevelEventArgs>(); }},
-        {"Varnel.PauseSettleLevelEventArgs", Varnel::PauseSettleLevelEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::PauseSettleLevelEventArgs::Create(&Fx())); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::PauseSettleLevelEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::PauseSettleLevelEventArgs>(); }},
-        {"Varnel.SpawnBallInBeginEventArgs", Varnel::SpawnBallInBeginEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::SpawnBallInBeginEventArgs::Create(7)); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::SpawnBallInBeginEventArgs*>(&e);
-             return r && (r->BallNum == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::SpawnBallInBeginEventArgs>(); }},
-        {"Varnel.BattleFoodChangeEventArgs", Varnel::BattleFoodChangeEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::BattleFoodChangeEventArgs::Create(Varnel::BIorF(12), &Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::BattleFoodChangeEventArgs*>(&e);
-             return r && (r->CurrentFoodNumSum.f == 12.0f);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::BattleFoodChangeEventArgs>(); }},
-        {"Varnel.BattleFormOurUnitNumEventArgs", Varnel::BattleFormOurUnitNumEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::BattleFormOurUnitNumEventArgs::Create(7)); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::BattleFormOurUnitNumEventArgs*>(&e);
-             return r && (r->OurUnitNum == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::BattleFormOurUnitNumEventArgs>(); }},
-        {"Varnel.BattleFormOurUnitMaxNumChangeEventArgs",
-         Varnel::BattleFormOurUnitMaxNumChangeEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::BattleFormOurUnitMaxNumChangeEventArgs::Create(7));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::BattleFormOurUnitMaxNumChangeEventArgs*>(&e);
-             return r && (r->OurUnitMaxNum == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::BattleFormOurUnitMaxNumChangeEventArgs>(); }},
-        {"Varnel.RefreshUnitPowerLevelCellEventArgs", Varnel::RefreshUnitPowerLevelCellEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::RefreshUnitPowerLevelCellEventArgs::Create(&Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::RefreshUnitPowerLevelCellEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::RefreshUnitPowerLevelCellEventArgs>(); }},
-        {"Varnel.ResetMainFormEventArgs", Varnel::ResetMainFormEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::ResetMainFormEventArgs::Create(&Fx())); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::ResetMainFormEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::ResetMainFormEventArgs>(); }},
-        {"Varnel.RefreshMainFormRedPointEventArgs", Varnel::RefreshMainFormRedPointEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(Varnel::RefreshMainFormRedPointEventArgs::Create(
-                 Varnel::Data::RedPointTypeEnum::MainFormGear, Varnel::RefreshRedPointRule::ByData, &Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::RefreshMainFormRedPointEventArgs*>(&e);
-             return r && (r->RedPointType == Varnel::Data::RedPointTypeEnum::MainFormGear &&
-                          r->Rule == Varnel::RefreshRedPointRule::ByData);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::RefreshMainFormRedPointEventArgs>(); }},
-        {"Varnel.ShowAdNotReadyEventArgs", Varnel::ShowAdNotReadyEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::ShowAdNotReadyEventArgs::Create()); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::ShowAdNotReadyEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::ShowAdNotReadyEventArgs>(); }},
-        {"Varnel.UIFormOpenedEventArgs", Varnel::UIFormOpenedEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::UIFormOpenedEventArgs::Create(Varnel::EnumUIForm::UIMainForm, &Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::UIFormOpenedEventArgs*>(&e);
-             return r && (r->OpenedUIForm == Varnel::EnumUIForm::UIMainForm);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::UIFormOpenedEventArgs>(); }},
-        {"DateChangedEventArgs", DateChangedEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(DateChangedEventArgs::Create()); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const DateChangedEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<DateChangedEventArgs>(); }},
-        {"DailyTaskUpdateEventArgs", DailyTaskUpdateEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(DailyTaskUpdateEventArgs::Create()); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const DailyTaskUpdateEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<DailyTaskUpdateEventArgs>(); }},
-        {"ProduceFoodEventArgs", ProduceFoodEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(ProduceFoodEventArgs::Create()); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const ProduceFoodEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<ProduceFoodEventArgs>(); }},
-        {"Varnel.BattleCoinChangeEventArgs", Varnel::BattleCoinChangeEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::BattleCoinChangeEventArgs::Create(Varnel::BIorF(12), &Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::BattleCoinChangeEventArgs*>(&e);
-             return r && (r->CurrentCoinNumSum.f == 12.0f);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::BattleCoinChangeEventArgs>(); }},
-        {"Varnel.BattleFormBlankPositionEventArgs", Varnel::BattleFormBlankPositionEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::BattleFormBlankPositionEventArgs::Create(Fx().transform, Fx().transform));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::BattleFormBlankPositionEventArgs*>(&e);
-             return r && (r->TopInfo.get() == Fx().transform && r->BottomInfo.get() == Fx().transform);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::BattleFormBlankPositionEventArgs>(); }},
-        {"Varnel.BattleRedBottleChangeEventArgs", Varnel::BattleRedBottleChangeEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::BattleRedBottleChangeEventArgs::Create(7, &Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::BattleRedBottleChangeEventArgs*>(&e);
-             return r && (r->CurrentRedBottleNumSum == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::BattleRedBottleChangeEventArgs>(); }},
-        {"Varnel.BattleSpeedUpBonusNumChangeEvent", Varnel::BattleSpeedUpBonusNumChangeEvent::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(Varnel::BattleSpeedUpBonusNumChangeEvent::Create(2.5f));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::BattleSpeedUpBonusNumChangeEvent*>(&e);
-             return r && (r->BonusNum == 2.5f);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::BattleSpeedUpBonusNumChangeEvent>(); }},
-        {"Varnel.BattlingFormUnitNumChangeEventArgs", Varnel::BattlingFormUnitNumChangeEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::BattlingFormUnitNumChangeEventArgs::Create(7, &Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::BattlingFormUnitNumChangeEventArgs*>(&e);
-             return r && (r->UnitNumAdded == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::BattlingFormUnitNumChangeEventArgs>(); }},
-        {"Varnel.BattlingFormUnlockNewUnitEventArgs", Varnel::BattlingFormUnlockNewUnitEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::BattlingFormUnlockNewUnitEventArgs::Create(7, &Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::BattlingFormUnlockNewUnitEventArgs*>(&e);
-             return r && (r->UnlockNum == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::BattlingFormUnlockNewUnitEventArgs>(); }},
-        {"Varnel.BossLevelStateEventArgs", Varnel::BossLevelStateEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(Varnel::BossLevelStateEventArgs::Create(true, &Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::BossLevelStateEventArgs*>(&e);
-             return r && (r->IsBegin == true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::BossLevelStateEventArgs>(); }},
-        {"Varnel.ChangeLevelEventArgs", Varnel::ChangeLevelEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::ChangeLevelEventArgs::Create(&Fx())); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::ChangeLevelEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::ChangeLevelEventArgs>(); }},
-        {"Varnel.ChangeOurUnitNumEventArgs", Varnel::ChangeOurUnitNumEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(Varnel::ChangeOurUnitNumEventArgs::Create(7, &Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::ChangeOurUnitNumEventArgs*>(&e);
-             return r && (r->OurUnitNumChangedNum == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::ChangeOurUnitNumEventArgs>(); }},
-        {"Varnel.CoinDropEventArgs", Varnel::CoinDropEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::CoinDropEventArgs::Create(Varnel::BIorF(12), plat::Vector2(1.0f, 2.0f), &Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::CoinDropEventArgs*>(&e);
-             return r && (r->CoinNum.f == 12.0f && r->Position == plat::Vector2(1.0f, 2.0f));
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::CoinDropEventArgs>(); }},
-        {"Varnel.CoinUIChangeEventArgs", Varnel::CoinUIChangeEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(Varnel::CoinUIChangeEventArgs::Create(
-                 std::int64_t{9000000001}, std::int64_t{9000000001}, true, true));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::CoinUIChangeEventArgs*>(&e);
-             return r && (r->FromCoinCount == 9000000001 && r->ToCoinCount == 9000000001 &&
-                          r->IsFirst == true && r->IsLast == true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::CoinUIChangeEventArgs>(); }},
-        {"Varnel.DisplayRedPointEventArgs", Varnel::DisplayRedPointEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::DisplayRedPointEventArgs::Create()); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::DisplayRedPointEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::DisplayRedPointEventArgs>(); }},
-        {"Varnel.DungeonBattleLevelTitleChangeEventArgs",
-         Varnel::DungeonBattleLevelTitleChangeEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::DungeonBattleLevelTitleChangeEventArgs::Create(Varnel::Data::LevelType::Boss, 7, 7));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::DungeonBattleLevelTitleChangeEventArgs*>(&e);
-             return r && (r->LevelType == Varnel::Data::LevelType::Boss && r->CurrentLevel == 7 &&
-                          r->CurrentTier == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::DungeonBattleLevelTitleChangeEventArgs>(); }},
-        {"Varnel.DungeonLevelEnemyDieEventArgs", Varnel::DungeonLevelEnemyDieEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::DungeonLevelEnemyDieEventArgs::Create()); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::DungeonLevelEnemyDieEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::DungeonLevelEnemyDieEventArgs>(); }},
-        {"Varnel.GameoverEventArgs", Varnel::GameoverEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::GameoverEventArgs::Create(Varnel::EnumGameOverType::Success, 7, &Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::GameoverEventArgs*>(&e);
-             return r && (r->EnumGameOverType == Varnel::EnumGameOverType::Success && r->StarCount == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::GameoverEventArgs>(); }},
-        {"Varnel.HoldUpFenceBallsComputeEventArgs", Varnel::HoldUpFenceBallsComputeEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::HoldUpFenceBallsComputeEventArgs::Create(7, 7, 7));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::HoldUpFenceBallsComputeEventArgs*>(&e);
-             return r && (r->CurrentFenceId == 7 && r->HoldUpBallCapacity == 7 && r->HoldUpBallNumAdded == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::HoldUpFenceBallsComputeEventArgs>(); }},
-        {"Varnel.IncreaseFenceMultipliterEventArgs", Varnel::IncreaseFenceMultipliterEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::IncreaseFenceMultipliterEventArgs::Create(7, 7));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::IncreaseFenceMultipliterEventArgs*>(&e);
-             return r && (r->CurrentFenceId == 7 && r->MultiplierAdded == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::IncreaseFenceMultipliterEventArgs>(); }},
-        {"Varnel.KillEnemyUnitEventArgs", Varnel::KillEnemyUnitEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::KillEnemyUnitEventArgs::Create(&Fx())); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::KillEnemyUnitEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::KillEnemyUnitEventArgs>(); }},
-        {"Varnel.LevelUpEventArgs", Varnel::LevelUpEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::LevelUpEventArgs::Create(&Fx())); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::LevelUpEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::LevelUpEventArgs>(); }},
-        {"Varnel.LoadBossLevelEventArgs", Varnel::LoadBossLevelEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::LoadBossLevelEventArgs::Create(7, Varnel::Data::LevelType::Boss, 7, 7));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::LoadBossLevelEventArgs*>(&e);
-             return r && (r->BossMainLineLevel == 7 && r->LevelType == Varnel::Data::LevelType::Boss &&
-                          r->Tier == 7 && r->LevelNum == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::LoadBossLevelEventArgs>(); }},
-        {"Varnel.MainLineBattleLevelTitleChangeEventArgs",
-         Varnel::MainLineBattleLevelTitleChangeEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::MainLineBattleLevelTitleChangeEventArgs::Create(7));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::MainLineBattleLevelTitleChangeEventArgs*>(&e);
-             return r && (r->CurrentLevel == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::MainLineBattleLevelTitleChangeEventArgs>(); }},
-        {"Varnel.PlayerDungeonKeyChangeEventArgs", Varnel::PlayerDungeonKeyChangeEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(Varnel::PlayerDungeonKeyChangeEventArgs::Create(
-                 std::int64_t{9000000001}, std::int64_t{9000000001}, &Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::PlayerDungeonKeyChangeEventArgs*>(&e);
-             return r && (r->LastDiamond == 9000000001 && r->CurrentDiamond == 9000000001);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::PlayerDungeonKeyChangeEventArgs>(); }},
-        {"Varnel.PlayerRedBottleChangeEventArgs", Varnel::PlayerRedBottleChangeEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(Varnel::PlayerRedBottleChangeEventArgs::Create(
-                 std::int64_t{9000000001}, std::int64_t{9000000001}, &Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::PlayerRedBottleChangeEventArgs*>(&e);
-             return r && (r->LastRedBottle == 9000000001 && r->CurrentRedBottle == 9000000001);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::PlayerRedBottleChangeEventArgs>(); }},
-        {"Varnel.RedBottleDropEventArgs", Varnel::RedBottleDropEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::RedBottleDropEventArgs::Create(7, &Fx())); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::RedBottleDropEventArgs*>(&e);
-             return r && (r->RedBottleNum == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::RedBottleDropEventArgs>(); }},
-        {"Varnel.RefreshBattleInfoEventArgs", Varnel::RefreshBattleInfoEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(Varnel::RefreshBattleInfoEventArgs::Create(7, &Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::RefreshBattleInfoEventArgs*>(&e);
-             return r && (r->CurrentDefeatedEnemyCount == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::RefreshBattleInfoEventArgs>(); }},
-        {"Varnel.RefreshRedBottleEventArgs", Varnel::RefreshRedBottleEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(
-                 Varnel::RefreshRedBottleEventArgs::Create(std::int64_t{9000000001}, &Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::RefreshRedBottleEventArgs*>(&e);
-             return r && (r->RedBottleCount == 9000000001);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::RefreshRedBottleEventArgs>(); }},
-        {"Varnel.RefreshRuneTreeEventArgs", Varnel::RefreshRuneTreeEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::RefreshRuneTreeEventArgs::Create(&Fx())); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::RefreshRuneTreeEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::RefreshRuneTreeEventArgs>(); }},
-        {"Varnel.RefreshSpeedUpButtonState", Varnel::RefreshSpeedUpButtonState::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::RefreshSpeedUpButtonState::Create(&Fx())); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::RefreshSpeedUpButtonState*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::RefreshSpeedUpButtonState>(); }},
-        {"Varnel.ResetBattleSpeedEventArgs", Varnel::ResetBattleSpeedEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::ResetBattleSpeedEventArgs::Create()); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::ResetBattleSpeedEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::ResetBattleSpeedEventArgs>(); }},
-        {"Varnel.RewardVideoLoadEventArgs", Varnel::RewardVideoLoadEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(Varnel::RewardVideoLoadEventArgs::Create(true, &Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::RewardVideoLoadEventArgs*>(&e);
-             return r && (r->LoadFlag == true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::RewardVideoLoadEventArgs>(); }},
-        {"Varnel.ShopFormTogglesEventArgs", Varnel::ShopFormTogglesEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::ShopFormTogglesEventArgs::Create(7, &Fx())); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::ShopFormTogglesEventArgs*>(&e);
-             return r && (r->index == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::ShopFormTogglesEventArgs>(); }},
-        {"Varnel.TextAppearEventArgs", Varnel::TextAppearEventArgs::EventId,
-         [] {
-             return static_cast<plat::GameEventArgs*>(Varnel::TextAppearEventArgs::Create(
-                 Varnel::Data::EnumEffectType::Defense, plat::Vector2(1.0f, 2.0f), &Fx()));
-         },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::TextAppearEventArgs*>(&e);
-             return r && (r->EffectType == Varnel::Data::EnumEffectType::Defense &&
-                          r->Position == plat::Vector2(1.0f, 2.0f));
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::TextAppearEventArgs>(); }},
-        {"Varnel.TriggerGuideEventArgs", Varnel::TriggerGuideEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::TriggerGuideEventArgs::Create(7, &Fx())); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::TriggerGuideEventArgs*>(&e);
-             return r && (r->GuideGroupId == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::TriggerGuideEventArgs>(); }},
-        {"Varnel.UIMainGuideCheckEventArgs", Varnel::UIMainGuideCheckEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::UIMainGuideCheckEventArgs::Create(&Fx())); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::UIMainGuideCheckEventArgs*>(&e);
-             return r && (true);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::UIMainGuideCheckEventArgs>(); }},
-        {"Varnel.UseSkillEventArgs", Varnel::UseSkillEventArgs::EventId,
-         [] { return static_cast<plat::GameEventArgs*>(Varnel::UseSkillEventArgs::Create(7, &Fx())); },
-         [](const plat::GameEventArgs& e) {
-             auto* r = dynamic_cast<const Varnel::UseSkillEventArgs*>(&e);
-             return r && (r->SkillIndex == 7);
-         },
-         [] { return plat::ReferencePool::UsingCount<Varnel::UseSkillEventArgs>(); }},
+        Of<Varnel::PlayerCoinChangeEventArgs>(
+            "Varnel.PlayerCoinChangeEventArgs",
+            [] { return Varnel::PlayerCoinChangeEventArgs::Create(&Fx()); }),
+        Of<Varnel::PlayerDiamondChangeEventArgs>(
+            "Varnel.PlayerDiamondChangeEventArgs",
+            [] {
+                return Varnel::PlayerDiamondChangeEventArgs::Create(std::int64_t{9000000001},
+                                                                    std::int64_t{9000000001}, &Fx());
+            },
+            [](const Varnel::PlayerDiamondChangeEventArgs& r) {
+                return r.LastDiamond == 9000000001 && r.CurrentDiamond == 9000000001;
+            }),
+        Of<Varnel::PlayerHeroTokenChangeEventArgs>(
+            "Varnel.PlayerHeroTokenChangeEventArgs",
+            [] { return Varnel::PlayerHeroTokenChangeEventArgs::Create(7); },
+            [](const Varnel::PlayerHeroTokenChangeEventArgs& r) { return r.HeroToken == 7; }),
+        Of<Varnel::PlayerTicketSkipAdChangeEventArgs>(
+            "Varnel.PlayerTicketSkipAdChangeEventArgs",
+            [] { return Varnel::PlayerTicketSkipAdChangeEventArgs::Create(&Fx()); }),
+        Of<Varnel::PlayerGemsShortageEventArgs>(
+            "Varnel.PlayerGemsShortageEventArgs",
+            [] { return Varnel::PlayerGemsShortageEventArgs::Create(&Fx()); }),
+        Of<Varnel::UserItemChangeEventArgs>(
+            "Varnel.UserItemChangeEventArgs",
+            [] { return Varnel::UserItemChangeEventArgs::Create(Varnel::Data::EnumItemType::Coin); },
+            [](const Varnel::UserItemChangeEventArgs& r) {
+                return r.enumItemType == Varnel::Data::EnumItemType::Coin;
+            }),
+        Of<Varnel::UpdateHeroInfoEventArgs>("Varnel.UpdateHeroInfoEventArgs",
+                                            [] { return Varnel::UpdateHeroInfoEventArgs::Create(); }),
+        Of<PurchaseEndEventArgs>(
+            "PurchaseEndEventArgs", [] { return PurchaseEndEventArgs::Create(7, true); },
+            [](const PurchaseEndEventArgs& r) { return r.ShopItemId == 7 && r.IsSuccessful == true; }),
+        Of<WatchAdSucceedEventArgs>("WatchAdSucceedEventArgs",
+                                    [] { return WatchAdSucceedEventArgs::Create(); }),
+        Of<Varnel::DailyShopItemBoughtEventArgs>(
+            "Varnel.DailyShopItemBoughtEventArgs",
+            [] { return Varnel::DailyShopItemBoughtEventArgs::Create(7); },
+            [](const Varnel::DailyShopItemBoughtEventArgs& r) { return r.DailyShopItemId == 7; }),
+        Of<Varnel::UserBuyShopItemEventArgs>("Varnel.UserBuyShopItemEventArgs",
+                                             [] { return Varnel::UserBuyShopItemEventArgs::Create(); }),
+        Of<Varnel::ItemUIChangeEventArgs>(
+            "Varnel.ItemUIChangeEventArgs",
+            [] {
+                return Varnel::ItemUIChangeEventArgs::Create(std::int64_t{9000000001},
+                                                             std::int64_t{9000000001}, true, true,
+                                                             Varnel::UIItemsFlyParam::ItemType::GEM);
+            },
+            [](const Varnel::ItemUIChangeEventArgs& r) {
+                return r.FromItemCount == 9000000001 && r.ToItemCount == 9000000001 && r.IsFirst == true &&
+                       r.IsLast == true && r.itemType == Varnel::UIItemsFlyParam::ItemType::GEM;
+            }),
+        Of<Varnel::ItemUIChangeEventArgs2>(
+            "Varnel.ItemUIChangeEventArgs2",
+            [] {
+                return Varnel::ItemUIChangeEventArgs2::Create(Varnel::BIorF(12), Varnel::BIorF(12), true,
+                                                              true, Varnel::UIItemsFlyParam::ItemType::GEM);
+            },
+            [](const Varnel::ItemUIChangeEventArgs2& r) {
+                return r.FromItemCount.f == 12.0f && r.ToItemCount.f == 12.0f && r.IsFirst == true &&
+                       r.IsLast == true && r.itemType == Varnel::UIItemsFlyParam::ItemType::GEM;
+            }),
+        Of<Varnel::LanguageChangeEventArgs>("Varnel.LanguageChangeEventArgs",
+                                            [] { return Varnel::LanguageChangeEventArgs::Create(&Fx()); }),
+        Of<Varnel::LoadLevelEventArgs>(
+            "Varnel.LoadLevelEventArgs", [] { return Varnel::LoadLevelEventArgs::Create(7, 7, 7, true); },
+            [](const Varnel::LoadLevelEventArgs& r) {
+                return r.Chapter == 7 && r.WaveId == 7 && r.LevelId == 7 && r.IsResetGame == true;
+            }),
+        Of<Varnel::SendTroopEventArgs>(
+            "Varnel.SendTroopEventArgs",
+            [] { return Varnel::SendTroopEventArgs::Create(7, true, true, &Fx()); },
+            [](const Varnel::SendTroopEventArgs& r) {
+                return r.UnitId == 7 && r.IsRevive == true && r.IsEnemy == true;
+            }),
+        Of<Varnel::BattleStateChangedEventArgs>(
+            "Varnel.BattleStateChangedEventArgs",
+            [] {
+                return Varnel::BattleStateChangedEventArgs::Create(Varnel::BattleState::Settlement,
+                                                                   Varnel::BattleState::Settlement, &Fx());
+            },
+            [](const Varnel::BattleStateChangedEventArgs& r) {
+                return r.StateBeforeChange == Varnel::BattleState::Settlement &&
+                       r.StateAfterChange == Varnel::BattleState::Settlement;
+            }),
+        Of<Varnel::BattleSkillEffectEventArgs>(
+            "Varnel.BattleSkillEffectEventArgs",
+            [] { return Varnel::BattleSkillEffectEventArgs::Create(7, &Fx()); },
+            [](const Varnel::BattleSkillEffectEventArgs& r) { return r.SkillId == 7; }),
+        Of<Varnel::BeginBattleTurnEventArgs>(
+            "Varnel.BeginBattleTurnEventArgs", [] { return Varnel::BeginBattleTurnEventArgs::Create(true); },
+            [](const Varnel::BeginBattleTurnEventArgs& r) { return r.IsBegin == true; }),
+        Of<Varnel::BattleTurnWinEventArgs>(
+            "Varnel.BattleTurnWinEventArgs", [] { return Varnel::BattleTurnWinEventArgs::Create(7, 7, 7); },
+            [](const Varnel::BattleTurnWinEventArgs& r) {
+                return r.Chapter == 7 && r.WaveId == 7 && r.LevelId == 7;
+            }),
+        Of<Varnel::HeroMoveEventArgs>(
+            "Varnel.HeroMoveEventArgs", [] { return Varnel::HeroMoveEventArgs::Create(true); },
+            [](const Varnel::HeroMoveEventArgs& r) { return r.IsHeroMove == true; }),
+        Of<Varnel::BattleFormMoveHandleEventArgs>(
+            "Varnel.BattleFormMoveHandleEventArgs",
+            [] { return Varnel::BattleFormMoveHandleEventArgs::Create(7); },
+            [](const Varnel::BattleFormMoveHandleEventArgs& r) { return r.CurrentLevelId == 7; }),
+        Of<Varnel::EnemyHealthChangeEventArgs>(
+            "Varnel.EnemyHealthChangeEventArgs",
+            [] { return Varnel::EnemyHealthChangeEventArgs::Create(2.5f, 2.5f); },
+            [](const Varnel::EnemyHealthChangeEventArgs& r) {
+                return r.EnemyMaxHealth == 2.5f && r.CurrentEnemyHealth == 2.5f;
+            }),
+        Of<Varnel::AddExtraBallsEventArgs>(
+            "Varnel.AddExtraBallsEventArgs", [] { return Varnel::AddExtraBallsEventArgs::Create(7); },
+            [](const Varnel::AddExtraBallsEventArgs& r) { return r.ExtraBallsNum == 7; }),
+        Of<Varnel::ChangeStartingBallsEventArgs>(
+            "Varnel.ChangeStartingBallsEventArgs",
+            [] { return Varnel::ChangeStartingBallsEventArgs::Create(2.5f); },
+            [](const Varnel::ChangeStartingBallsEventArgs& r) { return r.StartingBalls == 2.5f; }),
+        Of<Varnel::BallsInCupEventArgs>(
+            "Varnel.BallsInCupEventArgs", [] { return Varnel::BallsInCupEventArgs::Create(7); },
+            [](const Varnel::BallsInCupEventArgs& r) { return r.BallNum == 7; }),
+        Of<Varnel::CollectedBallEventArgs>(
+            "Varnel.CollectedBallEventArgs",
+            [] { return Varnel::CollectedBallEventArgs::Create(2.5f, true, true); },
+            [](const Varnel::CollectedBallEventArgs& r) {
+                return r.BallNum == 2.5f && r.IsGetAllCards == true && r.IsStartSelect == true;
+            }),
+        Of<Varnel::PlayBattleCollectBallAnim>(
+            "Varnel.PlayBattleCollectBallAnim",
+            [] { return Varnel::PlayBattleCollectBallAnim::Create(true, &Fx().balls); },
+            [](const Varnel::PlayBattleCollectBallAnim& r) {
+                return r.IsShow == true && r.DropBallsDic == &Fx().balls;
+            }),
+        Of<Varnel::BattleUnitMoveEventArgs>(
+            "Varnel.BattleUnitMoveEventArgs", [] { return Varnel::BattleUnitMoveEventArgs::Create(7); },
+            [](const Varnel::BattleUnitMoveEventArgs& r) { return r.BattleCollectedBallNum == 7; }),
+        Of<Varnel::MainFormWaveProcessChangeEventArgs>(
+            "Varnel.MainFormWaveProcessChangeEventArgs",
+            [] { return Varnel::MainFormWaveProcessChangeEventArgs::Create(true, &Fx()); },
+            [](const Varnel::MainFormWaveProcessChangeEventArgs& r) { return r.IsHideWaveProcess == true; }),
+        Of<Varnel::BallLevelFenceBonusMultipEventArgs>(
+            "Varnel.BallLevelFenceBonusMultipEventArgs",
+            [] { return Varnel::BallLevelFenceBonusMultipEventArgs::Create(); }),
+        Of<Varnel::BalllevelAddFenceMultiEventArgs>(
+            "Varnel.BalllevelAddFenceMultiEventArgs",
+            [] { return Varnel::BalllevelAddFenceMultiEventArgs::Create(&Fx().fences); },
+            [](const Varnel::BalllevelAddFenceMultiEventArgs& r) { return r.FenceList == &Fx().fences; }),
+        Of<Varnel::SpawnBallEventArgs>(
+            "Varnel.SpawnBallEventArgs",
+            [] {
+                return Varnel::SpawnBallEventArgs::Create(plat::Vector2(1.0f, 2.0f), 2.5f, &Fx().fenceIds, 7,
+                                                          true);
+            },
+            [](const Varnel::SpawnBallEventArgs& r) {
+                return r.StartPos == plat::Vector2(1.0f, 2.0f) && r.Speed == 2.5f &&
+                       r.ReboundFenceIdList == &Fx().fenceIds && r.CurrentFenceId == 7 && r.IsBegin == true;
+            }),
+        Of<Varnel::HideBallEventArgs>(
+            "Varnel.HideBallEventArgs", [] { return Varnel::HideBallEventArgs::Create(7); },
+            [](const Varnel::HideBallEventArgs& r) { return r.BallId == 7; }),
+        Of<Varnel::BallLevelBeginEventArgs>(
+            "Varnel.BallLevelBeginEventArgs", [] { return Varnel::BallLevelBeginEventArgs::Create(true); },
+            [](const Varnel::BallLevelBeginEventArgs& r) { return r.IsBallLevelBegin == true; }),
+        Of<Varnel::ClearBattleResourcesEventArgs>(
+            "Varnel.ClearBattleResourcesEventArgs",
+            [] { return Varnel::ClearBattleResourcesEventArgs::Create(); }),
+        Of<Varnel::PlayerLeaveGameEventArgs>("Varnel.PlayerLeaveGameEventArgs",
+                                             [] { return Varnel::PlayerLeaveGameEventArgs::Create(); }),
+        Of<Varnel::LevelSpeedUpEventArgs>(
+            "Varnel.LevelSpeedUpEventArgs", [] { return Varnel::LevelSpeedUpEventArgs::Create(2.5f, &Fx()); },
+            [](const Varnel::LevelSpeedUpEventArgs& r) { return r.SpeedUpMulti == 2.5f; }),
+        Of<Varnel::BattleUnitUpgradeEventArgs>(
+            "Varnel.BattleUnitUpgradeEventArgs",
+            [] {
+                return Varnel::BattleUnitUpgradeEventArgs::Create(7, Varnel::AttrUpgradeType::Health, 2.5f);
+            },
+            [](const Varnel::BattleUnitUpgradeEventArgs& r) {
+                return r.UnitId == 7 && r.AttrUpgradeType == Varnel::AttrUpgradeType::Health &&
+                       r.UnitAttrValue == 2.5f;
+            }),
+        Of<Varnel::BattleFormUnitFreeUpgradeEventArgs>(
+            "Varnel.BattleFormUnitFreeUpgradeEventArgs",
+            [] { return Varnel::BattleFormUnitFreeUpgradeEventArgs::Create(true); },
+            [](const Varnel::BattleFormUnitFreeUpgradeEventArgs& r) { return r.CanFreeUpgrade == true; }),
+        Of<Varnel::FoodDropEventArgs>(
+            "Varnel.FoodDropEventArgs",
+            [] {
+                return Varnel::FoodDropEventArgs::Create(Varnel::BIorF(12), plat::Vector2(1.0f, 2.0f), &Fx());
+            },
+            [](const Varnel::FoodDropEventArgs& r) {
+                return r.FoodNum.f == 12.0f && r.Position == plat::Vector2(1.0f, 2.0f);
+            }),
+        Of<Varnel::OpenMainFormSuccessEventArgs>(
+            "Varnel.OpenMainFormSuccessEventArgs",
+            [] { return Varnel::OpenMainFormSuccessEventArgs::Create(&Fx()); }),
+        Of<Varnel::MainFormTogglesEventArgs>(
+            "Varnel.MainFormTogglesEventArgs",
+            [] {
+                return Varnel::MainFormTogglesEventArgs::Create(Varnel::MainFormToggleType::Heroes, &Fx());
+            },
+            [](const Varnel::MainFormTogglesEventArgs& r) {
+                return r.ToggleType == Varnel::MainFormToggleType::Heroes;
+            }),
+        Of<MainFormTitleChangeEventArgs>(
+            "MainFormTitleChangeEventArgs",
+            [] {
+                return MainFormTitleChangeEventArgs::Create(Varnel::MainFormToggleType::Heroes,
+                                                            std::string("key"));
+            },
+            [](const MainFormTitleChangeEventArgs& r) {
+                return r.MainFormPageType == Varnel::MainFormToggleType::Heroes && r.SingleTitle == "key";
+            }),
+        Of<MainFormAwardIconChangeEventArgs>(
+            "MainFormAwardIconChangeEventArgs",
+            [] {
+                return MainFormAwardIconChangeEventArgs::Create(Varnel::MainFormToggleType::Heroes,
+                                                                std::string("key"), std::string("key"),
+                                                                std::string("key"));
+            },
+            [](const MainFormAwardIconChangeEventArgs& r) {
+                return r.MainFormPageType == Varnel::MainFormToggleType::Heroes &&
+                       r.PotionIconName == "key" && r.CrownIconName == "key" && r.GoldIconName == "key";
+            }),
+        Of<Varnel::BattlePrepareFormToggleChangeEventArgs>(
+            "Varnel.BattlePrepareFormToggleChangeEventArgs",
+            [] { return Varnel::BattlePrepareFormToggleChangeEventArgs::Create(); }),
+        Of<Varnel::MainFormBottomToggleOrderChangeEventArgs>(
+            "Varnel.MainFormBottomToggleOrderChangeEventArgs",
+            [] { return Varnel::MainFormBottomToggleOrderChangeEventArgs::Create(); }),
+        Of<Varnel::OpenHeroPageEventArgs>("Varnel.OpenHeroPageEventArgs",
+                                          [] { return Varnel::OpenHeroPageEventArgs::Create(); }),
+        Of<Varnel::ChangeUserGuidePosEventArgs>(
+            "Varnel.ChangeUserGuidePosEventArgs",
+            [] { return Varnel::ChangeUserGuidePosEventArgs::Create(Fx().transform); },
+            [](const Varnel::ChangeUserGuidePosEventArgs& r) { return r.ItemTrans.get() == Fx().transform; }),
+        Of<Varnel::CloseUIGuideUnlockFormEventArgs>(
+            "Varnel.CloseUIGuideUnlockFormEventArgs",
+            [] { return Varnel::CloseUIGuideUnlockFormEventArgs::Create(&Fx()); }),
+        Of<Varnel::ShowGuidePrintFingerEventArgs>(
+            "Varnel.ShowGuidePrintFingerEventArgs",
+            [] {
+                return Varnel::ShowGuidePrintFingerEventArgs::Create(Fx().transform,
+                                                                     Varnel::Data::GuideStep::SummonUnit);
+            },
+            [](const Varnel::ShowGuidePrintFingerEventArgs& r) {
+                return r.Target.get() == Fx().transform && r.guideStep == Varnel::Data::GuideStep::SummonUnit;
+            }),
+        Of<Varnel::HideGuidePrintFingerEventArgs>(
+            "Varnel.HideGuidePrintFingerEventArgs",
+            [] { return Varnel::HideGuidePrintFingerEventArgs::Create(&Fx()); }),
+        Of<Varnel::FreshEquipUIEventArgs>(
+            "Varnel.FreshEquipUIEventArgs",
+            [] {
+                return Varnel::FreshEquipUIEventArgs::Create(Fx().equipment, Varnel::Data::BaseAttrType::HP,
+                                                             2.5f, true);
+            },
+            [](const Varnel::FreshEquipUIEventArgs& r) {
+                return r.Equipment == Fx().equipment && r.BaseAttrType == Varnel::Data::BaseAttrType::HP &&
+                       r.EquipAttrAddition == 2.5f && r.IsUpgrade == true;
+            }),
+        Of<Varnel::RefreshActiveCardSkillEventArgs>(
+            "Varnel.RefreshActiveCardSkillEventArgs",
+            [] { return Varnel::RefreshActiveCardSkillEventArgs::Create(&Fx()); }),
+        Of<Varnel::RefreshActiveCardSkillCellEventArgs>(
+            "Varnel.RefreshActiveCardSkillCellEventArgs",
+            [] { return Varnel::RefreshActiveCardSkillCellEventArgs::Create(7, &Fx()); },
+            [](const Varnel::RefreshActiveCardSkillCellEventArgs& r) { return r.SkillId == 7; }),
+        Of<Varnel::RefreshCardCellEventArgs>(
+            "Varnel.RefreshCardCellEventArgs",
+            [] { return Varnel::RefreshCardCellEventArgs::Create(7, &Fx()); },
+            [](const Varnel::RefreshCardCellEventArgs& r) { return r.CardId == 7; }),
+        Of<UIUnlockCardSkillRewardFormCloseEventArgs>(
+            "UIUnlockCardSkillRewardFormCloseEventArgs",
+            [] { return UIUnlockCardSkillRewardFormCloseEventArgs::Create(); }),
+        Of<Varnel::ChooseUnitCellEventArgs>(
+            "Varnel.ChooseUnitCellEventArgs",
+            [] { return Varnel::ChooseUnitCellEventArgs::Create(7, &Fx()); },
+            [](const Varnel::ChooseUnitCellEventArgs& r) { return r.UnitId == 7; }),
+        Of<Varnel::FreshMainUIEventArgs>("Varnel.FreshMainUIEventArgs",
+                                         [] { return Varnel::FreshMainUIEventArgs::Create(&Fx()); }),
+        Of<Varnel::ChangeSceneEventArgs>(
+            "Varnel.ChangeSceneEventArgs", [] { return Varnel::ChangeSceneEventArgs::Create(7, &Fx()); },
+            [](const Varnel::ChangeSceneEventArgs& r) { return r.SceneId == 7 && r.UserData == &Fx(); }),
+        Of<Varnel::ChangeBattleStateEventArgs>(
+            "Varnel.ChangeBattleStateEventArgs",
+            [] { return Varnel::ChangeBattleStateEventArgs::Create(Varnel::BattleState::Settlement, &Fx()); },
+            [](const Varnel::ChangeBattleStateEventArgs& r) {
+                return r.TargetState == Varnel::BattleState::Settlement;
+            }),
+        Of<Varnel::LoadBallLevelEventArgs>(
+            "Varnel.LoadBallLevelEventArgs", [] { return Varnel::LoadBallLevelEventArgs::Create(7, &Fx()); },
+            [](const Varnel::LoadBallLevelEventArgs& r) { return r.BallLevelId == 7; }),
+        Of<Varnel::PauseSettleLevelEventArgs>(
+            "Varnel.PauseSettleLevelEventArgs",
+            [] { return Varnel::PauseSettleLevelEventArgs::Create(&Fx()); }),
+        Of<Varnel::SpawnBallInBeginEventArgs>(
+            "Varnel.SpawnBallInBeginEventArgs", [] { return Varnel::SpawnBallInBeginEventArgs::Create(7); },
+            [](const Varnel::SpawnBallInBeginEventArgs& r) { return r.BallNum == 7; }),
+        Of<Varnel::BattleFoodChangeEventArgs>(
+            "Varnel.BattleFoodChangeEventArgs",
+            [] { return Varnel::BattleFoodChangeEventArgs::Create(Varnel::BIorF(12), &Fx()); },
+            [](const Varnel::BattleFoodChangeEventArgs& r) { return r.CurrentFoodNumSum.f == 12.0f; }),
+        Of<Varnel::BattleFormOurUnitNumEventArgs>(
+            "Varnel.BattleFormOurUnitNumEventArgs",
+            [] { return Varnel::BattleFormOurUnitNumEventArgs::Create(7); },
+            [](const Varnel::BattleFormOurUnitNumEventArgs& r) { return r.OurUnitNum == 7; }),
+        Of<Varnel::BattleFormOurUnitMaxNumChangeEventArgs>(
+            "Varnel.BattleFormOurUnitMaxNumChangeEventArgs",
+            [] { return Varnel::BattleFormOurUnitMaxNumChangeEventArgs::Create(7); },
+            [](const Varnel::BattleFormOurUnitMaxNumChangeEventArgs& r) { return r.OurUnitMaxNum == 7; }),
+        Of<Varnel::RefreshUnitPowerLevelCellEventArgs>(
+            "Varnel.RefreshUnitPowerLevelCellEventArgs",
+            [] { return Varnel::RefreshUnitPowerLevelCellEventArgs::Create(&Fx()); }),
+        Of<Varnel::ResetMainFormEventArgs>("Varnel.ResetMainFormEventArgs",
+                                           [] { return Varnel::ResetMainFormEventArgs::Create(&Fx()); }),
+        Of<Varnel::RefreshMainFormRedPointEventArgs>(
+            "Varnel.RefreshMainFormRedPointEventArgs",
+            [] {
+                return Varnel::RefreshMainFormRedPointEventArgs::Create(
+                    Varnel::Data::RedPointTypeEnum::MainFormGear, Varnel::RefreshRedPointRule::ByData, &Fx());
+            },
+            [](const Varnel::RefreshMainFormRedPointEventArgs& r) {
+                return r.RedPointType == Varnel::Data::RedPointTypeEnum::MainFormGear &&
+                       r.Rule == Varnel::RefreshRedPointRule::ByData;
+            }),
+        Of<Varnel::ShowAdNotReadyEventArgs>("Varnel.ShowAdNotReadyEventArgs",
+                                            [] { return Varnel::ShowAdNotReadyEventArgs::Create(); }),
+        Of<Varnel::UIFormOpenedEventArgs>(
+            "Varnel.UIFormOpenedEventArgs",
+            [] { return Varnel::UIFormOpenedEventArgs::Create(Varnel::EnumUIForm::UIMainForm, &Fx()); },
+            [](const Varnel::UIFormOpenedEventArgs& r) {
+                return r.OpenedUIForm == Varnel::EnumUIForm::UIMainForm;
+            }),
+        Of<DateChangedEventArgs>("DateChangedEventArgs", [] { return DateChangedEventArgs::Create(); }),
+        Of<DailyTaskUpdateEventArgs>("DailyTaskUpdateEventArgs",
+                                     [] { return DailyTaskUpdateEventArgs::Create(); }),
+        Of<ProduceFoodEventArgs>("ProduceFoodEventArgs", [] { return ProduceFoodEventArgs::Create(); }),
+        Of<Varnel::BattleCoinChangeEventArgs>(
+            "Varnel.BattleCoinChangeEventArgs",
+            [] { return Varnel::BattleCoinChangeEventArgs::Create(Varnel::BIorF(12), &Fx()); },
+            [](const Varnel::BattleCoinChangeEventArgs& r) { return r.CurrentCoinNumSum.f == 12.0f; }),
+        Of<Varnel::BattleFormBlankPositionEventArgs>(
+            "Varnel.BattleFormBlankPositionEventArgs",
+            [] { return Varnel::BattleFormBlankPositionEventArgs::Create(Fx().transform, Fx().transform); },
+            [](const Varnel::BattleFormBlankPositionEventArgs& r) {
+                return r.TopInfo.get() == Fx().transform && r.BottomInfo.get() == Fx().transform;
+            }),
+        Of<Varnel::BattleRedBottleChangeEventArgs>(
+            "Varnel.BattleRedBottleChangeEventArgs",
+            [] { return Varnel::BattleRedBottleChangeEventArgs::Create(7, &Fx()); },
+            [](const Varnel::BattleRedBottleChangeEventArgs& r) { return r.CurrentRedBottleNumSum == 7; }),
+        Of<Varnel::BattleSpeedUpBonusNumChangeEvent>(
+            "Varnel.BattleSpeedUpBonusNumChangeEvent",
+            [] { return Varnel::BattleSpeedUpBonusNumChangeEvent::Create(2.5f); },
+            [](const Varnel::BattleSpeedUpBonusNumChangeEvent& r) { return r.BonusNum == 2.5f; }),
+        Of<Varnel::BattlingFormUnitNumChangeEventArgs>(
+            "Varnel.BattlingFormUnitNumChangeEventArgs",
+            [] { return Varnel::BattlingFormUnitNumChangeEventArgs::Create(7, &Fx()); },
+            [](const Varnel::BattlingFormUnitNumChangeEventArgs& r) { return r.UnitNumAdded == 7; }),
+        Of<Varnel::BattlingFormUnlockNewUnitEventArgs>(
+            "Varnel.BattlingFormUnlockNewUnitEventArgs",
+            [] { return Varnel::BattlingFormUnlockNewUnitEventArgs::Create(7, &Fx()); },
+            [](const Varnel::BattlingFormUnlockNewUnitEventArgs& r) { return r.UnlockNum == 7; }),
+        Of<Varnel::BossLevelStateEventArgs>(
+            "Varnel.BossLevelStateEventArgs",
+            [] { return Varnel::BossLevelStateEventArgs::Create(true, &Fx()); },
+            [](const Varnel::BossLevelStateEventArgs& r) { return r.IsBegin == true; }),
+        Of<Varnel::ChangeLevelEventArgs>("Varnel.ChangeLevelEventArgs",
+                                         [] { return Varnel::ChangeLevelEventArgs::Create(&Fx()); }),
+        Of<Varnel::ChangeOurUnitNumEventArgs>(
+            "Varnel.ChangeOurUnitNumEventArgs",
+            [] { return Varnel::ChangeOurUnitNumEventArgs::Create(7, &Fx()); },
+            [](const Varnel::ChangeOurUnitNumEventArgs& r) { return r.OurUnitNumChangedNum == 7; }),
+        Of<Varnel::CoinDropEventArgs>(
+            "Varnel.CoinDropEventArgs",
+            [] {
+                return Varnel::CoinDropEventArgs::Create(Varnel::BIorF(12), plat::Vector2(1.0f, 2.0f), &Fx());
+            },
+            [](const Varnel::CoinDropEventArgs& r) {
+                return r.CoinNum.f == 12.0f && r.Position == plat::Vector2(1.0f, 2.0f);
+            }),
+        Of<Varnel::CoinUIChangeEventArgs>(
+            "Varnel.CoinUIChangeEventArgs",
+            [] {
+                return Varnel::CoinUIChangeEventArgs::Create(std::int64_t{9000000001},
+                                                             std::int64_t{9000000001}, true, true);
+            },
+            [](const Varnel::CoinUIChangeEventArgs& r) {
+                return r.FromCoinCount == 9000000001 && r.ToCoinCount == 9000000001 && r.IsFirst == true &&
+                       r.IsLast == true;
+            }),
+        Of<Varnel::DisplayRedPointEventArgs>("Varnel.DisplayRedPointEventArgs",
+                                             [] { return Varnel::DisplayRedPointEventArgs::Create(); }),
+        Of<Varnel::DungeonBattleLevelTitleChangeEventArgs>(
+            "Varnel.DungeonBattleLevelTitleChangeEventArgs",
+            [] {
+                return Varnel::DungeonBattleLevelTitleChangeEventArgs::Create(Varnel::Data::LevelType::Boss,
+                                                                              7, 7);
+            },
+            [](const Varnel::DungeonBattleLevelTitleChangeEventArgs& r) {
+                return r.LevelType == Varnel::Data::LevelType::Boss && r.CurrentLevel == 7 &&
+                       r.CurrentTier == 7;
+            }),
+        Of<Varnel::DungeonLevelEnemyDieEventArgs>(
+            "Varnel.DungeonLevelEnemyDieEventArgs",
+            [] { return Varnel::DungeonLevelEnemyDieEventArgs::Create(); }),
+        Of<Varnel::GameoverEventArgs>(
+            "Varnel.GameoverEventArgs",
+            [] { return Varnel::GameoverEventArgs::Create(Varnel::EnumGameOverType::Success, 7, &Fx()); },
+            [](const Varnel::GameoverEventArgs& r) {
+                return r.EnumGameOverType == Varnel::EnumGameOverType::Success && r.StarCount == 7;
+            }),
+        Of<Varnel::HoldUpFenceBallsComputeEventArgs>(
+            "Varnel.HoldUpFenceBallsComputeEventArgs",
+            [] { return Varnel::HoldUpFenceBallsComputeEventArgs::Create(7, 7, 7); },
+            [](const Varnel::HoldUpFenceBallsComputeEventArgs& r) {
+                return r.CurrentFenceId == 7 && r.HoldUpBallCapacity == 7 && r.HoldUpBallNumAdded == 7;
+            }),
+        Of<Varnel::IncreaseFenceMultipliterEventArgs>(
+            "Varnel.IncreaseFenceMultipliterEventArgs",
+            [] { return Varnel::IncreaseFenceMultipliterEventArgs::Create(7, 7); },
+            [](const Varnel::IncreaseFenceMultipliterEventArgs& r) {
+                return r.CurrentFenceId == 7 && r.MultiplierAdded == 7;
+            }),
+        Of<Varnel::KillEnemyUnitEventArgs>("Varnel.KillEnemyUnitEventArgs",
+                                           [] { return Varnel::KillEnemyUnitEventArgs::Create(&Fx()); }),
+        Of<Varnel::LevelUpEventArgs>("Varnel.LevelUpEventArgs",
+                                     [] { return Varnel::LevelUpEventArgs::Create(&Fx()); }),
+        Of<Varnel::LoadBossLevelEventArgs>(
+            "Varnel.LoadBossLevelEventArgs",
+            [] { return Varnel::LoadBossLevelEventArgs::Create(7, Varnel::Data::LevelType::Boss, 7, 7); },
+            [](const Varnel::LoadBossLevelEventArgs& r) {
+                return r.BossMainLineLevel == 7 && r.LevelType == Varnel::Data::LevelType::Boss &&
+                       r.Tier == 7 && r.LevelNum == 7;
+            }),
+        Of<Varnel::MainLineBattleLevelTitleChangeEventArgs>(
+            "Varnel.MainLineBattleLevelTitleChangeEventArgs",
+            [] { return Varnel::MainLineBattleLevelTitleChangeEventArgs::Create(7); },
+            [](const Varnel::MainLineBattleLevelTitleChangeEventArgs& r) { return r.CurrentLevel == 7; }),
+        Of<Varnel::PlayerDungeonKeyChangeEventArgs>(
+            "Varnel.PlayerDungeonKeyChangeEventArgs",
+            [] {
+                return Varnel::PlayerDungeonKeyChangeEventArgs::Create(std::int64_t{9000000001},
+                                                                       std::int64_t{9000000001}, &Fx());
+            },
+            [](const Varnel::PlayerDungeonKeyChangeEventArgs& r) {
+                return r.LastDiamond == 9000000001 && r.CurrentDiamond == 9000000001;
+            }),
+        Of<Varnel::PlayerRedBottleChangeEventArgs>(
+            "Varnel.PlayerRedBottleChangeEventArgs",
+            [] {
+                return Varnel::PlayerRedBottleChangeEventArgs::Create(std::int64_t{9000000001},
+                                                                      std::int64_t{9000000001}, &Fx());
+            },
+            [](const Varnel::PlayerRedBottleChangeEventArgs& r) {
+                return r.LastRedBottle == 9000000001 && r.CurrentRedBottle == 9000000001;
+            }),
+        Of<Varnel::RedBottleDropEventArgs>(
+            "Varnel.RedBottleDropEventArgs", [] { return Varnel::RedBottleDropEventArgs::Create(7, &Fx()); },
+            [](const Varnel::RedBottleDropEventArgs& r) { return r.RedBottleNum == 7; }),
+        Of<Varnel::RefreshBattleInfoEventArgs>(
+            "Varnel.RefreshBattleInfoEventArgs",
+            [] { return Varnel::RefreshBattleInfoEventArgs::Create(7, &Fx()); },
+            [](const Varnel::RefreshBattleInfoEventArgs& r) { return r.CurrentDefeatedEnemyCount == 7; }),
+        Of<Varnel::RefreshRedBottleEventArgs>(
+            "Varnel.RefreshRedBottleEventArgs",
+            [] { return Varnel::RefreshRedBottleEventArgs::Create(std::int64_t{9000000001}, &Fx()); },
+            [](const Varnel::RefreshRedBottleEventArgs& r) { return r.RedBottleCount == 9000000001; }),
+        Of<Varnel::RefreshRuneTreeEventArgs>("Varnel.RefreshRuneTreeEventArgs",
+                                             [] { return Varnel::RefreshRuneTreeEventArgs::Create(&Fx()); }),
+        Of<Varnel::RefreshSpeedUpButtonState>(
+            "Varnel.RefreshSpeedUpButtonState",
+            [] { return Varnel::RefreshSpeedUpButtonState::Create(&Fx()); }),
+        Of<Varnel::ResetBattleSpeedEventArgs>("Varnel.ResetBattleSpeedEventArgs",
+                                              [] { return Varnel::ResetBattleSpeedEventArgs::Create(); }),
+        Of<Varnel::RewardVideoLoadEventArgs>(
+            "Varnel.RewardVideoLoadEventArgs",
+            [] { return Varnel::RewardVideoLoadEventArgs::Create(true, &Fx()); },
+            [](const Varnel::RewardVideoLoadEventArgs& r) { return r.LoadFlag == true; }),
+        Of<Varnel::ShopFormTogglesEventArgs>(
+            "Varnel.ShopFormTogglesEventArgs",
+            [] { return Varnel::ShopFormTogglesEventArgs::Create(7, &Fx()); },
+            [](const Varnel::ShopFormTogglesEventArgs& r) { return r.index == 7; }),
+        Of<Varnel::TextAppearEventArgs>(
+            "Varnel.TextAppearEventArgs",
+            [] {
+                return Varnel::TextAppearEventArgs::Create(Varnel::Data::EnumEffectType::Defense,
+                                                           plat::Vector2(1.0f, 2.0f), &Fx());
+            },
+            [](const Varnel::TextAppearEventArgs& r) {
+                return r.EffectType == Varnel::Data::EnumEffectType::Defense &&
+                       r.Position == plat::Vector2(1.0f, 2.0f);
+            }),
+        Of<Varnel::TriggerGuideEventArgs>(
+            "Varnel.TriggerGuideEventArgs", [] { return Varnel::TriggerGuideEventArgs::Create(7, &Fx()); },
+            [](const Varnel::TriggerGuideEventArgs& r) { return r.GuideGroupId == 7; }),
+        Of<Varnel::UIMainGuideCheckEventArgs>(
+            "Varnel.UIMainGuideCheckEventArgs",
+            [] { return Varnel::UIMainGuideCheckEventArgs::Create(&Fx()); }),
+        Of<Varnel::UseSkillEventArgs>(
+            "Varnel.UseSkillEventArgs", [] { return Varnel::UseSkillEventArgs::Create(7, &Fx()); },
+            [](const Varnel::UseSkillEventArgs& r) { return r.SkillIndex == 7; }),
     };
     return rows;
 }

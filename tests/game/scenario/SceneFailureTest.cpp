@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "GameProcess.h"
 #include "platform/framework/setting/SettingStore.h"
 
 namespace fs = std::filesystem;
@@ -30,18 +26,12 @@ TEST(SceneFailure, AStartWithTheGameSceneDeletedShowsTheErrorAndExitsNonZeroHead
         settings.SetBool("Agreement", true);
         ASSERT_TRUE(settings.Save());
     }
-    fs::path logFile = base / "run.log";
-    std::string command = std::string("LC_ALL=C LANG=C '") + VARNEL_EXECUTABLE +
-                          "' --headless --seed 7 --log-level info --frames 3000 --user-dir '" +
-                          user.string() + "' --content '" + content.string() + "' --screenshot-dir '" +
-                          shots.string() + "' > '" + logFile.string() + "' 2>&1";
-    int status = std::system(command.c_str());
-    std::stringstream log;
-    log << std::ifstream(logFile).rdbuf();
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 4) << log.str();
-    EXPECT_NE(log.str().find("Load scene 'Assets/GameMain/Scenes/Game/Game.scene' failure"),
-              std::string::npos)
-        << log.str();
+    GameProcess run =
+        GameProcess::Run("--seed 7 --frames 3000 --user-dir '" + user.string() + "' --content '" +
+                             content.string() + "' --screenshot-dir '" + shots.string() + "'",
+                         base / "run.log");
+    EXPECT_EQ(run.exitCode, 4) << run.log;
+    EXPECT_NE(run.log.find("Load scene 'Assets/GameMain/Scenes/Game/Game.scene' failure"), std::string::npos)
+        << run.log;
     EXPECT_TRUE(fs::exists(shots / "last.png")) << "the loading window with the error, for a look";
 }

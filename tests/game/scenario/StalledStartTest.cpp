@@ -2,13 +2,11 @@
 // and headless with the load-failure code.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 
+#include "GameProcess.h"
 #include "platform/framework/setting/SettingStore.h"
 #include "support/TestFiles.h"
 
@@ -47,18 +45,12 @@ TEST(StalledStart, EachBrokenStartShowsItsErrorAndEndsAHeadlessRunWithCodeFour) 
             settings.SetBool("Agreement", true);
             ASSERT_TRUE(settings.Save());
         }
-        fs::path logFile = base / "run.log";
-        std::string command = std::string("LC_ALL=C LANG=C '") + VARNEL_EXECUTABLE +
-                              "' --headless --seed 7 --log-level info --frames 3000 --user-dir '" +
-                              user.string() + "' --content '" + content.string() + "' > '" +
-                              logFile.string() + "' 2>&1";
-        int status = std::system(command.c_str());
-        std::string log = ReadFileBytes(logFile);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 4) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
-        EXPECT_NE(log.find(c.said), std::string::npos)
-            << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
-        EXPECT_LT(log.find("Stopping after"), log.size());
+        GameProcess run = GameProcess::Run(
+            "--seed 7 --frames 3000 --user-dir '" + user.string() + "' --content '" + content.string() + "'",
+            base / "run.log");
+        EXPECT_EQ(run.exitCode, 4) << run.Tail();
+        EXPECT_NE(run.log.find(c.said), std::string::npos) << run.Tail();
+        EXPECT_LT(run.log.find("Stopping after"), run.log.size());
         fs::remove_all(base);
     }
 }

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "GameProcess.h"
 
 // Runs the real game headless on the staged content, as a player's machine would, with an autoplay
 // script from tests/autoplay; answers the exit code and the log.
@@ -22,19 +19,14 @@ struct GameRun {
         namespace fs = std::filesystem;
         fs::path logFile = userDir.parent_path() /
                            (userDir.filename().string() + "-" + fs::path(script).stem().string() + ".log");
-        // A fixed locale, so that a fresh start picks the same language on every machine.
-        std::string command = std::string("LC_ALL=C LANG=C '") + VARNEL_EXECUTABLE +
-                              "' --headless --seed 7 --log-level info --user-dir '" + userDir.string() +
-                              "' --content '" + VARNEL_CONTENT_DIR + "' --autoplay '" + VARNEL_SOURCE_DIR +
-                              "/tests/autoplay/" + script + "' --screenshot-dir '" + screenshots.string() +
-                              "' --frames 20000 " + extraOptions + " > '" + logFile.string() + "' 2>&1";
+        GameProcess process = GameProcess::Run(
+            "--seed 7 --user-dir '" + userDir.string() + "' --content '" + VARNEL_CONTENT_DIR + "' --autoplay '" +
+                VARNEL_SOURCE_DIR + "/tests/autoplay/" + script + "' --screenshot-dir '" + screenshots.string() +
+                "' --frames 20000 " + extraOptions,
+            logFile);
         GameRun run;
-        int status = std::system(command.c_str());
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(logFile);
-        std::stringstream text;
-        text << in.rdbuf();
-        run.log = text.str();
+        run.exitCode = process.exitCode;
+        run.log = std::move(process.log);
         return run;
     }
 };

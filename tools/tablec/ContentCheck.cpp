@@ -409,20 +409,44 @@ private:
     std::vector<std::string>& m_errors;
 };
 
+// The id joins: a cell of `column` in `table` names a row of `target` (0 or less names none when
+// `zeroIsNone`).
+struct JoinRule {
+    const char* table;
+    const char* column;
+    const char* target;
+    const char* what;
+    bool zeroIsNone = false;
+};
+const JoinRule kJoinRules[] = {
+    {"Entity", "AssetId", "AssetsPath", "asset"},
+    {"Item", "AssetId", "AssetsPath", "asset"},
+    {"Scene", "AssetId", "AssetsPath", "asset"},
+    {"Sound", "AssetId", "AssetsPath", "asset"},
+    {"UIForm", "AssetId", "AssetsPath", "asset"},
+    {"Entity", "EntityGroupId", "EntityGroup", "entity group"},
+    {"Item", "ItemGroupId", "ItemGroup", "item group"},
+    {"EntityGroup", "PoolParamId", "PoolParam", "pool parameter"},
+    {"ItemGroup", "PoolParamId", "PoolParam", "pool parameter"},
+    {"Sound", "SoundGroupId", "SoundGroup", "sound group"},
+    {"Sound", "SoundPlayParamId", "SoundPlayParam", "sound play parameter"},
+    {"UIForm", "UIGroupId", "UIGroup", "UI group"},
+    {"Charactor", "EntityId", "Entity", "entity"},
+    {"Charactor", "BallisticEntityId", "Entity", "entity", true},
+    {"Monster", "EntityId", "Entity", "entity"},
+    {"Monster", "BallisticEntityId", "Entity", "entity", true},
+    {"Charactor", "UltimateCard", "Card", "card"},
+    {"Equip", "SuitId", "EquipSuit", "suit"},
+    {"DiverLevel", "AttributeType", "Attribute", "attribute"},
+};
+
 void Checker::Run() {
     for (const auto& schema : Varnel::DataTableSchemas::All())
         if (!tables.count(schema.tableName)) FailTable(schema.tableName, "the table source is missing");
 
+    for (const JoinRule& rule : kJoinRules) Joins(rule.table, rule.column, Ids(rule.target), rule.what, rule.zeroIsNone);
+
     // Framework tables.
-    std::set<int> assets = Ids("AssetsPath");
-    for (auto* t : {"Entity", "Item", "Scene", "Sound", "UIForm"}) Joins(t, "AssetId", assets, "asset");
-    Joins("Entity", "EntityGroupId", Ids("EntityGroup"), "entity group");
-    Joins("Item", "ItemGroupId", Ids("ItemGroup"), "item group");
-    Joins("EntityGroup", "PoolParamId", Ids("PoolParam"), "pool parameter");
-    Joins("ItemGroup", "PoolParamId", Ids("PoolParam"), "pool parameter");
-    Joins("Sound", "SoundGroupId", Ids("SoundGroup"), "sound group");
-    Joins("Sound", "SoundPlayParamId", Ids("SoundPlayParam"), "sound play parameter");
-    Joins("UIForm", "UIGroupId", Ids("UIGroup"), "UI group");
     Requires("Scene", kScenes, "scene");
     Requires("UIForm", kScreens, "screen");
     Requires("Sound", kSoundIds, "sound");
@@ -443,11 +467,6 @@ void Checker::Run() {
     // Heroes, monsters, cards, skills.
     std::set<int> entities = Ids("Entity"), cards = Ids("Card"), skills = Ids("Skill");
     std::set<std::string> sounds = Strings("Sound", "Name");
-    Joins("Charactor", "EntityId", entities, "entity");
-    Joins("Charactor", "BallisticEntityId", entities, "entity", true);
-    Joins("Monster", "EntityId", entities, "entity");
-    Joins("Monster", "BallisticEntityId", entities, "entity", true);
-    Joins("Charactor", "UltimateCard", cards, "card");
     ForEach("Charactor", "PetId", [&](const Cell& c) {
         if (c.AsInt() > 0 && !entities.count(Other(c, "PetEntityId").AsInt()))
             Fail(Other(c, "PetEntityId"), "a hero with a pet needs the pet's entity");
@@ -625,8 +644,7 @@ void Checker::Run() {
     });
 
     // Equipment.
-    std::set<int> suits = Ids("EquipSuit"), qualityAttributes = Ids("EquipQualityAttr");
-    Joins("Equip", "SuitId", suits, "suit");
+    std::set<int> qualityAttributes = Ids("EquipQualityAttr");
     ForEach("Equip", "Part", [&](const Cell& c) {
         if (!kParts.count(c.AsString())) Fail(c, fmt::format("'{}' is no equipment part", c.AsString()));
     });
@@ -686,7 +704,6 @@ void Checker::Run() {
     ForEach("Workshop", "ValueFormat", [&](const Cell& c) {
         if (c.AsString().find("(v)") == std::string::npos) Fail(c, "the value format holds (v)");
     });
-    Joins("DiverLevel", "AttributeType", Ids("Attribute"), "attribute");
     std::set<int> playerLevels = Ids("Level");
     const int topLevel = playerLevels.empty() ? 0 : *playerLevels.rbegin();
     ForEach("DiverLevel", "UnlockLevel", [&](const Cell& c) {

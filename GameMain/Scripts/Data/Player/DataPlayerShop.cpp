@@ -36,7 +36,9 @@ ClaimType DataPlayer::GetShopItemClaimType(const ShopItemInfoBase& info) const {
     return ClaimType::None;
 }
 
-void DataPlayer::ClaimShopItem(const ProfileTables::ShopItemRow& shopItemData, std::function<void()>) {
+// `answered` runs once the claim is settled, a video's answer included, so that a caller can hold its ad
+// button until then.
+void DataPlayer::ClaimShopItem(const ProfileTables::ShopItemRow& shopItemData, std::function<void()> answered) {
     auto info = GetShopItemInfo(shopItemData.Id);
     switch (GetShopItemClaimType(*info)) {
         case ClaimType::Free:
@@ -46,18 +48,21 @@ void DataPlayer::ClaimShopItem(const ProfileTables::ShopItemRow& shopItemData, s
         case ClaimType::Ad:
             WatchAd(
                 shopItemData.TaponId,
-                [this, info, shopItemData](EnumWatchAdType) {
+                [this, info, shopItemData, answered](EnumWatchAdType) {
                     info->ClaimTodayAd();
                     OnClaimShopItemEnd(shopItemData, true);
+                    if (answered) answered();
                 },
-                nullptr);
-            break;
+                [answered] {
+                    if (answered) answered();
+                });
+            return;
         case ClaimType::Diamond: {
             int price = 0;
             if (!ParseInt(shopItemData.Price, price)) {
                 plat::Console::LogError("Shop item {} has the price '{}', which is no integer",
                                         shopItemData.Id, shopItemData.Price);
-                return;
+                break;
             }
             TryCostDiamond(price, shopItemData);
             break;
@@ -66,6 +71,7 @@ void DataPlayer::ClaimShopItem(const ProfileTables::ShopItemRow& shopItemData, s
             plat::Console::LogError("Xxx");
             break;
     }
+    if (answered) answered();
 }
 
 void DataPlayer::TryCostDiamond(int costCount, const ProfileTables::ShopItemRow& shopItemData) {

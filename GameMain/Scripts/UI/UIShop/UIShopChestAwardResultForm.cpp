@@ -1,0 +1,7 @@
+#include "GameMain/Scripts/UI/UIShop/UIShopChestAwardResultForm.h"
+
+namespace Varnel {
+
+PLAT_REGISTER_COMPONENT(UIShopChestAwardResultForm);
+
+}  // namespace Varnel

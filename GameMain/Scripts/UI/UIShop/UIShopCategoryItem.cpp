@@ -121,6 +121,8 @@ UIShopItem* UIShopCategoryItem::Clone(plat::GameObject* cellTemplate, bool setDa
         return nullptr;
     }
     plat::GameObject* clone = plat::GameObject::Instantiate(cellTemplate);
+    // Named after the shop id, so that scripts and tests can find the cell.
+    clone->SetName("shop_" + std::to_string(info->shopItemId));
     clone->SetActive(true);
     auto* cell = clone->GetComponent<UIShopItem>();
     if (!cell) {
@@ -150,6 +152,7 @@ UIShopItem* UIShopCategoryItem::CreateUIShopItem(const std::shared_ptr<Data::Sho
 plat::Transform* UIShopCategoryItem::GetItemParent() {
     if (itemParents.empty() || itemParents.back()->childCount() > 2) {
         plat::GameObject* row = plat::GameObject::Instantiate(uiShopItemParent.get());
+        row->SetName("row_" + std::to_string(itemParents.size()));
         row->SetActive(true);
         row->transform()->SetParent(categoryContent ? categoryContent->transform() : transform(), false);
         row->transform()->SetAsLastSibling();

@@ -108,6 +108,7 @@ void UIShopForm::CreateShopCategoryItems() {
     // The row with the lowest id gets no section.
     for (size_t i = 1; i < rows.size(); ++i) {
         plat::GameObject* clone = plat::GameObject::Instantiate(uiShopCategoryItem.get());
+        clone->SetName("section_" + std::to_string(rows[i]->Id()));
         clone->SetActive(true);
         auto* section = clone->GetComponent<UIShopCategoryItem>();
         if (!section) {
@@ -168,15 +169,15 @@ int UIShopForm::ReadCount(const plat::Handle<plat::InputField>& input) const {
 // live elsewhere in the profile.
 void UIShopForm::AddRareKeys() {
     if (int n = ReadCount(rareKeyCount); n != 0 && dataPlayer && DevTools::Enabled())
-        dataPlayer->AddItem(EnumItemType::RareKey, n);
+        dataPlayer->AddItem(Data::EnumItemType::RareKey, n);
 }
 void UIShopForm::AddEpicKeys() {
     if (int n = ReadCount(epicKeyCount); n != 0 && dataPlayer && DevTools::Enabled())
-        dataPlayer->AddItem(EnumItemType::EpicKey, n);
+        dataPlayer->AddItem(Data::EnumItemType::EpicKey, n);
 }
 void UIShopForm::AddAdTickets() {
     if (int n = ReadCount(adTicketCount); n != 0 && dataPlayer && DevTools::Enabled())
-        dataPlayer->AddItem(EnumItemType::AdTicket, n);
+        dataPlayer->AddItem(Data::EnumItemType::AdTicket, n);
 }
 void UIShopForm::AddCoins() {
     ReadCount(coinCount);  // adds nothing

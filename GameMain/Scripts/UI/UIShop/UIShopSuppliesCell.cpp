@@ -93,12 +93,12 @@ void UIShopSuppliesCell::OnPlayerItemChange(void*, plat::GameEventArgs&) {
 // One counter serves both chests (the saved profile keeps one); only the epic chest counts it down, so only
 // the epic chest's GuaranteeTimes may seed it.
 bool UIShopSuppliesCell::CountsGuarantee() const {
-    return keyKind == EnumItemType::EpicKey;
+    return keyKind == Data::EnumItemType::EpicKey;
 }
 
 int UIShopSuppliesCell::KeysHeld() const {
     if (!dataPlayer) return 0;
-    return keyKind == EnumItemType::RareKey ? dataPlayer->userData->rareKey : dataPlayer->userData->epicKey;
+    return keyKind == Data::EnumItemType::RareKey ? dataPlayer->userData->rareKey : dataPlayer->userData->epicKey;
 }
 
 int UIShopSuppliesCell::GetOpenChestNum() const {
@@ -121,13 +121,13 @@ void UIShopSuppliesCell::ShowSplliesChestInfo() {
         icon->SetSprite(sprite ? SpriteLoadManage::Sprite(sprite->first, sprite->second) : nullptr);
     }
     claimTimeSpan = chestData->AdCD();
-    const bool rare = keyKind == EnumItemType::RareKey;
+    const bool rare = keyKind == Data::EnumItemType::RareKey;
     SetSprite(topIcon.get(), rare ? "ui_shop_chest_4" : "ui_shop_chest_7");
     SetSprite(bottomIcon.get(), rare ? "ui_shop_chest_5" : "ui_shop_chest_8");
     SetSprite(bg.get(), rare ? "ui_shop_chest_1" : "ui_shop_chest_2");
     SetSprite(adBtnImage.get(), rare ? "ui_shop_chest_3_1" : "ui_shop_chest_3_3");
 
-    if (keyKind == EnumItemType::EpicKey) {
+    if (keyKind == Data::EnumItemType::EpicKey) {
         Kit::SetText(remarkDesc.get(), plat::NetFormat(chestData->Desc(), shopChestGuaranteeTimes));
     } else if (rare) {
         Kit::SetText(remarkDesc.get(), chestData->Desc());
@@ -213,7 +213,7 @@ void UIShopSuppliesCell::OnClickKeyBtn() {
     const int n = GetOpenChestNum();
     if (n <= 0) return;
     GiveEquips(GetRandomEquip(n));
-    if (keyKind == EnumItemType::RareKey) {
+    if (keyKind == Data::EnumItemType::RareKey) {
         dataPlayer->AddRareKey(-n, "OpenChest");
     } else {
         dataPlayer->AddEpicKey(-n, "OpenChest");

@@ -60,7 +60,7 @@ private:
 
     std::shared_ptr<Data::ShopChestInfo> shopChestInfo;
     std::shared_ptr<Data::ChestData> chestData;
-    EnumItemType keyKind = EnumItemType::RareKey;
+    Data::EnumItemType keyKind = Data::EnumItemType::RareKey;
     int keysNeeded = 1;
     bool adClaimed = false;
     bool m_adPending = false;

@@ -8,7 +8,6 @@
 #include "GameMain/Scripts/Data/Equip/DataEquip.h"
 #include "GameMain/Scripts/Data/EquipQuality/DataEquipQuality.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
-#include "GameMain/Scripts/Data/Shop/DataShopCategory.h"
 #include "GameMain/Scripts/Definition/EnumSound.h"
 #include "GameMain/Scripts/Event/DailyShopItemBoughtEventArgs.h"
 #include "GameMain/Scripts/Event/UserBuyShopItemEventArgs.h"
@@ -237,14 +236,11 @@ std::string UIAwardForm::Grant(const Data::ItemInfo& info) {
         player->AddReward(info.enumItemType, info.count.f, randomHeroId);
     }
 
-    if (auto* categories = FindData<Data::DataShopCategory>()) {
-        if (auto daily = categories->GetShopCategoryData(DailyShopCategoryId)) {
-            const auto& ids = daily->ItemId();
-            if (std::find(ids.begin(), ids.end(), shopItemId) != ids.end()) {
-                user.dailyShopItemBuyDic.Set(shopItemId, true);
-                FireEvent(DailyShopItemBoughtEventArgs::Create(shopItemId));
-            }
-        }
+    // The mark goes on what the daily shop drew today, so that no drawn offer can be bought twice a day.
+    const auto& drawn = user.dailyShopItemIds;
+    if (std::find(drawn.begin(), drawn.end(), shopItemId) != drawn.end()) {
+        user.dailyShopItemBuyDic.Set(shopItemId, true);
+        FireEvent(DailyShopItemBoughtEventArgs::Create(shopItemId));
     }
     return title;
 }

@@ -31,7 +31,6 @@ class UIAwardForm : public UGuiFormEx, public plat::IPointerClickHandler {
 public:
     static constexpr int KeyChestShopItemA = 9001;
     static constexpr int KeyChestShopItemB = 9002;
-    static constexpr int DailyShopCategoryId = 4;
 
     void OnInit(void* userData) override;
     void OnOpen(void* userData) override;

@@ -3,6 +3,7 @@
 #include "GameMain/Scripts/Utility/UIBehavior.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/ui/Image.h"
 
 namespace Varnel {
 
@@ -19,6 +20,12 @@ public:
     }
     static void SetActive(const plat::Handle<plat::GameObject>& go, bool active) {
         if (plat::GameObject* g = go.get()) g->SetActive(active);
+    }
+    // An image without a sprite would draw a blank box: it is hidden instead.
+    static void ShowSprite(plat::Image* image, const plat::Sprite* sprite) {
+        if (!image) return;
+        image->SetSprite(sprite);
+        image->gameObject()->SetActive(sprite != nullptr);
     }
 };
 

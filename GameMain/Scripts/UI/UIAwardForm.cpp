@@ -257,7 +257,7 @@ void UIAwardForm::ShowHeroCell(int heroId, bool unlockBar) {
     auto& user = *player->userData;
     auto hero = characters->GetCharacterData(heroId);
     if (plat::Image* icon = heroIcon.get())
-        icon->SetSprite(hero ? SpriteLoadManage::Sprite("UnitIcon", hero->UnitIcon()) : nullptr);
+        FormLookup::ShowSprite(icon, hero ? SpriteLoadManage::Sprite("UnitIcon", hero->UnitIcon()) : nullptr);
     const int* levelFound = user.heroLevelDic.Find(heroId);
     int level = levelFound ? *levelFound : 1;
     if (plat::Text* t = LevelText.get()) t->SetText(plat::NetFormat("LV.{0}", level));
@@ -306,9 +306,10 @@ void UIAwardForm::ShowPicture(const Data::ItemInfo& info) {
         auto row = chest && equips ? equips->GetEquipData(chest->id) : nullptr;
         auto quality = chest && qualities ? qualities->GetEquipQualityData(chest->quality) : nullptr;
         if (plat::Image* bg = equipBg.get())
-            bg->SetSprite(quality ? SpriteLoadManage::Sprite("Equip", quality->Icon()) : nullptr);
+            FormLookup::ShowSprite(bg,
+                                   quality ? SpriteLoadManage::Sprite("Equip", quality->Icon()) : nullptr);
         if (plat::Image* icon = equipIcon.get())
-            icon->SetSprite(row ? SpriteLoadManage::Sprite("Equip", row->Icon()) : nullptr);
+            FormLookup::ShowSprite(icon, row ? SpriteLoadManage::Sprite("Equip", row->Icon()) : nullptr);
         return;
     }
     FormLookup::SetActive(heroCell, false);
@@ -317,7 +318,8 @@ void UIAwardForm::ShowPicture(const Data::ItemInfo& info) {
     auto* player = FindData<Data::DataPlayer>();
     auto sprite = player ? player->GetSprite(info.enumItemType) : std::nullopt;
     if (plat::Image* image = rewardIconImage.get())
-        image->SetSprite(sprite ? SpriteLoadManage::Sprite(sprite->first, sprite->second) : nullptr);
+        FormLookup::ShowSprite(image,
+                               sprite ? SpriteLoadManage::Sprite(sprite->first, sprite->second) : nullptr);
 }
 
 }  // namespace Varnel

@@ -72,7 +72,7 @@ void UIChapterChestResultForm::OnOpen(void* userData) {
         plat::Log::Error("UIChapterChestResultForm: chest type {} is not a coin, gem or key chest.",
                          static_cast<int>(type));
     } else {
-        if (plat::Image* image = RewardIcon.get()) image->SetSprite(SpriteLoadManage::Sprite("Shop", icon));
+        FormLookup::ShowSprite(RewardIcon.get(), SpriteLoadManage::Sprite("Shop", icon));
         if (auto* player = FindData<Data::DataPlayer>()) {
             switch (type) {
                 case WaveChestType::Coin:

@@ -41,8 +41,8 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
 #include "platform/framework/event/EventPool.h"
-#include "platform/framework/ui/UIModule.h"
 #include "platform/framework/sound/SoundModule.h"
+#include "platform/framework/ui/UIModule.h"
 
 namespace Varnel {
 
@@ -317,9 +317,9 @@ void UIMainForm::RefreshCounters() {
 void UIMainForm::RefreshHeroInfo() {
     if (!m_dataPlayer) return;
     auto& user = *m_dataPlayer->userData;
-    if (plat::Image* icon = heroIcon.get())
-        icon->SetSprite(
-            SpriteLoadManage::Sprite("UnitIcon", plat::NetFormat("ui_unit_{0}", user.currentUnitId)));
+    FormLookup::ShowSprite(
+        heroIcon.get(),
+        SpriteLoadManage::Sprite("UnitIcon", plat::NetFormat("ui_unit_{0}", user.currentUnitId)));
     if (!m_dataLevel) return;
     LevelProgress progress = ComputeLevel(user.playerLevel, user.exp, m_dataLevel->GetPlayerLevelExpDic());
     if (plat::Transform* fill = levelFill.get()) {

@@ -18,10 +18,10 @@
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/framework/event/EventPool.h"
-#include "platform/framework/setting/SettingManager.h"
-#include "platform/framework/ui/UIModule.h"
 #include "platform/framework/localization/LocalizationPackage.h"
+#include "platform/framework/setting/SettingManager.h"
 #include "platform/framework/sound/SoundModule.h"
+#include "platform/framework/ui/UIModule.h"
 #include "platform/framework/web/UrlOpener.h"
 
 namespace Varnel {

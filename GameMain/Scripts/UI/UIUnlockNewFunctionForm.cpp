@@ -69,8 +69,7 @@ void UIUnlockNewFunctionForm::OnOpen(void* userData) {
         m_toggle = param->MainFormToggle;
     }
     const char* icon = IconOf(m_function);
-    if (plat::Image* image = UpgradeIcon.get())
-        image->SetSprite(*icon ? SpriteLoadManage::Sprite("MainForm", icon) : nullptr);
+    FormLookup::ShowSprite(UpgradeIcon.get(), *icon ? SpriteLoadManage::Sprite("MainForm", icon) : nullptr);
     int nameWord = NameWordOf(m_function);
     std::string name = nameWord ? UIText::Word(static_cast<WordIDs>(nameWord)) : std::string();
     UIText::Set(UnlockText.get(),

@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 
 #include "GameMain/Scripts/Data/Player/ProfileSaveFile.h"
+#include "GameMain/Scripts/Event/FreshMainUIEventArgs.h"
 #include "GameMain/Scripts/Event/UserBuyShopItemEventArgs.h"
 #include "GameMain/Scripts/Localization/SupportedLanguages.h"
 #include "GameMain/Scripts/UI/UIAwardForm.h"
 #include "GameMain/Scripts/UI/UIChapterChestResultForm.h"
 #include "GameMain/Scripts/UI/UIItem/UIItemsFlyForm.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UIChapterChestResultParam.h"
+#include "GameMain/Scripts/UI/UIOpenParam/UIItemGoodsParam.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UIItemsFlyParam.h"
+#include "GameMain/Scripts/UI/UIOpenParam/UILevelUpParam.h"
+#include "GameMain/Scripts/UI/UIOpenParam/UIRewardPopupParam.h"
+#include "GameMain/Scripts/UI/UIRewardPopupForm.h"
 #include "GameMain/Scripts/UI/UISettingForm.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
 #include "game/ui/InProcessGame.h"
 #include "platform/core/Paths.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/framework/localization/LocalizationPackage.h"
@@ -261,5 +267,62 @@ TEST(ChapterChestInProcess, GrantsAtOpenAndTruncatesGems) {
         EXPECT_EQ(InProcessGame::Player()->userData->gem, 2);
         EXPECT_EQ(InProcessGame::Player()->userData->epicKey, 3);
     });
+    EXPECT_EQ(game.Play(), 0) << game.failure;
+}
+
+// The level-up popup fills its bar one real second after opening, also with the game's time frozen; the
+// reward list shows each entry as an item widget at scale 1.6, fires FreshMainUIEventArgs once and calls
+// its callback once at closing.
+TEST(PopupsInProcess, LevelUpFillOnRealTimeAndTheRewardList) {
+    InProcessGame game("popups");
+    game.Do("level up", [] {
+        plat::MainLoop::Current()->SetTimeScale(0);
+        UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UILevelUpForm, UILevelUpParam::Create(50, 200));
+    });
+    game.WaitForForm(EnumUIForm::UILevelUpForm);
+    game.Do("not yet", [] {
+        auto* form = InProcessGame::Open(EnumUIForm::UILevelUpForm);
+        EXPECT_EQ(form->gameObject()->GetComponent<UIBehavior>()->FindImage("Fill")->fillAmount(), 0.0f);
+    });
+    game.Wait(65);
+    game.Do("filled", [&game] {
+        auto* form = InProcessGame::Open(EnumUIForm::UILevelUpForm);
+        EXPECT_FLOAT_EQ(form->gameObject()->GetComponent<UIBehavior>()->FindImage("Fill")->fillAmount(),
+                        0.25f);
+        game.Screenshot("level-up");
+        plat::MainLoop::Current()->SetTimeScale(1);
+        UIExtension::CloseUIForm(form);
+    });
+    auto closed = std::make_shared<int>(0);
+    game.Do("rewards", [&game, closed] {
+        game.Count(FreshMainUIEventArgs::EventId);
+        std::vector<UIItemGoodsParam*> goods = {UIItemGoodsParam::Create(1, 12500, 1, 0),
+                                                UIItemGoodsParam::Create(1101, 1, 2, 3),
+                                                UIItemGoodsParam::Create(99999, 7, 9, 0)};
+        UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIRewardPopupForm,
+                                UIRewardPopupParam::Create(goods, [closed] { ++*closed; }));
+    });
+    game.WaitForForm(EnumUIForm::UIRewardPopupForm);
+    game.Wait(10);
+    game.Do("three widgets", [&game] {
+        auto* form = InProcessGame::Open(EnumUIForm::UIRewardPopupForm);
+        plat::Transform* node = form->gameObject()->GetComponent<UIBehavior>()->FindTransForm("rewards_node");
+        ASSERT_EQ(node->childCount(), 3);
+        EXPECT_EQ(game.counts[FreshMainUIEventArgs::EventId], 1);
+        auto text = [node](int i, const char* name) {
+            return node->GetChild(i)->FindDeep(name)->gameObject();
+        };
+        EXPECT_FLOAT_EQ(node->GetChild(0)->localScale().x, UIRewardPopupForm::WidgetScale);
+        EXPECT_EQ(text(0, "num_text")->GetComponent<plat::Text>()->text(), "x12.5K");
+        EXPECT_FALSE(text(1, "num_text")->activeSelf()) << "equipment shows its level, not a count";
+        EXPECT_TRUE(text(1, "level_text")->activeSelf());
+        EXPECT_EQ(text(1, "level_text")->GetComponent<plat::Text>()->text(), "Lv.3");
+        EXPECT_EQ(text(2, "icon")->GetComponent<plat::Image>()->sprite(), nullptr)
+            << "an unknown row looks neutral";
+        game.Screenshot("reward-popup");
+        dynamic_cast<UIRewardPopupForm*>(form)->OnCloseBtnClick();
+    });
+    game.Until("closed", [] { return InProcessGame::Open(EnumUIForm::UIRewardPopupForm) == nullptr; });
+    game.Do("callback once", [closed] { EXPECT_EQ(*closed, 1); });
     EXPECT_EQ(game.Play(), 0) << game.failure;
 }

@@ -25,6 +25,10 @@ void SetActive(plat::Component* c, bool active) {
 void SetSprite(plat::Image* image, const std::string& atlas, const std::string& name) {
     if (image) image->SetSprite(name.empty() ? nullptr : SpriteLoadManage::Sprite(atlas, name));
 }
+// The icon and the frame: hidden when there is no sprite for them.
+void ShowSprite(plat::Image* image, const std::string& atlas, const std::string& name) {
+    FormLookup::ShowSprite(image, name.empty() ? nullptr : SpriteLoadManage::Sprite(atlas, name));
+}
 
 }  // namespace
 
@@ -63,15 +67,15 @@ void UIItemGoods::OnShow(void* userData) {
     if (!goods) {
         // A neutral look: no icon, no frame, the count only.
         plat::Log::Error("UIItemGoods: no goods row {}.", m_param->GoodsId);
-        SetSprite(icon.get(), "", "");
-        SetSprite(item_bg.get(), "", "");
+        ShowSprite(icon.get(), "", "");
+        ShowSprite(item_bg.get(), "", "");
         if (plat::Text* t = num_text.get()) t->SetText("x" + IntStringUtility::IntToString(m_param->Num));
         return;
     }
-    SetSprite(icon.get(), goods->Atlas(), goods->Icon());
+    ShowSprite(icon.get(), goods->Atlas(), goods->Icon());
     if (plat::Text* t = num_text.get()) t->SetText("x" + IntStringUtility::IntToString(m_param->Num));
     SetActive(item_bg.get(), true);
-    SetSprite(item_bg.get(), "Equip", goods->QualityIcon(m_param->Quality));
+    ShowSprite(item_bg.get(), "Equip", goods->QualityIcon(m_param->Quality));
     if (type_bg.get()) SetSprite(type_bg.get(), "Equip", goods->QualityTypeIcon(m_param->Quality));
     const int type = goods->EnumType();
     if (type == 101) {
@@ -87,7 +91,7 @@ void UIItemGoods::OnShow(void* userData) {
                   : type == 104 ? "zb_zuoqiicon"
                                 : "zb_pifuicon");
     } else if (goods->Id() >= 95 && goods->Id() <= 100) {
-        SetSprite(item_bg.get(), "Icons", "zhuangbeisuipian");
+        ShowSprite(item_bg.get(), "Icons", "zhuangbeisuipian");
     }
 }
 

@@ -1,25 +1,38 @@
-// The ball board's cost per fixed step: our engine layer (objects, components, callbacks) against the same
-// bodies and sensors in a plain Chipmunk2D space, and the same scene in a plain Box2D 2.4 world.
+// The ball board's cost per fixed step on the game's own board: the first board template (walls, floor,
+// pegs, every fence with its posts, the cup) and the game's ball template, run by our engine layer, and the
+// same shapes in a plain Chipmunk2D space and in a plain Box2D 2.4 world. More balls than one board holds
+// get more copies of the board side by side (about 1,000 balls each), so the density stays the game's.
 //
-// The scene: walls, a funnel, rows of static pegs, kinematic trigger fences sweeping side to side (a
-// falling ball entering one is multiplied into k balls, capped at the target count), and a cup trigger at
-// the bottom that removes every ball falling out of it. A spawner at the top keeps the live count at the
-// target, so every measured step sees about N live, colliding balls.
+// Game rules kept in all three: a falling ball entering a multiplier or moving fence is copied once; a
+// rebound fence throws it up; a decrease fence swallows it; hold-up fences are solid and give way for a
+// second after catching their capacity (a ball resting on a held ball is held too); a ball leaving the cup
+// downwards, swallowed or out of bounds is recycled by moving it (to a pending copy, else to the top), never
+// by taking it out of the space. So every measured step sees N live balls.
 #include <benchmark/benchmark.h>
 #include <chipmunk/chipmunk.h>
 
+#include <time.h>
+
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "GameMain/Scripts/Level/BallLevelManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/TemplateReader.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/engine/physics/BoxCollider2D.h"
+#include "platform/engine/physics/CapsuleCollider2D.h"
 #include "platform/engine/physics/CircleCollider2D.h"
+#include "platform/engine/physics/Collision2D.h"
 #include "platform/engine/physics/CollisionReceiver2D.h"
-#include "platform/engine/physics/EdgeCollider2D.h"
 #include "platform/engine/physics/Physics2D.h"
 #include "platform/engine/physics/Rigidbody2D.h"
 
@@ -29,192 +42,335 @@
 
 namespace {
 
-constexpr float Dt = 0.02f;
-constexpr float BallRadius = 0.1f;
-constexpr float PegRadius = 0.08f;
-constexpr int Copies = 3;  // a fence turns one ball into this many
+using namespace plat;
+
+constexpr float Dt = Physics2D::FixedStep;
 constexpr int WarmUpSteps = 150;
-constexpr float Friction = 0.4f;  // every surface, in all three versions
+constexpr int BallsPerBoard = 1000;
+constexpr float BoardSpacing = 8.0f;
+constexpr int GiveWaySteps = 50;
+constexpr int BoundsCheckEvery = 25;
+constexpr const char* BoardFile = "Assets/GameMain/Res/Prefab/NewBallLevel/BallLevel_001.prefab";
+constexpr const char* BallFile = "Assets/GameMain/Entities/UnitBall.prefab";
 
-struct Segment {
-    float x0, y0, x1, y1;
+enum class FenceKind { Multiplier, Move, Rebound, DecreaseBall, HoldUpBall };
+
+// ---------------------------------------------------------------- the shared description
+
+struct ShapeDesc {
+    enum Type { Circle, Box, Capsule } type = Box;
+    float x = 0, y = 0;  // centre: board space for statics, fence space for a fence's parts
+    float w = 0, h = 0;  // full size (circle: w is the radius)
+    float angle = 0;     // degrees
+    float friction = 0.4f, bounce = 0;
+    bool sensor = false;
 };
-struct Fence {
-    float y, halfWidth, halfHeight, speed, phase;
+struct FenceDesc {
+    FenceKind kind = FenceKind::Multiplier;
+    float x = 0, y = 0;
+    int capacity = 10;
+    std::vector<ShapeDesc> parts;  // the fence's own collider first, then its posts
+};
+struct BoardDesc {
+    std::vector<ShapeDesc> statics;
+    std::vector<FenceDesc> fences;
+    ShapeDesc cup;
+    float ballRadius = 0.1f, ballFriction = 0.1f, ballBounce = 0.25f, ballMass = 1.0f;
 };
 
-// Everything the three versions share, derived from the target count.
-struct Board {
-    int target = 0;
-    float width = 0, height = 0;
-    std::vector<Segment> walls;
-    std::vector<std::pair<float, float>> pegs;
-    std::vector<Fence> fences;
-    float cupY = 0, cupHalfHeight = 0;
-    std::vector<std::pair<float, float>> initialBalls;
+nlohmann::json ReadJson(const char* relative) {
+    std::ifstream in(std::filesystem::path(VARNEL_CONTENT_DIR) / relative);
+    return nlohmann::json::parse(in);
+}
 
-    explicit Board(int n) : target(n) {
-        width = 8.0f * std::sqrt(static_cast<float>(n) / 500.0f);
-        height = 1.2f * width + 4.0f;
-        float hw = width * 0.5f;
-        walls.push_back({-hw, -2.0f, -hw, height});
-        walls.push_back({hw, -2.0f, hw, height});
-        // The funnel narrows the top to 70 % of the width.
-        walls.push_back({-hw, height * 0.85f, -hw * 0.7f, height * 0.78f});
-        walls.push_back({hw, height * 0.85f, hw * 0.7f, height * 0.78f});
-        int row = 0;
-        for (float y = 2.5f; y < height * 0.72f; y += 0.8f, ++row) {
-            for (float x = -hw + 0.4f + (row % 2 ? 0.4f : 0.0f); x < hw - 0.2f; x += 0.8f)
-                pegs.push_back({x, y});
-        }
-        for (int i = 0; i < 4; ++i) {
-            fences.push_back({2.0f + (height * 0.7f - 2.0f) * (static_cast<float>(i) + 0.5f) / 4.0f + 0.4f,
-                              0.6f, 0.1f, 0.3f + 0.1f * static_cast<float>(i),
-                              static_cast<float>(i) * 0.25f});
-        }
-        cupY = 0.5f;
-        cupHalfHeight = 0.5f;
-        // Start full: a jittered grid over the board.
-        std::mt19937 rng(12345);
-        std::uniform_real_distribution<float> jitter(-0.03f, 0.03f);
-        float area = (width - 0.4f) * (height * 0.95f - 2.0f);
-        float s = std::sqrt(area / static_cast<float>(n));
-        for (float y = 2.0f + s * 0.5f; y < height * 0.95f && static_cast<int>(initialBalls.size()) < n;
-             y += s) {
-            for (float x = -hw + 0.2f + s * 0.5f; x < hw - 0.2f && static_cast<int>(initialBalls.size()) < n;
-                 x += s) {
-                initialBalls.push_back({x + jitter(rng), y + jitter(rng)});
+// The template with only what the step sees: transforms, colliders and bodies; the game's fence and cup
+// components become the benchmark's (same fields that matter), texts and sprites go.
+bool KeepComponent(nlohmann::json& c) {
+    const std::string type = c.value("type", "");
+    if (type == "Varnel.EntityFence") {
+        nlohmann::json kept{{"type", "Bench.Fence"}, {"fenceType", c.value("fenceType", "Multiplier")}};
+        if (c.contains("holdUpBallCapacity")) kept["holdUpBallCapacity"] = c["holdUpBallCapacity"];
+        c = kept;
+        return true;
+    }
+    if (type == "Varnel.EntityBallCollector") {
+        c = nlohmann::json{{"type", "Bench.Cup"}};
+        return true;
+    }
+    return type == "Transform" || type == "Rigidbody2D" || type == "BoxCollider2D" ||
+           type == "CircleCollider2D" || type == "CapsuleCollider2D";
+}
+
+bool HasPhysics(const nlohmann::json& node) {
+    for (const auto& c : node.value("components", nlohmann::json::array())) {
+        const std::string type = c.value("type", "");
+        if (type.find("Collider2D") != std::string::npos || type == "Rigidbody2D") return true;
+    }
+    for (const auto& child : node.value("children", nlohmann::json::array()))
+        if (HasPhysics(child)) return true;
+    return false;
+}
+
+void Prune(nlohmann::json& node, bool keepEmptyChildren) {
+    if (node.contains("components")) {
+        nlohmann::json kept = nlohmann::json::array();
+        for (auto c : node["components"])
+            if (KeepComponent(c)) kept.push_back(c);
+        node["components"] = kept;
+    }
+    if (!node.contains("children")) return;
+    nlohmann::json kept = nlohmann::json::array();
+    for (auto child : node["children"]) {
+        if (!keepEmptyChildren && !HasPhysics(child)) continue;
+        Prune(child, keepEmptyChildren);
+        kept.push_back(child);
+    }
+    node["children"] = kept;
+}
+
+std::shared_ptr<const nlohmann::json> BoardTemplate() {
+    static auto json = [] {
+        auto j = std::make_shared<nlohmann::json>(ReadJson(BoardFile));
+        Prune(*j, false);
+        return std::shared_ptr<const nlohmann::json>(j);
+    }();
+    return json;
+}
+
+// The ball as the game makes it, its trail child included; pooled inactive.
+std::shared_ptr<const nlohmann::json> BallTemplate() {
+    static auto json = [] {
+        auto j = std::make_shared<nlohmann::json>(ReadJson(BallFile));
+        Prune(*j, true);
+        (*j)["components"].push_back({{"type", "Bench.Ball"}});
+        (*j)["active"] = false;
+        return std::shared_ptr<const nlohmann::json>(j);
+    }();
+    return json;
+}
+
+int BoardCopies(int n) {
+    return std::max(1, (n + BallsPerBoard - 1) / BallsPerBoard);
+}
+float CopyX(int copy, int copies) {
+    return (static_cast<float>(copy) - 0.5f * static_cast<float>(copies - 1)) * BoardSpacing;
+}
+
+// Sweep of a moving fence: ping-pong across the board at 1 unit a second.
+float MoveFenceX(const FenceDesc& f, double t) {
+    constexpr double Span = 2.5;
+    double u = std::fmod(t / Span + (f.x + Span) / (2.0 * Span), 2.0);
+    double p = u < 1.0 ? u : 2.0 - u;
+    return static_cast<float>(-Span + 2.0 * Span * p);
+}
+
+// Where new and recycled balls go, the same sequence for all three versions.
+struct Spawner {
+    std::mt19937 rng{777};
+    int copies = 1;
+    std::pair<float, float> Top() {
+        std::uniform_int_distribution<int> copy(0, copies - 1);
+        std::uniform_real_distribution<float> x(-3.0f, 3.0f);
+        std::uniform_real_distribution<float> y(5.9f, 7.2f);
+        float cx = CopyX(copy(rng), copies);
+        return {cx + x(rng), y(rng)};
+    }
+    std::pair<float, float> Near(float x, float y, float r) {
+        std::uniform_real_distribution<float> a(0.0f, 3.14159265f);
+        float angle = a(rng);
+        return {x + std::cos(angle) * 2.2f * r, y + std::sin(angle) * 2.2f * r};
+    }
+};
+
+// Start full: a jittered grid over each copy's upper part, apart (never all at one point).
+std::vector<std::pair<float, float>> InitialBalls(int n, int copies) {
+    std::vector<std::pair<float, float>> out;
+    std::mt19937 rng(12345);
+    std::uniform_real_distribution<float> jitter(-0.02f, 0.02f);
+    int perCopy = (n + copies - 1) / copies;
+    for (int c = 0; c < copies; ++c) {
+        float cx = CopyX(c, copies);
+        int here = 0;
+        for (float y = 7.2f; here < perCopy && static_cast<int>(out.size()) < n; y -= 0.24f) {
+            for (float x = -3.3f; x <= 3.3f && here < perCopy && static_cast<int>(out.size()) < n;
+                 x += 0.24f) {
+                out.push_back({cx + x + jitter(rng), y + jitter(rng)});
+                ++here;
             }
         }
     }
-    // Sweep position of fence i at time t: ping-pong across the inner width.
-    float FenceX(int i, double t) const {
-        const Fence& f = fences[i];
-        double span = width * 0.5 - f.halfWidth - 0.1;
-        double u = std::fmod(t * f.speed + f.phase, 2.0);
-        double p = u < 1.0 ? u : 2.0 - u;
-        return static_cast<float>(-span + 2.0 * span * p);
-    }
+    return out;
+}
+
+// Game state the three versions share the rules of, per ball.
+struct BallState {
+    std::uint32_t touched = 0;  // fences (per board) this ball has been through
+    int heldBy = -1;            // hold-up fence (global index) holding it
+    int heldEpoch = 0;
+};
+struct HoldState {
+    int count = 0;
+    int epoch = 0;
+    int giveWayLeft = 0;  // steps the fence stays open
 };
 
-// Where the spawner and the multiplier put new balls.
-struct Spawner {
-    std::mt19937 rng{777};
-    std::pair<float, float> Top(const Board& b) {
-        std::uniform_real_distribution<float> x(-b.width * 0.3f, b.width * 0.3f);
-        std::uniform_real_distribution<float> y(b.height * 0.87f, b.height * 0.97f);
-        return {x(rng), y(rng)};
-    }
-    std::pair<float, float> Near(float x, float y) {
-        std::uniform_real_distribution<float> a(0.0f, 1.5707963f);
-        std::uniform_real_distribution<float> d(1.2f * BallRadius, 2.0f * BallRadius);
-        float angle = a(rng), dist = d(rng);
-        return {x + std::cos(angle) * dist, y + std::sin(angle) * dist};
-    }
-    int PerStep(const Board& b) { return std::max(1, b.target / 100); }
-};
+FenceKind ParseKind(const std::string& s) {
+    if (s == "Move") return FenceKind::Move;
+    if (s == "Rebound") return FenceKind::Rebound;
+    if (s == "DecreaseBall") return FenceKind::DecreaseBall;
+    if (s == "HoldUpBall") return FenceKind::HoldUpBall;
+    return FenceKind::Multiplier;
+}
 
 // ---------------------------------------------------------------- our engine layer
 
-using namespace plat;
+class BenchFence : public Component, public CollisionReceiver2D {
+    PLAT_COMPONENT("Bench.Fence")
+public:
+    FenceKind kind = FenceKind::Multiplier;
+    int capacity = 10;
+    int local = 0;   // index within its board copy
+    int global = 0;  // index over all copies
+    float baseX = 0;
+    void OnTriggerEnter2D(Collider2D* other) override;
+    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override {
+        if (field == "fenceType") {
+            std::string s;
+            if (!reader.Read(value, s)) return false;
+            kind = ParseKind(s);
+            return true;
+        }
+        if (field == "holdUpBallCapacity") return reader.Read(value, capacity);
+        return Component::ReadField(field, value, reader);
+    }
+};
+PLAT_REGISTER_COMPONENT(BenchFence);
 
-class BenchBall;
+class BenchCup : public Component, public CollisionReceiver2D {
+    PLAT_COMPONENT("Bench.Cup")
+public:
+    void OnTriggerExit2D(Collider2D* other) override;
+};
+PLAT_REGISTER_COMPONENT(BenchCup);
+
+// Listens for solid contacts as the game's ball does (held through a held ball, caught by a hold-up fence).
+class BenchBall : public Component, public CollisionReceiver2D {
+    PLAT_COMPONENT("Bench.Ball")
+public:
+    BallState state;
+    Rigidbody2D* rb = nullptr;
+    bool Held() const;
+    void OnCollisionEnter2D(const Collision2D& collision) override;
+};
+PLAT_REGISTER_COMPONENT(BenchBall);
+
 struct EngineBoard;
 EngineBoard* g_engine = nullptr;
 
 struct EngineBoard {
-    Board board;
     Spawner spawner;
-    std::vector<GameObject*> pool;
-    std::vector<GameObject*> fences;
-    std::vector<std::pair<float, float>> pendingSpawns;
-    std::vector<GameObject*> pendingHides;
-    int live = 0;
+    int target = 0;
+    std::vector<GameObject*> boards;
+    std::vector<BenchFence*> fences;
+    std::vector<HoldState> holds;
+    std::vector<BenchBall*> balls;
+    std::vector<std::pair<float, float>> pendingCopies;
+    std::vector<BenchBall*> recycle;
     double time = 0.0;
+    long long steps = 0;
     int hook = 0;
 
     explicit EngineBoard(int n);
     ~EngineBoard();
-    void Spawn(float x, float y, float vy);
+    void Recycle(BenchBall* ball);
     void BeforeStep();
 };
 
-class BenchFence : public Component {
-    PLAT_COMPONENT("BenchFence")
-public:
-    int index = 0;
-};
+void BenchFence::OnTriggerEnter2D(Collider2D* other) {
+    auto* ball = other->gameObject()->GetComponent<BenchBall>();
+    if (!ball) return;
+    Vector2 v = ball->rb->velocity();
+    std::uint32_t bit = 1u << local;
+    if (v.y > 0.0f || (ball->state.touched & bit)) return;
+    ball->state.touched |= bit;
+    switch (kind) {
+        case FenceKind::Multiplier:
+        case FenceKind::Move: {
+            Vector2 p = ball->rb->position();
+            g_engine->pendingCopies.push_back(g_engine->spawner.Near(p.x, p.y, 0.1f));
+            break;
+        }
+        case FenceKind::Rebound:
+            ball->rb->SetVelocity({v.x >= 0.0f ? 2.0f : -2.0f, 3.5f});
+            break;
+        case FenceKind::DecreaseBall:
+            g_engine->recycle.push_back(ball);
+            break;
+        case FenceKind::HoldUpBall:
+            break;
+    }
+}
 
-class BenchBall : public Component, public CollisionReceiver2D {
-    PLAT_COMPONENT("BenchBall")
-public:
-    std::uint32_t touched = 0;
-    Rigidbody2D* rb = nullptr;
-    void OnTriggerEnter2D(Collider2D* other) override {
-        auto* fence = other->gameObject()->GetComponent<BenchFence>();
+void BenchCup::OnTriggerExit2D(Collider2D* other) {
+    auto* ball = other->gameObject()->GetComponent<BenchBall>();
+    if (ball && ball->rb->velocity().y < 0.0f) g_engine->recycle.push_back(ball);
+}
+
+bool BenchBall::Held() const {
+    return state.heldBy >= 0 && g_engine->holds[state.heldBy].epoch == state.heldEpoch;
+}
+
+void BenchBall::OnCollisionEnter2D(const Collision2D& collision) {
+    GameObject* other = collision.gameObject;
+    if (!other || Held()) return;
+    if (other->CompareTag("Ball")) {
+        auto* ball = other->GetComponent<BenchBall>();
+        if (!ball || !ball->Held()) return;
+        state.heldBy = ball->state.heldBy;
+    } else if (other->CompareTag("HoldUpFence")) {
+        auto* fence = other->GetComponent<BenchFence>();
         if (!fence) return;
-        std::uint32_t bit = 1u << fence->index;
-        Vector2 v = rb->velocity();
-        if (v.y > 0.0f || (touched & bit)) return;
-        touched |= bit;
-        Vector3 p = transform()->position();
-        for (int i = 1; i < Copies; ++i) {
-            auto q = g_engine->spawner.Near(p.x, p.y);
-            g_engine->pendingSpawns.push_back(q);
+        state.heldBy = fence->global;
+    } else {
+        return;
+    }
+    HoldState& h = g_engine->holds[state.heldBy];
+    state.heldEpoch = h.epoch;
+    ++h.count;
+}
+
+EngineBoard::EngineBoard(int n) : target(n) {
+    World::Instance().Reset();
+    Physics2D::Reset(Physics2D::DefaultSettings());
+    Varnel::BallLevelManager::IsolateMeasureLayer();  // as the board does when it wakes
+    g_engine = this;
+    int copies = BoardCopies(n);
+    spawner.copies = copies;
+    for (int c = 0; c < copies; ++c) {
+        GameObject* board = TemplateReader::InstantiateJson(BoardTemplate(), BoardFile);
+        board->transform()->SetPosition({CopyX(c, copies), 0.0f, 0.0f});
+        boards.push_back(board);
+        int local = 0;
+        for (BenchFence* f : board->GetComponentsInChildren<BenchFence>()) {
+            f->local = local++;
+            f->global = static_cast<int>(fences.size());
+            f->baseX = f->transform()->localPosition().x;
+            fences.push_back(f);
         }
     }
-    void OnTriggerExit2D(Collider2D* other) override {
-        if (other->CompareTag("Cup")) g_engine->pendingHides.push_back(gameObject());
-    }
-    // Solid contacts are delivered too (the game registers hold-ups on them); nothing to do here.
-    void OnCollisionEnter2D(const Collision2D&) override {}
-};
-
-EngineBoard::EngineBoard(int n) : board(n) {
-    World::Instance().Reset();
-    PhysicsWorld::Settings s = Physics2D::DefaultSettings();
-    s.hashCellSize = 0.4f;
-    s.hashCellCount = std::max(20000, n * 4);
-    Physics2D::Reset(s);
-    g_engine = this;
-    GameObject* root = GameObject::Create("Board");
-    for (const Segment& w : board.walls) {
-        GameObject* o = GameObject::Create("Wall", root->transform());
-        o->AddComponent<EdgeCollider2D>()->SetPoints({{w.x0, w.y0}, {w.x1, w.y1}});
-    }
-    for (auto [x, y] : board.pegs) {
-        GameObject* o = GameObject::Create("Peg", root->transform());
-        o->transform()->SetPosition({x, y, 0.0f});
-        o->AddComponent<CircleCollider2D>()->SetRadius(PegRadius);
-    }
-    for (int i = 0; i < static_cast<int>(board.fences.size()); ++i) {
-        const Fence& f = board.fences[i];
-        GameObject* o = GameObject::Create("Fence", root->transform());
-        o->transform()->SetPosition({board.FenceX(i, 0.0), f.y, 0.0f});
-        o->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
-        auto* box = o->AddComponent<BoxCollider2D>();
-        box->SetSize({f.halfWidth * 2.0f, f.halfHeight * 2.0f});
-        box->SetIsTrigger(true);
-        o->AddComponent<BenchFence>()->index = i;
-        fences.push_back(o);
-    }
-    GameObject* cup = GameObject::Create("Cup", root->transform());
-    cup->SetTag("Cup");
-    cup->transform()->SetPosition({0.0f, board.cupY, 0.0f});
-    auto* box = cup->AddComponent<BoxCollider2D>();
-    box->SetSize({board.width, board.cupHalfHeight * 2.0f});
-    box->SetIsTrigger(true);
-    GameObject* balls = GameObject::Create("Balls");
+    holds.resize(fences.size());
+    GameObject* pool = GameObject::Create("Balls");
     for (int i = 0; i < n; ++i) {
-        GameObject* o = GameObject::Create("Ball", balls->transform());
-        o->SetTag("Ball");
-        auto* rb = o->AddComponent<Rigidbody2D>();
-        o->AddComponent<CircleCollider2D>()->SetRadius(BallRadius);
-        o->AddComponent<BenchBall>()->rb = rb;
-        o->SetActive(false);
-        pool.push_back(o);
+        GameObject* o = TemplateReader::InstantiateJson(BallTemplate(), BallFile, pool->transform());
+        auto* ball = o->GetComponent<BenchBall>();
+        ball->rb = o->GetComponent<Rigidbody2D>();
+        balls.push_back(ball);
     }
-    for (auto [x, y] : board.initialBalls) Spawn(x, y, 0.0f);
+    auto start = InitialBalls(n, copies);
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        balls[i]->transform()->SetPosition({start[i].first, start[i].second, 0.0f});
+        balls[i]->gameObject()->SetActive(true);
+    }
     hook = Physics2D::AddFixedStepHook(nullptr, [this] { BeforeStep(); });
 }
 
@@ -224,389 +380,681 @@ EngineBoard::~EngineBoard() {
     g_engine = nullptr;
 }
 
-void EngineBoard::Spawn(float x, float y, float vy) {
-    if (pool.empty()) return;
-    GameObject* o = pool.back();
-    pool.pop_back();
-    o->transform()->SetPosition({x, y, 0.0f});
-    o->GetComponent<BenchBall>()->touched = 0;
-    o->SetActive(true);
-    o->GetComponent<BenchBall>()->rb->SetVelocity({0.0f, vy});
-    ++live;
+void EngineBoard::Recycle(BenchBall* ball) {
+    std::pair<float, float> at;
+    float vy = 0.0f;
+    if (!pendingCopies.empty()) {
+        at = pendingCopies.back();
+        pendingCopies.pop_back();
+        vy = -1.0f;
+    } else {
+        at = spawner.Top();
+    }
+    ball->state = BallState{};
+    ball->rb->SetPosition({at.first, at.second});
+    ball->rb->SetVelocity({0.0f, vy});
 }
 
 void EngineBoard::BeforeStep() {
-    for (GameObject* o : pendingHides) {
-        if (!o->activeSelf()) continue;
-        o->SetActive(false);
-        pool.push_back(o);
-        --live;
+    ++steps;
+    if (steps % BoundsCheckEvery == 0) {
+        for (BenchBall* b : balls) {
+            Vector2 p = b->rb->position();
+            if (p.y < -8.0f || p.y > 9.0f) recycle.push_back(b);
+        }
     }
-    pendingHides.clear();
-    for (auto [x, y] : pendingSpawns) {
-        if (live >= board.target) break;
-        Spawn(x, y, -1.0f);
-    }
-    pendingSpawns.clear();
-    for (int i = 0, k = spawner.PerStep(board); i < k && live < board.target; ++i) {
-        auto [x, y] = spawner.Top(board);
-        Spawn(x, y, 0.0f);
-    }
+    for (BenchBall* b : recycle) Recycle(b);
+    recycle.clear();
+    if (pendingCopies.size() > static_cast<std::size_t>(target / 10)) pendingCopies.resize(target / 10);
     time += Dt;
-    for (int i = 0; i < static_cast<int>(fences.size()); ++i) {
-        fences[i]->transform()->SetPosition({board.FenceX(i, time), board.fences[i].y, 0.0f});
+    for (BenchFence* f : fences) {
+        if (f->kind == FenceKind::Move) {
+            Vector3 p = f->transform()->localPosition();
+            FenceDesc d;
+            d.x = f->baseX;
+            f->transform()->SetLocalPosition({MoveFenceX(d, time), p.y, p.z});
+        }
+        if (f->kind != FenceKind::HoldUpBall) continue;
+        HoldState& h = holds[f->global];
+        auto* box = f->GetComponent<BoxCollider2D>();
+        if (h.giveWayLeft > 0 && --h.giveWayLeft == 0) box->SetEnabled(true);
+        if (h.giveWayLeft == 0 && h.count >= f->capacity) {
+            h.count = 0;
+            ++h.epoch;
+            h.giveWayLeft = GiveWaySteps;
+            box->SetEnabled(false);
+        }
     }
 }
 
 void BM_BallBoard_Engine(benchmark::State& state) {
     EngineBoard b(static_cast<int>(state.range(0)));
     for (int i = 0; i < WarmUpSteps; ++i) Physics2D::StepOnce();
-    long long liveSum = 0;
-    for (auto _ : state) {
-        Physics2D::StepOnce();
-        liveSum += b.live;
-    }
-    state.counters["live"] = static_cast<double>(liveSum) / static_cast<double>(state.iterations());
+    for (auto _ : state) Physics2D::StepOnce();
+    state.counters["balls"] = static_cast<double>(b.balls.size());
 }
+
+// Setting up the engine's board: the board copies, the pool of balls made from the template (inactive)
+// and the first balls shown apart.
+void BM_BallBoard_EngineSetUp(benchmark::State& state) {
+    for (auto _ : state) {
+        auto b = std::make_unique<EngineBoard>(static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(b->balls.data());
+        state.PauseTiming();
+        b.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The shapes as the engine built them from the template, in board space, for the plain versions.
+const BoardDesc& Description() {
+    static BoardDesc desc = [] {
+        BoardDesc d;
+        World::Instance().Reset();
+        Physics2D::Reset(Physics2D::DefaultSettings());
+        GameObject* board = TemplateReader::InstantiateJson(BoardTemplate(), BoardFile);
+        auto describe = [](Collider2D* c, Vector3 origin) {
+            ShapeDesc s;
+            Transform* t = c->transform();
+            Vector3 ls = t->lossyScale();
+            Vector2 scale{std::fabs(ls.x), std::fabs(ls.y)};
+            Vector3 p = t->TransformPoint({c->offset().x, c->offset().y, 0.0f});
+            s.x = p.x - origin.x;
+            s.y = p.y - origin.y;
+            s.angle = t->rotationZ();
+            s.friction = c->sharedMaterial().friction;
+            s.bounce = c->sharedMaterial().bounciness;
+            s.sensor = c->isTrigger();
+            if (auto* box = dynamic_cast<BoxCollider2D*>(c)) {
+                s.type = ShapeDesc::Box;
+                s.w = box->size().x * scale.x;
+                s.h = box->size().y * scale.y;
+            } else if (auto* circle = dynamic_cast<CircleCollider2D*>(c)) {
+                s.type = ShapeDesc::Circle;
+                s.w = circle->radius() * std::max(scale.x, scale.y);
+            } else if (auto* capsule = dynamic_cast<CapsuleCollider2D*>(c)) {
+                s.type = ShapeDesc::Capsule;
+                s.w = capsule->size().x * scale.x;
+                s.h = capsule->size().y * scale.y;
+            }
+            return s;
+        };
+        for (BenchFence* f : board->GetComponentsInChildren<BenchFence>()) {
+            FenceDesc fd;
+            fd.kind = f->kind;
+            fd.capacity = f->capacity;
+            Vector3 fp = f->transform()->position();
+            fd.x = fp.x;
+            fd.y = fp.y;
+            fd.parts.push_back(describe(f->GetComponent<Collider2D>(), fp));
+            for (Collider2D* c : f->gameObject()->GetComponentsInChildren<Collider2D>()) {
+                if (c->gameObject() != f->gameObject()) fd.parts.push_back(describe(c, fp));
+            }
+            d.fences.push_back(fd);
+        }
+        for (Collider2D* c : board->GetComponentsInChildren<Collider2D>()) {
+            // The board's measuring boxes meet nothing.
+            if (c->gameObject()->layer() == Varnel::BallLevelManager::MeasureLayer) continue;
+            if (c->GetComponentInParent<BenchFence>()) continue;
+            if (c->GetComponent<BenchCup>()) {
+                d.cup = describe(c, {});
+                continue;
+            }
+            d.statics.push_back(describe(c, {}));
+        }
+        auto ball = ReadJson(BallFile);
+        for (const auto& c : ball["components"]) {
+            if (c.value("type", "") == "CircleCollider2D") {
+                d.ballRadius = c.value("radius", 0.1f);
+                d.ballFriction = c.value("friction", 0.4f);
+                d.ballBounce = c.value("bounciness", 0.0f);
+            }
+            if (c.value("type", "") == "Rigidbody2D") d.ballMass = c.value("mass", 1.0f);
+        }
+        World::Instance().Reset();
+        Physics2D::Reset();
+        return d;
+    }();
+    return desc;
+}
+
+// ---------------------------------------------------------------- the rules, for the plain versions
+
+// What a plain version reports from its contact callbacks; applied after its step like the engine does.
+struct RawEvent {
+    enum Kind { FenceEnter, CupExit, HoldTouch, BallTouch } kind;
+    int ball;
+    int other;  // fence (global) or ball
+};
+
+template <class Physics>
+struct PlainRules {
+    const BoardDesc& desc = Description();
+    Spawner spawner;
+    int target = 0;
+    int copies = 1;
+    std::vector<BallState> balls;
+    std::vector<HoldState> holds;
+    std::vector<std::pair<float, float>> pendingCopies;
+    std::vector<RawEvent> events;
+    std::vector<int> recycle;
+    double time = 0.0;
+    long long steps = 0;
+
+    explicit PlainRules(int n) : target(n), copies(BoardCopies(n)) {
+        spawner.copies = copies;
+        balls.resize(n);
+        holds.resize(desc.fences.size() * copies);
+    }
+    const FenceDesc& Fence(int global) const { return desc.fences[global % desc.fences.size()]; }
+    int Local(int global) const { return global % static_cast<int>(desc.fences.size()); }
+    bool Held(int ball) const {
+        const BallState& s = balls[ball];
+        return s.heldBy >= 0 && holds[s.heldBy].epoch == s.heldEpoch;
+    }
+    void Hold(int ball, int fence) {
+        balls[ball].heldBy = fence;
+        balls[ball].heldEpoch = holds[fence].epoch;
+        ++holds[fence].count;
+    }
+    void Recycle(Physics& p, int ball) {
+        std::pair<float, float> at;
+        float vy = 0.0f;
+        if (!pendingCopies.empty()) {
+            at = pendingCopies.back();
+            pendingCopies.pop_back();
+            vy = -1.0f;
+        } else {
+            at = spawner.Top();
+        }
+        balls[ball] = BallState{};
+        p.Teleport(ball, at.first, at.second, vy);
+    }
+    // Before the step, as the engine's fixed-step hook does.
+    void BeforeStep(Physics& p) {
+        ++steps;
+        if (steps % BoundsCheckEvery == 0) {
+            for (int i = 0; i < target; ++i) {
+                float y = p.BallY(i);
+                if (y < -8.0f || y > 9.0f) recycle.push_back(i);
+            }
+        }
+        for (int b : recycle) Recycle(p, b);
+        recycle.clear();
+        if (pendingCopies.size() > static_cast<std::size_t>(target / 10)) pendingCopies.resize(target / 10);
+        time += Dt;
+        for (int g = 0; g < static_cast<int>(holds.size()); ++g) {
+            const FenceDesc& f = Fence(g);
+            if (f.kind == FenceKind::Move)
+                p.MoveFence(g, MoveFenceX(f, time) + CopyX(g / static_cast<int>(desc.fences.size()), copies));
+            if (f.kind != FenceKind::HoldUpBall) continue;
+            HoldState& h = holds[g];
+            if (h.giveWayLeft > 0 && --h.giveWayLeft == 0) p.OpenFence(g, false);
+            if (h.giveWayLeft == 0 && h.count >= f.capacity) {
+                h.count = 0;
+                ++h.epoch;
+                h.giveWayLeft = GiveWaySteps;
+                p.OpenFence(g, true);
+            }
+        }
+    }
+    // After the step: the contact events in their order.
+    void AfterStep(Physics& p) {
+        for (const RawEvent& e : events) {
+            switch (e.kind) {
+                case RawEvent::CupExit:
+                    if (p.BallVY(e.ball) < 0.0f) recycle.push_back(e.ball);
+                    break;
+                case RawEvent::HoldTouch:
+                    if (!Held(e.ball)) Hold(e.ball, e.other);
+                    break;
+                case RawEvent::BallTouch:
+                    // Either side may be the one resting on a held ball.
+                    if (!Held(e.ball) && Held(e.other)) {
+                        Hold(e.ball, balls[e.other].heldBy);
+                    } else if (!Held(e.other) && Held(e.ball)) {
+                        Hold(e.other, balls[e.ball].heldBy);
+                    }
+                    break;
+                case RawEvent::FenceEnter: {
+                    BallState& s = balls[e.ball];
+                    std::uint32_t bit = 1u << Local(e.other);
+                    float vx = p.BallVX(e.ball), vy = p.BallVY(e.ball);
+                    if (vy > 0.0f || (s.touched & bit)) break;
+                    s.touched |= bit;
+                    switch (Fence(e.other).kind) {
+                        case FenceKind::Multiplier:
+                        case FenceKind::Move:
+                            pendingCopies.push_back(
+                                spawner.Near(p.BallX(e.ball), p.BallY(e.ball), desc.ballRadius));
+                            break;
+                        case FenceKind::Rebound:
+                            p.SetBallVelocity(e.ball, vx >= 0.0f ? 2.0f : -2.0f, 3.5f);
+                            break;
+                        case FenceKind::DecreaseBall:
+                            recycle.push_back(e.ball);
+                            break;
+                        case FenceKind::HoldUpBall:
+                            break;
+                    }
+                    break;
+                }
+            }
+        }
+        events.clear();
+    }
+};
 
 // ---------------------------------------------------------------- plain Chipmunk2D
 
-enum : cpCollisionType { BallType = 1, FenceType = 2, CupType = 3 };
-
-struct RawBall {
-    cpBody* body;
-    cpShape* shape;
-    std::uint32_t touched = 0;
-    bool live = false;
-};
+enum : cpCollisionType { BallType = 1, FenceType = 2, CupType = 3, HoldType = 4 };
 
 struct ChipmunkBoard {
-    Board board;
-    Spawner spawner;
+    PlainRules<ChipmunkBoard> rules;
     cpSpace* space;
-    std::vector<RawBall> balls;
-    std::vector<int> pool;
-    std::vector<cpBody*> fences;
-    struct Event {
-        int ball;
-        int fence;  // -1 for the cup
-        bool enter;
-    };
-    std::vector<Event> events;
-    std::vector<std::pair<float, float>> pendingSpawns;
-    int live = 0;
-    double time = 0.0;
+    std::vector<cpBody*> balls;
+    std::vector<cpShape*> ballShapes;
+    std::vector<cpBody*> fences;        // one kinematic body per fence (global index)
+    std::vector<cpShape*> fenceShapes;  // its own collider
+    std::vector<cpShapeFilter> filters;
+    std::vector<cpShape*> owned;
 
-    explicit ChipmunkBoard(int n) : board(n) {
-        space = cpSpaceNew();
-        cpSpaceSetGravity(space, cpv(0, -9.81));
-        cpSpaceSetIterations(space, 8);
-        cpSpaceSetSleepTimeThreshold(space, 0.5);
-        cpSpaceSetCollisionSlop(space, 0.005);
-        cpSpaceUseSpatialHash(space, 0.4, std::max(20000, n * 4));
-        cpBody* staticBody = cpSpaceGetStaticBody(space);
-        for (const Segment& w : board.walls) {
-            cpShape* s =
-                cpSpaceAddShape(space, cpSegmentShapeNew(staticBody, cpv(w.x0, w.y0), cpv(w.x1, w.y1), 0.0));
-            cpShapeSetFriction(s, Friction);
+    cpShape* Add(cpBody* body, const ShapeDesc& s, float ox, float oy) {
+        cpShape* shape = nullptr;
+        cpVect c = cpv(s.x + ox, s.y + oy);
+        if (s.type == ShapeDesc::Circle) {
+            shape = cpCircleShapeNew(body, s.w, c);
+        } else if (s.type == ShapeDesc::Capsule) {
+            bool vertical = s.h >= s.w;
+            double r = (vertical ? s.w : s.h) * 0.5, half = std::max(0.0, (vertical ? s.h : s.w) * 0.5 - r);
+            cpVect a = vertical ? cpv(c.x, c.y - half) : cpv(c.x - half, c.y);
+            cpVect b = vertical ? cpv(c.x, c.y + half) : cpv(c.x + half, c.y);
+            shape = cpSegmentShapeNew(body, a, b, r);
+        } else {
+            double rad = s.angle * 3.14159265358979 / 180.0;
+            cpTransform t = cpTransformRigid(c, rad);
+            double hw = s.w * 0.5, hh = s.h * 0.5;
+            cpVect verts[4] = {cpv(-hw, -hh), cpv(hw, -hh), cpv(hw, hh), cpv(-hw, hh)};
+            shape = cpPolyShapeNew(body, 4, verts, t, 0.0);
         }
-        for (auto [x, y] : board.pegs) {
-            cpShape* s = cpSpaceAddShape(space, cpCircleShapeNew(staticBody, PegRadius, cpv(x, y)));
-            cpShapeSetFriction(s, Friction);
+        cpShapeSetFriction(shape, s.friction);
+        cpShapeSetElasticity(shape, s.bounce);
+        cpShapeSetSensor(shape, s.sensor);
+        cpSpaceAddShape(space, shape);
+        owned.push_back(shape);
+        return shape;
+    }
+
+    explicit ChipmunkBoard(int n) : rules(n) {
+        const BoardDesc& d = rules.desc;
+        PhysicsWorld::Settings set = Physics2D::DefaultSettings();
+        space = PhysicsWorld::NewSpace();
+        cpSpaceSetGravity(space, cpv(set.gravity.x, set.gravity.y));
+        cpSpaceSetIterations(space, set.iterations);
+        cpSpaceSetSleepTimeThreshold(space, set.sleepTimeThreshold);
+        cpSpaceSetCollisionSlop(space, set.collisionSlop);
+        cpSpaceUseSpatialHash(space, set.hashCellSize, set.hashCellCount);
+        cpBody* ground = cpSpaceGetStaticBody(space);
+        for (int c = 0; c < rules.copies; ++c) {
+            float ox = CopyX(c, rules.copies);
+            for (const ShapeDesc& s : d.statics) Add(ground, s, ox, 0.0f);
+            cpShape* cup = Add(ground, d.cup, ox, 0.0f);
+            cpShapeSetCollisionType(cup, CupType);
+            for (const FenceDesc& f : d.fences) {
+                int global = static_cast<int>(fences.size());
+                cpBody* body = cpSpaceAddBody(space, cpBodyNewKinematic());
+                cpBodySetPosition(body, cpv(f.x + ox, f.y));
+                for (std::size_t i = 0; i < f.parts.size(); ++i) {
+                    cpShape* s = Add(body, f.parts[i], 0.0f, 0.0f);
+                    if (i > 0) continue;
+                    cpShapeSetCollisionType(s, f.kind == FenceKind::HoldUpBall ? HoldType : FenceType);
+                    cpShapeSetUserData(s,
+                                       reinterpret_cast<cpDataPointer>(static_cast<std::intptr_t>(global)));
+                    fenceShapes.push_back(s);
+                    filters.push_back(cpShapeGetFilter(s));
+                }
+                fences.push_back(body);
+            }
         }
-        for (int i = 0; i < static_cast<int>(board.fences.size()); ++i) {
-            const Fence& f = board.fences[i];
-            cpBody* body = cpSpaceAddBody(space, cpBodyNewKinematic());
-            cpBodySetPosition(body, cpv(board.FenceX(i, 0.0), f.y));
-            cpShape* s = cpSpaceAddShape(space, cpBoxShapeNew(body, f.halfWidth * 2, f.halfHeight * 2, 0.0));
-            cpShapeSetSensor(s, cpTrue);
-            cpShapeSetCollisionType(s, FenceType);
-            cpShapeSetUserData(s, reinterpret_cast<cpDataPointer>(static_cast<std::intptr_t>(i)));
-            fences.push_back(body);
-        }
-        cpShape* cup = cpSpaceAddShape(
-            space, cpBoxShapeNew2(staticBody,
-                                  cpBBNew(-board.width * 0.5, board.cupY - board.cupHalfHeight,
-                                          board.width * 0.5, board.cupY + board.cupHalfHeight),
-                                  0.0));
-        cpShapeSetSensor(cup, cpTrue);
-        cpShapeSetCollisionType(cup, CupType);
-        for (cpCollisionType other : {FenceType, CupType}) {
-            cpCollisionHandler* h = cpSpaceAddCollisionHandler(space, BallType, other);
+        auto handler = [this](cpCollisionType a, cpCollisionType b, RawEvent::Kind kind, bool onSeparate) {
+            cpCollisionHandler* h = cpSpaceAddCollisionHandler(space, a, b);
             h->userData = this;
-            h->beginFunc = [](cpArbiter* arb, cpSpace*, void* data) -> cpBool {
-                static_cast<ChipmunkBoard*>(data)->Record(arb, true);
-                return cpTrue;
-            };
-            h->separateFunc = [](cpArbiter* arb, cpSpace*, void* data) {
-                static_cast<ChipmunkBoard*>(data)->Record(arb, false);
-            };
-        }
-        balls.resize(n);
+            if (onSeparate) {
+                h->separateFunc = [](cpArbiter* arb, cpSpace*, void* data) {
+                    static_cast<ChipmunkBoard*>(data)->Record(arb, RawEvent::CupExit);
+                };
+                return;
+            }
+            if (kind == RawEvent::FenceEnter) {
+                h->beginFunc = [](cpArbiter* arb, cpSpace*, void* data) -> cpBool {
+                    static_cast<ChipmunkBoard*>(data)->Record(arb, RawEvent::FenceEnter);
+                    return cpTrue;
+                };
+            } else if (kind == RawEvent::HoldTouch) {
+                h->beginFunc = [](cpArbiter* arb, cpSpace*, void* data) -> cpBool {
+                    static_cast<ChipmunkBoard*>(data)->Record(arb, RawEvent::HoldTouch);
+                    return cpTrue;
+                };
+            } else {
+                h->beginFunc = [](cpArbiter* arb, cpSpace*, void* data) -> cpBool {
+                    static_cast<ChipmunkBoard*>(data)->Record(arb, RawEvent::BallTouch);
+                    return cpTrue;
+                };
+            }
+        };
+        handler(BallType, FenceType, RawEvent::FenceEnter, false);
+        handler(BallType, HoldType, RawEvent::HoldTouch, false);
+        handler(BallType, BallType, RawEvent::BallTouch, false);
+        handler(BallType, CupType, RawEvent::CupExit, true);
+        double r = d.ballRadius;
         for (int i = 0; i < n; ++i) {
-            cpBody* body = cpBodyNew(1.0, cpMomentForCircle(1.0, 0.0, BallRadius, cpvzero));
-            cpShape* shape = cpCircleShapeNew(body, BallRadius, cpvzero);
-            cpShapeSetFriction(shape, Friction);
+            // Free to turn: the engine's ball turns too (see the note on frozen rotation in RESULTS.md).
+            cpBody* body = cpBodyNew(d.ballMass, cpMomentForCircle(d.ballMass, 0.0, r, cpvzero));
+            cpShape* shape = cpCircleShapeNew(body, r, cpvzero);
+            cpShapeSetFriction(shape, d.ballFriction);
+            cpShapeSetElasticity(shape, d.ballBounce);
             cpShapeSetCollisionType(shape, BallType);
             cpShapeSetUserData(shape, reinterpret_cast<cpDataPointer>(static_cast<std::intptr_t>(i)));
-            balls[i] = RawBall{body, shape};
-            pool.push_back(i);
+            balls.push_back(body);
+            ballShapes.push_back(shape);
         }
-        for (auto [x, y] : board.initialBalls) Spawn(x, y, 0.0f);
+        auto start = InitialBalls(n, rules.copies);
+        for (std::size_t i = 0; i < start.size(); ++i) {
+            cpBodySetPosition(balls[i], cpv(start[i].first, start[i].second));
+            cpSpaceAddBody(space, balls[i]);
+            cpSpaceAddShape(space, ballShapes[i]);
+        }
     }
     ~ChipmunkBoard() {
-        for (RawBall& b : balls) {
-            if (b.live) {
-                cpSpaceRemoveShape(space, b.shape);
-                cpSpaceRemoveBody(space, b.body);
-            }
-            cpShapeFree(b.shape);
-            cpBodyFree(b.body);
+        for (std::size_t i = 0; i < balls.size(); ++i) {
+            cpSpaceRemoveShape(space, ballShapes[i]);
+            cpSpaceRemoveBody(space, balls[i]);
+            cpShapeFree(ballShapes[i]);
+            cpBodyFree(balls[i]);
         }
-        cpSpaceFree(space);  // the remaining static and kinematic shapes are leaked with the process's bench
+        for (cpShape* s : owned) {
+            cpSpaceRemoveShape(space, s);
+            cpShapeFree(s);
+        }
+        for (cpBody* b : fences) {
+            cpSpaceRemoveBody(space, b);
+            cpBodyFree(b);
+        }
+        cpSpaceFree(space);
     }
-    void Record(cpArbiter* arb, bool enter) {
+    static int Index(cpShape* s) {
+        return static_cast<int>(reinterpret_cast<std::intptr_t>(cpShapeGetUserData(s)));
+    }
+    void Record(cpArbiter* arb, RawEvent::Kind kind) {
         CP_ARBITER_GET_SHAPES(arb, a, b);
-        int ball = static_cast<int>(reinterpret_cast<std::intptr_t>(cpShapeGetUserData(a)));
-        int fence = cpShapeGetCollisionType(b) == CupType
-                        ? -1
-                        : static_cast<int>(reinterpret_cast<std::intptr_t>(cpShapeGetUserData(b)));
-        events.push_back({ball, fence, enter});
+        rules.events.push_back({kind, Index(a), kind == RawEvent::CupExit ? -1 : Index(b)});
     }
-    void Spawn(float x, float y, float vy) {
-        if (pool.empty()) return;
-        int i = pool.back();
-        pool.pop_back();
-        RawBall& b = balls[i];
-        cpBodySetPosition(b.body, cpv(x, y));
-        cpBodySetVelocity(b.body, cpv(0, vy));
-        cpBodySetAngularVelocity(b.body, 0);
-        cpSpaceAddBody(space, b.body);
-        cpSpaceAddShape(space, b.shape);
-        b.touched = 0;
-        b.live = true;
-        ++live;
+    void Teleport(int i, float x, float y, float vy) {
+        cpBodySetPosition(balls[i], cpv(x, y));
+        cpBodySetVelocity(balls[i], cpv(0, vy));
     }
-    void Hide(int i) {
-        RawBall& b = balls[i];
-        if (!b.live) return;
-        cpSpaceRemoveShape(space, b.shape);
-        cpSpaceRemoveBody(space, b.body);
-        b.live = false;
-        pool.push_back(i);
-        --live;
+    float BallX(int i) const { return static_cast<float>(cpBodyGetPosition(balls[i]).x); }
+    float BallY(int i) const { return static_cast<float>(cpBodyGetPosition(balls[i]).y); }
+    float BallVX(int i) const { return static_cast<float>(cpBodyGetVelocity(balls[i]).x); }
+    float BallVY(int i) const { return static_cast<float>(cpBodyGetVelocity(balls[i]).y); }
+    void SetBallVelocity(int i, float vx, float vy) { cpBodySetVelocity(balls[i], cpv(vx, vy)); }
+    void MoveFence(int g, float x) {
+        cpVect p = cpBodyGetPosition(fences[g]);
+        cpBodySetPosition(fences[g], cpv(x, p.y));
+    }
+    void OpenFence(int g, bool open) {
+        cpShapeSetFilter(fenceShapes[g], open ? CP_SHAPE_FILTER_NONE : filters[g]);
     }
     void Step() {
-        time += Dt;
-        for (int i = 0; i < static_cast<int>(fences.size()); ++i) {
-            cpBodySetPosition(fences[i], cpv(board.FenceX(i, time), board.fences[i].y));
-        }
+        rules.BeforeStep(*this);
         cpSpaceStep(space, Dt);
-        std::vector<int> hides;
-        for (const Event& e : events) {
-            RawBall& b = balls[e.ball];
-            if (!b.live) continue;
-            if (e.fence < 0) {
-                if (!e.enter) hides.push_back(e.ball);
-                continue;
-            }
-            if (!e.enter) continue;
-            std::uint32_t bit = 1u << e.fence;
-            if (cpBodyGetVelocity(b.body).y > 0 || (b.touched & bit)) continue;
-            b.touched |= bit;
-            cpVect p = cpBodyGetPosition(b.body);
-            for (int k = 1; k < Copies; ++k) pendingSpawns.push_back(spawner.Near(p.x, p.y));
-        }
-        events.clear();
-        for (int i : hides) Hide(i);
-        for (auto [x, y] : pendingSpawns) {
-            if (live >= board.target) break;
-            Spawn(x, y, -1.0f);
-        }
-        pendingSpawns.clear();
-        for (int i = 0, k = spawner.PerStep(board); i < k && live < board.target; ++i) {
-            auto [x, y] = spawner.Top(board);
-            Spawn(x, y, 0.0f);
-        }
+        rules.AfterStep(*this);
     }
 };
 
 void BM_BallBoard_Chipmunk(benchmark::State& state) {
     ChipmunkBoard b(static_cast<int>(state.range(0)));
     for (int i = 0; i < WarmUpSteps; ++i) b.Step();
-    long long liveSum = 0;
-    for (auto _ : state) {
-        b.Step();
-        liveSum += b.live;
-    }
-    state.counters["live"] = static_cast<double>(liveSum) / static_cast<double>(state.iterations());
+    for (auto _ : state) b.Step();
+    state.counters["balls"] = static_cast<double>(b.balls.size());
 }
 
 // ---------------------------------------------------------------- plain Box2D 2.4
 
 #ifdef VARNEL_HAVE_BOX2D
 struct Box2DBoard : b2ContactListener {
-    Board board;
-    Spawner spawner;
-    b2World world{b2Vec2(0.0f, -9.81f)};
-    struct Ball {
-        b2Body* body = nullptr;
-        std::uint32_t touched = 0;
-        bool live = false;
-    };
-    std::vector<Ball> balls;
-    std::vector<int> pool;
-    std::vector<b2Body*> fences;
-    struct Event {
-        int ball;
-        int fence;
-        bool enter;
-    };
-    std::vector<Event> events;
-    std::vector<std::pair<float, float>> pendingSpawns;
-    int live = 0;
-    double time = 0.0;
-    static constexpr std::uintptr_t CupTag = 1000;
-    static constexpr std::uintptr_t BallBase = 2000;
+    static constexpr std::uintptr_t CupTag = 1;
+    static constexpr std::uintptr_t FenceBase = 1000;    // + global fence index (trigger fences)
+    static constexpr std::uintptr_t HoldBase = 100000;   // + global fence index (hold-up fences)
+    static constexpr std::uintptr_t BallBase = 1000000;  // + ball index
 
-    explicit Box2DBoard(int n) : board(n) {
-        world.SetContinuousPhysics(false);
+    PlainRules<Box2DBoard> rules;
+    b2World world{b2Vec2(0.0f, -9.81f)};
+    std::vector<b2Body*> balls;
+    std::vector<b2Body*> fences;
+    std::vector<b2Fixture*> fenceFixtures;
+
+    void Add(b2Body* body, const ShapeDesc& s, float ox, float oy, std::uintptr_t tag) {
+        b2FixtureDef fd;
+        b2CircleShape circle;
+        b2PolygonShape poly;
+        b2Vec2 c(s.x + ox, s.y + oy);
+        if (s.type == ShapeDesc::Circle) {
+            circle.m_radius = s.w;
+            circle.m_p = c;
+            fd.shape = &circle;
+        } else if (s.type == ShapeDesc::Capsule) {
+            // Box2D 2.4 has no capsule: the stadium's box and its two end circles.
+            bool vertical = s.h >= s.w;
+            float r = (vertical ? s.w : s.h) * 0.5f, half = std::max(0.0f, (vertical ? s.h : s.w) * 0.5f - r);
+            poly.SetAsBox(vertical ? r : half, vertical ? half : r, c, 0.0f);
+            if (half > 0.0f) {
+                fd.shape = &poly;
+                fd.friction = s.friction;
+                fd.restitution = s.bounce;
+                body->CreateFixture(&fd);
+            }
+            for (float sign : {-1.0f, 1.0f}) {
+                circle.m_radius = r;
+                circle.m_p = vertical ? b2Vec2(c.x, c.y + sign * half) : b2Vec2(c.x + sign * half, c.y);
+                fd.shape = &circle;
+                fd.friction = s.friction;
+                fd.restitution = s.bounce;
+                body->CreateFixture(&fd);
+            }
+            return;
+        } else {
+            poly.SetAsBox(s.w * 0.5f, s.h * 0.5f, c, s.angle * 3.14159265f / 180.0f);
+            fd.shape = &poly;
+        }
+        fd.friction = s.friction;
+        fd.restitution = s.bounce;
+        fd.isSensor = s.sensor;
+        fd.userData.pointer = tag;
+        b2Fixture* f = body->CreateFixture(&fd);
+        if (tag >= FenceBase && tag < BallBase) fenceFixtures.push_back(f);
+    }
+
+    Box2DBoard(int n, bool continuous) : rules(n) {
+        const BoardDesc& d = rules.desc;
+        world.SetContinuousPhysics(continuous);
         world.SetContactListener(this);
         b2BodyDef sd;
         b2Body* ground = world.CreateBody(&sd);
-        for (const Segment& w : board.walls) {
-            b2EdgeShape e;
-            e.SetTwoSided(b2Vec2(w.x0, w.y0), b2Vec2(w.x1, w.y1));
-            ground->CreateFixture(&e, 0.0f)->SetFriction(Friction);
+        for (int c = 0; c < rules.copies; ++c) {
+            float ox = CopyX(c, rules.copies);
+            for (const ShapeDesc& s : d.statics) Add(ground, s, ox, 0.0f, 0);
+            Add(ground, d.cup, ox, 0.0f, CupTag);
+            for (const FenceDesc& f : d.fences) {
+                std::uintptr_t global = fences.size();
+                b2BodyDef kd;
+                kd.type = b2_kinematicBody;
+                kd.position.Set(f.x + ox, f.y);
+                b2Body* body = world.CreateBody(&kd);
+                for (std::size_t i = 0; i < f.parts.size(); ++i) {
+                    std::uintptr_t tag =
+                        i > 0 ? 0 : (f.kind == FenceKind::HoldUpBall ? HoldBase : FenceBase) + global;
+                    Add(body, f.parts[i], 0.0f, 0.0f, tag);
+                }
+                fences.push_back(body);
+            }
         }
-        for (auto [x, y] : board.pegs) {
+        auto start = InitialBalls(n, rules.copies);
+        for (int i = 0; i < n; ++i) {
+            b2BodyDef bd;
+            bd.type = b2_dynamicBody;
+            bd.position.Set(start[i].first, start[i].second);
+            b2Body* body = world.CreateBody(&bd);
             b2CircleShape c;
-            c.m_radius = PegRadius;
-            c.m_p.Set(x, y);
-            ground->CreateFixture(&c, 0.0f)->SetFriction(Friction);
-        }
-        for (int i = 0; i < static_cast<int>(board.fences.size()); ++i) {
-            const Fence& f = board.fences[i];
-            b2BodyDef kd;
-            kd.type = b2_kinematicBody;
-            kd.position.Set(board.FenceX(i, 0.0), f.y);
-            b2Body* body = world.CreateBody(&kd);
-            b2PolygonShape box;
-            box.SetAsBox(f.halfWidth, f.halfHeight);
+            c.m_radius = d.ballRadius;
             b2FixtureDef fd;
-            fd.shape = &box;
-            fd.isSensor = true;
-            fd.userData.pointer = static_cast<std::uintptr_t>(i + 1);
+            fd.shape = &c;
+            fd.density = d.ballMass / (3.14159265f * d.ballRadius * d.ballRadius);
+            fd.friction = d.ballFriction;
+            fd.restitution = d.ballBounce;
+            fd.userData.pointer = BallBase + static_cast<std::uintptr_t>(i);
             body->CreateFixture(&fd);
-            fences.push_back(body);
+            balls.push_back(body);
         }
-        b2PolygonShape cup;
-        cup.SetAsBox(board.width * 0.5f, board.cupHalfHeight, b2Vec2(0.0f, board.cupY), 0.0f);
-        b2FixtureDef cd;
-        cd.shape = &cup;
-        cd.isSensor = true;
-        cd.userData.pointer = CupTag;
-        ground->CreateFixture(&cd);
-        balls.resize(n);
-        for (int i = 0; i < n; ++i) pool.push_back(i);
-        for (auto [x, y] : board.initialBalls) Spawn(x, y, 0.0f);
     }
-    void Spawn(float x, float y, float vy) {
-        if (pool.empty()) return;
-        int i = pool.back();
-        pool.pop_back();
-        b2BodyDef bd;
-        bd.type = b2_dynamicBody;
-        bd.position.Set(x, y);
-        bd.linearVelocity.Set(0.0f, vy);
-        Ball& b = balls[i];
-        b.body = world.CreateBody(&bd);
-        b2CircleShape c;
-        c.m_radius = BallRadius;
-        b2FixtureDef fd;
-        fd.shape = &c;
-        fd.density = 1.0f;
-        fd.friction = Friction;
-        fd.userData.pointer = BallBase + static_cast<std::uintptr_t>(i);
-        b.body->CreateFixture(&fd);
-        b.touched = 0;
-        b.live = true;
-        ++live;
-    }
-    void Hide(int i) {
-        Ball& b = balls[i];
-        if (!b.live) return;
-        world.DestroyBody(b.body);
-        b.body = nullptr;
-        b.live = false;
-        pool.push_back(i);
-        --live;
-    }
-    void Record(b2Contact* c, bool enter) {
+    void Record(b2Contact* c, bool begin) {
         std::uintptr_t a = c->GetFixtureA()->GetUserData().pointer;
         std::uintptr_t b = c->GetFixtureB()->GetUserData().pointer;
-        if (a >= BallBase) std::swap(a, b);
-        if (b < BallBase || a == 0 || a >= BallBase) return;
-        events.push_back({static_cast<int>(b - BallBase), a == CupTag ? -1 : static_cast<int>(a - 1), enter});
+        if (a < BallBase) std::swap(a, b);
+        if (a < BallBase) return;
+        int ball = static_cast<int>(a - BallBase);
+        if (b >= BallBase) {
+            if (begin) rules.events.push_back({RawEvent::BallTouch, ball, static_cast<int>(b - BallBase)});
+        } else if (b == CupTag) {
+            if (!begin) rules.events.push_back({RawEvent::CupExit, ball, -1});
+        } else if (b >= HoldBase) {
+            if (begin) rules.events.push_back({RawEvent::HoldTouch, ball, static_cast<int>(b - HoldBase)});
+        } else if (b >= FenceBase) {
+            if (begin) rules.events.push_back({RawEvent::FenceEnter, ball, static_cast<int>(b - FenceBase)});
+        }
     }
     void BeginContact(b2Contact* c) override { Record(c, true); }
     void EndContact(b2Contact* c) override { Record(c, false); }
+    void Teleport(int i, float x, float y, float vy) {
+        balls[i]->SetTransform(b2Vec2(x, y), 0.0f);
+        balls[i]->SetLinearVelocity(b2Vec2(0.0f, vy));
+        balls[i]->SetAwake(true);
+    }
+    float BallX(int i) const { return balls[i]->GetPosition().x; }
+    float BallY(int i) const { return balls[i]->GetPosition().y; }
+    float BallVX(int i) const { return balls[i]->GetLinearVelocity().x; }
+    float BallVY(int i) const { return balls[i]->GetLinearVelocity().y; }
+    void SetBallVelocity(int i, float vx, float vy) { balls[i]->SetLinearVelocity(b2Vec2(vx, vy)); }
+    void MoveFence(int g, float x) { fences[g]->SetTransform(b2Vec2(x, fences[g]->GetPosition().y), 0.0f); }
+    void OpenFence(int g, bool open) {
+        b2Filter f;
+        if (open) f.maskBits = 0;
+        fenceFixtures[g]->SetFilterData(f);
+    }
     void Step() {
-        time += Dt;
-        for (int i = 0; i < static_cast<int>(fences.size()); ++i) {
-            fences[i]->SetTransform(b2Vec2(board.FenceX(i, time), board.fences[i].y), 0.0f);
-        }
+        rules.BeforeStep(*this);
         world.Step(Dt, 8, 3);
-        std::vector<int> hides;
-        for (const Event& e : events) {
-            Ball& b = balls[e.ball];
-            if (!b.live) continue;
-            if (e.fence < 0) {
-                if (!e.enter) hides.push_back(e.ball);
-                continue;
-            }
-            if (!e.enter) continue;
-            std::uint32_t bit = 1u << e.fence;
-            if (b.body->GetLinearVelocity().y > 0 || (b.touched & bit)) continue;
-            b.touched |= bit;
-            b2Vec2 p = b.body->GetPosition();
-            for (int k = 1; k < Copies; ++k) pendingSpawns.push_back(spawner.Near(p.x, p.y));
-        }
-        events.clear();
-        for (int i : hides) Hide(i);
-        for (auto [x, y] : pendingSpawns) {
-            if (live >= board.target) break;
-            Spawn(x, y, -1.0f);
-        }
-        pendingSpawns.clear();
-        for (int i = 0, k = spawner.PerStep(board); i < k && live < board.target; ++i) {
-            auto [x, y] = spawner.Top(board);
-            Spawn(x, y, 0.0f);
-        }
+        rules.AfterStep(*this);
     }
 };
 
 void BM_BallBoard_Box2D(benchmark::State& state) {
-    Box2DBoard b(static_cast<int>(state.range(0)));
+    Box2DBoard b(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (int i = 0; i < WarmUpSteps; ++i) b.Step();
-    long long liveSum = 0;
-    for (auto _ : state) {
-        b.Step();
-        liveSum += b.live;
-    }
-    state.counters["live"] = static_cast<double>(liveSum) / static_cast<double>(state.iterations());
+    for (auto _ : state) b.Step();
+    state.counters["balls"] = static_cast<double>(b.balls.size());
 }
 #endif
 
-void Counts(benchmark::internal::Benchmark* b) {
-    for (int n : {500, 2000, 5000, 10000}) b->Arg(n);
-    b->Unit(benchmark::kMillisecond)->MinTime(1.0);
+// ---------------------------------------------------------------- side by side
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
+
+// Both boards live in one process and take turns in blocks of steps (long enough to keep each one's data
+// in the caches), so that the machine's noise falls on both alike; the ratio is the figure that counts.
+template <class Other>
+void SideBySide(benchmark::State& state, Other& other, int blocks) {
+    constexpr int BlockSteps = 20;
+    for (int i = 0; i < WarmUpSteps; ++i) {
+        Physics2D::StepOnce();
+        other.Step();
+    }
+    double engineTime = 0, otherTime = 0;
+    int steps = 0;
+    for (auto _ : state) {
+        for (int b = 0; b < blocks; ++b) {
+            double t0 = ThreadSeconds();
+            for (int i = 0; i < BlockSteps; ++i) Physics2D::StepOnce();
+            double t1 = ThreadSeconds();
+            for (int i = 0; i < BlockSteps; ++i) other.Step();
+            double t2 = ThreadSeconds();
+            engineTime += t1 - t0;
+            otherTime += t2 - t1;
+            steps += BlockSteps;
+        }
+    }
+    state.counters["engine_ms"] = 1e3 * engineTime / steps;
+    state.counters["other_ms"] = 1e3 * otherTime / steps;
+    state.counters["other_per_engine"] = otherTime / engineTime;
+}
+
+void BM_BallBoard_EngineBesideChipmunk(benchmark::State& state) {
+    int n = static_cast<int>(state.range(0));
+    ChipmunkBoard chipmunk(n);  // first: reading the board's description resets the engine's world
+    EngineBoard engine(n);
+    SideBySide(state, chipmunk, 20);
+    benchmark::DoNotOptimize(engine.balls.data());
+}
+
+#ifdef VARNEL_HAVE_BOX2D
+void BM_BallBoard_EngineBesideBox2D(benchmark::State& state) {
+    int n = static_cast<int>(state.range(0));
+    Box2DBoard box2d(n, state.range(1) != 0);
+    EngineBoard engine(n);
+    SideBySide(state, box2d, 4);
+    benchmark::DoNotOptimize(engine.balls.data());
+}
+#endif
+
+// Interleaved by ball count, so that each ratio compares runs made close together on the same core.
+const bool g_registered = [] {
+    auto unit = [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)->MinTime(1.0); };
+    for (int n : {500, 2000, 5000}) {
+        unit(benchmark::RegisterBenchmark("BM_BallBoard_Engine", BM_BallBoard_Engine)->Arg(n));
+        unit(benchmark::RegisterBenchmark("BM_BallBoard_Chipmunk", BM_BallBoard_Chipmunk)->Arg(n));
+#ifdef VARNEL_HAVE_BOX2D
+        // Second argument: continuous collision (Box2D's default) on; at 5,000 balls its time-of-impact
+        // passes take seconds a step, so it is measured up to 2,000.
+        if (n <= 2000)
+            unit(benchmark::RegisterBenchmark("BM_BallBoard_Box2D", BM_BallBoard_Box2D)->Args({n, 1}));
+        unit(benchmark::RegisterBenchmark("BM_BallBoard_Box2D", BM_BallBoard_Box2D)->Args({n, 0}));
+#endif
+    }
+    for (int n : {500, 2000, 5000}) {
+        benchmark::RegisterBenchmark("BM_BallBoard_EngineBesideChipmunk", BM_BallBoard_EngineBesideChipmunk)
+            ->Arg(n)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+#ifdef VARNEL_HAVE_BOX2D
+    for (int ccd : {1, 0}) {
+        benchmark::RegisterBenchmark("BM_BallBoard_EngineBesideBox2D", BM_BallBoard_EngineBesideBox2D)
+            ->Args({2000, ccd})
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+#endif
+    for (int n : {2000, 5000}) {
+        benchmark::RegisterBenchmark("BM_BallBoard_EngineSetUp", BM_BallBoard_EngineSetUp)
+            ->Arg(n)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+    }
+    return true;
+}();
 
 }  // namespace
-
-BENCHMARK(BM_BallBoard_Engine)->Apply(Counts);
-BENCHMARK(BM_BallBoard_Chipmunk)->Apply(Counts);
-#ifdef VARNEL_HAVE_BOX2D
-BENCHMARK(BM_BallBoard_Box2D)->Apply(Counts);
-#endif

@@ -6,6 +6,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/World.h"
+#include "platform/engine/physics/CollisionReceiver2D.h"
+#include "platform/engine/physics/Physics2D.h"
 
 namespace plat {
 
@@ -136,6 +138,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->m_gameObject = this;
     m_components.push_back(std::move(component));
+    if (dynamic_cast<CollisionReceiver2D*>(raw)) Physics2D::ReceiverAdded(this);
     raw->Activate();
     return raw;
 }
@@ -184,6 +187,7 @@ void GameObject::MakeRectTransform() {
     std::unique_ptr<Component> previous = std::move(m_components[0]);
     m_components[0] = std::move(rt);
     m_transform = raw;
+    Physics2D::TransformReplaced(this);
     raw->SetLocalPosition(pos);
     previous->Deactivate();
     previous->MarkDead();

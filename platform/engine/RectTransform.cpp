@@ -20,6 +20,7 @@ void RectTransform::MarkLayoutDirty() {
     ++s_layoutGeneration;
 }
 void RectTransform::OnChanged() {
+    ++m_version;
     MarkLayoutDirty();
 }
 

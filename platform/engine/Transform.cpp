@@ -10,6 +10,7 @@
 namespace plat {
 
 void Transform::OnChanged() {
+    ++m_version;
     RectTransform::MarkLayoutDirty();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/engine/Component.h"
@@ -63,12 +64,17 @@ public:
 
     bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
 
+    // Grows with every change of this transform's local values, rectangle or parent, so that a reader
+    // (the physics' transform sync) can tell an untouched transform without reading its pose.
+    std::uint32_t version() const { return m_version; }
+
 protected:
+    std::uint32_t m_version = 0;
     Vector3 m_localPosition;
     Vector3 m_localScale = Vector3::one();
     float m_localEulerZ = 0.0f;
     friend class GameObject;
-    // Called when this transform or an ancestor moved or resized; rect transforms mark layout dirty.
+    // Called when this transform moved, resized or changed parent; rect transforms mark layout dirty.
     virtual void OnChanged();
 };
 

@@ -21,6 +21,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/WorldText.h"
 #include "platform/engine/physics/BoxCollider2D.h"
+#include "platform/engine/physics/Physics2D.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/framework/event/EventPool.h"
 
@@ -65,8 +66,14 @@ BallLevelManager* BallLevelManager::Current() {
     return g_current;
 }
 
+void BallLevelManager::IsolateMeasureLayer() {
+    for (int layer = 0; layer < plat::PhysicsWorld::LayerCount; ++layer)
+        plat::Physics2D::IgnoreLayerCollision(MeasureLayer, layer);
+}
+
 void BallLevelManager::Awake() {
     g_current = this;
+    IsolateMeasureLayer();
     m_ballLine = transform()->Find("Root/BallLine");
 }
 

@@ -30,6 +30,11 @@ class BallLevelManager : public plat::Component {
     PLAT_COMPONENT("Varnel.BallLevelManager")
 public:
     static constexpr const char* HighFenceMultipleStr = "4_60|5_35|6_10|7_3|8_1";
+    // Layer of the board's measuring boxes ("LevelBounds", the area split box): read for their bounds only.
+    static constexpr int MeasureLayer = 31;
+    // Makes the measuring layer meet nothing: as triggers over the whole board they would overlap every
+    // ball in every step.
+    static void IsolateMeasureLayer();
 
     // Set by the battlefield before the board starts.
     float ballsCount = 15.0f;

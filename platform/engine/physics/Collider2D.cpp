@@ -91,6 +91,9 @@ void Collider2D::Bind() {
     } else {
         Physics2D::RegisterStatic(this);
     }
+    // A wall among thousands of balls costs no event per touch unless someone listens on either side;
+    // a receiver added later marks it again (Physics2D::ReceiverAdded).
+    world.SetListening(m_shape, !Receivers().empty());
 }
 
 void Collider2D::Unbind() {

@@ -4,6 +4,8 @@
 
 #include "platform/core/MainLoop.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/physics/Collision2D.h"
 #include "platform/engine/physics/CollisionReceiver2D.h"
@@ -31,6 +33,61 @@ struct LoopLink {
     }
 };
 
+// What the step's sync loops read for one body or moving-capable static collider, kept densely beside
+// the component lists (index for index) so that an untouched object costs a look at two numbers.
+struct SyncSlot {
+    PhysicsBodyId body;  // bodies only
+    const Transform* transform = nullptr;
+    const Transform* parent = nullptr;
+    std::uint32_t version = 0;      // the transform's version when body and transform last agreed
+    std::uint32_t parentStamp = 0;  // the sum of the versions of every ancestor then
+    bool alwaysRead = false;        // a rect transform's position also follows its parent's rectangle
+    bool settled = false;           // asleep or static at the last pass after a step
+};
+
+// Versions only grow, so the sum over the ancestors changes whenever any of them moved or was
+// re-parented (a re-parented ancestor's own version grows too).
+std::uint32_t AncestorStamp(const Transform* parent) {
+    std::uint32_t sum = 0;
+    for (const Transform* t = parent; t; t = t->parent()) sum += t->version() + 1;
+    return sum;
+}
+
+// One-entry cache: the bodies of a board share their parent.
+struct StampCache {
+    const Transform* parent = nullptr;
+    std::uint32_t stamp = 0;
+    bool valid = false;
+    std::uint32_t Of(const Transform* p) {
+        if (!valid || p != parent) {
+            parent = p;
+            stamp = AncestorStamp(p);
+            valid = true;
+        }
+        return stamp;
+    }
+};
+
+bool Unmoved(const SyncSlot& slot, StampCache& stamps) {
+    return !slot.alwaysRead && slot.transform->version() == slot.version &&
+           stamps.Of(slot.parent) == slot.parentStamp;
+}
+
+void Agreed(SyncSlot& slot, StampCache& stamps) {
+    slot.version = slot.transform->version();
+    slot.parent = slot.transform->parent();
+    slot.parentStamp = stamps.Of(slot.parent);
+}
+
+SyncSlot SlotFor(const Transform* t) {
+    SyncSlot slot;
+    slot.transform = t;
+    slot.alwaysRead = dynamic_cast<const RectTransform*>(t) != nullptr;
+    // A version that can not match yet: the first step reads the transform.
+    slot.version = t->version() - 1;
+    return slot;
+}
+
 }  // namespace
 
 struct Physics2D::State {
@@ -43,7 +100,9 @@ struct Physics2D::State {
     int loopHandle = 0;
     std::shared_ptr<int> loopToken;
     std::vector<Rigidbody2D*> bodies;
+    std::vector<SyncSlot> bodySlots;
     std::vector<Collider2D*> statics;
+    std::vector<SyncSlot> staticSlots;
     std::vector<Hook> hooks;
     int nextHookId = 1;
     bool runningHooks = false;
@@ -86,7 +145,9 @@ void Physics2D::Reset(const PhysicsWorld::Settings& settings) {
     s.accumulator = 0.0;
     s.steps = 0;
     s.bodies.clear();
+    s.bodySlots.clear();
     s.statics.clear();
+    s.staticSlots.clear();
     s.hooks.clear();
 }
 
@@ -193,14 +254,36 @@ void Physics2D::StepOnce() {
     // Frames are cached only within these loops: game code may move anything between them.
     s.frameValid = false;
     s.syncing = true;
-    for (Rigidbody2D* rb : s.bodies) rb->SyncFromTransform();
-    for (Collider2D* c : s.statics) c->SyncStaticFromTransform();
+    // A body is read from its transform only when that transform or an ancestor was written since.
+    StampCache stamps;
+    for (std::size_t i = 0; i < s.bodies.size(); ++i) {
+        SyncSlot& slot = s.bodySlots[i];
+        if (Unmoved(slot, stamps)) continue;
+        s.bodies[i]->SyncFromTransform();
+        Agreed(slot, stamps);
+    }
+    for (std::size_t i = 0; i < s.statics.size(); ++i) {
+        SyncSlot& slot = s.staticSlots[i];
+        if (Unmoved(slot, stamps)) continue;
+        s.statics[i]->SyncStaticFromTransform();
+        Agreed(slot, stamps);
+    }
     s.syncing = false;
     world.Step(FixedStep);
     ++s.steps;
     s.frameValid = false;
     s.syncing = true;
-    for (Rigidbody2D* rb : s.bodies) rb->SyncToTransform();
+    // Bodies that were already asleep (or static) at the last pass did not move: skipped without visiting
+    // their components. The step that puts a body to sleep has still moved it.
+    for (std::size_t i = 0; i < s.bodies.size(); ++i) {
+        SyncSlot& slot = s.bodySlots[i];
+        bool settled = !world.IsMoving(slot.body);
+        if (settled && slot.settled) continue;
+        slot.settled = settled;
+        s.bodies[i]->SyncToTransform();
+        // Nothing but this write touched the transform since the first loop read it.
+        slot.version = slot.transform->version();
+    }
     s.syncing = false;
     s.frameValid = false;
     Deliver();
@@ -250,6 +333,7 @@ void Physics2D::Deliver() {
             Collider2D* self = resolve(side == 0 ? ev.a : ev.b);
             Collider2D* other = resolve(side == 0 ? ev.b : ev.a);
             if (!self || !other) break;
+            if (!world.IsListening(side == 0 ? ev.a : ev.b)) continue;  // a wall touched by a ball
             gather(self);
             if (receivers.empty()) continue;
             if (trigger) {
@@ -347,6 +431,8 @@ void Physics2D::RegisterBody(Rigidbody2D* rb) {
     if (rb->m_registry >= 0) return;
     rb->m_registry = static_cast<int>(s.bodies.size());
     s.bodies.push_back(rb);
+    s.bodySlots.push_back(SlotFor(rb->transform()));
+    s.bodySlots.back().body = rb->m_body;
 }
 
 void Physics2D::UnregisterBody(Rigidbody2D* rb) {
@@ -355,8 +441,10 @@ void Physics2D::UnregisterBody(Rigidbody2D* rb) {
     int i = rb->m_registry;
     if (i < static_cast<int>(s.bodies.size()) && s.bodies[i] == rb) {
         s.bodies[i] = s.bodies.back();
+        s.bodySlots[i] = s.bodySlots.back();
         s.bodies[i]->m_registry = i;
         s.bodies.pop_back();
+        s.bodySlots.pop_back();
     }
     rb->m_registry = -1;
 }
@@ -366,6 +454,7 @@ void Physics2D::RegisterStatic(Collider2D* c) {
     if (c->m_registry >= 0) return;
     c->m_registry = static_cast<int>(s.statics.size());
     s.statics.push_back(c);
+    s.staticSlots.push_back(SlotFor(c->transform()));
 }
 
 void Physics2D::UnregisterStatic(Collider2D* c) {
@@ -374,10 +463,38 @@ void Physics2D::UnregisterStatic(Collider2D* c) {
     int i = c->m_registry;
     if (i < static_cast<int>(s.statics.size()) && s.statics[i] == c) {
         s.statics[i] = s.statics.back();
+        s.staticSlots[i] = s.staticSlots.back();
         s.statics[i]->m_registry = i;
         s.statics.pop_back();
+        s.staticSlots.pop_back();
     }
     c->m_registry = -1;
+}
+
+void Physics2D::TransformReplaced(GameObject* object) {
+    if (g_physicsGone) return;
+    State& s = S();
+    for (const auto& c : object->components()) {
+        if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->m_registry >= 0) {
+            s.bodySlots[rb->m_registry] = SlotFor(object->transform());
+            s.bodySlots[rb->m_registry].body = rb->m_body;
+        } else if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->m_registry >= 0) {
+            s.staticSlots[col->m_registry] = SlotFor(object->transform());
+        }
+    }
+}
+
+void Physics2D::ReceiverAdded(GameObject* object) {
+    if (g_physicsGone) return;
+    for (const auto& c : object->components()) {
+        if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->Live()) {
+            World().SetListening(col->m_shape, true);
+        } else if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get())) {
+            for (Collider2D* part : rb->m_colliders) {
+                if (part->Live()) World().SetListening(part->m_shape, true);
+            }
+        }
+    }
 }
 
 }  // namespace plat

@@ -14,6 +14,7 @@ namespace plat {
 class MainLoop;
 struct FrameTime;
 class Collider2D;
+class GameObject;
 class Rigidbody2D;
 class Object;
 class Transform;
@@ -68,6 +69,11 @@ public:
     static const Frame& FrameOf(const Transform* parent);
     // A transform was written: drop a cached frame that depends on it.
     static void Moved(const Transform* t);
+    // The object's transform was replaced by another (it became a rect transform): the sync lists
+    // must read the new one.
+    static void TransformReplaced(GameObject* object);
+    // A collision receiver joined the object: its colliders (and its body's) report contacts again.
+    static void ReceiverAdded(GameObject* object);
 
 private:
     friend class Rigidbody2D;

@@ -3,8 +3,11 @@
 #include <chipmunk/chipmunk.h>
 #include <chipmunk/chipmunk_structs.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/core/FrameworkException.h"
 #include "platform/core/Log.h"
@@ -53,7 +56,7 @@ PhysicsWorld::PhysicsWorld() : PhysicsWorld(Settings{}) {}
 PhysicsWorld::PhysicsWorld(const Settings& settings) {
     m_matrix.fill(0xFFFFFFFFu);
     m_reportCollisionExits = settings.reportCollisionExits;
-    m_space = cpSpaceNew();
+    m_space = NewSpace();
     cpSpaceSetUserData(m_space, this);
     cpSpaceSetGravity(m_space, V(settings.gravity));
     cpSpaceSetIterations(m_space, std::max(1, settings.iterations));
@@ -69,6 +72,22 @@ PhysicsWorld::PhysicsWorld(const Settings& settings) {
     handler->separateFunc = &PhysicsWorld::Separate;
     handler->userData = this;
     m_events.reserve(1024);
+}
+
+cpSpace* PhysicsWorld::NewSpace() {
+    static bool bannerShown = false;
+    if (bannerShown) return cpSpaceNew();
+    bannerShown = true;
+    std::fflush(stdout);
+    int saved = dup(STDOUT_FILENO);
+    if (saved >= 0) dup2(STDERR_FILENO, STDOUT_FILENO);
+    cpSpace* space = cpSpaceNew();
+    std::fflush(stdout);
+    if (saved >= 0) {
+        dup2(saved, STDOUT_FILENO);
+        close(saved);
+    }
+    return space;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -178,6 +197,9 @@ void PhysicsWorld::SetBodyType(PhysicsBodyId id, BodyType type) {
     CheckUnlocked("SetBodyType");
     cpBodySetType(body, ToCp(type));
     BodyRec& rec = m_bodies[id.index];
+    for (std::uint32_t shape : rec.shapes) {
+        if (m_shapes[shape].enabled) InsertParts(m_shapes[shape]);
+    }
     if (type == BodyType::Dynamic) RedistributeMass(rec);
     UpdateVelocityFunc(rec);
 }
@@ -304,6 +326,11 @@ bool PhysicsWorld::IsSleeping(PhysicsBodyId id) const {
     return body && cpBodyGetType(body) == CP_BODY_TYPE_DYNAMIC && cpBodyIsSleeping(body);
 }
 
+bool PhysicsWorld::IsMoving(PhysicsBodyId id) const {
+    cpBody* body = Body(id);
+    return body && cpBodyGetType(body) != CP_BODY_TYPE_STATIC && !cpBodyIsSleeping(body);
+}
+
 void PhysicsWorld::WakeUp(PhysicsBodyId id) {
     cpBody* body = Body(id);
     if (body && cpBodyGetType(body) == CP_BODY_TYPE_DYNAMIC) cpBodyActivate(body);
@@ -360,6 +387,7 @@ PhysicsShapeId PhysicsWorld::AddParts(PhysicsBodyId bodyId, std::vector<cpShape*
     rec.enabled = true;
     rec.trigger = false;
     rec.live = true;
+    rec.listening = true;
     for (cpShape* p : rec.parts) {
         cpShapeSetUserData(p, PackIndex(index));
         cpShapeSetFriction(p, 0.4);
@@ -446,8 +474,21 @@ PhysicsShapeId PhysicsWorld::AddEdgeChain(PhysicsBodyId body, const std::vector<
     return AddParts(body, std::move(parts), user);
 }
 
+bool PhysicsWorld::Indexed(const ShapeRec& rec) const {
+    // A static or kinematic shape on a layer that meets nothing stays out of the space: it could only be
+    // rejected by every ball near it in every step. Its bounds are still computed from its body.
+    if (!rec.enabled) return false;
+    return m_matrix[rec.layer] != 0 || cpBodyGetType(m_bodies[rec.body].body) == CP_BODY_TYPE_DYNAMIC;
+}
+
 void PhysicsWorld::InsertParts(ShapeRec& rec) {
-    for (cpShape* p : rec.parts) cpSpaceAddShape(m_space, p);
+    if (!Indexed(rec)) {
+        RemoveParts(rec);
+        return;
+    }
+    for (cpShape* p : rec.parts) {
+        if (!cpSpaceContainsShape(m_space, p)) cpSpaceAddShape(m_space, p);
+    }
 }
 
 void PhysicsWorld::RemoveParts(ShapeRec& rec) {
@@ -545,6 +586,15 @@ void PhysicsWorld::SetLayer(PhysicsShapeId id, int layer) {
     ApplyFilter(*rec);
 }
 
+void PhysicsWorld::SetListening(PhysicsShapeId id, bool listening) {
+    if (ShapeRec* rec = Shape(id)) rec->listening = listening;
+}
+
+bool PhysicsWorld::IsListening(PhysicsShapeId id) const {
+    const ShapeRec* rec = Shape(id);
+    return rec && rec->listening;
+}
+
 int PhysicsWorld::GetLayer(PhysicsShapeId id) const {
     const ShapeRec* rec = Shape(id);
     return rec ? rec->layer : 0;
@@ -562,6 +612,7 @@ std::pair<Vector2, Vector2> PhysicsWorld::ShapeBounds(PhysicsShapeId id) const {
 void PhysicsWorld::ApplyFilter(ShapeRec& rec) {
     cpShapeFilter filter = cpShapeFilterNew(CP_NO_GROUP, 1u << rec.layer, m_matrix[rec.layer]);
     for (cpShape* p : rec.parts) cpShapeSetFilter(p, filter);
+    if (rec.enabled && rec.body != UINT32_MAX && m_bodies[rec.body].body) InsertParts(rec);
 }
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
@@ -615,6 +666,8 @@ cpBool PhysicsWorld::Begin(cpArbiter* arb, cpSpace*, void* data) {
     std::uint32_t ib = UnpackIndex(ub);
     const ShapeRec& ra = world->m_shapes[ia];
     const ShapeRec& rb = world->m_shapes[ib];
+    // Unmarked, the pair's separation stays silent too.
+    if (!ra.listening && !rb.listening) return cpTrue;
     // Two parts of one edge chain touching the same shape report once (the first part's arbiter).
     bool trigger = ra.trigger || rb.trigger;
     ContactEvent ev{trigger ? ContactKind::TriggerEnter : ContactKind::CollisionEnter,
@@ -637,6 +690,8 @@ void PhysicsWorld::Separate(cpArbiter* arb, cpSpace*, void* data) {
     cpArbiterSetUserData(arb, nullptr);
     if (world->m_silent) return;
     CP_ARBITER_GET_SHAPES(arb, sa, sb);
+    // Most pairs that part are solid ones nobody asked to hear about: answered from the shapes at hand.
+    if (!world->m_reportCollisionExits && !cpShapeGetSensor(sa) && !cpShapeGetSensor(sb)) return;
     void* ua = cpShapeGetUserData(sa);
     void* ub = cpShapeGetUserData(sb);
     if (!ua || !ub) return;

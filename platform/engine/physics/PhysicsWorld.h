@@ -93,6 +93,8 @@ public:
     // Velocities and forces to zero (a pooled body shown again starts at rest).
     void ResetMotion(PhysicsBodyId body);
     bool IsSleeping(PhysicsBodyId body) const;
+    // Neither static nor asleep: the step may have moved it.
+    bool IsMoving(PhysicsBodyId body) const;
     void WakeUp(PhysicsBodyId body);
 
     // --- shapes (colliders); offsets are in body space ---
@@ -120,6 +122,9 @@ public:
     bool IsTrigger(PhysicsShapeId shape) const;
     void SetMaterial(PhysicsShapeId shape, float friction, float bounciness);
     void SetLayer(PhysicsShapeId shape, int layer);
+    // Contacts between two shapes that nobody listens to make no events (on by default).
+    void SetListening(PhysicsShapeId shape, bool listening);
+    bool IsListening(PhysicsShapeId shape) const;
     int GetLayer(PhysicsShapeId shape) const;
     // World-space bounds of the shape (min, max).
     std::pair<Vector2, Vector2> ShapeBounds(PhysicsShapeId shape) const;
@@ -147,6 +152,8 @@ public:
     std::size_t ShapeCount() const { return m_liveShapes; }
     // Raw access for measurement code only.
     cpSpace* RawSpace() const { return m_space; }
+    // A new space; the library's one-time banner goes to stderr so that stdout stays parseable.
+    static cpSpace* NewSpace();
 
 private:
     struct BodyRec {
@@ -168,6 +175,7 @@ private:
         bool enabled = true;
         bool trigger = false;
         bool live = false;
+        bool listening = true;
     };
 
     cpBody* Body(PhysicsBodyId id) const;
@@ -175,6 +183,8 @@ private:
     const ShapeRec* Shape(PhysicsShapeId id) const;
     PhysicsShapeId AddParts(PhysicsBodyId body, std::vector<cpShape*> parts, void* user);
     void ApplyFilter(ShapeRec& rec);
+    bool Indexed(const ShapeRec& rec) const;
+    // Puts the shape's parts into the space, or keeps them out when they are not indexed.
     void InsertParts(ShapeRec& rec);
     void RemoveParts(ShapeRec& rec);
     void RedistributeMass(BodyRec& rec);

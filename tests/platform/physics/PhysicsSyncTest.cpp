@@ -1,0 +1,191 @@
+// The step skips bodies nobody moved and contacts nobody hears; these cases are the writes that must
+// still reach the simulation, and the listeners that must still hear.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/engine/physics/BoxCollider2D.h"
+#include "platform/engine/physics/CircleCollider2D.h"
+#include "platform/engine/physics/Collision2D.h"
+#include "platform/engine/physics/CollisionReceiver2D.h"
+#include "platform/engine/physics/Physics2D.h"
+#include "platform/engine/physics/PhysicsWorld.h"
+#include "platform/engine/physics/Rigidbody2D.h"
+
+namespace {
+
+using namespace plat;
+
+class Hears : public Component, public CollisionReceiver2D {
+    PLAT_COMPONENT("PhysicsSyncTestHears")
+public:
+    int collisions = 0;
+    void OnCollisionEnter2D(const Collision2D&) override { ++collisions; }
+};
+
+class PhysicsSync : public ::testing::Test {
+protected:
+    void SetUp() override {
+        World::Instance().Reset();
+        Physics2D::Reset();
+    }
+    void TearDown() override {
+        World::Instance().Reset();
+        Physics2D::Reset();
+    }
+    static void Steps(int n) {
+        for (int i = 0; i < n; ++i) Physics2D::StepOnce();
+    }
+    static GameObject* Ground(float y) {
+        GameObject* g = GameObject::Create("Ground");
+        g->transform()->SetPosition({0.0f, y, 0.0f});
+        g->AddComponent<BoxCollider2D>()->SetSize({20.0f, 1.0f});
+        return g;
+    }
+    static void ExpectBodyAtTransform(Rigidbody2D* rb) {
+        Vector3 t = rb->transform()->position();
+        Vector2 b = rb->position();
+        EXPECT_NEAR(b.x, t.x, 1e-4f);
+        EXPECT_NEAR(b.y, t.y, 1e-4f);
+    }
+};
+
+// A kinematic body two levels down, left alone long enough to be skipped, then moved by one write.
+TEST_F(PhysicsSync, EveryWriteToABodyOrItsAncestorsReachesTheBody) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* grand, GameObject* parent, GameObject* body, GameObject* other)> write;
+        Vector2 expected;
+    };
+    const Case cases[] = {
+        {"own position",
+         [](auto*, auto*, GameObject* b, auto*) {
+             b->transform()->SetLocalPosition({1, 0, 0});
+         },
+         {3.0f, 1.0f}},
+        {"parent position",
+         [](auto*, GameObject* p, auto*, auto*) {
+             p->transform()->SetLocalPosition({0, 5, 0});
+         },
+         {2.0f, 5.0f}},
+        {"grandparent position",
+         [](GameObject* g, auto*, auto*, auto*) {
+             g->transform()->SetPosition({-4, 0, 0});
+         },
+         {-4.0f, 1.0f}},
+        {"grandparent rotation",
+         [](GameObject* g, auto*, auto*, auto*) { g->transform()->SetLocalRotationZ(90.0f); },
+         {1.0f, 0.0f}},
+        {"grandparent scale",
+         [](GameObject* g, auto*, auto*, auto*) {
+             g->transform()->SetLocalScale({2, 2, 1});
+         },
+         {2.0f, 2.0f}},
+        {"parent re-parented, local values kept",
+         [](auto*, GameObject* p, auto*, GameObject* o) { p->transform()->SetParent(o->transform(), false); },
+         {10.0f, 1.0f}},
+        {"body re-parented, local values kept",
+         [](auto*, auto*, GameObject* b, GameObject* o) { b->transform()->SetParent(o->transform(), false); },
+         {10.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World::Instance().Reset();
+        Physics2D::Reset();
+        // grand at (2, 0), parent at (0, 1) in it, body at the parent's origin; `other` at (10, 0).
+        GameObject* grand = GameObject::Create("Grand");
+        grand->transform()->SetPosition({2.0f, 0.0f, 0.0f});
+        GameObject* parent = GameObject::Create("Parent", grand->transform());
+        parent->transform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
+        GameObject* body = GameObject::Create("Body", parent->transform());
+        auto* rb = body->AddComponent<Rigidbody2D>();
+        rb->SetBodyType(RigidbodyType2D::Kinematic);
+        body->AddComponent<CircleCollider2D>()->SetRadius(0.1f);
+        GameObject* other = GameObject::Create("Other");
+        other->transform()->SetPosition({10.0f, 0.0f, 0.0f});
+        Steps(5);
+        ExpectBodyAtTransform(rb);
+        c.write(grand, parent, body, other);
+        Steps(1);
+        EXPECT_NEAR(rb->position().x, c.expected.x, 1e-4f);
+        EXPECT_NEAR(rb->position().y, c.expected.y, 1e-4f);
+        ExpectBodyAtTransform(rb);
+    }
+}
+
+TEST_F(PhysicsSync, ASleepingBodyMovedByItsTransformWakesWhereItWasPut) {
+    Ground(-0.5f);
+    GameObject* ball = GameObject::Create("Ball");
+    ball->transform()->SetPosition({0.0f, 0.1f, 0.0f});
+    auto* rb = ball->AddComponent<Rigidbody2D>();
+    rb->SetFreezeRotation(true);
+    ball->AddComponent<CircleCollider2D>()->SetRadius(0.1f);
+    Steps(200);
+    ASSERT_TRUE(rb->IsSleeping());
+    ball->transform()->SetPosition({3.0f, 4.0f, 0.0f});
+    Steps(1);
+    EXPECT_FALSE(rb->IsSleeping());
+    EXPECT_NEAR(rb->position().x, 3.0f, 1e-3f);
+    EXPECT_GT(rb->position().y, 3.9f);
+    Steps(100);  // falls back to the ground, the transform following
+    EXPECT_NEAR(ball->transform()->position().y, 0.1f, 0.05f);
+    ExpectBodyAtTransform(rb);
+}
+
+TEST_F(PhysicsSync, TheBodyFollowsTheRectTransformThatReplacedItsTransform) {
+    GameObject* o = GameObject::Create("Body");
+    auto* rb = o->AddComponent<Rigidbody2D>();
+    rb->SetBodyType(RigidbodyType2D::Kinematic);
+    o->AddComponent<CircleCollider2D>()->SetRadius(0.1f);
+    Steps(3);
+    o->AddComponent<RectTransform>();
+    Steps(3);
+    o->transform()->SetPosition({2.0f, -1.0f, 0.0f});
+    Steps(1);
+    EXPECT_NEAR(rb->position().x, 2.0f, 1e-4f);
+    EXPECT_NEAR(rb->position().y, -1.0f, 1e-4f);
+}
+
+TEST_F(PhysicsSync, AReceiverAddedLaterHearsContactsOfCollidersBoundBeforeIt) {
+    GameObject* ground = Ground(-0.5f);
+    auto drop = [](float x) {
+        GameObject* b = GameObject::Create("Ball");
+        b->transform()->SetPosition({x, 1.0f, 0.0f});
+        b->AddComponent<Rigidbody2D>();
+        b->AddComponent<CircleCollider2D>()->SetRadius(0.1f);
+        return b;
+    };
+    drop(-2.0f);
+    Steps(60);  // nobody listens: no events are made, nothing to hear
+    auto* hears = ground->AddComponent<Hears>();
+    drop(2.0f);
+    Steps(60);
+    EXPECT_EQ(hears->collisions, 1);
+}
+
+TEST(PhysicsWorldEvents, ContactsOfShapesNobodyListensToMakeNoEvents) {
+    for (bool listening : {false, true}) {
+        SCOPED_TRACE(listening ? "ball listens" : "nobody listens");
+        PhysicsWorld world;
+        PhysicsBodyId ground = world.CreateBody(BodyType::Static, {0.0f, -0.5f}, 0.0f, nullptr);
+        PhysicsShapeId floor = world.AddBox(ground, {10.0f, 1.0f});
+        PhysicsBodyId ball = world.CreateBody(BodyType::Dynamic, {0.0f, 0.5f}, 0.0f, nullptr);
+        PhysicsShapeId circle = world.AddCircle(ball, 0.1f);
+        world.SetListening(floor, false);
+        world.SetListening(circle, listening);
+        std::size_t events = 0;
+        for (int i = 0; i < 60; ++i) {
+            world.Step(0.02f);
+            events += world.Events().size();
+            world.ClearEvents();
+        }
+        EXPECT_EQ(events, listening ? 1u : 0u);
+    }
+}
+
+}  // namespace

@@ -182,6 +182,20 @@ struct Spawner {
     }
 };
 
+// Where a recycled ball goes: to a copy a fence asked for (falling), else to the top (at rest).
+struct Place {
+    float x, y, vy;
+};
+Place NextPlace(std::vector<std::pair<float, float>>& pendingCopies, Spawner& spawner) {
+    if (pendingCopies.empty()) {
+        auto [x, y] = spawner.Top();
+        return {x, y, 0.0f};
+    }
+    auto [x, y] = pendingCopies.back();
+    pendingCopies.pop_back();
+    return {x, y, -1.0f};
+}
+
 // Start full: a jittered grid over each copy's upper part, apart (never all at one point).
 std::vector<std::pair<float, float>> InitialBalls(int n, int copies) {
     std::vector<std::pair<float, float>> out;
@@ -381,17 +395,9 @@ EngineBoard::~EngineBoard() {
 }
 
 void EngineBoard::Recycle(BenchBall* ball) {
-    std::pair<float, float> at;
-    float vy = 0.0f;
-    if (!pendingCopies.empty()) {
-        at = pendingCopies.back();
-        pendingCopies.pop_back();
-        vy = -1.0f;
-    } else {
-        at = spawner.Top();
-    }
+    auto [x, y, vy] = NextPlace(pendingCopies, spawner);
     ball->state = BallState{};
-    ball->rb->SetPosition({at.first, at.second});
+    ball->rb->SetPosition({x, y});
     ball->rb->SetVelocity({0.0f, vy});
 }
 
@@ -558,17 +564,9 @@ struct PlainRules {
         ++holds[fence].count;
     }
     void Recycle(Physics& p, int ball) {
-        std::pair<float, float> at;
-        float vy = 0.0f;
-        if (!pendingCopies.empty()) {
-            at = pendingCopies.back();
-            pendingCopies.pop_back();
-            vy = -1.0f;
-        } else {
-            at = spawner.Top();
-        }
+        auto [x, y, vy] = NextPlace(pendingCopies, spawner);
         balls[ball] = BallState{};
-        p.Teleport(ball, at.first, at.second, vy);
+        p.Teleport(ball, x, y, vy);
     }
     // Before the step, as the engine's fixed-step hook does.
     void BeforeStep(Physics& p) {

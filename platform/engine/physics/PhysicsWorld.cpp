@@ -51,9 +51,20 @@ bool ValidLayer(int layer) {
 
 }  // namespace
 
+struct PhysicsWorld::Pools {
+    static constexpr std::size_t Chunk = 256;
+    std::vector<std::unique_ptr<cpBody[]>> bodies;
+    std::vector<std::unique_ptr<cpCircleShape[]>> circles;
+    template <class T>
+    static T* At(std::vector<std::unique_ptr<T[]>>& chunks, std::size_t index) {
+        while (chunks.size() <= index / Chunk) chunks.push_back(std::make_unique<T[]>(Chunk));
+        return &chunks[index / Chunk][index % Chunk];
+    }
+};
+
 PhysicsWorld::PhysicsWorld() : PhysicsWorld(Settings{}) {}
 
-PhysicsWorld::PhysicsWorld(const Settings& settings) {
+PhysicsWorld::PhysicsWorld(const Settings& settings) : m_pools(std::make_unique<Pools>()) {
     m_matrix.fill(0xFFFFFFFFu);
     m_reportCollisionExits = settings.reportCollisionExits;
     m_space = NewSpace();
@@ -130,16 +141,19 @@ PhysicsBodyId PhysicsWorld::CreateBody(BodyType type, Vector2 position, float an
         m_bodies.emplace_back();
     }
     BodyRec& rec = m_bodies[index];
-    cpBody* body = nullptr;
+    cpBody* body = Pools::At(m_pools->bodies, index);
+    *body = cpBody{};  // the library initialises bodies from zeroed memory (a reused slot is not)
     switch (type) {
         case BodyType::Dynamic:
-            body = cpBodyNew(1.0, 1.0);
+            cpBodyInit(body, 1.0, 1.0);
             break;
         case BodyType::Kinematic:
-            body = cpBodyNewKinematic();
+            cpBodyInit(body, 0.0, 0.0);
+            cpBodySetType(body, CP_BODY_TYPE_KINEMATIC);
             break;
         case BodyType::Static:
-            body = cpBodyNewStatic();
+            cpBodyInit(body, 0.0, 0.0);
+            cpBodySetType(body, CP_BODY_TYPE_STATIC);
             break;
     }
     cpBodySetPosition(body, V(position));
@@ -166,7 +180,7 @@ void PhysicsWorld::DestroyBody(PhysicsBodyId id) {
     for (std::uint32_t s : shapes) RemoveShape(PhysicsShapeId{s, m_shapes[s].generation});
     if (cpBodyGetType(body) == CP_BODY_TYPE_DYNAMIC) cpBodyActivate(body);
     cpSpaceRemoveBody(m_space, body);
-    cpBodyFree(body);
+    cpBodyDestroy(body);
     rec.body = nullptr;
     rec.user = nullptr;
     ++rec.generation;
@@ -388,6 +402,7 @@ PhysicsShapeId PhysicsWorld::AddParts(PhysicsBodyId bodyId, std::vector<cpShape*
     rec.trigger = false;
     rec.live = true;
     rec.listening = true;
+    rec.pooled = false;
     for (cpShape* p : rec.parts) {
         cpShapeSetUserData(p, PackIndex(index));
         cpShapeSetFriction(p, 0.4);
@@ -406,7 +421,15 @@ PhysicsShapeId PhysicsWorld::AddCircle(PhysicsBodyId body, float radius, Vector2
     cpBody* b = Body(body);
     if (!b) return {};
     CheckUnlocked("AddCircle");
-    return AddParts(body, {cpCircleShapeNew(b, std::max(0.0001f, radius), V(offset))}, user);
+    // The index AddParts is about to give the shape.
+    std::uint32_t index =
+        m_freeShapes.empty() ? static_cast<std::uint32_t>(m_shapes.size()) : m_freeShapes.back();
+    cpCircleShape* circle = Pools::At(m_pools->circles, index);
+    *circle = cpCircleShape{};
+    cpCircleShapeInit(circle, b, std::max(0.0001f, radius), V(offset));
+    PhysicsShapeId id = AddParts(body, {reinterpret_cast<cpShape*>(circle)}, user);
+    m_shapes[id.index].pooled = true;
+    return id;
 }
 
 PhysicsShapeId PhysicsWorld::AddBox(PhysicsBodyId body, Vector2 size, Vector2 offset, float angleDegrees,
@@ -505,7 +528,14 @@ void PhysicsWorld::RemoveShape(PhysicsShapeId id) {
     if (!rec) return;
     CheckUnlocked("RemoveShape");
     if (rec->enabled) RemoveParts(*rec);
-    for (cpShape* p : rec->parts) cpShapeFree(p);
+    for (cpShape* p : rec->parts) {
+        if (rec->pooled) {
+            cpShapeDestroy(p);
+        } else {
+            cpShapeFree(p);
+        }
+    }
+    rec->pooled = false;
     rec->parts.clear();
     rec->live = false;
     rec->user = nullptr;

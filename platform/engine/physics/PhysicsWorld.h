@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Vector2.h"
@@ -176,6 +177,7 @@ private:
         bool trigger = false;
         bool live = false;
         bool listening = true;
+        bool pooled = false;  // its one part lives in the circle pool
     };
 
     cpBody* Body(PhysicsBodyId id) const;
@@ -194,6 +196,10 @@ private:
     static void Separate(cpArbiter* arb, cpSpace* space, void* data);
     static void VelocityFunc(cpBody* body, ::cpVect gravity, double damping, double dt);
 
+    // Bodies and circles live in chunks, index for index with their records, so that the solver walks
+    // memory in creation order instead of allocations scattered between the objects that own them.
+    struct Pools;
+    std::unique_ptr<Pools> m_pools;
     cpSpace* m_space = nullptr;
     std::vector<BodyRec> m_bodies;
     std::vector<std::uint32_t> m_freeBodies;

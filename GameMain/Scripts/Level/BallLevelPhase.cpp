@@ -30,6 +30,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/Transform.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/TweenOwnerScope.h"
+#include "platform/tween/TweenShortcuts.h"
 #include "platform/engine/physics/Rigidbody2D.h"
 #include "platform/framework/entity/Entity.h"
 #include "platform/framework/event/EventPool.h"
@@ -77,6 +80,7 @@ BallLevelPhase::BallLevelPhase(Controller controller) : m_controller(std::move(c
 }
 
 BallLevelPhase::~BallLevelPhase() {
+    plat::Tween::KillOwner(this);
     if (plat::EventPool* pool = GameEntry::Event()) {
         pool->Unsubscribe(SpawnBallEventArgs::EventId,
                           plat::EventHandler::Of(this, &BallLevelPhase::OnSpawnBall));
@@ -291,6 +295,7 @@ void BallLevelPhase::SpawnBall(plat::Vector2 startPos, float speed, int currentF
                 rb->SetGravityScale(0.0f);
                 m_droppedBallsDic[entity->Id()] = ball;
                 plat::Log::Info("dropedBallNum: {}", m_droppedBallsDic.size());
+                PlayBallJumpAnim(entity->gameObject()->transform());
                 return;
             }
             rb->SetGravityScale(1.0f);
@@ -301,6 +306,18 @@ void BallLevelPhase::SpawnBall(plat::Vector2 startPos, float speed, int currentF
         },
         data);
     if (serial > 0) m_pendingShows.insert(serial);
+}
+
+void BallLevelPhase::PlayBallJumpAnim(plat::Transform* ball) {
+    const float y0 = ball->position().y;
+    plat::TweenOwnerScope scope(this);
+    auto seq = plat::Tween::Sequence();
+    seq->Append(plat::DOMoveY(ball, y0 - 0.5f, 0.2f)->SetEase(plat::Ease::OutQuad));
+    for (int i = 1; i <= 3; ++i) {
+        const float d = 0.2f / static_cast<float>(i);
+        seq->Append(plat::DOLocalMoveY(ball, y0 - 0.5f + d, d)->SetEase(plat::Ease::OutQuad));
+        seq->Append(plat::DOLocalMoveY(ball, y0 - 0.5f, d)->SetEase(plat::Ease::InQuad));
+    }
 }
 
 void BallLevelPhase::HideBall(int serialId) {

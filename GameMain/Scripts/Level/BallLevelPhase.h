@@ -79,6 +79,7 @@ public:
     void HideAllBalls();
     void SpawnBallAtBegin(int beginSpawnNum);
     // Shows a board ball (or a dropped one, `isDropped`, which floats).
+    // A dropped ball floats and bounces where it fell.
     void SpawnBall(plat::Vector2 startPos, float speed, int currentFenceId,
                    const std::vector<int>* reboundFenceIdList, bool isDropped);
     // Hides a ball and forgets it (the cup, the fences and an out-of-bounds ball come here).
@@ -90,6 +91,9 @@ public:
     bool InBallLevel() const { return m_board.get() != nullptr; }
     BallLevelManager* Board() const;
     const std::map<int, EntityBall*>& ballsDic() const { return m_ballsDic; }
+    // Balls dropped by killed enemies during the current level.
+    const std::map<int, EntityBall*>& droppedBallsDic() const { return m_droppedBallsDic; }
+    void ClearDroppedBalls() { m_droppedBallsDic.clear(); }
     int PendingShows() const { return static_cast<int>(m_pendingShows.size()); }
     int BallsInCup() const;
     int LastBallsInCup() const { return m_lastBallsInCup; }
@@ -104,6 +108,7 @@ private:
     void OnChangeBonuesMultiCount(void* sender, plat::GameEventArgs& e);
     void OnAddFenceMultiple(void* sender, plat::GameEventArgs& e);
     int NextMapId();
+    void PlayBallJumpAnim(plat::Transform* ball);
     void LoadBallLevelMap(const std::string& assetName, float ballCount, bool bonus, float upgrade);
     void UnloadBallLevelMap();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,20 +10,18 @@
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/CombatBattle.h"
 #include "GameMain/Scripts/Level/BattleState.h"
 #include "GameMain/Scripts/Level/LevelBattlingData.h"
+#include "GameMain/Scripts/Level/LevelInitData.h"
 #include "platform/core/ReferencePool.h"
-#include "platform/engine/Handle.h"
 #include "platform/engine/Vector2.h"
 
 namespace plat {
 class Entity;
+class GameEventArgs;
 class GameObject;
 }  // namespace plat
 
 namespace Varnel {
 
-namespace Data {
-class DataPlayer;
-}
 class EntityLoader;
 class EntityUnitLogicBase;
 class EntityDataUnit;
@@ -31,6 +30,12 @@ class EntityDataBoomObject;
 class EntityDataFallDown;
 class EntityDataBallisticUp;
 class EntityDataAttackText;
+class BattlingUnit;
+class BattlingPet;
+class BallLevelPhase;
+class EntityBall;
+class LevelManager;
+class CameraControl;
 
 // The battle controller, one per stay in the level procedure. Its frame: on entry it opens the main screen,
 // it keeps the battle state and runs the profile's auto-save countdown every frame. As its entities see it:
@@ -42,19 +47,76 @@ class LevelControl : public plat::IReference, public CombatBattle {
 public:
     static constexpr float ShotTimeout = 10.0f;  // game seconds
 
+    static constexpr float MoveDistance = 10.0f;
+    static constexpr float MeleeThreshold = 100.0f;
+    static constexpr float MeleeAttackRange = 16.0f;
+    static constexpr float MeleeStandBack = 15.0f;
+    // Sides one level may take before it ends as lost: a fight that can make no progress must end.
+    static constexpr int MaxSidesPerLevel = 400;
+
     static LevelControl* Create();
-    // The level procedure's controller, with the scene's battlefield and camera objects.
-    static LevelControl* Create(plat::GameObject* levelManager, plat::GameObject* cameraControl);
+    // The level procedure's controller over the scene's battlefield and camera objects.
+    static LevelControl* Create(plat::GameObject* levelManagerObject, plat::GameObject* cameraObject);
     void Clear() override;
 
+    // Battle frame.
     void OnEnter();
     void OnLeave();
+    void Subscribe();
+    void Unsubscribe();
     void Update(float elapseSeconds, float realElapseSeconds);
     void ChangeBattleState(BattleState targetState);
     BattleState battleState() const { return m_battleState; }
-    void Pause() { pause = true; }
+    void StoreContinueData();
+    void ContinueGame();
+    void Pause();
     void Resume(float speedUpRate);
+    void SpeedUp(float speed);
+    void SetBattleSpeedUp(int speedUpRate);
     void Quick();
+    void PauseSettleLevel() { Pause(); }
+    void ResetLevel();
+    bool IsPaused() const { return m_pause; }
+
+    // Level set-up and spawning.
+    void SetLevelInfo(int currentChapter, int currentWave, int levelId);
+    void SetContinueLevelInfo(int currentChapter, int currentWave, int levelId);
+    void CreatePlayerUnit(int unitId);
+    void RevivePlayer(int unitId);
+    void CreatePetUnit(int unitId, int petId, int allPetCount, bool isCardEffect,
+                       std::function<void()> onComplete);
+    void CreatePetUnit(int unitId, int petId, int petCount, bool isCardEffect) override;
+    void CreateEnemyUnit(int unitId, int enemyCount, std::function<void()> onComplete);
+    void SpawnEnemy(int levelId, std::function<void()> onComplete);
+    void HandleEntityMoveLogic(std::function<void()> onComplete);
+    void ClearBattleData();
+    void EnterBallLevel(int ballLevelId, float dropedBallNum, bool isAddBonusMultiplier,
+                        float upgradeMultiplierCount);
+
+    // Turns.
+    void BeginBattle();
+    void EndAllTurn(bool isPlayerWin);
+    void CollectBall();
+    bool IsEnterBallLevel() const;
+
+    // Cards, skills and equipment.
+    void AddCardEffect(int cardId, EntityUnitLogicBase* sourceEntity, float buffValue, bool isPlayer);
+    void OpenSelectSkillForm(std::function<void()> onComplete);
+    void ComputeExtraSelectCardCount(EntityUnitLogicBase* player);
+    void SetEquipBuffAtWaveEnd();
+    void ResetCardEffect();
+
+    const LevelInitData& levelInitData() const { return m_levelInitData; }
+    LevelManager* levelManager() const;
+    CameraControl* cameraControl() const;
+    BallLevelPhase* ballLevelPhase() const { return m_BallLevelPhase.get(); }
+    EntityUnitLogicBase* FirstPlayerUnit() const;
+    // Screens the battle asked for and is waiting on (the card pick, the revive offer, the result).
+    int lastOpenedForm() const { return m_lastOpenedForm; }
+    int openedFormCount() const { return m_openedFormCount; }
+    int sidesThisLevel() const { return m_sidesThisLevel; }
+    // Key of a pet's stored health: apart from the hero's (its character id).
+    static int PetHealthKey(int heroId, int petIndex) { return -(heroId * 100 + petIndex + 1); }
 
     EntityLoader* entityLoader() const { return m_EntityLoader; }
     LevelBattlingData& battlingData() { return *m_LevelBattlingData; }
@@ -96,8 +158,60 @@ public:
     void RemoveUnit(CombatUnit& unit) override;
     std::vector<CombatUnit*> GetEnemyUnits() override;
     float GetEnemyMaxHealth() override;
+    int GetPetId(int heroId) override;
+    int GetCurrentChapter() override { return m_levelInitData.currentChapter; }
+    void SetEquipBuffAward(Data::EquipBuffAward award, float value) override;
 
 private:
+    void OnBallLevelBeginHandler(void* sender, plat::GameEventArgs& e);
+    void OnBattleSkillEffect(void* sender, plat::GameEventArgs& e);
+    void OnBeginBattleTurn(void* sender, plat::GameEventArgs& e);
+    void OnBattleUnitMove(void* sender, plat::GameEventArgs& e);
+    void OnClearBattleResources(void* sender, plat::GameEventArgs& e);
+    void OnSetHeroHealth(void* sender, plat::GameEventArgs& e);
+    void StoreHealth();
+
+    void ShowPlayerEntitySuccessCallBack(EntityUnitLogicBase* unit);
+    void RevivePlayerEntitySuccessCallBack(EntityUnitLogicBase* unit);
+    BattlingUnit* NewHeroRecord(int unitId);
+    void ShowBackground();
+    void DrawBallLevels();
+    void SetEnemyFinalAttrAddition(BattlingUnit& battlingUnit, int unitId);
+    void AddBuffToEnemy(int unitId, EntityUnitLogicBase* entity);
+    void AddHeroSkillEffect(int unitId);
+    void AddPetSkillEffect(EntityUnitLogicBase* pet);
+    void AddEquipAttrEffect(int unitId);
+    void AddCardEffectAtBegin();
+    void StartFight();
+
+    void StartNewTurn();
+    void PlayerTurn();
+    void EnemyTurn();
+    void AttackBeforeEnemyTurn();
+    void HandleBombLogic();
+    void HandleDotLogic();
+    void AttackBeforeEnemyTurnComplete();
+    void UnitAttack(EntityUnitLogicBase* source, EntityUnitLogicBase* target, bool isPlayer, float backDistance,
+                    float backPosY, bool isMoveAttack);
+    bool CanAttackTwice(EntityUnitLogicBase* unit);
+    void PerformMultiAttack(EntityUnitLogicBase* unit, bool isPlayer, float backDistance, float backPosY);
+    void PerformSingleAttack(EntityUnitLogicBase* unit, bool isPlayer, float backDistance, float backPosY);
+    void ResetUnitAttackStatus(EntityUnitLogicBase* unit, bool isPlayer);
+    void ContinueSide(bool isPlayer);
+    void EndPlayerTurn();
+    void EndEnemyTurn();
+    void ChangeTurnTeam();
+    void ResetWildRoarEffect();
+    void ResetCallOfBeastEffect();
+    void ResetCowBoyBullet(EntityUnitLogicBase* cowboy, float reloadBulletNum);
+    void SpawnBallEnemyDie(EntityUnitLogicBase* enemy);
+    void OpenSettlementForm(bool isWin);
+    void OpenForm(int formId, void* userData);
+    float ScaleFactor() const;
+    // A continuation that does nothing once the battle it belongs to has been cleared.
+    std::function<void()> Guard(std::function<void()> fn);
+    bool IsCurrentBattle(int serial) const { return serial == m_battleSerial; }
+
     template <class Logic>
     void ShowProjectile(int entityId, const std::string& logicType, plat::IReference* record,
                         std::function<void()> onComplete, std::function<void(Logic*)> onShown = nullptr);
@@ -106,11 +220,22 @@ private:
 
     EntityLoader* m_EntityLoader = nullptr;
     std::unique_ptr<LevelBattlingData> m_LevelBattlingData;
+    std::unique_ptr<BallLevelPhase> m_BallLevelPhase;
+    LevelInitData m_levelInitData;
     BattleState m_battleState = BattleState::Stop;
-    bool pause = false;
-    plat::Handle<plat::GameObject> levelManager;
-    plat::Handle<plat::GameObject> cameraControl;
-    Data::DataPlayer* dataPlayer = nullptr;
+    bool m_pause = false;
+    bool m_subscribed = false;
+    plat::GameObject* m_levelManagerObject = nullptr;
+    plat::GameObject* m_cameraObject = nullptr;
+    // The battle's unit records: units hold raw pointers to them until they hide.
+    std::vector<std::unique_ptr<BattlingUnit>> m_unitRecords;
+    std::vector<std::unique_ptr<BattlingPet>> m_petRecords;
+    int m_battleSerial = 0;
+    int m_sidesThisLevel = 0;
+    int m_lastOpenedForm = 0;
+    int m_openedFormCount = 0;
+    plat::Vector3 m_playerStartPos;
+    std::map<int, EntityBall*> m_guideDropBalls;  // the collect-ball tutorial's copy
 };
 
 }  // namespace Varnel

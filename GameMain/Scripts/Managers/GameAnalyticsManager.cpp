@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "GameMain/Scripts/Managers/FileAnalyticsClient.h"
 #include "GameMain/Scripts/Managers/NullAnalyticsClient.h"
 #include "platform/core/DotNetFormat.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/TemplateReader.h"
 
 PLAT_REGISTER_COMPONENT(GameAnalyticsManager);
 
@@ -35,7 +38,15 @@ GameAnalyticsManager::~GameAnalyticsManager() {
     if (s_instance == this) s_instance = nullptr;
 }
 
+bool GameAnalyticsManager::ReadField(std::string_view field, const nlohmann::json& value,
+                                     plat::TemplateReader& reader) {
+    if (field == "fileSink") return reader.Read(value, fileSink);
+    return Component::ReadField(field, value, reader);
+}
+
 void GameAnalyticsManager::Awake() {
+    if (!m_client && fileSink)
+        m_client = std::make_unique<FileAnalyticsClient>(plat::Paths::UserDataDir() / FileAnalyticsClient::DefaultFileName);
     if (!m_client) m_client = std::make_unique<NullAnalyticsClient>();
     if (s_instance == nullptr) {
         s_instance = this;

@@ -53,7 +53,11 @@ public:
 
     static const char* HeroUnlockTypeName(Varnel::Data::HeroUnlockType type);
 
+    // Set in the scene: events go to analytics.jsonl in the user data folder.
+    bool fileSink = false;
+
 protected:
+    bool ReadField(std::string_view field, const nlohmann::json& value, plat::TemplateReader& reader) override;
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

@@ -118,6 +118,7 @@ void EntityUnitLogicBase::OnShow(void* userData) {
     ballisticIndex = 0;
     isEntityDie = false;
     canAttackOnceMore = false;
+    isFrozen = false;
     targetEntity = nullptr;
     targetEntityId = -1;
     dicInnerBallistic.clear();

@@ -131,6 +131,9 @@ public:
     int targetEntityId = -1;
     float nearestDistance = 0;
     bool isMelee = false;
+    // Frozen by the wild roar: skips its sides until the roar ends (the time scale alone is rewritten by
+    // the speed toggle).
+    bool isFrozen = false;
     bool canAttackTwice = false;
     int multiAttackNum = 2, currentMultiAttackCount = 0;
     bool isPowerShot = false, isRainOfArrows = false, isLeftAttack = false, isFireBlade = false,

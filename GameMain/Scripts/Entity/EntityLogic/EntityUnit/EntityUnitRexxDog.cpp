@@ -154,6 +154,7 @@ void EntityUnitRexxDog::OnUnitEvent(plat::TrackEntry&, const plat::SkeletonEvent
         enemy->PlayHitAnim();
         if (unitData()->WildRoarDamageAddition() > 0) {
             plat::Log::Info("WildRoarDamageAddition: {}", unitData()->WildRoarDamageAddition());
+            enemy->isFrozen = true;
             SpineUtility::SetTimeScale(enemy->unitSpine, 0);
         }
     }

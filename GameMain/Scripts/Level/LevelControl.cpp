@@ -550,8 +550,13 @@ void LevelControl::ContinueGame() {
 void LevelControl::OpenForm(int formId, void* userData) {
     m_lastOpenedForm = formId;
     ++m_openedFormCount;
-    if (plat::UIModule* ui = GameEntry::UI()) {
-        UIExtension::OpenUIForm(*ui, formId, userData);
+    plat::UIModule* ui = GameEntry::UI();
+    if (ui) {
+        try {
+            UIExtension::OpenUIForm(*ui, formId, userData);
+        } catch (const std::exception& e) {
+            plat::Log::Error("Screen {} could not be opened: {}", formId, e.what());
+        }
     } else if (auto* ref = static_cast<plat::IReference*>(userData)) {
         plat::ReferencePool::Release(ref);
     }

@@ -1,0 +1,211 @@
+// The battle controller on the real game scene and content: a chapter played from its level load through
+// levels, waves and a loss, with the screens it opens answered the way a player with fixed choices would.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "GameMain/Scripts/Base/GameEntry.h"
+#include "GameMain/Scripts/Data/DataBase.h"
+#include "GameMain/Scripts/Data/Player/DataPlayer.h"
+#include "GameMain/Scripts/Definition/EnumUIForm.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitLogicBase.h"
+#include "GameMain/Scripts/Event/BattleUnitMoveEventArgs.h"
+#include "GameMain/Scripts/Event/BeginBattleTurnEventArgs.h"
+#include "GameMain/Scripts/Event/LoadLevelEventArgs.h"
+#include "GameMain/Scripts/Event/PlayBattleCollectBallAnim.h"
+#include "GameMain/Scripts/Level/BallLevelPhase.h"
+#include "GameMain/Scripts/Level/BattleBallCollector.h"
+#include "GameMain/Scripts/Level/LevelManager.h"
+#include "GameMain/Scripts/Managers/GameAnalyticsManager.h"
+#include "platform/core/Paths.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/TemplateReader.h"
+#include "platform/engine/World.h"
+#include "platform/framework/event/EventPool.h"
+#include "tests/game/battle/BattleFixture.h"
+
+using namespace Varnel;
+
+namespace {
+
+class LevelBattleTest : public BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        if (HasFatalFailure()) return;
+        // The scene's own camera, battlefield, cup and analytics replace the fixture's camera.
+        plat::Object::DestroyImmediate(plat::GameObject::Find("GameCamera"));
+        ASSERT_TRUE(plat::TemplateReader::LoadSceneObjects("Assets/GameMain/Scenes/Game/Game.scene",
+                                                           plat::World::Instance().activeScene()));
+        Frames(2);
+        plat::ReferencePool::Release(control);
+        control = LevelControl::Create(plat::GameObject::Find("LevelManager"), plat::GameObject::Find("GameCamera"));
+        control->Subscribe();
+        events = plat::ModuleRegistry::Current()->Find<plat::EventPool>();
+        events->Subscribe(BattleUnitMoveEventArgs::EventId,
+                          plat::EventHandler::Bind(this, "cup", [this](void*, plat::GameEventArgs& e) {
+                              cupReports.push_back(static_cast<BattleUnitMoveEventArgs&>(e).BattleCollectedBallNum);
+                          }));
+        events->Subscribe(PlayBattleCollectBallAnim::EventId,
+                          plat::EventHandler::Bind(this, "collect", [this](void*, plat::GameEventArgs& e) {
+                              auto& c = static_cast<PlayBattleCollectBallAnim&>(e);
+                              droppedAtCollect.push_back(c.DropBallsDic ? static_cast<int>(c.DropBallsDic->size()) : -1);
+                          }));
+        player = Data::DataBase::GetModule<Data::DataPlayer>();
+    }
+    void TearDown() override {
+        if (events) events->UnsubscribeOwner(this);
+        BattleFixture::TearDown();
+    }
+
+    // What the level procedure does on LoadLevelEventArgs and the battle tab's troop.
+    void LoadLevel(int chapter, int wave, int heroId) {
+        events->Fire(nullptr, LoadLevelEventArgs::Create(chapter, wave, 1, true));
+        control->SetLevelInfo(chapter, wave, 1);
+        control->ChangeBattleState(BattleState::Battling);
+        control->CreatePlayerUnit(heroId);
+    }
+
+    // Plays until the result screen is asked for or `until` holds; answers every card pick with no card and
+    // every revive offer with no revive. False when game seconds ran out.
+    bool Play(const std::function<bool()>& until, float seconds) {
+        int seen = control->openedFormCount();
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            loop.Step();
+            control->Update(1.0f / 60, 1.0f / 60);
+            HoldDropper();
+            if (control->openedFormCount() != seen) {
+                seen = control->openedFormCount();
+                const int form = control->lastOpenedForm();
+                if (form == static_cast<int>(EnumUIForm::UISelectSkillForm)) {
+                    ++cardPicks;
+                    events->Fire(nullptr, BeginBattleTurnEventArgs::Create(false));
+                } else if (form == static_cast<int>(EnumUIForm::UIReviveForm) ||
+                           form == static_cast<int>(EnumUIForm::UISettlementForm)) {
+                    result = form;
+                    return true;
+                }
+            }
+            if (until && until()) return true;
+        }
+        return false;
+    }
+
+    // The player's finger on a ball board: held and swept across for a few seconds, then lifted.
+    void HoldDropper() {
+        if (!control->ballLevelPhase()->InBallLevel()) {
+            boardSeconds = 0;
+            return;
+        }
+        boardSeconds += 1.0f / 60;
+        plat::Camera* cam = plat::Camera::main();
+        if (!cam) return;
+        const plat::Vector3 c = cam->transform()->position();
+        const float x = c.x + 2.6f * std::sin(boardSeconds * 2.1f);
+        const plat::Vector3 screen = cam->WorldToScreenPoint({x, c.y + 6.5f, 0.0f});
+        plat::Input::QueuePointer({screen.x, screen.y}, boardSeconds > 0.6f && boardSeconds < 6.0f);
+    }
+
+    std::string Describe() const {
+        const LevelBattlingData& d = control->battlingData();
+        std::ostringstream out;
+        out << "turns " << d.turnCount << " sides " << control->sidesThisLevel() << " playerTurn " << d.isPlayerTurn
+            << " over " << d.isAllTurnOver << " players " << d.playerUnitsDic.Count() << " enemies "
+            << d.enemyUnitsDic.Count() << " pi " << d.currentPlayerUnitIndex << " ei " << d.currentEnemyUnitIndex;
+        for (auto& [id, u] : d.playerUnitsDic) out << " hero hp " << u->health.f << " at " << u->transform()->position().x << "," << u->transform()->position().y << " reach " << u->attackDistance << " near " << u->nearestDistance << " speed " << u->moveSpeed;
+        for (auto& [id, u] : d.enemyUnitsDic)
+            out << " enemy hp " << u->health.f << " at " << u->transform()->position().x << " reach "
+                << u->attackDistance << " near " << u->nearestDistance << " speed " << u->moveSpeed << " y " << u->transform()->position().y;
+        return out.str();
+    }
+    int PlayerUnits() const { return static_cast<int>(control->battlingData().playerUnitsDic.Count()); }
+
+    plat::EventPool* events = nullptr;
+    Data::DataPlayer* player = nullptr;
+    std::vector<int> cupReports;
+    std::vector<int> droppedAtCollect;
+    int cardPicks = 0;
+    float boardSeconds = 0;
+    int result = 0;
+};
+
+TEST_F(LevelBattleTest, ChapterOneLevelAndWaveAreWonWithBallsCollectedIntoTheCup) {
+    LoadLevel(1, 1, 1);
+    ASSERT_EQ(control->battleState(), BattleState::Battling);
+    LevelManager* field = control->levelManager();
+    ASSERT_NE(field, nullptr);
+    EXPECT_FLOAT_EQ(field->scaleFactor, 40.0f);
+    // Set-up walked the hero in and spawned the first level's two enemies.
+    ASSERT_TRUE(Play([&] { return control->battlingData().enemyUnitsDic.Count() == 2; }, 20));
+    EXPECT_EQ(PlayerUnits(), 1);
+    // Level 1 won: the turn engine ends it, the dropped balls fly into the cup, the hero walks on.
+    ASSERT_TRUE(Play([&] { return control->levelInitData().currentLevelId == 2; }, 120))
+        << "level 1 not won: " << Describe();
+    ASSERT_TRUE(Play([&] { return !cupReports.empty(); }, 20)) << "the cup never reported";
+    ASSERT_EQ(droppedAtCollect.size(), 1u);
+    EXPECT_GE(droppedAtCollect[0], 2) << "each of the two enemies drops a ball";
+    EXPECT_EQ(cupReports[0], BattleBallCollector::InitBallNum + droppedAtCollect[0]);
+    EXPECT_TRUE(control->ballLevelPhase()->droppedBallsDic().empty());
+    EXPECT_GT(control->battlingData().turnCount, 0);
+    // Wave 1 won (its third level passes a ball board first): the profile's wave progress rises.
+    ASSERT_TRUE(Play([&] { return control->levelInitData().currentWave == 2; }, 400)) << "wave 1 not won: level " << control->levelInitData().currentLevelId << " board " << control->ballLevelPhase()->InBallLevel() << " forms " << control->openedFormCount() << " last " << control->lastOpenedForm() << " " << Describe();
+    EXPECT_EQ(player->userData->currentChapterMaxWave, 2);
+    EXPECT_GE(control->battlingData().selectCardCount, 1) << "the board before level 3 ends in a card pick";
+    EXPECT_EQ(result, 0);
+}
+
+TEST_F(LevelBattleTest, AHeroWithoutHealthLosesAndTheFinishedBattleIsNotStoredAsResumable) {
+    player->userData->isPlayerRevive = true;  // the revive was used: a loss goes to the result screen
+    LoadLevel(1, 1, 1);
+    ASSERT_TRUE(Play([&] { return PlayerUnits() == 1 && !control->battlingData().enemyUnitsDic.Empty(); }, 20));
+    EntityUnitLogicBase* hero = control->battlingData().playerUnitsDic.Values().front();
+    hero->health.f = 1;
+    hero->maxHealth.f = 1;
+    hero->unitData()->SetDefense(0);
+    ASSERT_TRUE(Play(nullptr, 200)) << "the battle never ended";
+    EXPECT_EQ(result, static_cast<int>(EnumUIForm::UISettlementForm));
+    EXPECT_FALSE(control->battlingData().isWin);
+    EXPECT_EQ(control->battleState(), BattleState::Settlement);
+    player->userData->isInBattle = false;
+    control->StoreContinueData();
+    EXPECT_FALSE(player->userData->isInBattle) << "a decided battle is not offered again";
+}
+
+TEST_F(LevelBattleTest, ALeftBattleStoresItsWaveAndEachUnitsHealthApart) {
+    LoadLevel(1, 2, 4);  // the axe hero with its companion
+    ASSERT_TRUE(Play([&] { return !control->battlingData().enemyUnitsDic.Empty(); }, 30));
+    const auto units = control->battlingData().playerUnitsDic.Values();
+    ASSERT_GE(units.size(), 1u);
+    units.front()->health.f = 123;
+    if (units.size() > 1) units[1]->health.f = 45;
+    player->userData->isInBattle = false;
+    control->StoreContinueData();
+    EXPECT_TRUE(player->userData->isInBattle);
+    EXPECT_EQ(player->userData->quitBattleWave, 2);
+    float hero = 0, pet = 0;
+    ASSERT_TRUE(player->userData->heroContinueGameHealth.TryGetValue(units.front()->unitId, hero));
+    EXPECT_FLOAT_EQ(hero, 123);
+    if (units.size() > 1) {
+        ASSERT_TRUE(player->userData->heroContinueGameHealth.TryGetValue(LevelControl::PetHealthKey(units.front()->unitId, 0), pet));
+        EXPECT_FLOAT_EQ(pet, 45);
+    }
+}
+
+TEST_F(LevelBattleTest, ClearingABattleCancelsWhatItStillHadPending) {
+    LoadLevel(1, 1, 1);
+    ASSERT_TRUE(Play([&] { return PlayerUnits() == 1; }, 5));
+    const int maxChapter = player->userData->maxChapter;
+    control->ClearBattleData();
+    Play(nullptr, 10);
+    EXPECT_EQ(PlayerUnits(), 0);
+    EXPECT_TRUE(control->battlingData().enemyUnitsDic.Empty()) << "no spawn after the clear";
+    EXPECT_EQ(player->userData->maxChapter, maxChapter);
+}
+
+}  // namespace

@@ -50,7 +50,8 @@ void BattleBallCollector::Start() {
         plat::Log::Error("BattleBallCollector: 'RoundHand', 'EndPos' or 'BallFlyEndPos' is missing.");
     InitData();
     if (plat::EventPool* pool = GameEntry::Event()) {
-        pool->Subscribe(LoadLevelEventArgs::EventId, plat::EventHandler::Of(this, &BattleBallCollector::OnLoadLevel));
+        pool->Subscribe(LoadLevelEventArgs::EventId,
+                        plat::EventHandler::Of(this, &BattleBallCollector::OnLoadLevel));
         pool->Subscribe(PlayBattleCollectBallAnim::EventId,
                         plat::EventHandler::Of(this, &BattleBallCollector::OnPlayBattleCollectBallAnim));
         pool->Subscribe(ChangeStartingBallsEventArgs::EventId,
@@ -146,8 +147,9 @@ void BattleBallCollector::Collect(const std::map<int, EntityBall*>& dropBallsDic
         }
         for (std::size_t k = 0; k < balls.size(); ++k) {
             const auto [id, ball] = balls[k];
-            plat::Tween::DelayedCall(BallInterval * static_cast<float>(k),
-                                     [this, serial, id, ball] { FlyBall(serial, id, ball); }, true);
+            plat::Tween::DelayedCall(
+                BallInterval * static_cast<float>(k), [this, serial, id, ball] { FlyBall(serial, id, ball); },
+                true);
         }
     };
     if (roundHand && endPos) {
@@ -157,7 +159,8 @@ void BattleBallCollector::Collect(const std::map<int, EntityBall*>& dropBallsDic
     } else {
         startFlights();
     }
-    const float limit = 0.5f + BallInterval * static_cast<float>(balls.size()) + FlightDuration + CollectTimeOut;
+    const float limit =
+        0.5f + BallInterval * static_cast<float>(balls.size()) + FlightDuration + CollectTimeOut;
     plat::Tween::DelayedCall(
         limit,
         [this, serial] {
@@ -187,7 +190,8 @@ void BattleBallCollector::FlyBall(int serial, int ballId, EntityBall* ball) {
 
 void BattleBallCollector::BallArrived(int serial, int ballId) {
     if (serial != m_collectionSerial || !m_collecting) return;
-    if (plat::SoundModule* sound = GameEntry::Sound()) SoundExtension::PlaySound(*sound, EnumSound::Sound_UI_BallDrop);
+    if (plat::SoundModule* sound = GameEntry::Sound())
+        SoundExtension::PlaySound(*sound, EnumSound::Sound_UI_BallDrop);
     Fire(HideBallEventArgs::Create(ballId));
     plat::Log::Debug("currentWaveCollectedBallNum: {}", currentWaveCollectedBallNum);
     ++currentWaveCollectedBallNum;
@@ -201,7 +205,8 @@ void BattleBallCollector::BallArrived(int serial, int ballId) {
     }
     if (currentLevelCollectedBallNum == m_collectionSize) {
         plat::TweenOwnerScope scope(this);
-        plat::Tween::DelayedCall(0.6f, [this, serial] { FinishCollection(serial); }, true);
+        plat::Tween::DelayedCall(
+            0.6f, [this, serial] { FinishCollection(serial); }, true);
     }
 }
 

@@ -22,7 +22,8 @@ void CameraControl::Awake() {
 }
 
 void CameraControl::Start() {
-    if (mainCamera) mainCamera->orthographicSize = OrthographicSizeFor(plat::Screen::width(), plat::Screen::height());
+    if (mainCamera)
+        mainCamera->orthographicSize = OrthographicSizeFor(plat::Screen::width(), plat::Screen::height());
 }
 
 void CameraControl::MoveDownCamera() {

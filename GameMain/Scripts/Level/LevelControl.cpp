@@ -463,11 +463,14 @@ void LevelControl::Subscribe() {
                     plat::EventHandler::Of(this, &LevelControl::OnBallLevelBeginHandler));
     pool->Subscribe(BattleSkillEffectEventArgs::EventId,
                     plat::EventHandler::Of(this, &LevelControl::OnBattleSkillEffect));
-    pool->Subscribe(BeginBattleTurnEventArgs::EventId, plat::EventHandler::Of(this, &LevelControl::OnBeginBattleTurn));
-    pool->Subscribe(BattleUnitMoveEventArgs::EventId, plat::EventHandler::Of(this, &LevelControl::OnBattleUnitMove));
+    pool->Subscribe(BeginBattleTurnEventArgs::EventId,
+                    plat::EventHandler::Of(this, &LevelControl::OnBeginBattleTurn));
+    pool->Subscribe(BattleUnitMoveEventArgs::EventId,
+                    plat::EventHandler::Of(this, &LevelControl::OnBattleUnitMove));
     pool->Subscribe(ClearBattleResourcesEventArgs::EventId,
                     plat::EventHandler::Of(this, &LevelControl::OnClearBattleResources));
-    pool->Subscribe(PlayerLeaveGameEventArgs::EventId, plat::EventHandler::Of(this, &LevelControl::OnSetHeroHealth));
+    pool->Subscribe(PlayerLeaveGameEventArgs::EventId,
+                    plat::EventHandler::Of(this, &LevelControl::OnSetHeroHealth));
 }
 
 void LevelControl::Unsubscribe() {
@@ -485,6 +488,11 @@ void LevelControl::OnEnter() {
     OpenForm(static_cast<int>(EnumUIForm::UIMainForm), UIMainParam::Create(this));
     Subscribe();
     Data::DataPlayer* player = Player();
+    // A hero trial never outlives the run it was started in.
+    if (player && player->userData && player->userData->isTryHero) {
+        plat::Log::Info("A hero trial was left unfinished: it is cleared at start-up.");
+        player->userData->isTryHero = false;
+    }
     if (player) {
         player->InitLevelOurUnitNumDataDic();
         player->InitBluePrintDic();
@@ -639,7 +647,8 @@ void LevelControl::ShowBackground() {
     try {
         mapId = std::stoi(chapter->MapId());
     } catch (...) {
-        plat::Log::Error("Chapter {} has no numeric MapId '{}'.", m_levelInitData.currentChapter, chapter->MapId());
+        plat::Log::Error("Chapter {} has no numeric MapId '{}'.", m_levelInitData.currentChapter,
+                         chapter->MapId());
         return;
     }
     manager->ChangeLevelBg(plat::NetFormat("BattleBg/Bg_{0:d3}", mapId));
@@ -720,8 +729,9 @@ void LevelControl::CreatePlayerUnit(int unitId) {
 
 void LevelControl::ShowPlayerEntitySuccessCallBack(EntityUnitLogicBase* unit) {
     LevelManager* manager = levelManager();
-    m_playerStartPos = manager && manager->playerStartBattlePoint ? manager->playerStartBattlePoint->position()
-                                                                  : unit->transform()->position();
+    m_playerStartPos = manager && manager->playerStartBattlePoint
+                           ? manager->playerStartBattlePoint->position()
+                           : unit->transform()->position();
     Data::UserData* profile = Profile();
     if (profile) profile->playerEntityId = unit->Id();
     BattlingUnit* record = unit->unitData();
@@ -753,7 +763,8 @@ void LevelControl::ShowPlayerEntitySuccessCallBack(EntityUnitLogicBase* unit) {
               battlingData().playerPetPosMapping.Set(first, {m_playerStartPos.x, m_playerStartPos.y});
               const int petCount = static_cast<int>(first->unitData()->PetCount());
               if (row->PetId() > 0 && petCount > 0) {
-                  for (int i = 0; i < petCount; ++i) CreatePetUnit(heroId, row->PetId(), petCount, false, nullptr);
+                  for (int i = 0; i < petCount; ++i)
+                      CreatePetUnit(heroId, row->PetId(), petCount, false, nullptr);
               } else {
                   // A hero without pets walks in at once (a negative PetId too, or its battle would stall).
                   HandleEntityMoveLogic([this] { BeginBattle(); });
@@ -788,8 +799,9 @@ void LevelControl::CreatePetUnit(int unitId, int petId, int allPetCount, bool is
     const int petIndex = static_cast<int>(data.playerUnitsDic.Count()) - 1;
     float stored = 0;
     Data::UserData* profile = Profile();
-    const bool resumed = profile && profile->heroContinueGameHealth.TryGetValue(PetHealthKey(unitId, petIndex), stored) &&
-                         stored != 0;
+    const bool resumed =
+        profile && profile->heroContinueGameHealth.TryGetValue(PetHealthKey(unitId, petIndex), stored) &&
+        stored != 0;
     if (resumed) pet->SetHealth(std::min(stored, pet->MaxHealth()));
     LevelManager* manager = levelManager();
     plat::Vector3 pos = manager ? manager->GetPetBornPoint() : plat::Vector3{};
@@ -801,7 +813,8 @@ void LevelControl::CreatePetUnit(int unitId, int petId, int allPetCount, bool is
     auto* record = EntityDataUnit::Create(pet, first->unitData(), false, {pos.x, pos.y, 0.0f}, this);
     ShowUnitEntity(
         row->PetEntityId(), record,
-        [this, guard = m_battleSerial, allPetCount, isCardEffect, onComplete, resumed, stored](EntityUnitLogicBase* unit) {
+        [this, guard = m_battleSerial, allPetCount, isCardEffect, onComplete, resumed,
+         stored](EntityUnitLogicBase* unit) {
             if (!IsCurrentBattle(guard)) return;
             if (plat::SoundModule* sound = GameEntry::Sound())
                 SoundExtension::PlaySound(*sound, EnumSound::Sound_Enter_Hero4);
@@ -858,7 +871,8 @@ void LevelControl::SpawnEnemy(int levelId, std::function<void()> onComplete) {
     auto* waves = Data::DataBase::GetModule<Data::DataWave>();
     if (!waves) return;
     std::vector<int> ids;
-    for (const auto& row : waves->GetWaveDataByWaveId(m_levelInitData.currentWave, m_levelInitData.currentChapter)) {
+    for (const auto& row :
+         waves->GetWaveDataByWaveId(m_levelInitData.currentWave, m_levelInitData.currentChapter)) {
         if (!row || row->LevelId() != levelId) continue;
         for (const std::string& part : SplitText(row->Monster(), '|')) {
             try {
@@ -870,8 +884,8 @@ void LevelControl::SpawnEnemy(int levelId, std::function<void()> onComplete) {
     }
     // All the level's enemies count together, however many rows name them.
     if (ids.empty()) {
-        plat::Log::Error("Chapter {} wave {} level {} has no enemy: the level is won.", m_levelInitData.currentChapter,
-                         m_levelInitData.currentWave, levelId);
+        plat::Log::Error("Chapter {} wave {} level {} has no enemy: the level is won.",
+                         m_levelInitData.currentChapter, m_levelInitData.currentWave, levelId);
         Defer(0.1f, Guard([this] { EndAllTurn(true); }), true);
         return;
     }
@@ -971,8 +985,8 @@ void LevelControl::StartNewTurn() {
     if (data.isAllTurnOver) return;
     if (++m_sidesThisLevel > MaxSidesPerLevel) {
         plat::Log::Error("Chapter {} wave {} level {} took more than {} sides: it ends as lost.",
-                         m_levelInitData.currentChapter, m_levelInitData.currentWave, m_levelInitData.currentLevelId,
-                         MaxSidesPerLevel);
+                         m_levelInitData.currentChapter, m_levelInitData.currentWave,
+                         m_levelInitData.currentLevelId, MaxSidesPerLevel);
         EndAllTurn(false);
         return;
     }
@@ -1045,7 +1059,8 @@ void LevelControl::HandleBombLogic() {
             if (plat::SoundModule* sound = GameEntry::Sound())
                 SoundExtension::PlaySound(*sound, skills->GetSkillHitSfx(205));
         const bool last = i + 1 == bombs.size();
-        bombs[i]->PlayBoomAnim(last ? Guard([this] { AttackBeforeEnemyTurnComplete(); }) : std::function<void()>());
+        bombs[i]->PlayBoomAnim(last ? Guard([this] { AttackBeforeEnemyTurnComplete(); })
+                                    : std::function<void()>());
     }
 }
 
@@ -1062,9 +1077,9 @@ void LevelControl::HandleDotLogic() {
         EntityUnitLogicBase* enemy = dotted[i];
         const bool last = i + 1 == dotted.size();
         BIorF damage = enemy->dotInfo->damage;
-        enemy->ReceiveMeleeDamage(damage, enemy->dotInfo->sourceEntity,
-                                  last ? Guard([this] { AttackBeforeEnemyTurnComplete(); }) : std::function<void()>(),
-                                  true);
+        enemy->ReceiveMeleeDamage(
+            damage, enemy->dotInfo->sourceEntity,
+            last ? Guard([this] { AttackBeforeEnemyTurnComplete(); }) : std::function<void()>(), true);
     }
 }
 
@@ -1096,9 +1111,10 @@ void LevelControl::AttackBeforeEnemyTurnComplete() {
         float backDistance = 0;
         if (enemy->isMelee) {
             ++data.meleeAttackOrder;
-            backDistance = Round2((enemy->attackDistance +
-                                   static_cast<float>(data.enemyMeleeCount - data.meleeAttackOrder) * MeleeStandBack) /
-                                  ScaleFactor());
+            backDistance =
+                Round2((enemy->attackDistance +
+                        static_cast<float>(data.enemyMeleeCount - data.meleeAttackOrder) * MeleeStandBack) /
+                       ScaleFactor());
         }
         UnitAttack(enemy, target, false, backDistance, 0, false);
         ++data.turnCount;
@@ -1162,7 +1178,8 @@ bool LevelControl::CanAttackTwice(EntityUnitLogicBase* unit) {
     return !battlingData().enemyUnitsDic.Empty() && RandomValue() < unit->attackTwiceChance;
 }
 
-void LevelControl::PerformSingleAttack(EntityUnitLogicBase* unit, bool isPlayer, float backDistance, float backPosY) {
+void LevelControl::PerformSingleAttack(EntityUnitLogicBase* unit, bool isPlayer, float backDistance,
+                                       float backPosY) {
     const int serial = unit->Id();
     unit->PlayAttackAnim(Guard([this, serial, isPlayer] {
                              if (EntityUnitLogicBase* u = GetUnit(serial)) {
@@ -1180,7 +1197,8 @@ void LevelControl::PerformSingleAttack(EntityUnitLogicBase* unit, bool isPlayer,
                          backDistance, backPosY);
 }
 
-void LevelControl::PerformMultiAttack(EntityUnitLogicBase* unit, bool isPlayer, float backDistance, float backPosY) {
+void LevelControl::PerformMultiAttack(EntityUnitLogicBase* unit, bool isPlayer, float backDistance,
+                                      float backPosY) {
     const int serial = unit->Id();
     unit->PlayAttackAnim(
         Guard([this, serial, isPlayer] {
@@ -1215,7 +1233,8 @@ void LevelControl::ResetUnitAttackStatus(EntityUnitLogicBase* unit, bool isPlaye
     unit->ballisticIndex = 0;
     if (unit->canAttackOnceMore) {
         unit->canAttackOnceMore = false;
-        if (!battlingData().enemyUnitsDic.Empty()) unit->CreateAttackText(BIorF(1.0f), EnumAttackTextType::Fury);
+        if (!battlingData().enemyUnitsDic.Empty())
+            unit->CreateAttackText(BIorF(1.0f), EnumAttackTextType::Fury);
         return;
     }
     LevelBattlingData& data = battlingData();
@@ -1241,8 +1260,8 @@ void LevelControl::EndEnemyTurn() {
         data.isAllTurnOver = false;
         auto* cowboy = dynamic_cast<EntityUnitCowboy*>(FirstPlayerUnit());
         if (cowboy && !cowboy->isThrowDynamite && !cowboy->isBulletStorm && cowboy->unitData())
-            ResetCowBoyBullet(cowboy,
-                              std::min(cowboy->unitData()->ReloadBulletNum(), cowboy->unitData()->MagazineSize()));
+            ResetCowBoyBullet(
+                cowboy, std::min(cowboy->unitData()->ReloadBulletNum(), cowboy->unitData()->MagazineSize()));
     } else {
         EndAllTurn(false);
     }
@@ -1273,7 +1292,8 @@ void LevelControl::ResetWildRoarEffect() {
     for (auto& [id, enemy] : data.enemyUnitsDic) {
         if (!enemy) continue;
         enemy->isFrozen = false;
-        if (enemy->unitSpine) SpineUtility::SetTimeScale(enemy->unitSpine, enemy->IsPause() ? 0.0f : enemy->speedUpRate);
+        if (enemy->unitSpine)
+            SpineUtility::SetTimeScale(enemy->unitSpine, enemy->IsPause() ? 0.0f : enemy->speedUpRate);
     }
 }
 
@@ -1298,16 +1318,18 @@ void LevelControl::EndAllTurn(bool isPlayerWin) {
             OpenSettlementForm(false);
         } else {
             OpenForm(static_cast<int>(EnumUIForm::UIReviveForm),
-                     UISettlementParam::Create(false, m_levelInitData.currentWave, m_levelInitData.currentChapter,
-                                               false));
+                     UISettlementParam::Create(false, m_levelInitData.currentWave,
+                                               m_levelInitData.currentChapter, false));
         }
         return;
     }
     data.enemyMeleeCount = 0;
     if (LevelManager* manager = levelManager()) manager->MoveLevelManager(MoveDistance);
     const int levelCount =
-        waves ? waves->GetCurrentWaveLevelCount(m_levelInitData.currentWave, m_levelInitData.currentChapter) : 1;
-    const int waveCount = waves ? std::max(1, waves->GetEachChapterWaveCount(m_levelInitData.currentChapter)) : 1;
+        waves ? waves->GetCurrentWaveLevelCount(m_levelInitData.currentWave, m_levelInitData.currentChapter)
+              : 1;
+    const int waveCount =
+        waves ? std::max(1, waves->GetEachChapterWaveCount(m_levelInitData.currentChapter)) : 1;
     if (m_levelInitData.currentLevelId < levelCount) {
         ++m_levelInitData.currentLevelId;
     } else {
@@ -1334,7 +1356,8 @@ void LevelControl::EndAllTurn(bool isPlayerWin) {
     if (!guideDone && m_levelInitData.currentWave == 4) {
         if (Data::DataPlayer* player = Player()) player->FinishGuideStep(Data::UserGuideType::CollectBall);
         // The overlay gets its own copy of the dropped balls: its clean-up must not empty the battle's table.
-        m_guideDropBalls = m_BallLevelPhase ? m_BallLevelPhase->droppedBallsDic() : std::map<int, EntityBall*>{};
+        m_guideDropBalls =
+            m_BallLevelPhase ? m_BallLevelPhase->droppedBallsDic() : std::map<int, EntityBall*>{};
         OpenForm(static_cast<int>(EnumUIForm::UIGuideCollectBallForm),
                  UIGuideCollectBallParam::Create(&m_guideDropBalls, Guard([this] { CollectBall(); })));
     } else {
@@ -1345,14 +1368,17 @@ void LevelControl::EndAllTurn(bool isPlayerWin) {
 void LevelControl::CollectBall() {
     static std::map<int, EntityBall*> none;
     // The cup flies a copy; the battle's table is cleared only after the cup has reported.
-    auto* balls = m_BallLevelPhase ? const_cast<std::map<int, EntityBall*>*>(&m_BallLevelPhase->droppedBallsDic()) : &none;
+    auto* balls = m_BallLevelPhase
+                      ? const_cast<std::map<int, EntityBall*>*>(&m_BallLevelPhase->droppedBallsDic())
+                      : &none;
     FireEvent(PlayBattleCollectBallAnim::Create(true, balls));
 }
 
 bool LevelControl::IsEnterBallLevel() const {
     auto* waves = Data::DataBase::GetModule<Data::DataWave>();
     if (!waves) return false;
-    for (const auto& row : waves->GetWaveDataByWaveId(m_levelInitData.currentWave, m_levelInitData.currentChapter))
+    for (const auto& row :
+         waves->GetWaveDataByWaveId(m_levelInitData.currentWave, m_levelInitData.currentChapter))
         if (row && row->LevelId() == m_levelInitData.currentLevelId) return row->IsCup() == 1;
     return false;
 }
@@ -1360,8 +1386,9 @@ bool LevelControl::IsEnterBallLevel() const {
 void LevelControl::OpenSettlementForm(bool isWin) {
     // A decided battle is no longer resumable: it leaves Battling now.
     ChangeBattleState(BattleState::Settlement);
-    OpenForm(static_cast<int>(EnumUIForm::UISettlementForm),
-             UISettlementParam::Create(isWin, m_levelInitData.currentWave, m_levelInitData.currentChapter, false));
+    OpenForm(
+        static_cast<int>(EnumUIForm::UISettlementForm),
+        UISettlementParam::Create(isWin, m_levelInitData.currentWave, m_levelInitData.currentChapter, false));
 }
 
 void LevelControl::OnBattleUnitMove(void*, plat::GameEventArgs& e) {
@@ -1373,8 +1400,9 @@ void LevelControl::OnBattleUnitMove(void*, plat::GameEventArgs& e) {
         return;
     }
     LevelManager* manager = levelManager();
-    const plat::Vector3 start = manager && manager->playerStartBattlePoint ? manager->playerStartBattlePoint->position()
-                                                                           : plat::Vector3{};
+    const plat::Vector3 start = manager && manager->playerStartBattlePoint
+                                    ? manager->playerStartBattlePoint->position()
+                                    : plat::Vector3{};
     std::vector<plat::Vector3> petPoints;
     if (manager)
         for (plat::Transform* t : manager->asignedPetList) petPoints.push_back(t->position());
@@ -1417,7 +1445,8 @@ void LevelControl::OnBattleUnitMove(void*, plat::GameEventArgs& e) {
 void LevelControl::EnterBallLevel(int ballLevelId, float dropedBallNum, bool isAddBonusMultiplier,
                                   float upgradeMultiplierCount) {
     if (m_BallLevelPhase)
-        m_BallLevelPhase->EnterBallLevel(ballLevelId, dropedBallNum, isAddBonusMultiplier, upgradeMultiplierCount);
+        m_BallLevelPhase->EnterBallLevel(ballLevelId, dropedBallNum, isAddBonusMultiplier,
+                                         upgradeMultiplierCount);
 }
 
 void LevelControl::SpawnBallEnemyDie(EntityUnitLogicBase* enemy) {
@@ -1437,7 +1466,8 @@ void LevelControl::SpawnBallEnemyDie(EntityUnitLogicBase* enemy) {
 
 // ---- Cards, skills and equipment ---------------------------------------------------------------
 
-void LevelControl::AddCardEffect(int cardId, EntityUnitLogicBase* sourceEntity, float buffValue, bool isPlayer) {
+void LevelControl::AddCardEffect(int cardId, EntityUnitLogicBase* sourceEntity, float buffValue,
+                                 bool isPlayer) {
     auto* cards = Data::DataBase::GetModule<Data::DataCard>();
     auto card = cards ? cards->GetCardData(cardId) : nullptr;
     if (!card) {
@@ -1484,7 +1514,8 @@ void LevelControl::AddBuffToEnemy(int unitId, EntityUnitLogicBase* entity) {
     if (!characters || !cards) return;
     auto buffs = characters->GetMonsterBuff(unitId);
     if (!buffs) return;
-    for (const auto& [cardId, level] : *buffs) AddCardEffect(cardId, entity, cards->GetCardEffectValue(cardId, level), false);
+    for (const auto& [cardId, level] : *buffs)
+        AddCardEffect(cardId, entity, cards->GetCardEffectValue(cardId, level), false);
 }
 
 void LevelControl::AddHeroSkillEffect(int unitId) {
@@ -1528,7 +1559,8 @@ void LevelControl::AddPetSkillEffect(EntityUnitLogicBase* pet) {
         auto skill = skills->GetSkillData(skillId);
         Data::EnumSkill key{};
         if (!skill || !Data::TryParse(skill->Name(), key)) {
-            plat::Log::Error("EnumSkill [{}] TryParse failed", skill ? skill->Name() : std::to_string(skillId));
+            plat::Log::Error("EnumSkill [{}] TryParse failed",
+                             skill ? skill->Name() : std::to_string(skillId));
             continue;
         }
         plat::Log::Info("effectType: {}", skill->Name());
@@ -1551,7 +1583,8 @@ void LevelControl::AddEquipAttrEffect(int unitId) {
         }
     };
     for (const auto& item : profile->equipmentList)
-        if (item && item->isEquipped) apply(equips->GetEquipUnlockedQualityAttr(item->id, static_cast<int>(item->quality)));
+        if (item && item->isEquipped)
+            apply(equips->GetEquipUnlockedQualityAttr(item->id, static_cast<int>(item->quality)));
     apply(equips->GetEquipUnlockedSuitAttr());
 }
 
@@ -1596,7 +1629,8 @@ void LevelControl::OpenSelectSkillForm(std::function<void()> onComplete) {
     if (record && record->IsSkillSelectStart() && first->startSelectCardCount > 0) {
         first->startSelectCardCount -= 1;
         OpenForm(static_cast<int>(EnumUIForm::UISelectSkillForm),
-                 UISelectSkillParam::Create(battlingData().playerUnitIds, 0, first->startSelectCardCount > 0, true));
+                 UISelectSkillParam::Create(battlingData().playerUnitIds, 0, first->startSelectCardCount > 0,
+                                            true));
         return;
     }
     if (onComplete) onComplete();
@@ -1686,7 +1720,8 @@ void LevelControl::RevivePlayerEntitySuccessCallBack(EntityUnitLogicBase* unit) 
               auto* characters = Data::DataBase::GetModule<Data::DataCharacter>();
               auto row = characters ? characters->GetCharacterData(heroId) : nullptr;
               EntityUnitLogicBase* first = FirstPlayerUnit();
-              const int petCount = first && first->unitData() ? static_cast<int>(first->unitData()->PetCount()) : 0;
+              const int petCount =
+                  first && first->unitData() ? static_cast<int>(first->unitData()->PetCount()) : 0;
               if (!row || row->PetId() <= 0 || petCount <= 0) {
                   BeginBattle();
                   return;
@@ -1694,7 +1729,8 @@ void LevelControl::RevivePlayerEntitySuccessCallBack(EntityUnitLogicBase* unit) 
               const int total = petCount + 1;
               for (int i = 0; i < petCount; ++i)
                   CreatePetUnit(heroId, row->PetId(), petCount, true, Guard([this, total] {
-                                    if (static_cast<int>(battlingData().playerUnitsDic.Count()) >= total) BeginBattle();
+                                    if (static_cast<int>(battlingData().playerUnitsDic.Count()) >= total)
+                                        BeginBattle();
                                 }));
           }),
           true);

@@ -191,8 +191,8 @@ private:
     void HandleBombLogic();
     void HandleDotLogic();
     void AttackBeforeEnemyTurnComplete();
-    void UnitAttack(EntityUnitLogicBase* source, EntityUnitLogicBase* target, bool isPlayer, float backDistance,
-                    float backPosY, bool isMoveAttack);
+    void UnitAttack(EntityUnitLogicBase* source, EntityUnitLogicBase* target, bool isPlayer,
+                    float backDistance, float backPosY, bool isMoveAttack);
     bool CanAttackTwice(EntityUnitLogicBase* unit);
     void PerformMultiAttack(EntityUnitLogicBase* unit, bool isPlayer, float backDistance, float backPosY);
     void PerformSingleAttack(EntityUnitLogicBase* unit, bool isPlayer, float backDistance, float backPosY);

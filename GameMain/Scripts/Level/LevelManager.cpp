@@ -39,7 +39,8 @@ void LevelManager::Awake() {
 
 void LevelManager::Start() {
     if (!mainCamera) mainCamera = plat::Camera::main();
-    enemyStartPoint_5 = enemyStartBattlePoints ? enemyStartBattlePoints->Find("enemy_start_point_5") : nullptr;
+    enemyStartPoint_5 =
+        enemyStartBattlePoints ? enemyStartBattlePoints->Find("enemy_start_point_5") : nullptr;
     if (enemyStartPoint_5 && playerStartBattlePoint) {
         const float base = enemyStartPoint_5->position().x - playerStartBattlePoint->position().x;
         if (base > 0.0001f) scaleFactor = RoundHalfEven(BaseSimulationDistance / base);
@@ -114,7 +115,8 @@ plat::Transform* LevelManager::GetEnemyStartBattlePoint() {
 
 void LevelManager::ClearLevelBg() {
     if (!levelBg) return;
-    for (int i = levelBg->childCount() - 1; i >= 0; --i) plat::Object::DestroyImmediate(levelBg->GetChild(i)->gameObject());
+    for (int i = levelBg->childCount() - 1; i >= 0; --i)
+        plat::Object::DestroyImmediate(levelBg->GetChild(i)->gameObject());
 }
 
 void LevelManager::ChangeLevelBg(const std::string& bgName) {
@@ -140,7 +142,8 @@ void LevelManager::InitPetPointQueue() {
 
 void LevelManager::InitEnemyPointQueue() {
     if (enemyBornPoints)
-        for (int i = 0; i < enemyBornPoints->childCount(); ++i) enemyBornQueue.push_back(enemyBornPoints->GetChild(i));
+        for (int i = 0; i < enemyBornPoints->childCount(); ++i)
+            enemyBornQueue.push_back(enemyBornPoints->GetChild(i));
     if (enemyStartBattlePoints)
         for (int i = 0; i < enemyStartBattlePoints->childCount(); ++i)
             enemyStartBattleQueue.push_back(enemyStartBattlePoints->GetChild(i));

@@ -46,7 +46,8 @@ bool GameAnalyticsManager::ReadField(std::string_view field, const nlohmann::jso
 
 void GameAnalyticsManager::Awake() {
     if (!m_client && fileSink)
-        m_client = std::make_unique<FileAnalyticsClient>(plat::Paths::UserDataDir() / FileAnalyticsClient::DefaultFileName);
+        m_client = std::make_unique<FileAnalyticsClient>(plat::Paths::UserDataDir() /
+                                                         FileAnalyticsClient::DefaultFileName);
     if (!m_client) m_client = std::make_unique<NullAnalyticsClient>();
     if (s_instance == nullptr) {
         s_instance = this;

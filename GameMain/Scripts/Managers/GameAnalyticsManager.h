@@ -57,7 +57,8 @@ public:
     bool fileSink = false;
 
 protected:
-    bool ReadField(std::string_view field, const nlohmann::json& value, plat::TemplateReader& reader) override;
+    bool ReadField(std::string_view field, const nlohmann::json& value,
+                   plat::TemplateReader& reader) override;
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

@@ -3,8 +3,15 @@
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Definition/Constant.h"
+#include "GameMain/Scripts/Event/BattleUnitUpgradeEventArgs.h"
+#include "GameMain/Scripts/Event/ChangeBattleStateEventArgs.h"
 #include "GameMain/Scripts/Event/ChangeSceneEventArgs.h"
+#include "GameMain/Scripts/Event/LevelSpeedUpEventArgs.h"
+#include "GameMain/Scripts/Event/LoadBallLevelEventArgs.h"
+#include "GameMain/Scripts/Event/LoadLevelEventArgs.h"
 #include "GameMain/Scripts/Event/OpenMainFormSuccessEventArgs.h"
+#include "GameMain/Scripts/Event/PauseSettleLevelEventArgs.h"
+#include "GameMain/Scripts/Event/SendTroopEventArgs.h"
 #include "GameMain/Scripts/Extension/DataExtension.h"
 #include "GameMain/Scripts/Level/LevelControl.h"
 #include "GameMain/Scripts/Procedure/ProcedureLoadingScene.h"
@@ -36,8 +43,18 @@ void ProcedureLevel::WireEvents(bool subscribe) {
     if (!events) return;
     std::pair<int, plat::EventHandler> handlers[] = {
         {ChangeSceneEventArgs::EventId, plat::EventHandler::Of(this, &ProcedureLevel::OnChangeScene)},
+        {ChangeBattleStateEventArgs::EventId,
+         plat::EventHandler::Of(this, &ProcedureLevel::OnChangeBattleState)},
+        {SendTroopEventArgs::EventId, plat::EventHandler::Of(this, &ProcedureLevel::OnSendTroop)},
+        {BattleUnitUpgradeEventArgs::EventId,
+         plat::EventHandler::Of(this, &ProcedureLevel::OnBattlingEffectChange)},
+        {LoadLevelEventArgs::EventId, plat::EventHandler::Of(this, &ProcedureLevel::OnLoadLevel)},
+        {LevelSpeedUpEventArgs::EventId, plat::EventHandler::Of(this, &ProcedureLevel::OnSpeedUp)},
+        {PauseSettleLevelEventArgs::EventId,
+         plat::EventHandler::Of(this, &ProcedureLevel::OnPauseSettleLevel)},
         {OpenMainFormSuccessEventArgs::EventId,
          plat::EventHandler::Of(this, &ProcedureLevel::OnMainFormOpenSuccess)},
+        {LoadBallLevelEventArgs::EventId, plat::EventHandler::Of(this, &ProcedureLevel::OnLoadBallLevel)},
     };
     for (auto& [id, handler] : handlers) {
         if (subscribe)
@@ -91,6 +108,53 @@ void ProcedureLevel::OnChangeScene(void*, plat::GameEventArgs& e) {
     if (!ne || !procedureOwner) return;
     changeScene = true;
     procedureOwner->SetData(Constant::ProcedureData::NextSceneId, ne->SceneId);
+}
+
+void ProcedureLevel::OnChangeBattleState(void*, plat::GameEventArgs& e) {
+    auto* ne = dynamic_cast<ChangeBattleStateEventArgs*>(&e);
+    if (ne && levelControl) levelControl->ChangeBattleState(ne->TargetState);
+}
+
+void ProcedureLevel::OnSendTroop(void*, plat::GameEventArgs& e) {
+    auto* ne = dynamic_cast<SendTroopEventArgs*>(&e);
+    if (!ne || !levelControl) return;
+    if (ne->IsEnemy)
+        levelControl->CreateEnemyUnit(ne->UnitId, 1, nullptr);
+    else if (ne->IsRevive)
+        levelControl->RevivePlayer(ne->UnitId);
+    else
+        levelControl->CreatePlayerUnit(ne->UnitId);
+}
+
+void ProcedureLevel::OnBattlingEffectChange(void*, plat::GameEventArgs&) {}
+
+void ProcedureLevel::OnLoadLevel(void*, plat::GameEventArgs& e) {
+    auto* ne = dynamic_cast<LoadLevelEventArgs*>(&e);
+    Data::DataPlayer* player = Player();
+    if (!ne || !levelControl || !player || !player->userData) return;
+    Data::UserData& profile = *player->userData;
+    if (!profile.isInBattle || ne->IsResetGame || profile.isTryHero) {
+        levelControl->SetLevelInfo(ne->Chapter, ne->WaveId, ne->LevelId);
+    } else {
+        levelControl->SetContinueLevelInfo(ne->Chapter, ne->WaveId, ne->LevelId);
+        profile.isInBattle = false;
+        plat::Log::Info("SetContinueLevelInfo");
+    }
+    levelControl->ChangeBattleState(BattleState::Battling);
+}
+
+void ProcedureLevel::OnSpeedUp(void*, plat::GameEventArgs& e) {
+    auto* ne = dynamic_cast<LevelSpeedUpEventArgs*>(&e);
+    if (ne && levelControl) levelControl->SetBattleSpeedUp(static_cast<int>(ne->SpeedUpMulti));
+}
+
+void ProcedureLevel::OnPauseSettleLevel(void*, plat::GameEventArgs& e) {
+    if (dynamic_cast<PauseSettleLevelEventArgs*>(&e) && levelControl) levelControl->PauseSettleLevel();
+}
+
+void ProcedureLevel::OnLoadBallLevel(void*, plat::GameEventArgs& e) {
+    auto* ne = dynamic_cast<LoadBallLevelEventArgs*>(&e);
+    if (ne && levelControl) levelControl->EnterBallLevel(ne->BallLevelId, 15, false, 0);
 }
 
 void ProcedureLevel::OnMainFormOpenSuccess(void*, plat::GameEventArgs& e) {

@@ -24,7 +24,14 @@ public:
 private:
     void WireEvents(bool subscribe);
     void OnChangeScene(void* sender, plat::GameEventArgs& e);
+    void OnChangeBattleState(void* sender, plat::GameEventArgs& e);
+    void OnSendTroop(void* sender, plat::GameEventArgs& e);
+    void OnBattlingEffectChange(void* sender, plat::GameEventArgs& e);
+    void OnLoadLevel(void* sender, plat::GameEventArgs& e);
+    void OnSpeedUp(void* sender, plat::GameEventArgs& e);
+    void OnPauseSettleLevel(void* sender, plat::GameEventArgs& e);
     void OnMainFormOpenSuccess(void* sender, plat::GameEventArgs& e);
+    void OnLoadBallLevel(void* sender, plat::GameEventArgs& e);
 
     plat::ProcedureOwner* procedureOwner = nullptr;
     bool changeScene = false;

@@ -23,9 +23,9 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/TemplateReader.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/framework/event/EventPool.h"
 #include "tests/game/battle/BattleFixture.h"
@@ -45,18 +45,21 @@ protected:
                                                            plat::World::Instance().activeScene()));
         Frames(2);
         plat::ReferencePool::Release(control);
-        control = LevelControl::Create(plat::GameObject::Find("LevelManager"), plat::GameObject::Find("GameCamera"));
+        control = LevelControl::Create(plat::GameObject::Find("LevelManager"),
+                                       plat::GameObject::Find("GameCamera"));
         control->Subscribe();
         events = plat::ModuleRegistry::Current()->Find<plat::EventPool>();
-        events->Subscribe(BattleUnitMoveEventArgs::EventId,
-                          plat::EventHandler::Bind(this, "cup", [this](void*, plat::GameEventArgs& e) {
-                              cupReports.push_back(static_cast<BattleUnitMoveEventArgs&>(e).BattleCollectedBallNum);
-                          }));
-        events->Subscribe(PlayBattleCollectBallAnim::EventId,
-                          plat::EventHandler::Bind(this, "collect", [this](void*, plat::GameEventArgs& e) {
-                              auto& c = static_cast<PlayBattleCollectBallAnim&>(e);
-                              droppedAtCollect.push_back(c.DropBallsDic ? static_cast<int>(c.DropBallsDic->size()) : -1);
-                          }));
+        events->Subscribe(
+            BattleUnitMoveEventArgs::EventId,
+            plat::EventHandler::Bind(this, "cup", [this](void*, plat::GameEventArgs& e) {
+                cupReports.push_back(static_cast<BattleUnitMoveEventArgs&>(e).BattleCollectedBallNum);
+            }));
+        events->Subscribe(
+            PlayBattleCollectBallAnim::EventId,
+            plat::EventHandler::Bind(this, "collect", [this](void*, plat::GameEventArgs& e) {
+                auto& c = static_cast<PlayBattleCollectBallAnim&>(e);
+                droppedAtCollect.push_back(c.DropBallsDic ? static_cast<int>(c.DropBallsDic->size()) : -1);
+            }));
         player = Data::DataBase::GetModule<Data::DataPlayer>();
     }
     void TearDown() override {
@@ -115,13 +118,18 @@ protected:
     std::string Describe() const {
         const LevelBattlingData& d = control->battlingData();
         std::ostringstream out;
-        out << "turns " << d.turnCount << " sides " << control->sidesThisLevel() << " playerTurn " << d.isPlayerTurn
-            << " over " << d.isAllTurnOver << " players " << d.playerUnitsDic.Count() << " enemies "
-            << d.enemyUnitsDic.Count() << " pi " << d.currentPlayerUnitIndex << " ei " << d.currentEnemyUnitIndex;
-        for (auto& [id, u] : d.playerUnitsDic) out << " hero hp " << u->health.f << " at " << u->transform()->position().x << "," << u->transform()->position().y << " reach " << u->attackDistance << " near " << u->nearestDistance << " speed " << u->moveSpeed;
+        out << "turns " << d.turnCount << " sides " << control->sidesThisLevel() << " playerTurn "
+            << d.isPlayerTurn << " over " << d.isAllTurnOver << " players " << d.playerUnitsDic.Count()
+            << " enemies " << d.enemyUnitsDic.Count() << " pi " << d.currentPlayerUnitIndex << " ei "
+            << d.currentEnemyUnitIndex;
+        for (auto& [id, u] : d.playerUnitsDic)
+            out << " hero hp " << u->health.f << " at " << u->transform()->position().x << ","
+                << u->transform()->position().y << " reach " << u->attackDistance << " near "
+                << u->nearestDistance << " speed " << u->moveSpeed;
         for (auto& [id, u] : d.enemyUnitsDic)
             out << " enemy hp " << u->health.f << " at " << u->transform()->position().x << " reach "
-                << u->attackDistance << " near " << u->nearestDistance << " speed " << u->moveSpeed << " y " << u->transform()->position().y;
+                << u->attackDistance << " near " << u->nearestDistance << " speed " << u->moveSpeed << " y "
+                << u->transform()->position().y;
         return out.str();
     }
     int PlayerUnits() const { return static_cast<int>(control->battlingData().playerUnitsDic.Count()); }
@@ -154,7 +162,10 @@ TEST_F(LevelBattleTest, ChapterOneLevelAndWaveAreWonWithBallsCollectedIntoTheCup
     EXPECT_TRUE(control->ballLevelPhase()->droppedBallsDic().empty());
     EXPECT_GT(control->battlingData().turnCount, 0);
     // Wave 1 won (its third level passes a ball board first): the profile's wave progress rises.
-    ASSERT_TRUE(Play([&] { return control->levelInitData().currentWave == 2; }, 400)) << "wave 1 not won: level " << control->levelInitData().currentLevelId << " board " << control->ballLevelPhase()->InBallLevel() << " forms " << control->openedFormCount() << " last " << control->lastOpenedForm() << " " << Describe();
+    ASSERT_TRUE(Play([&] { return control->levelInitData().currentWave == 2; }, 400))
+        << "wave 1 not won: level " << control->levelInitData().currentLevelId << " board "
+        << control->ballLevelPhase()->InBallLevel() << " forms " << control->openedFormCount() << " last "
+        << control->lastOpenedForm() << " " << Describe();
     EXPECT_EQ(player->userData->currentChapterMaxWave, 2);
     EXPECT_GE(control->battlingData().selectCardCount, 1) << "the board before level 3 ends in a card pick";
     EXPECT_EQ(result, 0);
@@ -163,7 +174,8 @@ TEST_F(LevelBattleTest, ChapterOneLevelAndWaveAreWonWithBallsCollectedIntoTheCup
 TEST_F(LevelBattleTest, AHeroWithoutHealthLosesAndTheFinishedBattleIsNotStoredAsResumable) {
     player->userData->isPlayerRevive = true;  // the revive was used: a loss goes to the result screen
     LoadLevel(1, 1, 1);
-    ASSERT_TRUE(Play([&] { return PlayerUnits() == 1 && !control->battlingData().enemyUnitsDic.Empty(); }, 20));
+    ASSERT_TRUE(
+        Play([&] { return PlayerUnits() == 1 && !control->battlingData().enemyUnitsDic.Empty(); }, 20));
     EntityUnitLogicBase* hero = control->battlingData().playerUnitsDic.Values().front();
     hero->health.f = 1;
     hero->maxHealth.f = 1;
@@ -192,7 +204,8 @@ TEST_F(LevelBattleTest, ALeftBattleStoresItsWaveAndEachUnitsHealthApart) {
     ASSERT_TRUE(player->userData->heroContinueGameHealth.TryGetValue(units.front()->unitId, hero));
     EXPECT_FLOAT_EQ(hero, 123);
     if (units.size() > 1) {
-        ASSERT_TRUE(player->userData->heroContinueGameHealth.TryGetValue(LevelControl::PetHealthKey(units.front()->unitId, 0), pet));
+        ASSERT_TRUE(player->userData->heroContinueGameHealth.TryGetValue(
+            LevelControl::PetHealthKey(units.front()->unitId, 0), pet));
         EXPECT_FLOAT_EQ(pet, 45);
     }
 }

@@ -222,3 +222,30 @@ TEST_F(LevelBattleTest, ClearingABattleCancelsWhatItStillHadPending) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelBattleTest, AnInterruptedBattleResumesAtItsWaveWithTheHerosHealthAndTheBattlefieldWhereItWas) {
+    LoadLevel(1, 3, 1);
+    ASSERT_TRUE(Play([&] { return !control->battlingData().enemyUnitsDic.Empty(); }, 30));
+    control->battlingData().playerUnitsDic.Values().front()->health.f = 321;
+    player->userData->isInBattle = false;
+    control->StoreContinueData();  // what the level procedure's leave does
+    const float rootX = player->userData->lastBattlePosX;
+    ASSERT_TRUE(player->userData->isInBattle);
+    ASSERT_EQ(player->userData->quitBattleWave, 3);
+
+    // The next run: the continue screen loads level 1 of the stored wave and sends the troop.
+    control->ClearBattleData();
+    control->SetContinueLevelInfo(1, player->userData->quitBattleWave, 1);
+    control->ChangeBattleState(BattleState::Battling);
+    EXPECT_FLOAT_EQ(control->levelManager()->GetCurrentLevelManagerPosition().x, rootX);
+    control->CreatePlayerUnit(1);
+    ASSERT_TRUE(Play([&] { return PlayerUnits() == 1; }, 5));
+    EXPECT_FLOAT_EQ(control->battlingData().playerUnitsDic.Values().front()->health.f, 321);
+    EXPECT_EQ(control->levelInitData().currentWave, 3);
+    EXPECT_EQ(control->levelInitData().currentLevelId, 1);
+    ASSERT_TRUE(Play([&] { return !control->battlingData().enemyUnitsDic.Empty(); }, 30)) << Describe();
+}
+
+}  // namespace

@@ -996,6 +996,19 @@ void LevelControl::StartNewTurn() {
         EnemyTurn();
 }
 
+void LevelControl::AdvanceIndex(bool isPlayer) {
+    LevelBattlingData& data = battlingData();
+    if (isPlayer)
+        ++data.currentPlayerUnitIndex;
+    else
+        ++data.currentEnemyUnitIndex;
+}
+
+void LevelControl::AdvanceSide(bool isPlayer) {
+    AdvanceIndex(isPlayer);
+    ContinueSide(isPlayer);
+}
+
 void LevelControl::ContinueSide(bool isPlayer) {
     if (battlingData().isAllTurnOver) return;
     if (isPlayer)
@@ -1143,14 +1156,7 @@ void LevelControl::UnitAttack(EntityUnitLogicBase* source, EntityUnitLogicBase* 
     if (gap > source->moveSpeed) {
         const float step = source->moveSpeed / scale;
         source->UnitMove({p.x + direction.x * step, p.y + direction.y * step}, isPlayer, false,
-                         Guard([this, isPlayer] {
-                             LevelBattlingData& data = battlingData();
-                             if (isPlayer)
-                                 ++data.currentPlayerUnitIndex;
-                             else
-                                 ++data.currentEnemyUnitIndex;
-                             ContinueSide(isPlayer);
-                         }));
+                         Guard([this, isPlayer] { AdvanceSide(isPlayer); }));
         return;
     }
     source->nearestDistance = source->attackDistance;
@@ -1162,12 +1168,7 @@ void LevelControl::UnitAttack(EntityUnitLogicBase* source, EntityUnitLogicBase* 
                          EntityUnitLogicBase* target = unit ? unit->targetEntity : nullptr;
                          if (!unit || !target || !target->Available()) {
                              // The target left while the unit walked: the unit's action ends here.
-                             LevelBattlingData& data = battlingData();
-                             if (isPlayer)
-                                 ++data.currentPlayerUnitIndex;
-                             else
-                                 ++data.currentEnemyUnitIndex;
-                             ContinueSide(isPlayer);
+                             AdvanceSide(isPlayer);
                              return;
                          }
                          UnitAttack(unit, target, isPlayer, backDistance, backPosY, true);
@@ -1186,11 +1187,7 @@ void LevelControl::PerformSingleAttack(EntityUnitLogicBase* unit, bool isPlayer,
                                  ResetUnitAttackStatus(u, isPlayer);
                              } else {
                                  // A unit that died acting: the next one acts.
-                                 LevelBattlingData& data = battlingData();
-                                 if (isPlayer)
-                                     ++data.currentPlayerUnitIndex;
-                                 else
-                                     ++data.currentEnemyUnitIndex;
+                                 AdvanceIndex(isPlayer);
                              }
                              ContinueSide(isPlayer);
                          }),
@@ -1204,12 +1201,7 @@ void LevelControl::PerformMultiAttack(EntityUnitLogicBase* unit, bool isPlayer, 
         Guard([this, serial, isPlayer] {
             EntityUnitLogicBase* u = GetUnit(serial);
             if (!u) {
-                LevelBattlingData& data = battlingData();
-                if (isPlayer)
-                    ++data.currentPlayerUnitIndex;
-                else
-                    ++data.currentEnemyUnitIndex;
-                ContinueSide(isPlayer);
+                AdvanceSide(isPlayer);
                 return;
             }
             ++u->currentMultiAttackCount;
@@ -1237,11 +1229,7 @@ void LevelControl::ResetUnitAttackStatus(EntityUnitLogicBase* unit, bool isPlaye
             unit->CreateAttackText(BIorF(1.0f), EnumAttackTextType::Fury);
         return;
     }
-    LevelBattlingData& data = battlingData();
-    if (isPlayer)
-        ++data.currentPlayerUnitIndex;
-    else
-        ++data.currentEnemyUnitIndex;
+    AdvanceIndex(isPlayer);
 }
 
 void LevelControl::EndPlayerTurn() {

@@ -198,6 +198,9 @@ private:
     void PerformSingleAttack(EntityUnitLogicBase* unit, bool isPlayer, float backDistance, float backPosY);
     void ResetUnitAttackStatus(EntityUnitLogicBase* unit, bool isPlayer);
     void ContinueSide(bool isPlayer);
+    // The side's next unit acts (the index is counted per side).
+    void AdvanceIndex(bool isPlayer);
+    void AdvanceSide(bool isPlayer);
     void EndPlayerTurn();
     void EndEnemyTurn();
     void ChangeTurnTeam();

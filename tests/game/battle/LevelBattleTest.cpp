@@ -184,6 +184,14 @@ TEST_F(LevelBattleTest, AHeroWithoutHealthLosesAndTheFinishedBattleIsNotStoredAs
     EXPECT_EQ(result, static_cast<int>(EnumUIForm::UISettlementForm));
     EXPECT_FALSE(control->battlingData().isWin);
     EXPECT_EQ(control->battleState(), BattleState::Settlement);
+    // The result screen reports the chapter's end; the scene's analytics sink writes it to its file.
+    ASSERT_NE(GameAnalyticsManager::Instance(), nullptr);
+    GameAnalyticsManager::Instance()->LogMainLineEndProgression(1, 0);
+    Frames(2);
+    std::ifstream lines(plat::Paths::UserDataDir() / "analytics.jsonl");
+    std::stringstream text;
+    text << lines.rdbuf();
+    EXPECT_NE(text.str().find("Chapter_1:0"), std::string::npos) << text.str();
     player->userData->isInBattle = false;
     control->StoreContinueData();
     EXPECT_FALSE(player->userData->isInBattle) << "a decided battle is not offered again";

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Vector3.h"
+
+namespace Varnel {
+
+// Turns its object by a fixed amount every frame (degrees per frame, not per second).
+class Rotator : public plat::Component {
+public:
+    PLAT_COMPONENT("Varnel.Rotator")
+
+    plat::Vector3 rotationSpeed;
+
+protected:
+    bool ReadField(std::string_view field, const nlohmann::json& value,
+                   plat::TemplateReader& reader) override;
+    void Update() override;
+};
+
+}  // namespace Varnel

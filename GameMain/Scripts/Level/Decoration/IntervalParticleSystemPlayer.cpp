@@ -1,0 +1,37 @@
+#include "GameMain/Scripts/Level/Decoration/IntervalParticleSystemPlayer.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/TemplateReader.h"
+
+namespace Varnel {
+
+PLAT_REGISTER_COMPONENT(IntervalParticleSystemPlayer);
+
+namespace {
+
+std::chrono::system_clock::duration Seconds(float s) {
+    return std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<float>(s));
+}
+
+}  // namespace
+
+bool IntervalParticleSystemPlayer::ReadField(std::string_view field, const nlohmann::json& value,
+                                             plat::TemplateReader& reader) {
+    if (field == "interval") return reader.Read(value, interval);
+    return Component::ReadField(field, value, reader);
+}
+
+void IntervalParticleSystemPlayer::Start() {
+    if (!particleSystemToPlay) particleSystemToPlay = gameObject()->GetComponent<plat::ParticleSystem>();
+    m_NextPlayTime = std::chrono::system_clock::now() + Seconds(interval);
+}
+
+void IntervalParticleSystemPlayer::Update() {
+    const auto now = std::chrono::system_clock::now();
+    if (!particleSystemToPlay || now < m_NextPlayTime) return;
+    particleSystemToPlay->Play();
+    m_NextPlayTime = now + Seconds(interval);
+}
+
+}  // namespace Varnel

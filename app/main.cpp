@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot-dir", options.screenshotDir,
                    "Folder for screenshots of the software renderer");
     bool listTypes = false;
-    app.add_flag("--list-types", listTypes, "Print the component types this build knows, one a line, and stop");
+    app.add_flag("--list-types", listTypes,
+                 "Print the component types this build knows, one a line, and stop");
     std::string instantiate;
     app.add_option("--instantiate", instantiate,
                    "Instantiate the template at this asset path, print its objects and components, and stop");

@@ -149,9 +149,13 @@ void Open(benchmark::State& state, bool recycling) {
         SceneRenderer::Render(backend);
     }
 }
-void BM_OpenRecyclingList120(benchmark::State& state) { Open(state, true); }
+void BM_OpenRecyclingList120(benchmark::State& state) {
+    Open(state, true);
+}
 BENCHMARK(BM_OpenRecyclingList120)->Unit(benchmark::kMillisecond);
-void BM_OpenListOfEveryCell120(benchmark::State& state) { Open(state, false); }
+void BM_OpenListOfEveryCell120(benchmark::State& state) {
+    Open(state, false);
+}
 BENCHMARK(BM_OpenListOfEveryCell120)->Unit(benchmark::kMillisecond);
 
 }  // namespace

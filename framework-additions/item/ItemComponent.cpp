@@ -7,9 +7,9 @@
 #include "framework-additions/item/ShowItemUpdateEventArgs.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
-#include "platform/framework/event/EventPool.h"
 #include "platform/framework/Helper.h"
 #include "platform/framework/ModuleRegistry.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/objectpool/ObjectPoolManager.h"
 #include "platform/framework/resource/ResourceModule.h"
 

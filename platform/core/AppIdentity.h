@@ -11,7 +11,7 @@ public:
     struct Names {
         std::string title = "Application";
         std::string folder = "application";  // under $XDG_DATA_HOME or ~/.local/share
-        std::string saveMagic = "APPSAVE";    // no spaces
+        std::string saveMagic = "APPSAVE";   // no spaces
     };
 
     static void Set(Names names);

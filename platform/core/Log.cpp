@@ -22,8 +22,12 @@ LogState& State() {
 
 }  // namespace
 
-void Log::SetLevel(LogLevel level) { State().level = level; }
-LogLevel Log::Level() { return State().level; }
+void Log::SetLevel(LogLevel level) {
+    State().level = level;
+}
+LogLevel Log::Level() {
+    return State().level;
+}
 
 LogLevel Log::ParseLevel(std::string_view name) {
     if (name == "debug") return LogLevel::Debug;
@@ -37,12 +41,18 @@ LogLevel Log::ParseLevel(std::string_view name) {
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Fatal: return "fatal";
-        case LogLevel::None: return "none";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Fatal:
+            return "fatal";
+        case LogLevel::None:
+            return "none";
     }
     return "?";
 }
@@ -64,8 +74,8 @@ void Log::Write(LogLevel level, std::string_view channel, std::string_view messa
     std::lock_guard lock(state.mutex);
     for (auto& [handle, sink] : state.sinks) sink(level, channel, message);
     if (level < state.level || level == LogLevel::None) return;
-    std::fprintf(stderr, "[%s] %.*s: %.*s\n", LevelName(level), static_cast<int>(channel.size()), channel.data(),
-                 static_cast<int>(message.size()), message.data());
+    std::fprintf(stderr, "[%s] %.*s: %.*s\n", LevelName(level), static_cast<int>(channel.size()),
+                 channel.data(), static_cast<int>(message.size()), message.data());
 }
 
 LogCapture::LogCapture() {
@@ -74,9 +84,13 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(m_handle); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(m_handle);
+}
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
     for (const Line& line : m_lines)

@@ -31,26 +31,42 @@ public:
 
     // The framework's log.
     template <class... A>
-    static void Debug(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Debug, "framework", fmt::format(f, std::forward<A>(a)...)); }
+    static void Debug(fmt::format_string<A...> f, A&&... a) {
+        Write(LogLevel::Debug, "framework", fmt::format(f, std::forward<A>(a)...));
+    }
     template <class... A>
-    static void Info(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Info, "framework", fmt::format(f, std::forward<A>(a)...)); }
+    static void Info(fmt::format_string<A...> f, A&&... a) {
+        Write(LogLevel::Info, "framework", fmt::format(f, std::forward<A>(a)...));
+    }
     template <class... A>
-    static void Warning(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Warning, "framework", fmt::format(f, std::forward<A>(a)...)); }
+    static void Warning(fmt::format_string<A...> f, A&&... a) {
+        Write(LogLevel::Warning, "framework", fmt::format(f, std::forward<A>(a)...));
+    }
     template <class... A>
-    static void Error(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Error, "framework", fmt::format(f, std::forward<A>(a)...)); }
+    static void Error(fmt::format_string<A...> f, A&&... a) {
+        Write(LogLevel::Error, "framework", fmt::format(f, std::forward<A>(a)...));
+    }
     template <class... A>
-    static void Fatal(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Fatal, "framework", fmt::format(f, std::forward<A>(a)...)); }
+    static void Fatal(fmt::format_string<A...> f, A&&... a) {
+        Write(LogLevel::Fatal, "framework", fmt::format(f, std::forward<A>(a)...));
+    }
 };
 
 // The engine's console log (debug lines, and the warnings and errors of data modules and caches).
 class Console {
 public:
     template <class... A>
-    static void Log(fmt::format_string<A...> f, A&&... a) { plat::Log::Write(LogLevel::Debug, "console", fmt::format(f, std::forward<A>(a)...)); }
+    static void Log(fmt::format_string<A...> f, A&&... a) {
+        plat::Log::Write(LogLevel::Debug, "console", fmt::format(f, std::forward<A>(a)...));
+    }
     template <class... A>
-    static void LogWarning(fmt::format_string<A...> f, A&&... a) { plat::Log::Write(LogLevel::Warning, "console", fmt::format(f, std::forward<A>(a)...)); }
+    static void LogWarning(fmt::format_string<A...> f, A&&... a) {
+        plat::Log::Write(LogLevel::Warning, "console", fmt::format(f, std::forward<A>(a)...));
+    }
     template <class... A>
-    static void LogError(fmt::format_string<A...> f, A&&... a) { plat::Log::Write(LogLevel::Error, "console", fmt::format(f, std::forward<A>(a)...)); }
+    static void LogError(fmt::format_string<A...> f, A&&... a) {
+        plat::Log::Write(LogLevel::Error, "console", fmt::format(f, std::forward<A>(a)...));
+    }
 };
 
 // Collects log lines while alive; for tests and for the autoplay driver's "expect log".

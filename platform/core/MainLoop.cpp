@@ -22,7 +22,9 @@ MainLoop::~MainLoop() {
     if (g_current == this) g_current = m_previous;
 }
 
-MainLoop* MainLoop::Current() { return g_current; }
+MainLoop* MainLoop::Current() {
+    return g_current;
+}
 
 int MainLoop::AddPhaseHandler(FramePhase phase, std::string name, PhaseHandler handler, int order) {
     int handle = m_nextHandle++;
@@ -52,7 +54,9 @@ void MainLoop::RemovePhaseHandler(int handle) {
         if (h.handle == handle) h.removed = true;
 }
 
-void MainLoop::SetTimeScale(float scale) { m_timeScale = scale < 0.0f ? 0.0f : scale; }
+void MainLoop::SetTimeScale(float scale) {
+    m_timeScale = scale < 0.0f ? 0.0f : scale;
+}
 
 void MainLoop::Post(std::function<void()> action) {
     std::lock_guard lock(m_queueMutex);
@@ -92,8 +96,9 @@ void MainLoop::Step() {
         ~FrameEnd() {
             loop.m_stepping = false;
             for (auto& list : loop.m_phases)
-                list.erase(std::remove_if(list.begin(), list.end(), [](const Handler& h) { return h.removed; }),
-                           list.end());
+                list.erase(
+                    std::remove_if(list.begin(), list.end(), [](const Handler& h) { return h.removed; }),
+                    list.end());
             for (auto& [phase, h] : loop.m_pending)
                 if (!h.removed) loop.Insert(phase, std::move(h));
             loop.m_pending.clear();

@@ -10,11 +10,11 @@ namespace plat {
 
 // What one frame hands to everything it updates.
 struct FrameTime {
-    float elapsed = 0.0f;        // game seconds of this frame (scaled by the time scale, may be 0)
-    float realElapsed = 0.0f;    // real seconds of this frame (unscaled)
-    double time = 0.0;           // game seconds since start
-    double realTime = 0.0;       // real seconds since start
-    std::int64_t frameCount = 0; // frames completed before this one
+    float elapsed = 0.0f;         // game seconds of this frame (scaled by the time scale, may be 0)
+    float realElapsed = 0.0f;     // real seconds of this frame (unscaled)
+    double time = 0.0;            // game seconds since start
+    double realTime = 0.0;        // real seconds since start
+    std::int64_t frameCount = 0;  // frames completed before this one
     float timeScale = 1.0f;
 };
 
@@ -23,12 +23,12 @@ enum class FramePhase : int {
     MainThreadQueue = 0,  // actions handed over from other threads
     Input = 1,            // pointer and keys polled and routed (UI first)
     FixedUpdate = 2,      // physics steps for the game time that passed; callbacks delivered after each step
-    Modules = 3,          // framework modules: events, resources, procedures, forms, entities, items, sound, data
-    Update = 4,           // component Start and Update
+    Modules = 3,  // framework modules: events, resources, procedures, forms, entities, items, sound, data
+    Update = 4,   // component Start and Update
     Coroutines = 5,
-    Tweens = 6,           // tweens and delayed calls
+    Tweens = 6,  // tweens and delayed calls
     LateUpdate = 7,
-    Destroy = 8,          // deferred destruction
+    Destroy = 8,  // deferred destruction
     Render = 9,
     Count = 10
 };
@@ -52,8 +52,8 @@ public:
     int AddPhaseHandler(FramePhase phase, std::string name, PhaseHandler handler, int order = 0);
     void RemovePhaseHandler(int handle);
 
-    void Step();                // one frame
-    int Run(int maxFrames);     // until quit or maxFrames frames (negative: no limit); answers the exit code
+    void Step();             // one frame
+    int Run(int maxFrames);  // until quit or maxFrames frames (negative: no limit); answers the exit code
     void RequestQuit(int exitCode = 0);
     bool QuitRequested() const { return m_quit; }
     int ExitCode() const { return m_exitCode; }

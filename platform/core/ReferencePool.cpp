@@ -47,9 +47,10 @@ void ReferencePool::ClearUnused() {
     std::lock_guard lock(Mutex());
     for (auto& [type, bucket] : Buckets()) {
         std::unordered_set<IReference*> unused(bucket.unused.begin(), bucket.unused.end());
-        bucket.all.erase(std::remove_if(bucket.all.begin(), bucket.all.end(),
-                                        [&](const std::unique_ptr<IReference>& r) { return unused.count(r.get()) > 0; }),
-                         bucket.all.end());
+        bucket.all.erase(
+            std::remove_if(bucket.all.begin(), bucket.all.end(),
+                           [&](const std::unique_ptr<IReference>& r) { return unused.count(r.get()) > 0; }),
+            bucket.all.end());
         bucket.unused.clear();
     }
 }

@@ -46,9 +46,13 @@ public:
     static void Release(IReference* record);
 
     template <class T>
-    static std::size_t UnusedCount() { return Count(typeid(T), false); }
+    static std::size_t UnusedCount() {
+        return Count(typeid(T), false);
+    }
     template <class T>
-    static std::size_t UsingCount() { return Count(typeid(T), true); }
+    static std::size_t UsingCount() {
+        return Count(typeid(T), true);
+    }
     template <class T>
     static std::size_t AcquireCount() {
         std::lock_guard lock(Mutex());

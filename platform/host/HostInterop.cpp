@@ -55,7 +55,8 @@ HostInterop::ObjectHandle::ObjectHandle(HostObjectRef object) : m_object(std::mo
     ++s_openHandles;
 }
 
-HostInterop::ObjectHandle::ObjectHandle(ObjectHandle&& other) noexcept : m_object(std::move(other.m_object)) {}
+HostInterop::ObjectHandle::ObjectHandle(ObjectHandle&& other) noexcept
+    : m_object(std::move(other.m_object)) {}
 
 HostInterop::ObjectHandle::~ObjectHandle() {
     if (m_object) --s_openHandles;

@@ -14,7 +14,8 @@ class HostObject;
 // float, a bool, a byte array or a host object (the activity, a proxy). Empty means "no value" (void).
 using HostObjectRef = std::shared_ptr<HostObject>;
 using HostBytes = std::vector<std::uint8_t>;
-using HostValue = std::variant<std::monostate, std::string, std::int32_t, float, bool, HostBytes, HostObjectRef>;
+using HostValue =
+    std::variant<std::monostate, std::string, std::int32_t, float, bool, HostBytes, HostObjectRef>;
 using HostArgs = std::vector<HostValue>;
 
 // Readers that answer the type's default when the value holds another type.

@@ -155,8 +155,10 @@ bool AxisAlignedQuad(const DrawCommand& cmd, float& x0, float& y0, float& x1, fl
     }
     const auto& c0 = cmd.vertices[0].color;
     for (const auto& v : cmd.vertices) {
-        bool corner = (v.position.x == x0 || v.position.x == x1) && (v.position.y == y0 || v.position.y == y1);
-        if (!corner || v.color.r != c0.r || v.color.g != c0.g || v.color.b != c0.b || v.color.a != c0.a) return false;
+        bool corner =
+            (v.position.x == x0 || v.position.x == x1) && (v.position.y == y0 || v.position.y == y1);
+        if (!corner || v.color.r != c0.r || v.color.g != c0.g || v.color.b != c0.b || v.color.a != c0.a)
+            return false;
         // The texture must run the same way as the quad (no rotation or mirroring).
         bool left = v.position.x == x0, bottom = v.position.y == y0;
         if ((left ? v.uv.x != u0 : v.uv.x != u1) || (bottom ? v.uv.y != v0 : v.uv.y != v1)) return false;
@@ -238,8 +240,8 @@ void SdlDrawer::Draw(const DrawList& list) {
         // indices: such a mesh is skipped.
         bool drawable = true;
         for (auto& v : cmd.vertices)
-            if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y) || std::fabs(v.position.x) > 1e6f ||
-                std::fabs(v.position.y) > 1e6f)
+            if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y) ||
+                std::fabs(v.position.x) > 1e6f || std::fabs(v.position.y) > 1e6f)
                 drawable = false;
         for (int index : cmd.indices)
             if (index < 0 || index >= static_cast<int>(cmd.vertices.size())) drawable = false;

@@ -19,8 +19,9 @@ WindowRenderBackend::WindowRenderBackend(int width, int height) {
         Log::Error("No window: {}", SDL_GetError());
         return;
     }
-    m_window = SDL_CreateWindow(AppIdentity::Get().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    m_window =
+        SDL_CreateWindow(AppIdentity::Get().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!m_window) {
         Log::Error("No window: {}", SDL_GetError());
         return;

@@ -55,8 +55,8 @@ fs::path SaveFile::TempPath() const {
 }
 
 std::string SaveFile::Encode(std::string_view payload) {
-    return fmt::format("{} {} {} {}\n", AppIdentity::Get().saveMagic, FormatVersion, Checksum::ToHex(Checksum::Fnv1a64(payload)),
-                       payload.size()) +
+    return fmt::format("{} {} {} {}\n", AppIdentity::Get().saveMagic, FormatVersion,
+                       Checksum::ToHex(Checksum::Fnv1a64(payload)), payload.size()) +
            std::string(payload);
 }
 

@@ -12,12 +12,12 @@
 namespace plat {
 
 // One save file that cannot be half-written. The file is a header line (magic, format version, checksum
-// and length of the payload; the magic is AppIdentity's) followed by the JSON payload. A write goes to a temporary file that is
-// flushed to disk and renamed over the save; the previous good save is kept beside it as a backup. A read
-// that finds a damaged file logs it, moves it aside (it is never overwritten) and tries the backup.
-// Damaged also means: not a regular file, larger than MaxBytes, nested deeper than JsonReader::MaxDepth, a
-// key repeated in one object, or refused by the owner's check. A save of a newer format is left where it
-// is, untouched, and not written over.
+// and length of the payload; the magic is AppIdentity's) followed by the JSON payload. A write goes to a
+// temporary file that is flushed to disk and renamed over the save; the previous good save is kept beside it
+// as a backup. A read that finds a damaged file logs it, moves it aside (it is never overwritten) and tries
+// the backup. Damaged also means: not a regular file, larger than MaxBytes, nested deeper than
+// JsonReader::MaxDepth, a key repeated in one object, or refused by the owner's check. A save of a newer
+// format is left where it is, untouched, and not written over.
 class SaveFile {
 public:
     static constexpr int FormatVersion = 1;

@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-// A minimal HTTP/1.1 server on 127.0.0.1 for tests: answers GET requests from a table of paths, 404 otherwise,
-// one request per connection. Stops when destroyed.
+// A minimal HTTP/1.1 server on 127.0.0.1 for tests: answers GET requests from a table of paths, 404
+// otherwise, one request per connection. Stops when destroyed.
 class LoopbackHttpServer {
 public:
     LoopbackHttpServer();

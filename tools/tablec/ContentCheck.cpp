@@ -444,7 +444,8 @@ void Checker::Run() {
     for (const auto& schema : Varnel::DataTableSchemas::All())
         if (!tables.count(schema.tableName)) FailTable(schema.tableName, "the table source is missing");
 
-    for (const JoinRule& rule : kJoinRules) Joins(rule.table, rule.column, Ids(rule.target), rule.what, rule.zeroIsNone);
+    for (const JoinRule& rule : kJoinRules)
+        Joins(rule.table, rule.column, Ids(rule.target), rule.what, rule.zeroIsNone);
 
     // Framework tables.
     Requires("Scene", kScenes, "scene");
@@ -813,7 +814,8 @@ std::vector<std::string> CheckContent(const std::string& dir) {
             continue;
         }
         for (const auto& [key, text] : catalogue.items()) {
-            if (!wordKeys.count(key)) errors.push_back(fmt::format("{}:1:1: text '{}' has no text id", file, key));
+            if (!wordKeys.count(key))
+                errors.push_back(fmt::format("{}:1:1: text '{}' has no text id", file, key));
         }
         if (entry.path().stem() != "English") continue;
         for (const auto& word : Varnel::kWordIDsNames) {

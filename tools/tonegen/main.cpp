@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
     while (std::getline(table, line)) {
         if (line.empty() || line[0] == '#') continue;
         std::vector<std::string> cells = SplitTabs(line);
-        if (cells.size() > 3 && (cells[3].ends_with(".wav") || cells[3].ends_with(".mp3"))) sounds.insert(cells[3]);
+        if (cells.size() > 3 && (cells[3].ends_with(".wav") || cells[3].ends_with(".mp3")))
+            sounds.insert(cells[3]);
     }
     const fs::path root = argv[2];
     int k = 0;

@@ -19,10 +19,10 @@
 #include "platform/core/FrameworkException.h"
 #include "platform/core/OrderedDictionary.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/framework/ModuleRegistry.h"
 #include "platform/framework/datatable/DataTable.h"
 #include "platform/framework/datatable/DataTableManager.h"
 #include "platform/framework/event/EventHandler.h"
-#include "platform/framework/ModuleRegistry.h"
 
 namespace Varnel::Data {
 

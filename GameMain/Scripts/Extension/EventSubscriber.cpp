@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/FrameworkException.h"
-#include "platform/framework/event/EventPool.h"
 #include "platform/framework/ModuleRegistry.h"
+#include "platform/framework/event/EventPool.h"
 
 namespace Varnel {
 

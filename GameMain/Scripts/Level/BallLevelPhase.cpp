@@ -30,12 +30,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/Transform.h"
-#include "platform/tween/Sequence.h"
-#include "platform/tween/TweenOwnerScope.h"
-#include "platform/tween/TweenShortcuts.h"
 #include "platform/engine/physics/Rigidbody2D.h"
 #include "platform/framework/entity/Entity.h"
 #include "platform/framework/event/EventPool.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/TweenOwnerScope.h"
+#include "platform/tween/TweenShortcuts.h"
 
 namespace Varnel {
 

@@ -15,7 +15,8 @@ bool JsonLocallizationHelper::ParseData(plat::LocalizationModule& localizationMa
     }
     const auto& root = reader.Root();
     if (!root.is_array()) {
-        plat::Log::Warning("Can not parse dictionary data with exception '{}'.", "the dictionary is not an array");
+        plat::Log::Warning("Can not parse dictionary data with exception '{}'.",
+                           "the dictionary is not an array");
         return false;
     }
     for (const auto& record : root) {
@@ -26,7 +27,8 @@ bool JsonLocallizationHelper::ParseData(plat::LocalizationModule& localizationMa
         if (dic == record.end() || !dic->is_object()) continue;
         // items() walks repeated keys too, so the second occurrence is refused where it stands.
         for (const auto& entry : dic->items()) {
-            std::string text = entry.value().is_string() ? entry.value().get<std::string>() : entry.value().dump();
+            std::string text =
+                entry.value().is_string() ? entry.value().get<std::string>() : entry.value().dump();
             if (!localizationManager.AddRawString(entry.key(), text)) {
                 plat::Log::Warning("Can not add raw string with key '{}' which may be invalid or duplicate.",
                                    entry.key());

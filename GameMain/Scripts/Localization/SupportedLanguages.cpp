@@ -15,7 +15,8 @@ bool IsSupportedLanguage(int id) {
         case SupportedLanguages::Vietnamese:
         case SupportedLanguages::ChineseSimplified:
         case SupportedLanguages::ChineseTraditional:
-        case SupportedLanguages::Hindi: return true;
+        case SupportedLanguages::Hindi:
+            return true;
     }
     return false;
 }

@@ -11,8 +11,8 @@ namespace Varnel {
 void TextCatalogue::Load() {
     using L = SupportedLanguages;
     std::vector<std::pair<int, std::string>> languages;
-    for (L language : {L::English, L::French, L::Spanish, L::Portuguese, L::Indonesian, L::Vietnamese, L::Arabic,
-                       L::Hindi, L::ChineseSimplified, L::ChineseTraditional})
+    for (L language : {L::English, L::French, L::Spanish, L::Portuguese, L::Indonesian, L::Vietnamese,
+                       L::Arabic, L::Hindi, L::ChineseSimplified, L::ChineseTraditional})
         languages.emplace_back(static_cast<int>(language), SupportedLanguageName(language));
     plat::LocalizationPackage& package = plat::LocalizationPackage::Instance();
     package.Configure(std::move(languages), static_cast<int>(L::English));

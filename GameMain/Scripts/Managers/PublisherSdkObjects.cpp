@@ -13,7 +13,7 @@ void PublisherSdkObjects::Create() {
     plat::GameObject::Create(SdkObjectName)->AddComponent<KestrunSDKNS::KestrunSDK>();
     plat::GameObject* analyticsObject = plat::GameObject::Create(AnalyticsObjectName);
     auto* analytics = analyticsObject->AddComponent<GameAnalyticsManager>();
-    analytics->SetClient(
-        std::make_unique<FileAnalyticsClient>(plat::Paths::UserDataDir() / FileAnalyticsClient::DefaultFileName));
+    analytics->SetClient(std::make_unique<FileAnalyticsClient>(plat::Paths::UserDataDir() /
+                                                               FileAnalyticsClient::DefaultFileName));
     plat::GameObject::Create(AdManagerObjectName)->AddComponent<TovikKestrunSDK>();
 }

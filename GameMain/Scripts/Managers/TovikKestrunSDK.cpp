@@ -40,8 +40,8 @@ public:
                                    const std::string& message) override {
         auto* m = s_instance;
         if (!m) return;
-        plat::Console::LogError("reward video play fail, adEntry:{}, code:{}, message: {}, adInfo:{}", unitId, code,
-                                message, m->m_adInfo);
+        plat::Console::LogError("reward video play fail, adEntry:{}, code:{}, message: {}, adInfo:{}", unitId,
+                                code, message, m->m_adInfo);
         if (Concerns(m->m_video, unitId)) Answer(m->m_video, false, "play failed");
         m->SendAdEvent(AdAction::FailedShow, AdType::RewardedVideo, m->m_adInfo, "Unknown");
     }
@@ -68,8 +68,8 @@ public:
                                      const std::string& errorMsg) override {
         auto* m = s_instance;
         if (!m) return;
-        plat::Console::LogError("reward video load failed, unitId:{}, errorCode:{}, errorMsg:{}, adInfo:{}", unitId,
-                                errorCode, errorMsg, m->m_adInfo);
+        plat::Console::LogError("reward video load failed, unitId:{}, errorCode:{}, errorMsg:{}, adInfo:{}",
+                                unitId, errorCode, errorMsg, m->m_adInfo);
         if (Concerns(m->m_video, unitId)) Answer(m->m_video, false, "load failed");
         m->SendAdEvent(AdAction::Loaded, AdType::RewardedVideo, m->m_adInfo, "Unknown");
     }
@@ -269,7 +269,8 @@ void TovikKestrunSDK::InitCallback(const KestrunSDKNS::InitSuccessResult& result
                 facade->UploadRoleLogin("s2", "server2", "n2", "name2");
         },
         [](const KestrunSDKNS::State& state) {
-            plat::Console::Log("autologin fail {{\"code\":{},\"msg\":{}}}", state.code, nlohmann::json(state.msg).dump());
+            plat::Console::Log("autologin fail {{\"code\":{},\"msg\":{}}}", state.code,
+                               nlohmann::json(state.msg).dump());
         });
 }
 
@@ -281,8 +282,8 @@ void TovikKestrunSDK::StartConsent() {
         [] {
             auto* m = s_instance;
             if (!m) return;
-            auto params = nlohmann::json::parse(KestrunSDKNS::KestrunSDKGoogleUMP::instance()->GetUMPParameters(),
-                                                nullptr, false);
+            auto params = nlohmann::json::parse(
+                KestrunSDKNS::KestrunSDKGoogleUMP::instance()->GetUMPParameters(), nullptr, false);
             m->m_consentAllowsAds = params.is_object() ? params.value("canRequestAds", false) : false;
             plat::Log::Info("Consent gathered: ads {}", m->m_consentAllowsAds ? "allowed" : "not allowed");
         },

@@ -66,8 +66,8 @@ private:
     static bool Concerns(const Pending& slot, const std::string& unitId);
     static void Answer(Pending& slot, bool value, const char* why);
     void CheckTimeout(Pending& slot, const char* kind);
-    void SendAdEvent(IAnalyticsClient::AdAction action, IAnalyticsClient::AdType type, const std::string& placement,
-                     const std::string& error = "");
+    void SendAdEvent(IAnalyticsClient::AdAction action, IAnalyticsClient::AdType type,
+                     const std::string& placement, const std::string& error = "");
     void StartConsent();
     static double Now();
 

@@ -10,7 +10,8 @@ namespace Varnel {
 class ProcedureCheckResources : public plat::ProcedureBase {
 public:
     void OnEnter(plat::ProcedureOwner& procedureOwner) override;
-    void OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds, float realElapseSeconds) override;
+    void OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds,
+                  float realElapseSeconds) override;
 
 private:
     void OnCheckResourcesComplete();

@@ -31,7 +31,8 @@ void ProcedureCheckVersion::OnEnter(plat::ProcedureOwner& procedureOwner) {
                       plat::EventHandler::Of(this, &ProcedureCheckVersion::OnWebRequestSuccess));
     events->Subscribe(plat::WebRequestFailureEventArgs::EventId,
                       plat::EventHandler::Of(this, &ProcedureCheckVersion::OnWebRequestFailure));
-    const BuildInfo* buildInfo = GameEntry::BuiltinData() ? GameEntry::BuiltinData()->GetBuildInfo() : nullptr;
+    const BuildInfo* buildInfo =
+        GameEntry::BuiltinData() ? GameEntry::BuiltinData()->GetBuildInfo() : nullptr;
     if (!buildInfo || buildInfo->CheckVersionUrl.empty()) {
         // Without the build information there is no address to ask; the start-up stops here, logged.
         plat::Log::Error("Can not check version: the build information has no version-check address.");
@@ -76,10 +77,12 @@ void ProcedureCheckVersion::OnWebRequestSuccess(void*, plat::GameEventArgs& e) {
         plat::Log::Error("Parse VersionInfo failure.");
         return;
     }
-    const BuildInfo* buildInfo = GameEntry::BuiltinData() ? GameEntry::BuiltinData()->GetBuildInfo() : nullptr;
+    const BuildInfo* buildInfo =
+        GameEntry::BuiltinData() ? GameEntry::BuiltinData()->GetBuildInfo() : nullptr;
     plat::Log::Info("Latest game version is '{} ({})', local game version is '{} ({})'.",
                     m_VersionInfo->LatestGameVersion, m_VersionInfo->InternalGameVersion,
-                    buildInfo ? buildInfo->GameVersion : std::string(), buildInfo ? buildInfo->InternalGameVersion : 0);
+                    buildInfo ? buildInfo->GameVersion : std::string(),
+                    buildInfo ? buildInfo->InternalGameVersion : 0);
     std::string prefix = m_VersionInfo->UpdatePrefixUri;
     std::replace(prefix.begin(), prefix.end(), '\\', '/');
     plat::ResourceModule* resources = GameEntry::Resource();
@@ -96,7 +99,8 @@ void ProcedureCheckVersion::OnWebRequestFailure(void*, plat::GameEventArgs& e) {
 }
 
 void ProcedureCheckVersion::GotoUpdateApp() {
-    const BuildInfo* buildInfo = GameEntry::BuiltinData() ? GameEntry::BuiltinData()->GetBuildInfo() : nullptr;
+    const BuildInfo* buildInfo =
+        GameEntry::BuiltinData() ? GameEntry::BuiltinData()->GetBuildInfo() : nullptr;
     if (buildInfo && !buildInfo->AndroidAppUrl.empty()) plat::UrlOpener::Open(buildInfo->AndroidAppUrl);
 }
 

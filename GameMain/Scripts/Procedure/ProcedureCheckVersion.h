@@ -16,7 +16,8 @@ namespace Varnel {
 class ProcedureCheckVersion : public plat::ProcedureBase {
 public:
     void OnEnter(plat::ProcedureOwner& procedureOwner) override;
-    void OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds, float realElapseSeconds) override;
+    void OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds,
+                  float realElapseSeconds) override;
     void OnLeave(plat::ProcedureOwner& procedureOwner, bool isShutdown) override;
 
     // The folder of this platform in the version-check address.

@@ -8,7 +8,8 @@ namespace Varnel {
 class ProcedureInitResources : public plat::ProcedureBase {
 public:
     void OnEnter(plat::ProcedureOwner& procedureOwner) override;
-    void OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds, float realElapseSeconds) override;
+    void OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds,
+                  float realElapseSeconds) override;
 
 private:
     bool initResourceComplete = false;

@@ -9,10 +9,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/framework/BaseModule.h"
-#include "platform/framework/setting/SettingManager.h"
 #include "platform/framework/localization/LocalizationModule.h"
 #include "platform/framework/localization/LocalizationPackage.h"
 #include "platform/framework/resource/ResourceModule.h"
+#include "platform/framework/setting/SettingManager.h"
 
 namespace Varnel {
 
@@ -20,9 +20,11 @@ static plat::TypeRegistration<ProcedureLaunch, plat::ProcedureBase> s_registrati
 
 int ProcedureLaunch::ChooseLanguage(int stored, int systemLanguage, bool* store) {
     *store = false;
-    if (stored != 0) return IsSupportedLanguage(stored) ? stored : static_cast<int>(SupportedLanguages::English);
+    if (stored != 0)
+        return IsSupportedLanguage(stored) ? stored : static_cast<int>(SupportedLanguages::English);
     *store = true;
-    return IsSupportedLanguage(systemLanguage) ? systemLanguage : static_cast<int>(SupportedLanguages::English);
+    return IsSupportedLanguage(systemLanguage) ? systemLanguage
+                                               : static_cast<int>(SupportedLanguages::English);
 }
 
 const char* ProcedureLaunch::VariantFor(int frameworkLanguage) {
@@ -40,7 +42,8 @@ void ProcedureLaunch::OnEnter(plat::ProcedureOwner& procedureOwner) {
     if (BuiltinDataComponent* builtin = GameEntry::BuiltinData()) builtin->InitDefaultDictionary();
 }
 
-void ProcedureLaunch::OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds, float realElapseSeconds) {
+void ProcedureLaunch::OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds,
+                               float realElapseSeconds) {
     plat::ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
     ChangeState<ProcedureSplash>(procedureOwner);
 }

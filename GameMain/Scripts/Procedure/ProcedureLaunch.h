@@ -9,7 +9,8 @@ namespace Varnel {
 class ProcedureLaunch : public plat::ProcedureBase {
 public:
     void OnEnter(plat::ProcedureOwner& procedureOwner) override;
-    void OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds, float realElapseSeconds) override;
+    void OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds,
+                  float realElapseSeconds) override;
 
     // The language the game starts in, from the stored setting (0: none) and the system language; writes the
     // setting when it chose from the system. Exposed for tests.

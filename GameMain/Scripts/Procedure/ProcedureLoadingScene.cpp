@@ -12,9 +12,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/framework/event/EventPool.h"
-#include "platform/framework/ui/UIModule.h"
 #include "platform/framework/scene/SceneEvents.h"
 #include "platform/framework/scene/SceneModule.h"
+#include "platform/framework/ui/UIModule.h"
 
 namespace Varnel {
 

@@ -19,7 +19,8 @@ class SceneData;
 class ProcedureLoadingScene : public plat::ProcedureBase {
 public:
     void OnEnter(plat::ProcedureOwner& procedureOwner) override;
-    void OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds, float realElapseSeconds) override;
+    void OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds,
+                  float realElapseSeconds) override;
     void OnLeave(plat::ProcedureOwner& procedureOwner, bool isShutdown) override;
 
     int LoadingSceneId() const { return loadingSceneId; }

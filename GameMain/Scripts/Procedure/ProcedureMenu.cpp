@@ -7,8 +7,8 @@
 #include "GameMain/Scripts/Sound/SoundExtension.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/framework/event/EventPool.h"
-#include "platform/framework/ui/OpenUIFormSuccessEventArgs.h"
 #include "platform/framework/sound/SoundModule.h"
+#include "platform/framework/ui/OpenUIFormSuccessEventArgs.h"
 
 namespace Varnel {
 
@@ -19,10 +19,12 @@ void ProcedureMenu::OnEnter(plat::ProcedureOwner& procedureOwner) {
     m_ChangeScene = false;
     GameEntry::Event()->Subscribe(plat::OpenUIFormSuccessEventArgs::EventId,
                                   plat::EventHandler::Of(this, &ProcedureMenu::OnOpenUIFormSuccess));
-    GameEntry::Event()->Subscribe(ChangeSceneEventArgs::EventId, plat::EventHandler::Of(this, &ProcedureMenu::OnChangeScene));
+    GameEntry::Event()->Subscribe(ChangeSceneEventArgs::EventId,
+                                  plat::EventHandler::Of(this, &ProcedureMenu::OnChangeScene));
 }
 
-void ProcedureMenu::OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds, float realElapseSeconds) {
+void ProcedureMenu::OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds,
+                             float realElapseSeconds) {
     plat::ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
     if (!m_ChangeScene) return;
     procedureOwner.SetData(Constant::ProcedureData::NextSceneId, m_NextSceneId);

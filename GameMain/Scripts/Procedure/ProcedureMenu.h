@@ -8,11 +8,13 @@ class GameEventArgs;
 
 namespace Varnel {
 
-// A menu scene's procedure that no path of the game enters: a scene-change event sends it to the scene change.
+// A menu scene's procedure that no path of the game enters: a scene-change event sends it to the scene
+// change.
 class ProcedureMenu : public plat::ProcedureBase {
 public:
     void OnEnter(plat::ProcedureOwner& procedureOwner) override;
-    void OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds, float realElapseSeconds) override;
+    void OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds,
+                  float realElapseSeconds) override;
     void OnLeave(plat::ProcedureOwner& procedureOwner, bool isShutdown) override;
 
 private:

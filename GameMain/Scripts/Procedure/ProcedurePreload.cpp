@@ -26,14 +26,14 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/framework/config/ConfigManager.h"
-#include "platform/framework/event/EventPool.h"
 #include "platform/framework/config/LoadConfigFailureEventArgs.h"
 #include "platform/framework/config/LoadConfigSuccessEventArgs.h"
-#include "platform/framework/setting/SettingManager.h"
-#include "platform/framework/ui/UIModule.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/localization/LocalizationEvents.h"
 #include "platform/framework/localization/LocalizationModule.h"
+#include "platform/framework/setting/SettingManager.h"
 #include "platform/framework/sound/SoundModule.h"
+#include "platform/framework/ui/UIModule.h"
 
 namespace Varnel {
 

@@ -13,7 +13,8 @@ namespace Varnel {
 
 static plat::TypeRegistration<ProcedureSplash, plat::ProcedureBase> s_registration("Varnel.ProcedureSplash");
 
-void ProcedureSplash::OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds, float realElapseSeconds) {
+void ProcedureSplash::OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds,
+                               float realElapseSeconds) {
     plat::ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
     plat::BaseModule* base = GameEntry::Base();
     if (base && base->EditorResourceMode()) {

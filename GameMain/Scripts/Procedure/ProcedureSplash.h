@@ -8,7 +8,8 @@ namespace Varnel {
 // packaged resources, or the updatable ones.
 class ProcedureSplash : public plat::ProcedureBase {
 public:
-    void OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds, float realElapseSeconds) override;
+    void OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds,
+                  float realElapseSeconds) override;
 };
 
 }  // namespace Varnel

@@ -136,12 +136,12 @@ void ProcedureUpdateResources::OnResourceUpdateSuccess(void*, plat::GameEventArg
 void ProcedureUpdateResources::OnResourceUpdateFailure(void*, plat::GameEventArgs& e) {
     auto& ne = static_cast<plat::ResourceUpdateFailureEventArgs&>(e);
     if (ne.RetryCount >= ne.TotalRetryCount) {
-        plat::Log::Error("Update resource '{}' failure from '{}' with error message '{}', retry count '{}'.", ne.Name,
-                         ne.DownloadUri, ne.ErrorMessage, ne.RetryCount);
+        plat::Log::Error("Update resource '{}' failure from '{}' with error message '{}', retry count '{}'.",
+                         ne.Name, ne.DownloadUri, ne.ErrorMessage, ne.RetryCount);
         return;
     }
-    plat::Log::Info("Update resource '{}' failure from '{}' with error message '{}', retry count '{}'.", ne.Name,
-                    ne.DownloadUri, ne.ErrorMessage, ne.RetryCount);
+    plat::Log::Info("Update resource '{}' failure from '{}' with error message '{}', retry count '{}'.",
+                    ne.Name, ne.DownloadUri, ne.ErrorMessage, ne.RetryCount);
     UpdateLengthData* data = Find(ne.Name);
     if (!data) {
         plat::Log::Warning("Update resource '{}' is invalid.", ne.Name);

@@ -32,7 +32,8 @@ public:
     };
 
     void OnEnter(plat::ProcedureOwner& procedureOwner) override;
-    void OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds, float realElapseSeconds) override;
+    void OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds,
+                  float realElapseSeconds) override;
     void OnLeave(plat::ProcedureOwner& procedureOwner, bool isShutdown) override;
 
     const std::vector<UpdateLengthData>& LengthData() const { return m_UpdateLengthData; }

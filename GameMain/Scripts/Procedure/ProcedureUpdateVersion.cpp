@@ -17,8 +17,10 @@ void ProcedureUpdateVersion::OnInit(plat::ProcedureOwner& procedureOwner) {
         m_UpdateVersionComplete = true;
         plat::Log::Info("Update version list from '{}' success.", downloadUri);
     };
-    m_UpdateVersionListCallbacks.failure = [](const std::string& downloadUri, const std::string& errorMessage) {
-        plat::Log::Warning("Update version list from '{}' failure, error message is '{}'.", downloadUri, errorMessage);
+    m_UpdateVersionListCallbacks.failure = [](const std::string& downloadUri,
+                                              const std::string& errorMessage) {
+        plat::Log::Warning("Update version list from '{}' failure, error message is '{}'.", downloadUri,
+                           errorMessage);
     };
 }
 
@@ -29,7 +31,8 @@ void ProcedureUpdateVersion::OnEnter(plat::ProcedureOwner& procedureOwner) {
     int hashCode = procedureOwner.GetData("VersionListHashCode");
     int zipLength = procedureOwner.GetData("VersionListZipLength");
     int zipHashCode = procedureOwner.GetData("VersionListZipHashCode");
-    GameEntry::Resource()->UpdateVersionList(length, hashCode, zipLength, zipHashCode, m_UpdateVersionListCallbacks);
+    GameEntry::Resource()->UpdateVersionList(length, hashCode, zipLength, zipHashCode,
+                                             m_UpdateVersionListCallbacks);
     procedureOwner.RemoveData("VersionListLength");
     procedureOwner.RemoveData("VersionListHashCode");
     procedureOwner.RemoveData("VersionListZipLength");

@@ -10,7 +10,8 @@ class ProcedureUpdateVersion : public plat::ProcedureBase {
 public:
     void OnInit(plat::ProcedureOwner& procedureOwner) override;
     void OnEnter(plat::ProcedureOwner& procedureOwner) override;
-    void OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds, float realElapseSeconds) override;
+    void OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds,
+                  float realElapseSeconds) override;
 
 private:
     bool m_UpdateVersionComplete = false;

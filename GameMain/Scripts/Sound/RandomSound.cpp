@@ -29,7 +29,8 @@ EnumSound RandomSound::GetRandomSound() const {
     return PickFor(plat::Random::Global().UniformInclusive(0.0f, static_cast<float>(TotalWeight())));
 }
 
-bool RandomSound::ReadField(std::string_view field, const nlohmann::json& value, plat::TemplateReader& reader) {
+bool RandomSound::ReadField(std::string_view field, const nlohmann::json& value,
+                            plat::TemplateReader& reader) {
     if (field != "weightedItems") return Component::ReadField(field, value, reader);
     if (!value.is_array()) return false;
     weightedItems.clear();

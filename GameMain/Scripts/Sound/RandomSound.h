@@ -25,7 +25,8 @@ public:
     EnumSound GetRandomSound() const;
     EnumSound PickFor(float r) const;
 
-    bool ReadField(std::string_view field, const nlohmann::json& value, plat::TemplateReader& reader) override;
+    bool ReadField(std::string_view field, const nlohmann::json& value,
+                   plat::TemplateReader& reader) override;
 };
 
 }  // namespace Varnel

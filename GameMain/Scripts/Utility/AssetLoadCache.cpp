@@ -18,7 +18,8 @@ void AssetLoadCacheBase::Reset() {
     m_failures.clear();
 }
 
-void AssetLoadCacheBase::Request(const std::string& path, std::function<void(std::shared_ptr<void>)> callback) {
+void AssetLoadCacheBase::Request(const std::string& path,
+                                 std::function<void(std::shared_ptr<void>)> callback) {
     auto known = m_loadFlag.find(path);
     if (known != m_loadFlag.end()) {
         // Already here: answer now; still on its way: join the pending request.
@@ -37,11 +38,10 @@ void AssetLoadCacheBase::Request(const std::string& path, std::function<void(std
         return;
     }
     plat::LoadAssetCallbacks callbacks;
-    callbacks.success = [this](const std::string& assetName, std::shared_ptr<plat::Asset> asset, float, void*) {
-        OnLoaded(assetName, asset);
-    };
-    callbacks.failure = [this](const std::string& assetName, plat::LoadResourceStatus, const std::string& error,
-                               void*) { OnFailed(assetName, error); };
+    callbacks.success = [this](const std::string& assetName, std::shared_ptr<plat::Asset> asset, float,
+                               void*) { OnLoaded(assetName, asset); };
+    callbacks.failure = [this](const std::string& assetName, plat::LoadResourceStatus,
+                               const std::string& error, void*) { OnFailed(assetName, error); };
     resources->LoadAsset(path, std::move(callbacks));
 }
 

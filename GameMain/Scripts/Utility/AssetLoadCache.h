@@ -54,12 +54,15 @@ class AssetLoadCache : public AssetLoadCacheBase {
 public:
     using Decoder = std::function<std::shared_ptr<T>(const std::string& path, const plat::TextAsset& text,
                                                      std::string& error)>;
-    AssetLoadCache(std::string kind, Decoder decoder) : AssetLoadCacheBase(std::move(kind)), m_decoder(std::move(decoder)) {}
+    AssetLoadCache(std::string kind, Decoder decoder)
+        : AssetLoadCacheBase(std::move(kind)), m_decoder(std::move(decoder)) {}
 
     void Load(const std::string& path, std::function<void(std::shared_ptr<T>)> callback = nullptr) {
-        Request(path, callback ? std::function<void(std::shared_ptr<void>)>(
-                                     [callback](std::shared_ptr<void> v) { callback(std::static_pointer_cast<T>(v)); })
-                               : nullptr);
+        Request(path, callback
+                          ? std::function<void(std::shared_ptr<void>)>([callback](std::shared_ptr<void> v) {
+                                callback(std::static_pointer_cast<T>(v));
+                            })
+                          : nullptr);
     }
     std::shared_ptr<T> Get(const std::string& path) const { return std::static_pointer_cast<T>(Find(path)); }
     bool Remove(const std::string& path) { return Unload(path); }

@@ -2,21 +2,25 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/JsonReader.h"
 #include "GameMain/Scripts/Utility/AssetUtility.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/engine/AssetCache.h"
 #include "platform/text/FontAsset.h"
 
 namespace Varnel {
 
-const std::vector<std::string> FontLoadManage::FontNames = {
-    "MontserratAlternates-Black-11", "Hindi", "Arabic", "French", "CangErYuMoW04-CN-Min", "ChineseTraditional",
-    "Vietnamese"};
+const std::vector<std::string> FontLoadManage::FontNames = {"MontserratAlternates-Black-11",
+                                                            "Hindi",
+                                                            "Arabic",
+                                                            "French",
+                                                            "CangErYuMoW04-CN-Min",
+                                                            "ChineseTraditional",
+                                                            "Vietnamese"};
 
 const std::vector<std::string> FontLoadManage::FontMaterialNames = {
-    " brown 4", " dark2", " Atlas Material", " brown 2", " purple", " green",
-    " blue",    " brown 5", " brown 3",      " dark",    " green 1"};
+    " brown 4", " dark2",   " Atlas Material", " brown 2", " purple", " green",
+    " blue",    " brown 5", " brown 3",        " dark",    " green 1"};
 
 AssetLoadCache<const plat::FontAsset>& FontLoadManage::Fonts() {
     // The engine's asset cache owns parsed fonts, so texts of templates and of screens share one copy.
@@ -24,7 +28,8 @@ AssetLoadCache<const plat::FontAsset>& FontLoadManage::Fonts() {
         "font", [](const std::string& path, const plat::TextAsset&, std::string& error) {
             const plat::FontAsset* font = plat::AssetCache::GetFont(path);
             if (!font) error = "not a font";
-            return font ? std::shared_ptr<const plat::FontAsset>(font, [](const plat::FontAsset*) {}) : nullptr;
+            return font ? std::shared_ptr<const plat::FontAsset>(font, [](const plat::FontAsset*) {})
+                        : nullptr;
         });
     return cache;
 }

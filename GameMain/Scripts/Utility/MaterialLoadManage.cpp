@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/JsonReader.h"
 #include "GameMain/Scripts/Utility/AssetUtility.h"
+#include "platform/core/JsonReader.h"
 
 namespace Varnel {
 
@@ -37,6 +37,8 @@ void MaterialLoadManage::UnLoadMaterial(const std::string& materialName) {
     Cache().Remove(AssetUtility::GetUIMaterialAsset(materialName));
 }
 
-void MaterialLoadManage::LoadDefaultMaterial() { LoadMaterial("UIGray"); }
+void MaterialLoadManage::LoadDefaultMaterial() {
+    LoadMaterial("UIGray");
+}
 
 }  // namespace Varnel

@@ -41,7 +41,9 @@ void PrefabLoadManage::UnLoadMaterial(const std::string& prefabName) {
     Cache().Remove(AssetUtility::GetPrefabAsset(prefabName));
 }
 
-void PrefabLoadManage::LoadDefaultPrefab() { LoadAllPrefabInDirectory("BattleBg"); }
+void PrefabLoadManage::LoadDefaultPrefab() {
+    LoadAllPrefabInDirectory("BattleBg");
+}
 
 void PrefabLoadManage::LoadAllPrefabInDirectory(const std::string& directory) {
     if (directory != "BattleBg") return;

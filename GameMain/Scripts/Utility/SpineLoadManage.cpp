@@ -22,8 +22,8 @@ AssetLoadCache<const plat::SkeletonData>& SpineLoadManage::Cache() {
     return cache;
 }
 
-void SpineLoadManage::LoadSKDataAssets(const std::string& name,
-                                       std::function<void(std::shared_ptr<const plat::SkeletonData>)> callback) {
+void SpineLoadManage::LoadSKDataAssets(
+    const std::string& name, std::function<void(std::shared_ptr<const plat::SkeletonData>)> callback) {
     std::string path = AssetUtility::GetSkeletonDataAsset(name);
     plat::Console::Log("LoadSKDataAssets: {}", path);
     Cache().Load(path, std::move(callback));

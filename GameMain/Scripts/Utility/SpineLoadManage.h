@@ -18,11 +18,13 @@ class SpineLoadManage {
 public:
     static const char* const DefaultSkeletons[5];
 
-    static void LoadSKDataAssets(const std::string& name,
-                                 std::function<void(std::shared_ptr<const plat::SkeletonData>)> callback = nullptr);
+    static void LoadSKDataAssets(
+        const std::string& name,
+        std::function<void(std::shared_ptr<const plat::SkeletonData>)> callback = nullptr);
     // Null until the data has arrived; the callback is not used.
     static std::shared_ptr<const plat::SkeletonData> Spine(
-        const std::string& name, std::function<void(std::shared_ptr<const plat::SkeletonData>)> callback = nullptr);
+        const std::string& name,
+        std::function<void(std::shared_ptr<const plat::SkeletonData>)> callback = nullptr);
     static void UnLoadSKDataAssets(const std::string& name);
     static bool IsPreloadReady() { return Cache().IsPreloadReady(); }
     static void LoadDefaultSKData();

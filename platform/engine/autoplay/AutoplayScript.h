@@ -29,9 +29,9 @@ class GameObject;
 class AutoplayScript {
 public:
     struct Host {
-        std::function<bool(const std::string& formName)> isFormOpen;    // null: expect-form fails
-        std::function<bool(const std::string& name)> screenshot;         // null: logged and skipped
-        std::function<void(int code)> quit;                              // null: MainLoop::RequestQuit
+        std::function<bool(const std::string& formName)> isFormOpen;  // null: expect-form fails
+        std::function<bool(const std::string& name)> screenshot;      // null: logged and skipped
+        std::function<void(int code)> quit;                           // null: MainLoop::RequestQuit
     };
     struct Command {
         int line = 0;

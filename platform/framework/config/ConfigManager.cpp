@@ -7,10 +7,10 @@
 
 #include "platform/core/Asset.h"
 #include "platform/core/Log.h"
-#include "platform/framework/event/EventPool.h"
+#include "platform/framework/ModuleRegistry.h"
 #include "platform/framework/config/LoadConfigFailureEventArgs.h"
 #include "platform/framework/config/LoadConfigSuccessEventArgs.h"
-#include "platform/framework/ModuleRegistry.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/resource/ResourceModule.h"
 
 namespace plat {

@@ -9,10 +9,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SafeResourcePath.h"
-#include "platform/framework/event/EventPool.h"
+#include "platform/framework/ModuleRegistry.h"
 #include "platform/framework/datatable/LoadDataTableFailureEventArgs.h"
 #include "platform/framework/datatable/LoadDataTableSuccessEventArgs.h"
-#include "platform/framework/ModuleRegistry.h"
+#include "platform/framework/event/EventPool.h"
 
 namespace plat {
 

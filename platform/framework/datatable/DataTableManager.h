@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/framework/FrameworkModule.h"
 #include "platform/framework/datatable/DataTable.h"
 #include "platform/framework/datatable/DataTableBase.h"
-#include "platform/framework/FrameworkModule.h"
 
 namespace plat {
 

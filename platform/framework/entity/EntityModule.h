@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/engine/Handle.h"
-#include "platform/framework/entity/EntityGroup.h"
 #include "platform/framework/FrameworkModule.h"
+#include "platform/framework/entity/EntityGroup.h"
 
 namespace plat {
 

@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/framework/event/EventHandler.h"
 #include "platform/framework/FrameworkModule.h"
+#include "platform/framework/event/EventHandler.h"
 #include "platform/framework/event/GameEventArgs.h"
 
 namespace plat {

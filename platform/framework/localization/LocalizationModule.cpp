@@ -1,25 +1,31 @@
 #include "platform/framework/localization/LocalizationModule.h"
 
 #include "platform/core/Log.h"
-#include "platform/framework/event/EventPool.h"
 #include "platform/framework/ModuleRegistry.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/localization/LocalizationEvents.h"
 #include "platform/framework/resource/ResourceModule.h"
 
 namespace plat {
 
-void LocalizationModule::Shutdown() { m_dictionary.clear(); }
+void LocalizationModule::Shutdown() {
+    m_dictionary.clear();
+}
 
-Language LocalizationModule::SystemLanguage() const { return plat::SystemLanguage(); }
+Language LocalizationModule::SystemLanguage() const {
+    return plat::SystemLanguage();
+}
 
 void LocalizationModule::ReadData(const std::string& dictionaryAssetName, void* userData, int priority) {
     ModuleRegistry& registry = ModuleRegistry::Require();
     LoadAssetCallbacks callbacks;
-    callbacks.success = [this](const std::string& name, std::shared_ptr<Asset> asset, float duration, void* user) {
+    callbacks.success = [this](const std::string& name, std::shared_ptr<Asset> asset, float duration,
+                               void* user) {
         auto text = std::dynamic_pointer_cast<TextAsset>(asset);
         EventPool& events = ModuleRegistry::Require().Get<EventPool>();
         if (!text) {
-            events.Fire(this, LoadDictionaryFailureEventArgs::Create(name, "Dictionary asset is not text.", user));
+            events.Fire(this,
+                        LoadDictionaryFailureEventArgs::Create(name, "Dictionary asset is not text.", user));
             return;
         }
         if (!ParseData(text->Text(), user)) {
@@ -31,10 +37,10 @@ void LocalizationModule::ReadData(const std::string& dictionaryAssetName, void* 
     };
     callbacks.failure = [this](const std::string& name, LoadResourceStatus status, const std::string& error,
                                void* user) {
-        std::string message = std::string("Load dictionary failure, status '") + LoadResourceStatusName(status) +
-                              "', error message '" + error + "'.";
-        ModuleRegistry::Require().Get<EventPool>().Fire(this,
-                                                        LoadDictionaryFailureEventArgs::Create(name, message, user));
+        std::string message = std::string("Load dictionary failure, status '") +
+                              LoadResourceStatusName(status) + "', error message '" + error + "'.";
+        ModuleRegistry::Require().Get<EventPool>().Fire(
+            this, LoadDictionaryFailureEventArgs::Create(name, message, user));
     };
     registry.Get<ResourceModule>().LoadAsset(dictionaryAssetName, std::move(callbacks), userData, priority);
 }

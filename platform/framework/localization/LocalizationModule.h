@@ -17,7 +17,8 @@ class LocalizationModule;
 class ILocalizationHelper {
 public:
     virtual ~ILocalizationHelper() = default;
-    virtual bool ParseData(LocalizationModule& localization, const std::string& dictionaryString, void* userData) = 0;
+    virtual bool ParseData(LocalizationModule& localization, const std::string& dictionaryString,
+                           void* userData) = 0;
 };
 
 // The framework's localization dictionary: texts by string key for the current language, read from

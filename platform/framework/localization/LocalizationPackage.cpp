@@ -12,7 +12,8 @@ LocalizationPackage& LocalizationPackage::Instance() {
     return package;
 }
 
-void LocalizationPackage::Configure(std::vector<std::pair<int, std::string>> languages, int fallbackLanguage) {
+void LocalizationPackage::Configure(std::vector<std::pair<int, std::string>> languages,
+                                    int fallbackLanguage) {
     m_languages = std::move(languages);
     m_fallback = fallbackLanguage;
     if (!IsSupported(m_current)) m_current = fallbackLanguage;
@@ -42,7 +43,8 @@ int LocalizationPackage::Load(const Reader& reader, const std::string& folder) {
             char* end = nullptr;
             long id = std::strtol(it.key().c_str(), &end, 10);
             if (it.key().empty() || *end != '\0' || !it.value().is_string()) {
-                Log::Warning("Text catalogue '{}': entry '{}' is not an id with a text; skipped.", path, it.key());
+                Log::Warning("Text catalogue '{}': entry '{}' is not an id with a text; skipped.", path,
+                             it.key());
                 continue;
             }
             texts[static_cast<int>(id)] = it.value().get<std::string>();
@@ -100,8 +102,8 @@ std::string LocalizationPackage::GetText(int textId) const {
     }
     if (m_current != m_fallback) {
         if (m_warnedFallback.insert(m_current).second)
-            Log::Warning("Texts missing in {} fall back to {} (first: text id {}).", LanguageFileName(m_current),
-                         LanguageFileName(m_fallback), textId);
+            Log::Warning("Texts missing in {} fall back to {} (first: text id {}).",
+                         LanguageFileName(m_current), LanguageFileName(m_fallback), textId);
         auto fallback = m_texts.find(m_fallback);
         if (fallback != m_texts.end()) {
             auto text = fallback->second.find(textId);

@@ -7,11 +7,11 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/FileReader.h"
 #include "platform/core/Log.h"
-#include "platform/core/Sha256.h"
-#include "platform/framework/event/EventPool.h"
-#include "platform/framework/ModuleRegistry.h"
-#include "platform/framework/resource/ResourceEvents.h"
 #include "platform/core/SafeResourcePath.h"
+#include "platform/core/Sha256.h"
+#include "platform/framework/ModuleRegistry.h"
+#include "platform/framework/event/EventPool.h"
+#include "platform/framework/resource/ResourceEvents.h"
 
 namespace plat {
 namespace {

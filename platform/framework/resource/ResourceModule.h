@@ -20,8 +20,9 @@ class ResourceModule;
 
 // Turns a file's bytes into an asset. Registered per file extension (".prefab", ".spriteatlas", ...);
 // files of an unregistered extension load as TextAsset.
-using AssetDecoder = std::function<std::shared_ptr<Asset>(ResourceModule& resources, const std::string& assetName,
-                                                          std::vector<std::uint8_t> bytes, std::string& error)>;
+using AssetDecoder =
+    std::function<std::shared_ptr<Asset>(ResourceModule& resources, const std::string& assetName,
+                                         std::vector<std::uint8_t> bytes, std::string& error)>;
 
 // The framework's resource module. Assets are files at their logical paths ("Assets/GameMain/...") under the
 // read-only content root; in the updatable modes a file downloaded into the read-write folder, listed in the
@@ -60,9 +61,9 @@ public:
     CheckVersionListResult CheckVersionList(int latestInternalResourceVersion);
     void UpdateVersionList(int versionListLength, int versionListHashCode, int versionListZipLength,
                            int versionListZipHashCode, UpdateVersionListCallbacks callbacks);
-    using CheckResourcesCallback = std::function<void(int movedCount, int removedCount, int updateCount,
-                                                      std::int64_t updateTotalLength,
-                                                      std::int64_t updateTotalZipLength)>;
+    using CheckResourcesCallback =
+        std::function<void(int movedCount, int removedCount, int updateCount, std::int64_t updateTotalLength,
+                           std::int64_t updateTotalZipLength)>;
     void CheckResources(CheckResourcesCallback callback);
     const ResourceGroup* GetResourceGroup(const std::string& name) const;
     void UpdateResources(const std::string& groupName,
@@ -75,7 +76,8 @@ public:
 
     // Where an asset's file is on disk, and its bytes, read now (decoders of assets that name other files).
     std::optional<std::filesystem::path> ResolveFile(const std::string& assetName) const;
-    std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& assetName, std::string* error) const;
+    std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& assetName,
+                                                           std::string* error) const;
 
     int LoadingAssetCount() const { return static_cast<int>(m_loads.size()); }
 
@@ -125,7 +127,8 @@ private:
     HttpClient m_http;
     std::map<int, Download> m_downloads;  // by request id
     std::map<int, std::int64_t> m_versionListExpect;
-    int m_versionListLength = 0, m_versionListHashCode = 0, m_versionListZipLength = 0, m_versionListZipHashCode = 0;
+    int m_versionListLength = 0, m_versionListHashCode = 0, m_versionListZipLength = 0,
+        m_versionListZipHashCode = 0;
     UpdateVersionListCallbacks m_versionListCallbacks;
     std::string m_updatingGroup;
     std::function<void(const ResourceGroup&, bool)> m_updateCallback;

@@ -18,10 +18,11 @@ enum class LoadResourceStatus { Success = 0, NotExist, NotReady, DependencyError
 const char* LoadResourceStatusName(LoadResourceStatus status);
 
 struct LoadAssetCallbacks {
-    std::function<void(const std::string& assetName, std::shared_ptr<Asset> asset, float duration, void* userData)>
-        success;
-    std::function<void(const std::string& assetName, LoadResourceStatus status, const std::string& errorMessage,
+    std::function<void(const std::string& assetName, std::shared_ptr<Asset> asset, float duration,
                        void* userData)>
+        success;
+    std::function<void(const std::string& assetName, LoadResourceStatus status,
+                       const std::string& errorMessage, void* userData)>
         failure;
     std::function<void(const std::string& assetName, float progress, void* userData)> update;
     std::function<void(const std::string& assetName, const std::string& dependencyAssetName, int loadedCount,

@@ -6,8 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/World.h"
-#include "platform/framework/event/EventPool.h"
 #include "platform/framework/ModuleRegistry.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/scene/SceneEvents.h"
 
 namespace plat {
@@ -52,14 +52,15 @@ void SceneModule::Update(float, float) {
             continue;
         }
         if (SceneIsLoaded(r.name)) {
-            events.Fire(this, LoadSceneFailureEventArgs::Create(r.name, "Scene asset '" + r.name + "' is already loaded.",
-                                                                r.userData));
+            events.Fire(this, LoadSceneFailureEventArgs::Create(
+                                  r.name, "Scene asset '" + r.name + "' is already loaded.", r.userData));
             continue;
         }
         auto started = std::chrono::steady_clock::now();
         Scene* scene = World::Instance().LoadScene(r.name, true);
         if (!scene) {
-            events.Fire(this, LoadSceneFailureEventArgs::Create(r.name, "Can not load scene '" + r.name + "'.", r.userData));
+            events.Fire(this, LoadSceneFailureEventArgs::Create(
+                                  r.name, "Can not load scene '" + r.name + "'.", r.userData));
             continue;
         }
         m_loaded.push_back(r.name);

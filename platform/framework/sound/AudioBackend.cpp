@@ -15,14 +15,18 @@ int NullAudioBackend::Start(const Play& play, std::string& error) {
     return handle;
 }
 
-void NullAudioBackend::Stop(int handle, float) { m_playing.erase(handle); }
+void NullAudioBackend::Stop(int handle, float) {
+    m_playing.erase(handle);
+}
 
 void NullAudioBackend::SetVolume(int handle, float volume) {
     auto it = m_playing.find(handle);
     if (it != m_playing.end()) it->second.play.volume = volume;
 }
 
-bool NullAudioBackend::IsPlaying(int handle) const { return m_playing.count(handle) > 0; }
+bool NullAudioBackend::IsPlaying(int handle) const {
+    return m_playing.count(handle) > 0;
+}
 
 void NullAudioBackend::Update(float realElapsed) {
     for (auto it = m_playing.begin(); it != m_playing.end();) {

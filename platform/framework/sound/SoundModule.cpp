@@ -5,9 +5,9 @@
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/framework/ModuleRegistry.h"
 #include "platform/framework/entity/Entity.h"
 #include "platform/framework/entity/EntityModule.h"
-#include "platform/framework/ModuleRegistry.h"
 #include "platform/framework/resource/ResourceModule.h"
 
 namespace plat {

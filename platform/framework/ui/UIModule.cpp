@@ -9,16 +9,16 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/GraphicRaycaster.h"
-#include "platform/framework/ui/CloseUIFormCompleteEventArgs.h"
-#include "platform/framework/entity/EntityInstanceObject.h"
-#include "platform/framework/event/EventPool.h"
 #include "platform/framework/Helper.h"
 #include "platform/framework/ModuleRegistry.h"
+#include "platform/framework/entity/EntityInstanceObject.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/objectpool/ObjectPoolManager.h"
+#include "platform/framework/resource/ResourceModule.h"
+#include "platform/framework/ui/CloseUIFormCompleteEventArgs.h"
 #include "platform/framework/ui/OpenUIFormFailureEventArgs.h"
 #include "platform/framework/ui/OpenUIFormSuccessEventArgs.h"
 #include "platform/framework/ui/UIForm.h"
-#include "platform/framework/resource/ResourceModule.h"
 
 namespace plat {
 

@@ -31,7 +31,9 @@ bool UrlOpener::IsOpenable(const std::string& url) {
     return true;
 }
 
-void UrlOpener::SetHandler(std::function<bool(const std::string&)> handler) { Handler() = std::move(handler); }
+void UrlOpener::SetHandler(std::function<bool(const std::string&)> handler) {
+    Handler() = std::move(handler);
+}
 
 bool UrlOpener::Open(const std::string& url) {
     if (!IsOpenable(url)) {

@@ -1,8 +1,8 @@
 #include "platform/framework/web/WebRequestModule.h"
 
 #include "platform/core/Log.h"
-#include "platform/framework/event/EventPool.h"
 #include "platform/framework/ModuleRegistry.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/web/WebRequestEvents.h"
 
 namespace plat {
@@ -11,7 +11,8 @@ int WebRequestModule::AddWebRequest(const std::string& webRequestUri, void* user
     return Add(webRequestUri, std::nullopt, userData);
 }
 
-int WebRequestModule::AddWebRequest(const std::string& webRequestUri, const std::string& postData, void* userData) {
+int WebRequestModule::AddWebRequest(const std::string& webRequestUri, const std::string& postData,
+                                    void* userData) {
     return Add(webRequestUri, postData, userData);
 }
 
@@ -40,15 +41,18 @@ void WebRequestModule::Update(float, float) {
         m_waiting.erase(it);
         m_serialOf.erase(result.id);
         if (result.ok) {
-            events.Fire(this, WebRequestSuccessEventArgs::Create(serialId, waiting.uri, std::move(result.body),
-                                                                 waiting.userData));
+            events.Fire(this, WebRequestSuccessEventArgs::Create(serialId, waiting.uri,
+                                                                 std::move(result.body), waiting.userData));
         } else {
             Log::Warning("Web request '{}' failed: {}", waiting.uri, result.error);
-            events.Fire(this, WebRequestFailureEventArgs::Create(serialId, waiting.uri, result.error, waiting.userData));
+            events.Fire(this, WebRequestFailureEventArgs::Create(serialId, waiting.uri, result.error,
+                                                                 waiting.userData));
         }
     }
 }
 
-void WebRequestModule::Shutdown() { m_waiting.clear(); }
+void WebRequestModule::Shutdown() {
+    m_waiting.clear();
+}
 
 }  // namespace plat

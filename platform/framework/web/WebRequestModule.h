@@ -18,7 +18,8 @@ public:
     void Shutdown() override;
 
     int AddWebRequest(const std::string& webRequestUri, void* userData = nullptr);
-    int AddWebRequest(const std::string& webRequestUri, const std::string& postData, void* userData = nullptr);
+    int AddWebRequest(const std::string& webRequestUri, const std::string& postData,
+                      void* userData = nullptr);
     int TotalWaitingCount() const { return static_cast<int>(m_waiting.size()); }
 
 private:

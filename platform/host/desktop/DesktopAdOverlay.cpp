@@ -1,7 +1,7 @@
 #include "platform/host/desktop/DesktopAdOverlay.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
@@ -65,8 +65,8 @@ void DesktopAdOverlay::Build() {
 
     GameObject* screen = GameObject::Create("Screen", root, true);
     Place(screen, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {640, 420});
-    screen->AddComponent<Image>()->color = m_kind == Kind::RewardedVideo ? Color(0.16f, 0.34f, 0.62f, 1.0f)
-                                                                         : Color(0.52f, 0.24f, 0.5f, 1.0f);
+    screen->AddComponent<Image>()->color =
+        m_kind == Kind::RewardedVideo ? Color(0.16f, 0.34f, 0.62f, 1.0f) : Color(0.52f, 0.24f, 0.5f, 1.0f);
 
     const char* kindText = m_kind == Kind::RewardedVideo ? "Rewarded video" : "Advertisement";
     m_title = MakeText(root, "Title", {0, 380}, {700, 90}, 52);

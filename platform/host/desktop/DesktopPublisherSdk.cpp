@@ -88,7 +88,8 @@ private:
     std::weak_ptr<DesktopPublisherSdk> m_sdk;
 };
 
-DesktopPublisherSdk::DesktopPublisherSdk(std::string receiverObject) : m_receiver(std::move(receiverObject)) {}
+DesktopPublisherSdk::DesktopPublisherSdk(std::string receiverObject)
+    : m_receiver(std::move(receiverObject)) {}
 
 DesktopPublisherSdk::~DesktopPublisherSdk() {
     if (auto* overlay = m_overlay.get()) {
@@ -154,9 +155,10 @@ void DesktopPublisherSdk::Answer(const std::string& method, const std::optional<
 }
 
 ordered_json DesktopPublisherSdk::AdInfo(const std::string& unitId) const {
-    return {{"unitId", unitId},
-            {"callbackInfo",
-             {{"revenue", 0.0}, {"network", "desktop"}, {"placementId", unitId}, {"adsourceId", "desktop-1"}}}};
+    return {
+        {"unitId", unitId},
+        {"callbackInfo",
+         {{"revenue", 0.0}, {"network", "desktop"}, {"placementId", unitId}, {"adsourceId", "desktop-1"}}}};
 }
 
 ordered_json DesktopPublisherSdk::Account() const {
@@ -170,9 +172,9 @@ std::string DesktopPublisherSdk::UmpParameters() const {
     const auto consent = settings().consent;
     const bool can = consent != DesktopSdkSettings::Consent::Fail;
     const bool personal = consent == DesktopSdkSettings::Consent::Granted;
-    ordered_json j = {{"isEuropean", false},        {"isGDPR", false},
-                      {"canRequestAds", can},       {"canShowPersonalizedGoogleAds", personal},
-                      {"canShowGoogleAds", can},    {"canShowLimitedGoogleAds", can && !personal}};
+    ordered_json j = {{"isEuropean", false},     {"isGDPR", false},
+                      {"canRequestAds", can},    {"canShowPersonalizedGoogleAds", personal},
+                      {"canShowGoogleAds", can}, {"canShowLimitedGoogleAds", can && !personal}};
     return j.dump();
 }
 
@@ -217,8 +219,9 @@ HostValue DesktopPublisherSdk::Dispatch(const std::string& method, const HostArg
             std::lock_guard lock(m_mutex);
             ++m_initReports;
         }
-        Answer("sdkInitSuccess", ordered_json{{"isSuccess", s.initSuccess},
-                                              {"msg", s.initSuccess ? "desktop sdk ready" : "desktop sdk failed"}});
+        Answer("sdkInitSuccess",
+               ordered_json{{"isSuccess", s.initSuccess},
+                            {"msg", s.initSuccess ? "desktop sdk ready" : "desktop sdk failed"}});
         if (s.initSuccess) {
             Answer("onlineConfigComplete",
                    ordered_json{{"isSuccess", true},
@@ -249,12 +252,23 @@ HostValue DesktopPublisherSdk::Dispatch(const std::string& method, const HostArg
     }
     if (method == "getStaticInfo") {
         noArgs();
-        ordered_json j = {{"gameName", "desktop"}, {"pn", "desktop"},     {"appVersion", "1.0"},
-                          {"deviceid", "desktop"}, {"platform", "linux"}, {"idfa", ""},
-                          {"uid", ""},             {"sessionId", "1"},    {"idfv", ""},
-                          {"android_id", ""},      {"band", "pc"},        {"model", "pc"},
-                          {"deviceName", "desktop"}, {"systemVersion", "linux"}, {"network", "wifi"},
-                          {"isVpn", 0},            {"isProxy", 0}};
+        ordered_json j = {{"gameName", "desktop"},
+                          {"pn", "desktop"},
+                          {"appVersion", "1.0"},
+                          {"deviceid", "desktop"},
+                          {"platform", "linux"},
+                          {"idfa", ""},
+                          {"uid", ""},
+                          {"sessionId", "1"},
+                          {"idfv", ""},
+                          {"android_id", ""},
+                          {"band", "pc"},
+                          {"model", "pc"},
+                          {"deviceName", "desktop"},
+                          {"systemVersion", "linux"},
+                          {"network", "wifi"},
+                          {"isVpn", 0},
+                          {"isProxy", 0}};
         return j.dump();
     }
     if (method == "getUMPParameters") {
@@ -395,9 +409,11 @@ HostValue DesktopPublisherSdk::Dispatch(const std::string& method, const HostArg
             return {};
         }
         ordered_json result = Account();
-        result["loginInfo"] = ordered_json::array(
-            {{{"platform", type}, {"hasLinked", method == "bindWithTypeAsync"}, {"uniqeId", "desktop-" + type},
-              {"iconUrl", ""}, {"nickName", "Player"}}});
+        result["loginInfo"] = ordered_json::array({{{"platform", type},
+                                                    {"hasLinked", method == "bindWithTypeAsync"},
+                                                    {"uniqeId", "desktop-" + type},
+                                                    {"iconUrl", ""},
+                                                    {"nickName", "Player"}}});
         Answer(method + "Success", result);
         return {};
     }
@@ -410,7 +426,8 @@ HostValue DesktopPublisherSdk::Dispatch(const std::string& method, const HostArg
     }
     if (method == "getBindTransferCode") {
         noArgs();
-        Answer("getBindTransferCodeSuccess", ordered_json{{"gameId", "desktop-game"}, {"gameAccountId", m_accountId}});
+        Answer("getBindTransferCodeSuccess",
+               ordered_json{{"gameId", "desktop-game"}, {"gameAccountId", m_accountId}});
         return {};
     }
     if (method == "generateTransferCode") {
@@ -433,7 +450,8 @@ HostValue DesktopPublisherSdk::Dispatch(const std::string& method, const HostArg
             match = !m_transferCode.empty() && code == m_transferCode;
         }
         if (match)
-            Answer("bindTransferCodeSuccess", ordered_json{{"gameId", "desktop-game"}, {"gameAccountId", m_accountId}});
+            Answer("bindTransferCodeSuccess",
+                   ordered_json{{"gameId", "desktop-game"}, {"gameAccountId", m_accountId}});
         else
             Answer("bindTransferCodeFail", ordered_json{{"code", 404}, {"msg", "unknown transfer code"}});
         return {};
@@ -452,8 +470,9 @@ void DesktopPublisherSdk::ShowReward(const std::string& placement) {
     const auto s = settings();
     if (s.rewardSilent) return;
     if (m_overlay) {
-        Answer("onRewardedVideoAdPlayFail",
-               ordered_json{{"unitId", s.rewardUnit}, {"code", "-2"}, {"message", "an ad is already showing"}});
+        Answer(
+            "onRewardedVideoAdPlayFail",
+            ordered_json{{"unitId", s.rewardUnit}, {"code", "-2"}, {"message", "an ad is already showing"}});
         return;
     }
     if (!s.rewardFill) {
@@ -465,7 +484,8 @@ void DesktopPublisherSdk::ShowReward(const std::string& placement) {
                    ordered_json{{"unitId", s.rewardUnit}, {"code", "-1"}, {"message", "playback failed"}});
         return;
     }
-    DesktopAdOverlay* overlay = DesktopAdOverlay::Open(DesktopAdOverlay::Kind::RewardedVideo, placement, s.rewardSeconds);
+    DesktopAdOverlay* overlay =
+        DesktopAdOverlay::Open(DesktopAdOverlay::Kind::RewardedVideo, placement, s.rewardSeconds);
     m_overlay.Reset(overlay);
     const std::string unit = s.rewardUnit;
     overlay->onCompleted = [this, unit] { Answer("onReward", AdInfo(unit)); };
@@ -477,15 +497,17 @@ void DesktopPublisherSdk::ShowReward(const std::string& placement) {
     Answer("onRewardedVideoAdPlayStart", AdInfo(unit));
     // A preload of another unit failing in the background while this video plays.
     if (s.backgroundLoadFail)
-        Answer("onRewardedVideoAdLoadFailed",
-               ordered_json{{"unitId", s.rewardUnit + "_preload"}, {"errorCode", 204}, {"errorMsg", "no fill"}});
+        Answer(
+            "onRewardedVideoAdLoadFailed",
+            ordered_json{{"unitId", s.rewardUnit + "_preload"}, {"errorCode", 204}, {"errorMsg", "no fill"}});
 }
 
 void DesktopPublisherSdk::ShowInterstitial(const std::string& placement) {
     const auto s = settings();
     if (m_overlay || !s.interstitialFill) {
-        Answer("onInterstitialAdPlayFail",
-               ordered_json{{"unitId", s.interstitialUnit}, {"errorCode", 204}, {"errorMsg", "no interstitial ready"}});
+        Answer("onInterstitialAdPlayFail", ordered_json{{"unitId", s.interstitialUnit},
+                                                        {"errorCode", 204},
+                                                        {"errorMsg", "no interstitial ready"}});
         return;
     }
     DesktopAdOverlay* overlay =

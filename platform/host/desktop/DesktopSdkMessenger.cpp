@@ -108,8 +108,9 @@ void DesktopSdkMessenger::Worker() {
 void DesktopSdkMessenger::Attach(MainLoop& loop) {
     Detach();
     m_loop = &loop;
-    m_handler = loop.AddPhaseHandler(FramePhase::MainThreadQueue, "DesktopSdkMessenger",
-                                     [this](const FrameTime& t) { Pump(t.realElapsed); }, 100);
+    m_handler = loop.AddPhaseHandler(
+        FramePhase::MainThreadQueue, "DesktopSdkMessenger",
+        [this](const FrameTime& t) { Pump(t.realElapsed); }, 100);
 }
 
 void DesktopSdkMessenger::Detach() {

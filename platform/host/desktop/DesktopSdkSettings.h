@@ -19,12 +19,12 @@ struct DesktopSdkSettings {
     bool loginSuccess = true;            // automatic and typed logins answer success
     bool rewardFill = true;              // a rewarded video is ready
     RewardFailure rewardFailure = RewardFailure::Load;  // how an unserved show is answered
-    bool rewardSilent = false;           // a show is swallowed without any answer
-    bool backgroundLoadFail = false;     // another unit's preload fails while a video plays
-    float rewardSeconds = 5.0f;          // length of the rewarded video
+    bool rewardSilent = false;                          // a show is swallowed without any answer
+    bool backgroundLoadFail = false;                    // another unit's preload fails while a video plays
+    float rewardSeconds = 5.0f;                         // length of the rewarded video
     bool interstitialFill = true;
     float interstitialSkipSeconds = 2.0f;  // the interstitial's skip button appears after this
-    Consent consent = Consent::Granted;  // the decision the consent flow answers with
+    Consent consent = Consent::Granted;    // the decision the consent flow answers with
     std::string rewardUnit = "desktop_rv_main";
     std::string interstitialUnit = "desktop_int_main";
 

@@ -3,10 +3,10 @@
 #include "GameMain/Scripts/Data/DataBase.h"
 #include "game/data/DataFixture.h"
 #include "platform/core/Log.h"
-#include "platform/framework/event/EventPool.h"
+#include "platform/framework/ModuleRegistry.h"
 #include "platform/framework/datatable/LoadDataTableFailureEventArgs.h"
 #include "platform/framework/datatable/LoadDataTableSuccessEventArgs.h"
-#include "platform/framework/ModuleRegistry.h"
+#include "platform/framework/event/EventPool.h"
 
 using namespace Varnel;
 using namespace Varnel::Data;

@@ -5,10 +5,10 @@
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/DataTable/DataTableExtension.h"
 #include "framework-additions/data/IDataManager.h"
+#include "platform/framework/ModuleRegistry.h"
 #include "platform/framework/datatable/DataTableText.h"
 #include "platform/framework/datatable/DataTableWriter.h"
 #include "platform/framework/event/EventPool.h"
-#include "platform/framework/ModuleRegistry.h"
 
 struct DataFixture::State {
     plat::ModuleRegistry registry;

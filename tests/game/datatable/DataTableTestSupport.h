@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/framework/ModuleRegistry.h"
 #include "platform/framework/datatable/DataTableManager.h"
-#include "platform/framework/event/EventPool.h"
 #include "platform/framework/datatable/LoadDataTableFailureEventArgs.h"
 #include "platform/framework/datatable/LoadDataTableSuccessEventArgs.h"
-#include "platform/framework/ModuleRegistry.h"
+#include "platform/framework/event/EventPool.h"
 
 namespace datatable_test {
 

@@ -19,11 +19,11 @@ struct GameRun {
         namespace fs = std::filesystem;
         fs::path logFile = userDir.parent_path() /
                            (userDir.filename().string() + "-" + fs::path(script).stem().string() + ".log");
-        GameProcess process = GameProcess::Run(
-            "--seed 7 --user-dir '" + userDir.string() + "' --content '" + VARNEL_CONTENT_DIR + "' --autoplay '" +
-                VARNEL_SOURCE_DIR + "/tests/autoplay/" + script + "' --screenshot-dir '" + screenshots.string() +
-                "' --frames 20000 " + extraOptions,
-            logFile);
+        GameProcess process = GameProcess::Run("--seed 7 --user-dir '" + userDir.string() + "' --content '" +
+                                                   VARNEL_CONTENT_DIR + "' --autoplay '" + VARNEL_SOURCE_DIR +
+                                                   "/tests/autoplay/" + script + "' --screenshot-dir '" +
+                                                   screenshots.string() + "' --frames 20000 " + extraOptions,
+                                               logFile);
         GameRun run;
         run.exitCode = process.exitCode;
         run.log = std::move(process.log);

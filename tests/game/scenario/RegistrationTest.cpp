@@ -31,7 +31,8 @@ VarnelRun RunVarnel(const std::string& arguments) {
 // The physics and skeleton components register themselves from their own object files; the game binary
 // must hold them although no game code names them.
 TEST(Registration, TheGameMakesAPhysicsBodyFromATemplate) {
-    VarnelRun run = RunVarnel(std::string("--content '") + VARNEL_SOURCE_DIR + "' --instantiate tests/data/engine/PhysicsBall.json");
+    VarnelRun run = RunVarnel(std::string("--content '") + VARNEL_SOURCE_DIR +
+                              "' --instantiate tests/data/engine/PhysicsBall.json");
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_NE(run.out.find("Ball Transform Rigidbody2D CircleCollider2D\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Ball/Rim Transform EdgeCollider2D\n"), std::string::npos) << run.out;
@@ -40,15 +41,16 @@ TEST(Registration, TheGameMakesAPhysicsBodyFromATemplate) {
 TEST(Registration, TheGameListsEveryPlatformComponent) {
     VarnelRun run = RunVarnel("--list-types");
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    for (const char* type : {"Rigidbody2D", "BoxCollider2D", "CapsuleCollider2D", "CircleCollider2D",
-                             "EdgeCollider2D", "PolygonCollider2D", "Animator", "SkeletonAnimation",
-                             "SkeletonGraphic", "UIForm", "Entity"}) {
+    for (const char* type :
+         {"Rigidbody2D", "BoxCollider2D", "CapsuleCollider2D", "CircleCollider2D", "EdgeCollider2D",
+          "PolygonCollider2D", "Animator", "SkeletonAnimation", "SkeletonGraphic", "UIForm", "Entity"}) {
         EXPECT_NE(run.out.find(std::string(type) + "\n"), std::string::npos) << type;
     }
 }
 
 TEST(Registration, AnUnknownComponentFailsTheTemplate) {
-    VarnelRun run = RunVarnel(std::string("--content '") + VARNEL_SOURCE_DIR + "' --instantiate tests/data/engine/UnknownComponent.json");
+    VarnelRun run = RunVarnel(std::string("--content '") + VARNEL_SOURCE_DIR +
+                              "' --instantiate tests/data/engine/UnknownComponent.json");
     EXPECT_EQ(run.exitCode, 1) << run.out;
     EXPECT_NE(run.out.find("unknown component type \"Rigidbody3D\""), std::string::npos) << run.out;
 }

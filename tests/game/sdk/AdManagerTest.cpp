@@ -11,7 +11,8 @@ protected:
     SdkChain chain{GetParam()};
 };
 
-INSTANTIATE_TEST_SUITE_P(Delivery, AdManagerTest, ::testing::Values(Delivery::Sync, Delivery::Thread), DeliveryName);
+INSTANTIATE_TEST_SUITE_P(Delivery, AdManagerTest, ::testing::Values(Delivery::Sync, Delivery::Thread),
+                         DeliveryName);
 
 TEST_P(AdManagerTest, WatchedToTheEndAnswersYesOnceAndTheCloseOnlyReports) {
     TovikKestrunSDK* ads = chain.StartGame();
@@ -26,9 +27,10 @@ TEST_P(AdManagerTest, WatchedToTheEndAnswersYesOnceAndTheCloseOnlyReports) {
     chain.RunUntil([&] { return chain.AdActions().size() >= 5; });
     chain.Frames(10);
     EXPECT_EQ(answers.got, std::vector<bool>{true});
-    EXPECT_EQ(chain.AdActions(), (std::vector<std::string>{"Request:RewardedVideo", "Show:RewardedVideo",
-                                                           "RewardReceived:RewardedVideo", "Undefined:RewardedVideo",
-                                                           "Loaded:RewardedVideo"}));
+    EXPECT_EQ(chain.AdActions(),
+              (std::vector<std::string>{"Request:RewardedVideo", "Show:RewardedVideo",
+                                        "RewardReceived:RewardedVideo", "Undefined:RewardedVideo",
+                                        "Loaded:RewardedVideo"}));
     for (auto& e : chain.AdEvents()) {
         EXPECT_EQ(e["network"], "applovin");
         EXPECT_EQ(e["placement"], "ReviveAd");

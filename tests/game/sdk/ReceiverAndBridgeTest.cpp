@@ -8,13 +8,22 @@ namespace {
 
 struct RecordingRewardListener : KestrunSDKNS::KestrunSDKRewardedVideoListener {
     std::vector<std::string> calls;
-    void onRewardedVideoAdPlayStart(const std::string& u, const CallbackInfo&) override { calls.push_back("start " + u); }
-    void onRewardedVideoAdPlayFail(const std::string& u, const std::string& code, const std::string&) override {
+    void onRewardedVideoAdPlayStart(const std::string& u, const CallbackInfo&) override {
+        calls.push_back("start " + u);
+    }
+    void onRewardedVideoAdPlayFail(const std::string& u, const std::string& code,
+                                   const std::string&) override {
         calls.push_back("fail " + u + " " + code);
     }
-    void onRewardedVideoAdPlayClosed(const std::string& u, const CallbackInfo&) override { calls.push_back("close " + u); }
-    void onRewardedVideoAdPlayClicked(const std::string& u, const CallbackInfo&) override { calls.push_back("click " + u); }
-    void onRewardedVideoAdLoaded(const std::string& u, const CallbackInfo&) override { calls.push_back("loaded " + u); }
+    void onRewardedVideoAdPlayClosed(const std::string& u, const CallbackInfo&) override {
+        calls.push_back("close " + u);
+    }
+    void onRewardedVideoAdPlayClicked(const std::string& u, const CallbackInfo&) override {
+        calls.push_back("click " + u);
+    }
+    void onRewardedVideoAdLoaded(const std::string& u, const CallbackInfo&) override {
+        calls.push_back("loaded " + u);
+    }
     void onRewardedVideoAdLoadFailed(const std::string& u, std::int32_t code, const std::string&) override {
         calls.push_back("loadfail " + u + " " + std::to_string(code));
     }
@@ -56,7 +65,8 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Delivery, ReceiverTest, ::testing::Values(Delivery::Sync, Delivery::Thread), DeliveryName);
+INSTANTIATE_TEST_SUITE_P(Delivery, ReceiverTest, ::testing::Values(Delivery::Sync, Delivery::Thread),
+                         DeliveryName);
 
 TEST_P(ReceiverTest, RewardThenCloseReachTheListenerAtOnceInOrder) {
     chain.AddFacade(std::nullopt);
@@ -84,7 +94,8 @@ TEST_P(ReceiverTest, ABlankAttributionKeepsTheStoredText) {
     plat::PlayerPrefs::SetString(KestrunSDKNS::AttributionHelper::PrefsKey, R"({"network":"earlier"})");
     Deliver("setAttributionInfo", "  ");
     chain.Frames(2);
-    EXPECT_EQ(plat::PlayerPrefs::GetString(KestrunSDKNS::AttributionHelper::PrefsKey), R"({"network":"earlier"})");
+    EXPECT_EQ(plat::PlayerPrefs::GetString(KestrunSDKNS::AttributionHelper::PrefsKey),
+              R"({"network":"earlier"})");
 }
 
 TEST_P(ReceiverTest, MessagesForEmptySlotsAndUnreadablePayloadsOnlyLog) {
@@ -100,7 +111,8 @@ TEST_P(ReceiverTest, ShareSuccessHandsTheLiteralSuccess) {
     KestrunSDK* facade = chain.AddFacade(std::nullopt);
     chain.Frames(1);
     std::string got;
-    facade->shareFacebook("https://example.org", {}, [&](const std::string& s) { got = s; }, nullptr);
+    facade->shareFacebook(
+        "https://example.org", {}, [&](const std::string& s) { got = s; }, nullptr);
     Deliver("shareFacebookAsyncSuccess", "whatever the payload");
     chain.Frames(2);
     EXPECT_EQ(got, "success");
@@ -170,14 +182,15 @@ TEST_P(ReceiverTest, AccountRequestsAndTheirAnswers) {
     ASSERT_TRUE(chain.RunUntil([] { return KestrunSDK::instance()->hasInit; }));
     auto* account = KestrunSDKNS::KestrunSDKUserPayment::instance();
     int older = 0, newer = 0;
-    account->loginWithTypeAsync(KestrunSDKNS::LOGIN_TYPE::FACEBOOK, [&](const KestrunSDKNS::LoginResult&) { ++older; },
-                                nullptr);
-    account->loginWithTypeAsync(KestrunSDKNS::LOGIN_TYPE::FACEBOOK,
-                                [&](const KestrunSDKNS::LoginResult& r) {
-                                    ++newer;
-                                    EXPECT_EQ(r.loginType, "FACEBOOK");
-                                },
-                                nullptr);
+    account->loginWithTypeAsync(
+        KestrunSDKNS::LOGIN_TYPE::FACEBOOK, [&](const KestrunSDKNS::LoginResult&) { ++older; }, nullptr);
+    account->loginWithTypeAsync(
+        KestrunSDKNS::LOGIN_TYPE::FACEBOOK,
+        [&](const KestrunSDKNS::LoginResult& r) {
+            ++newer;
+            EXPECT_EQ(r.loginType, "FACEBOOK");
+        },
+        nullptr);
     ASSERT_TRUE(chain.RunUntil([&] { return newer == 2; }));
     EXPECT_EQ(older, 0);
     EXPECT_EQ(plat::HostString(CallsOf("loginWithTypeAsync").at(0).args.at(0)), "FACEBOOK");

@@ -20,7 +20,8 @@ TEST(SdkRecordsTest, CustomEventWritesOnlyWhatIsSet) {
 }
 
 TEST(SdkRecordsTest, EmptyAttributionWritesAllFiveKeys) {
-    EXPECT_EQ(AttributionInfo().ToJson(), R"({"attrid":"","network":"","campaign":"","adgroup":"","creative":""})");
+    EXPECT_EQ(AttributionInfo().ToJson(),
+              R"({"attrid":"","network":"","campaign":"","adgroup":"","creative":""})");
 }
 
 TEST(SdkRecordsTest, FailureCodesKeepTheirWireTypes) {
@@ -47,8 +48,10 @@ TEST(SdkRecordsTest, DelayedCallsOnFramesAndRealTime) {
     plat::GameObject* host = plat::GameObject::Create("host");
     auto* component = host->AddComponent<KestrunSDKNS::KestrunSDKCallback>();
     int soon = 0, real = 0;
-    component->StartCoroutine(KestrunSDKBase::DelayedCall(0.005, [&] { ++soon; }, false));
-    component->StartCoroutine(KestrunSDKBase::DelayedCall(2.0, [&] { ++real; }, true));
+    component->StartCoroutine(KestrunSDKBase::DelayedCall(
+        0.005, [&] { ++soon; }, false));
+    component->StartCoroutine(KestrunSDKBase::DelayedCall(
+        2.0, [&] { ++real; }, true));
     chain.loop.SetTimeScale(0.0f);
     chain.loop.Step();
     chain.loop.Step();
@@ -64,7 +67,8 @@ protected:
     SdkChain chain{GetParam()};
 };
 
-INSTANTIATE_TEST_SUITE_P(Delivery, ConsentTest, ::testing::Values(Delivery::Sync, Delivery::Thread), DeliveryName);
+INSTANTIATE_TEST_SUITE_P(Delivery, ConsentTest, ::testing::Values(Delivery::Sync, Delivery::Thread),
+                         DeliveryName);
 
 TEST_P(ConsentTest, InstanceIsMadeOnItsOwnObjectKeptAcrossLoads) {
     KestrunSDKGoogleUMP* ump = KestrunSDKGoogleUMP::instance();

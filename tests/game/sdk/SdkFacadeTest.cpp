@@ -34,7 +34,8 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Delivery, SdkFacadeTest, ::testing::Values(Delivery::Sync, Delivery::Thread), DeliveryName);
+INSTANTIATE_TEST_SUITE_P(Delivery, SdkFacadeTest, ::testing::Values(Delivery::Sync, Delivery::Thread),
+                         DeliveryName);
 
 TEST_P(SdkFacadeTest, StartSubscribersEarlyLateAndReplaced) {
     KestrunSDK* facade = chain.AddFacade(chain.Config());
@@ -72,7 +73,9 @@ TEST_P(SdkFacadeTest, AnExistingReceiverChildIsReused) {
     object->AddComponent<KestrunSDK>()->configTextAndroid = chain.Config();
     chain.Frames(2);
     EXPECT_EQ(object->transform()->childCount(), 1);
-    EXPECT_NE(object->transform()->GetChild(0)->gameObject()->GetComponent<KestrunSDKNS::KestrunSDKCallback>(), nullptr);
+    EXPECT_NE(
+        object->transform()->GetChild(0)->gameObject()->GetComponent<KestrunSDKNS::KestrunSDKCallback>(),
+        nullptr);
 }
 
 TEST_P(SdkFacadeTest, AJsonLookingFileIsPassedOverForTheNextName) {
@@ -96,7 +99,8 @@ TEST_P(SdkFacadeTest, ABlankFirstFileEndsTheSearchWithoutStarting) {
 }
 
 TEST_P(SdkFacadeTest, LineFeedsAreRemovedAndOtherCharactersKept) {
-    EXPECT_EQ(KestrunSDKNS::KestrunSDKConfig::Accept("a=1;\r\nb=2;\n c=3"), std::optional<std::string>("a=1;\rb=2; c=3"));
+    EXPECT_EQ(KestrunSDKNS::KestrunSDKConfig::Accept("a=1;\r\nb=2;\n c=3"),
+              std::optional<std::string>("a=1;\rb=2; c=3"));
     EXPECT_EQ(KestrunSDKNS::KestrunSDKConfig::Accept("{x"), std::nullopt);
     EXPECT_EQ(KestrunSDKNS::KestrunSDKConfig::Accept("x}"), std::nullopt);
 }
@@ -106,8 +110,9 @@ TEST_P(SdkFacadeTest, IntoGameEventKeepsItsKeyOrderAndBlanksBecomeEmpty) {
     facade->UploadIntoGame("s1", "server1", "n1", "   ");
     auto calls = chain.sdk->Calls();
     ASSERT_EQ(calls.back().method, "log");
-    EXPECT_EQ(plat::HostString(calls.back().args[0]),
-              R"({"eventName":"CLIENT_INTO_GAME","params":{"server_id":"s1","server_name":"server1","role_id":"n1","role_name":""}})");
+    EXPECT_EQ(
+        plat::HostString(calls.back().args[0]),
+        R"({"eventName":"CLIENT_INTO_GAME","params":{"server_id":"s1","server_name":"server1","role_id":"n1","role_name":""}})");
 }
 
 TEST_P(SdkFacadeTest, PauseBeforeTheStartReportSendsNothing) {
@@ -151,7 +156,8 @@ TEST_P(SdkFacadeTest, AttributionIsDeliveredOnceToTheFirstListener) {
     });
     EXPECT_EQ(first, 1);
     facade->SetAttributionInfoListener([&](const AttributionInfo&) { ++second; });
-    plat::HostInterop::Deliver(KestrunSDK::ReceiverName, "setAttributionInfo", std::string(R"({"network":"later"})"));
+    plat::HostInterop::Deliver(KestrunSDK::ReceiverName, "setAttributionInfo",
+                               std::string(R"({"network":"later"})"));
     chain.Frames(3);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);

@@ -4,9 +4,9 @@
 
 #include <chrono>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
@@ -130,7 +130,8 @@ public:
     }
     std::vector<std::string> AdActions() const {
         std::vector<std::string> actions;
-        for (auto& e : AdEvents()) actions.push_back(e["action"].get<std::string>() + ":" + e["adType"].get<std::string>());
+        for (auto& e : AdEvents())
+            actions.push_back(e["action"].get<std::string>() + ":" + e["adType"].get<std::string>());
         return actions;
     }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "../ui/InProcessGame.h"
-#include "GameMain/Scripts/Data/Player/ShopChestInfo.h"
 #include "GameMain/Scripts/Data/Player/ProfileSaveFile.h"
+#include "GameMain/Scripts/Data/Player/ShopChestInfo.h"
 #include "GameMain/Scripts/Event/UserItemChangeEventArgs.h"
 #include "GameMain/Scripts/UI/UIAwardForm.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopBulkSaleCell.h"
@@ -117,7 +117,8 @@ TEST(ShopClaims, FreeAdAndGemClaimsFollowTheProfile) {
         return true;
     });
     // The desktop SDK plays the video to its end and rewards it.
-    game.Until("video answered", [] { return !CellOf<UIShopItemCell>(2003)->AdPending(); }, 1800);
+    game.Until(
+        "video answered", [] { return !CellOf<UIShopItemCell>(2003)->AdPending(); }, 1800);
     game.Do("ad claimed once", [] {
         auto* cell = CellOf<UIShopItemCell>(2003);
         EXPECT_TRUE(cell->Btn(ClaimType::Ad)->interactable() || !Shown(cell->Btn(ClaimType::Ad)));
@@ -185,8 +186,9 @@ TEST(ShopClaims, DailyDrawAndBoughtMark) {
         EXPECT_EQ(drawn.size(), 6u);
         EXPECT_EQ(user.dailyShopRefreshTime, plat::DateTime::UtcNow().Date());
         EXPECT_EQ(user.dailyShopItemBuyDic.Count(), 0u) << "yesterday's marks cleared at the draw";
-        Data::ProfileSaveFile save(std::filesystem::path(InProcessGame::Options("unused").userDir).parent_path() /
-                                   "inprocess-shop-daily" / "userData.sav");
+        Data::ProfileSaveFile save(
+            std::filesystem::path(InProcessGame::Options("unused").userDir).parent_path() /
+            "inprocess-shop-daily" / "userData.sav");
         auto saved = save.Load();
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->dailyShopItemIds, drawn) << "a restart shows the same offers";

@@ -30,7 +30,8 @@ void RunShopTestPage(bool devTools) {
         EXPECT_EQ(ShopChild("gmPage")->activeSelf(), devTools) << "the page opens only with --dev-tools";
         const int before = InProcessGame::Player()->GetItemCount(Data::EnumItemType::EpicKey);
         form->AddEpicKeys();  // the input holds 10
-        EXPECT_EQ(InProcessGame::Player()->GetItemCount(Data::EnumItemType::EpicKey), before + (devTools ? 10 : 0));
+        EXPECT_EQ(InProcessGame::Player()->GetItemCount(Data::EnumItemType::EpicKey),
+                  before + (devTools ? 10 : 0));
     });
     ASSERT_EQ(game.Play(), 0) << game.failure;
 }
@@ -64,9 +65,9 @@ TEST(ChestOpeningScreen, OpenClaimReopenAndBulkSaleRecordsSaved) {
     game.Do("bulk sale saved", [] {
         auto& user = *InProcessGame::Player()->userData;
         const plat::DateTime day(2026, 5, 4);
-        user.shopBulkSaleInfo.Set(day, {std::make_shared<Data::BulkSaleItem>(
-                                             1, "5", false, 7, "RARE\nCHEST KEYS", 45, 50, 10,
-                                             plat::DateTime::MinValue(), day)});
+        user.shopBulkSaleInfo.Set(
+            day, {std::make_shared<Data::BulkSaleItem>(1, "5", false, 7, "RARE\nCHEST KEYS", 45, 50, 10,
+                                                       plat::DateTime::MinValue(), day)});
         ASSERT_TRUE(InProcessGame::Player()->SaveData());
         Data::ProfileSaveFile save(std::filesystem::path(VARNEL_BINARY_DIR) / "scenario" /
                                    "inprocess-shop-open-chest" / "userData.sav");

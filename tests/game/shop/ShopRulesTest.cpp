@@ -64,7 +64,8 @@ TEST(DailyShopDraw, RatesFollowTheWeights) {
     std::map<std::pair<int, int>, int> seen;
     const int n = 20000;
     for (int i = 0; i < n; ++i) {
-        auto pick = DailyShopDraw::SelectRandomItemFromSlot({&a, &b}, [&](int total) { return random.Range(0, total); });
+        auto pick = DailyShopDraw::SelectRandomItemFromSlot(
+            {&a, &b}, [&](int total) { return random.Range(0, total); });
         ++seen[{pick.id, pick.amountIndex}];
     }
     const std::pair<std::pair<int, int>, double> expected[] = {
@@ -81,7 +82,7 @@ TEST(ChestRoll, QualityForTheRoll) {
         const std::vector<std::pair<int, int>>* rates;
         float r;
         int quality;
-    } cases[] = {{&rates, 0, 1}, {&rates, 50, 1}, {&rates, 50.5f, 2}, {&rates, 85, 2},
+    } cases[] = {{&rates, 0, 1},     {&rates, 50, 1},  {&rates, 50.5f, 2}, {&rates, 85, 2},
                  {&rates, 85.1f, 3}, {&rates, 100, 3}, {&short90, 95, 2}};
     for (const Case& c : cases) EXPECT_EQ(ChestRoll::QualityFor(*c.rates, c.r), c.quality) << c.r;
 }
@@ -95,7 +96,8 @@ struct Counter {
     }
 };
 ChestRoll::Source SourceOf(plat::Random& random) {
-    return {[&random] { return random.ValueInclusive() * 100.0f; }, [&random](int count) { return random.Range(0, count); }};
+    return {[&random] { return random.ValueInclusive() * 100.0f; },
+            [&random](int count) { return random.Range(0, count); }};
 }
 }  // namespace
 
@@ -146,7 +148,8 @@ TEST(ShopClock, LaterDayAcrossMidnightAndClockSetBack) {
                  {plat::DateTime(2026, 3, 31, 0, 0, 1), false},
                  {plat::DateTime(2026, 3, 29, 12, 0, 0), false},
                  {plat::DateTime(2027, 1, 1, 0, 0, 0), true}};
-    for (const Case& c : cases) EXPECT_EQ(ShopClock::IsLaterDay(c.now, lastEvening), c.later) << c.now.Ticks();
+    for (const Case& c : cases)
+        EXPECT_EQ(ShopClock::IsLaterDay(c.now, lastEvening), c.later) << c.now.Ticks();
     EXPECT_TRUE(ShopClock::IsLaterDay(ShopClock::NetToday(), plat::DateTime::MinValue()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "../upgrade/ScreenRun.h"
 #include "GameMain/Scripts/Data/Player/ShopChestInfo.h"
+#include "GameMain/Scripts/Data/Shop/DataShopCategory.h"
 #include "GameMain/Scripts/Definition/EnumUIForm.h"
 #include "GameMain/Scripts/Event/MainFormTogglesEventArgs.h"
 #include "GameMain/Scripts/Extension/UIExtension.h"
@@ -10,10 +11,9 @@
 #include "GameMain/Scripts/UI/UIShop/UIShopForm.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopItemCell.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopSuppliesCell.h"
-#include "GameMain/Scripts/Data/Shop/DataShopCategory.h"
 #include "GameMain/Scripts/UI/UIUpgrade/UpgradeScreenKit.h"
-#include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/framework/ui/UIModule.h"
 
@@ -78,7 +78,8 @@ TEST(ShopScreen, SectionsBuiltOnceAndRefreshedOnReopen) {
     });
     run.Frames(10);
     run.Screenshot("shop-daily");
-    run.Do("other tab", [] { UpgradeScreenKit::Fire(MainFormTogglesEventArgs::Create(MainFormToggleType::Upgrade)); });
+    run.Do("other tab",
+           [] { UpgradeScreenKit::Fire(MainFormTogglesEventArgs::Create(MainFormToggleType::Upgrade)); });
     run.Then("closed", [] { return !Shop() || !Shop()->Visible(); });
     run.Do("reopen", [] { OpenShop(); });
     run.Then("shown again", [] { return ShopShown(); });

@@ -2,16 +2,17 @@
 
 #include "GameMain/Scripts/Utility/PrefabLoadManage.h"
 #include "GameMain/Scripts/Utility/SpriteLoadManage.h"
+#include "game/startup/StartupFixture.h"
 #include "platform/core/Log.h"
 #include "platform/engine/AssetCache.h"
 #include "platform/engine/AssetSource.h"
 #include "platform/engine/SpriteAtlas.h"
-#include "game/startup/StartupFixture.h"
 
 using namespace Varnel;
 
 namespace {
-const char* kIcons = R"({"name":"Icons","sprites":[{"name":"coin","size":[64,64],"color":"#ffcc00","shape":"circle"}]})";
+const char* kIcons =
+    R"({"name":"Icons","sprites":[{"name":"coin","size":[64,64],"color":"#ffcc00","shape":"circle"}]})";
 
 struct CacheFixture : StartupFixture {
     explicit CacheFixture(const std::string& name) : StartupFixture(name) {

@@ -2,16 +2,17 @@
 
 #include "GameMain/Scripts/Sound/RandomSound.h"
 #include "GameMain/Scripts/Sound/SoundExtension.h"
+#include "game/startup/StartupFixture.h"
 #include "platform/core/Log.h"
 #include "platform/framework/setting/SettingManager.h"
 #include "platform/framework/sound/SoundModule.h"
-#include "game/startup/StartupFixture.h"
 
 using namespace Varnel;
 
 TEST(RandomSound, AWeightOfZeroNeverComesUpAndTheTopOfTheRangeGivesTheFirst) {
     RandomSound sounds;
-    sounds.weightedItems = {{static_cast<EnumSound>(2001), 1}, {static_cast<EnumSound>(2002), 0},
+    sounds.weightedItems = {{static_cast<EnumSound>(2001), 1},
+                            {static_cast<EnumSound>(2002), 0},
                             {static_cast<EnumSound>(2003), 3}};
     EXPECT_EQ(sounds.TotalWeight(), 4);
     for (float r = 0; r < 4.0f; r += 0.05f) EXPECT_NE(sounds.PickFor(r), static_cast<EnumSound>(2002)) << r;

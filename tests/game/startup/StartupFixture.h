@@ -16,7 +16,8 @@
 class StartupFixture {
 public:
     explicit StartupFixture(const std::string& name) {
-        root = std::filesystem::temp_directory_path() / ("varnel-startup-" + name + "-" + std::to_string(::getpid()));
+        root = std::filesystem::temp_directory_path() /
+               ("varnel-startup-" + name + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
         plat::Paths::SetUserDataDir(root / "user");

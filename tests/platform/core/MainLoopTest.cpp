@@ -13,8 +13,10 @@ TEST(MainLoop, PhasesRunInFixedOrderAndByOrderWithinAPhase) {
     MainLoop loop;
     std::vector<std::string> seen;
     loop.AddPhaseHandler(FramePhase::Render, "render", [&](const FrameTime&) { seen.push_back("render"); });
-    loop.AddPhaseHandler(FramePhase::Modules, "late", [&](const FrameTime&) { seen.push_back("modules-late"); }, 10);
-    loop.AddPhaseHandler(FramePhase::Modules, "early", [&](const FrameTime&) { seen.push_back("modules-early"); }, -5);
+    loop.AddPhaseHandler(
+        FramePhase::Modules, "late", [&](const FrameTime&) { seen.push_back("modules-late"); }, 10);
+    loop.AddPhaseHandler(
+        FramePhase::Modules, "early", [&](const FrameTime&) { seen.push_back("modules-early"); }, -5);
     loop.AddPhaseHandler(FramePhase::Input, "input", [&](const FrameTime&) { seen.push_back("input"); });
     loop.Step();
     EXPECT_EQ(seen, (std::vector<std::string>{"input", "modules-early", "modules-late", "render"}));
@@ -58,7 +60,11 @@ TEST(MainLoop, RunStopsOnQuitWithItsCodeAndPostedActionsRunNextFrame) {
     int frames = 0;
     bool posted = false;
     loop.AddPhaseHandler(FramePhase::Update, "count", [&](const FrameTime&) {
-        if (++frames == 3) loop.Post([&] { posted = true; loop.RequestQuit(7); });
+        if (++frames == 3)
+            loop.Post([&] {
+                posted = true;
+                loop.RequestQuit(7);
+            });
     });
     EXPECT_EQ(loop.Run(100), 7);
     EXPECT_TRUE(posted);
@@ -73,7 +79,8 @@ TEST(MainLoop, AThrowingHandlerLeavesTheLoopUsable) {
         if (!thrown) {
             thrown = true;
             // Added during the failing frame: must still start with the next one.
-            loop.AddPhaseHandler(plat::FramePhase::LateUpdate, "late", [&](const plat::FrameTime&) { ++after; });
+            loop.AddPhaseHandler(plat::FramePhase::LateUpdate, "late",
+                                 [&](const plat::FrameTime&) { ++after; });
             throw std::runtime_error("handler failed");
         }
     });

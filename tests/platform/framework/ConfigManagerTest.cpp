@@ -8,11 +8,11 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
+#include "platform/framework/ModuleRegistry.h"
 #include "platform/framework/config/ConfigManager.h"
-#include "platform/framework/event/EventPool.h"
 #include "platform/framework/config/LoadConfigFailureEventArgs.h"
 #include "platform/framework/config/LoadConfigSuccessEventArgs.h"
-#include "platform/framework/ModuleRegistry.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/resource/ResourceModule.h"
 
 namespace fs = std::filesystem;

@@ -6,8 +6,8 @@
 #include "platform/core/FrameworkException.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/TypeRegistry.h"
-#include "platform/framework/fsm/FsmManager.h"
 #include "platform/framework/ModuleRegistry.h"
+#include "platform/framework/fsm/FsmManager.h"
 #include "platform/framework/fsm/ProcedureManager.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "platform/core/Log.h"
-#include "platform/framework/event/EventPool.h"
 #include "platform/framework/ModuleRegistry.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/localization/Language.h"
 #include "platform/framework/localization/LocalizationEvents.h"
 #include "platform/framework/localization/LocalizationModule.h"
@@ -19,11 +19,16 @@ TEST(Language, SystemLanguageFollowsTheLocale) {
         const char* locale;
         Language language;
     } cases[] = {
-        {"fr_FR.UTF-8", Language::French},      {"de_DE", Language::German},
-        {"zh_TW.UTF-8", Language::ChineseTraditional}, {"zh_CN", Language::ChineseSimplified},
-        {"zh", Language::ChineseSimplified},    {"hi_IN", Language::Hindi},
-        {"ar_EG.UTF-8@x", Language::Arabic},    {"C", Language::Unspecified},
-        {"POSIX", Language::Unspecified},       {"", Language::Unspecified},
+        {"fr_FR.UTF-8", Language::French},
+        {"de_DE", Language::German},
+        {"zh_TW.UTF-8", Language::ChineseTraditional},
+        {"zh_CN", Language::ChineseSimplified},
+        {"zh", Language::ChineseSimplified},
+        {"hi_IN", Language::Hindi},
+        {"ar_EG.UTF-8@x", Language::Arabic},
+        {"C", Language::Unspecified},
+        {"POSIX", Language::Unspecified},
+        {"", Language::Unspecified},
     };
     for (const Case& c : cases) EXPECT_EQ(LanguageFromLocale(c.locale), c.language) << c.locale;
     EXPECT_STREQ(LanguageName(Language::ChineseSimplified), "ChineseSimplified");
@@ -63,11 +68,13 @@ TEST(LocalizationPackage, LoadReadsEachLanguageFileAndSkipsBadEntries) {
         {"T/Arabic.json", "not json"},
     };
     LogCapture log;
-    int read = p.Load([&](const std::string& path) -> std::optional<std::string> {
-        auto it = files.find(path);
-        if (it == files.end()) return std::nullopt;
-        return it->second;
-    }, "T");
+    int read = p.Load(
+        [&](const std::string& path) -> std::optional<std::string> {
+            auto it = files.find(path);
+            if (it == files.end()) return std::nullopt;
+            return it->second;
+        },
+        "T");
     EXPECT_EQ(read, 1);
     EXPECT_EQ(p.GetText(5), "Five");
     EXPECT_FALSE(p.HasText(10, 6));
@@ -86,7 +93,8 @@ struct PlainHelper : ILocalizationHelper {
             if (end == std::string::npos) end = text.size();
             std::string line = text.substr(start, end - start);
             std::size_t eq = line.find('=');
-            if (eq != std::string::npos && !l.AddRawString(line.substr(0, eq), line.substr(eq + 1))) return false;
+            if (eq != std::string::npos && !l.AddRawString(line.substr(0, eq), line.substr(eq + 1)))
+                return false;
             start = end + 1;
         }
         return true;
@@ -94,7 +102,9 @@ struct PlainHelper : ILocalizationHelper {
 };
 struct Seen {
     std::vector<std::string> ok, failed;
-    void OnOk(void*, GameEventArgs& e) { ok.push_back(static_cast<LoadDictionarySuccessEventArgs&>(e).DictionaryAssetName); }
+    void OnOk(void*, GameEventArgs& e) {
+        ok.push_back(static_cast<LoadDictionarySuccessEventArgs&>(e).DictionaryAssetName);
+    }
     void OnFailed(void*, GameEventArgs& e) {
         failed.push_back(static_cast<LoadDictionaryFailureEventArgs&>(e).DictionaryAssetName);
     }

@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "platform/core/Log.h"
+#include "platform/core/SafeResourcePath.h"
 #include "platform/core/Sha256.h"
-#include "platform/framework/event/EventPool.h"
 #include "platform/framework/ModuleRegistry.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/resource/ResourceEvents.h"
 #include "platform/framework/resource/ResourceModule.h"
-#include "platform/core/SafeResourcePath.h"
 #include "platform/framework/web/HttpClient.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestFiles.h"
@@ -73,23 +73,29 @@ TEST(ResourceModule, DecodersAreChosenByExtension) {
     fs::path root = FreshDir("decode");
     WriteFileBytes(root / "Assets/GameMain/A.upper", "abc");
     WriteFileBytes(root / "Assets/GameMain/B.upper", "");
-    ResourceModule::RegisterDecoder(".upper", [](ResourceModule&, const std::string&, std::vector<std::uint8_t> bytes,
-                                                 std::string& error) -> std::shared_ptr<Asset> {
-        if (bytes.empty()) {
-            error = "empty";
-            return nullptr;
-        }
-        std::string s(bytes.begin(), bytes.end());
-        for (char& c : s) c = static_cast<char>(std::toupper(c));
-        return std::make_shared<AssetOf<std::string>>(std::make_shared<std::string>(s));
-    });
+    ResourceModule::RegisterDecoder(
+        ".upper",
+        [](ResourceModule&, const std::string&, std::vector<std::uint8_t> bytes,
+           std::string& error) -> std::shared_ptr<Asset> {
+            if (bytes.empty()) {
+                error = "empty";
+                return nullptr;
+            }
+            std::string s(bytes.begin(), bytes.end());
+            for (char& c : s) c = static_cast<char>(std::toupper(c));
+            return std::make_shared<AssetOf<std::string>>(std::make_shared<std::string>(s));
+        });
     Fixture f;
     f.resources.SetReadOnlyPath(root);
     std::string got;
     LoadResourceStatus status = LoadResourceStatus::Success;
     LoadAssetCallbacks callbacks;
-    callbacks.success = [&](const std::string&, std::shared_ptr<Asset> a, float, void*) { got = *AssetValue<std::string>(a); };
-    callbacks.failure = [&](const std::string&, LoadResourceStatus s, const std::string&, void*) { status = s; };
+    callbacks.success = [&](const std::string&, std::shared_ptr<Asset> a, float, void*) {
+        got = *AssetValue<std::string>(a);
+    };
+    callbacks.failure = [&](const std::string&, LoadResourceStatus s, const std::string&, void*) {
+        status = s;
+    };
     f.resources.LoadAsset("Assets/GameMain/A.upper", callbacks);
     f.resources.LoadAsset("Assets/GameMain/B.upper", callbacks);
     f.Frame();
@@ -133,10 +139,14 @@ TEST(HttpClient, OnlyHttpsOrLoopbackHttpIsFetched) {
         const char* url;
         bool allowed;
     } cases[] = {
-        {"https://example.invalid/version.json", true}, {"http://127.0.0.1:8080/v", true},
-        {"http://localhost/v", true},                   {"http://[::1]:9/v", true},
-        {"http://example.invalid/v", false},            {"http://10.0.0.1/v", false},
-        {"file:///etc/passwd", false},                  {"ftp://127.0.0.1/v", false},
+        {"https://example.invalid/version.json", true},
+        {"http://127.0.0.1:8080/v", true},
+        {"http://localhost/v", true},
+        {"http://[::1]:9/v", true},
+        {"http://example.invalid/v", false},
+        {"http://10.0.0.1/v", false},
+        {"file:///etc/passwd", false},
+        {"ftp://127.0.0.1/v", false},
         {"not a url", false},
     };
     for (const Case& c : cases) EXPECT_EQ(HttpClient::IsAllowedUrl(c.url), c.allowed) << c.url;
@@ -169,7 +179,8 @@ VersionListEntry EntryFor(const std::string& name, const std::string& content) {
     return e;
 }
 
-Published Publish(LoopbackHttpServer& server, int version, const std::vector<std::pair<std::string, std::string>>& files,
+Published Publish(LoopbackHttpServer& server, int version,
+                  const std::vector<std::pair<std::string, std::string>>& files,
                   const std::map<std::string, std::string>& servedInstead = {}) {
     Published p;
     p.list.InternalResourceVersion = version;
@@ -207,10 +218,14 @@ UpdateRun RunUpdate(Fixture& f, const Published& p) {
             run->lastError = static_cast<ResourceUpdateFailureEventArgs&>(e).ErrorMessage;
         }
     } listener{&run};
-    f.events.Subscribe(ResourceUpdateStartEventArgs::EventId, EventHandler::Of(&listener, &Listener::OnStart));
-    f.events.Subscribe(ResourceUpdateSuccessEventArgs::EventId, EventHandler::Of(&listener, &Listener::OnSuccess));
-    f.events.Subscribe(ResourceUpdateFailureEventArgs::EventId, EventHandler::Of(&listener, &Listener::OnFailure));
-    EXPECT_EQ(f.resources.CheckVersionList(p.list.InternalResourceVersion), CheckVersionListResult::NeedUpdate);
+    f.events.Subscribe(ResourceUpdateStartEventArgs::EventId,
+                       EventHandler::Of(&listener, &Listener::OnStart));
+    f.events.Subscribe(ResourceUpdateSuccessEventArgs::EventId,
+                       EventHandler::Of(&listener, &Listener::OnSuccess));
+    f.events.Subscribe(ResourceUpdateFailureEventArgs::EventId,
+                       EventHandler::Of(&listener, &Listener::OnFailure));
+    EXPECT_EQ(f.resources.CheckVersionList(p.list.InternalResourceVersion),
+              CheckVersionListResult::NeedUpdate);
     UpdateVersionListCallbacks callbacks;
     callbacks.success = [&](const std::string&, const std::string&) { run.listOk = true; };
     callbacks.failure = [&](const std::string&, const std::string& error) {
@@ -239,8 +254,9 @@ TEST(ResourceUpdate, AGoodUpdateIsVerifiedAppliedAndReadInsteadOfThePackagedFile
     LoopbackHttpServer server;
     fs::path root = FreshDir("update-ro"), rw = FreshDir("update-rw");
     WriteFileBytes(root / "Assets/GameMain/Configs/DefaultConfig.txt", "old");
-    Published p = Publish(server, 5, {{"Assets/GameMain/Configs/DefaultConfig.txt", "new config"},
-                                      {"Assets/GameMain/Localization/English/Dictionaries/Default.json", "[]"}});
+    Published p = Publish(server, 5,
+                          {{"Assets/GameMain/Configs/DefaultConfig.txt", "new config"},
+                           {"Assets/GameMain/Localization/English/Dictionaries/Default.json", "[]"}});
     Fixture f;
     f.resources.SetReadOnlyPath(root);
     f.resources.SetReadWritePath(rw);
@@ -283,7 +299,8 @@ TEST(ResourceUpdate, TamperedOrWrongLengthResourcesAreRefusedRetriedAndNeverWrit
     };
     for (const Case& c : cases) {
         LoopbackHttpServer server;
-        fs::path root = FreshDir(std::string("bad-ro-") + c.what), rw = FreshDir(std::string("bad-rw-") + c.what);
+        fs::path root = FreshDir(std::string("bad-ro-") + c.what),
+                 rw = FreshDir(std::string("bad-rw-") + c.what);
         const std::string name = "Assets/GameMain/Configs/DefaultConfig.txt";
         Published p = Publish(server, 6, {{name, "new config"}}, {{name, c.served}});
         Fixture f;
@@ -300,7 +317,8 @@ TEST(ResourceUpdate, TamperedOrWrongLengthResourcesAreRefusedRetriedAndNeverWrit
         EXPECT_EQ(run.starts, f.resources.UpdateRetryCount()) << c.what;
         EXPECT_EQ(server.RequestCount("/" + name + ".z"), f.resources.UpdateRetryCount()) << c.what;
         EXPECT_FALSE(fs::exists(rw / name)) << c.what;
-        EXPECT_FALSE(fs::exists(rw / "LocalVersionList.json")) << c.what << ": no list names an unverified file";
+        EXPECT_FALSE(fs::exists(rw / "LocalVersionList.json"))
+            << c.what << ": no list names an unverified file";
     }
 }
 
@@ -315,7 +333,8 @@ TEST(ResourceUpdate, AVersionListNamingAPathOutsideTheFolderIsRefusedWhole) {
     std::string json = evil.ToJson();
     std::string zipped = Zip(json);
     char path[40];
-    std::snprintf(path, sizeof(path), "/VersionList.%08x.dat", static_cast<unsigned>(HashCodeOf(json.data(), json.size())));
+    std::snprintf(path, sizeof(path), "/VersionList.%08x.dat",
+                  static_cast<unsigned>(HashCodeOf(json.data(), json.size())));
     server.Serve(path, zipped);
     Published bad = p;
     bad.length = static_cast<int>(json.size());

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/framework/event/EventPool.h"
 #include "platform/framework/ModuleRegistry.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/web/WebRequestEvents.h"
 #include "platform/framework/web/WebRequestModule.h"
 #include "support/LoopbackHttpServer.h"

@@ -19,7 +19,8 @@ struct Fixture {
     Fixture() {
         fs::path root = fs::temp_directory_path() / ("varnel-sound-" + std::to_string(::getpid()));
         fs::create_directories(root / "Assets/GameMain/Sounds");
-        for (const char* name : {"a", "b", "c"}) std::ofstream(root / "Assets/GameMain/Sounds" / (std::string(name) + ".wav")) << "RIFF";
+        for (const char* name : {"a", "b", "c"})
+            std::ofstream(root / "Assets/GameMain/Sounds" / (std::string(name) + ".wav")) << "RIFF";
         registry.Get<ResourceModule>().SetReadOnlyPath(root);
         sound.SetBackend(backend);
     }
@@ -38,7 +39,10 @@ TEST(SoundModule, AgentsAreReplacedOnlyByAHigherOrAnAllowedEqualPriority) {
         int first, second;
         bool secondPlays;
     } cases[] = {
-        {false, 0, 0, true}, {true, 0, 0, false}, {true, 0, 1, true}, {false, 1, 0, false},
+        {false, 0, 0, true},
+        {true, 0, 0, false},
+        {true, 0, 1, true},
+        {false, 1, 0, false},
     };
     for (const Case& c : cases) {
         Fixture f;

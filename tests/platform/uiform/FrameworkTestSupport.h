@@ -10,8 +10,8 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
-#include "platform/framework/event/EventPool.h"
 #include "platform/framework/ModuleRegistry.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/resource/ResourceModule.h"
 
 // The real loop on the virtual clock: world, framework modules and routines, with assets read from the

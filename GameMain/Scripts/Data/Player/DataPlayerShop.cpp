@@ -38,7 +38,8 @@ ClaimType DataPlayer::GetShopItemClaimType(const ShopItemInfoBase& info) const {
 
 // `answered` runs once the claim is settled, a video's answer included, so that a caller can hold its ad
 // button until then.
-void DataPlayer::ClaimShopItem(const ProfileTables::ShopItemRow& shopItemData, std::function<void()> answered) {
+void DataPlayer::ClaimShopItem(const ProfileTables::ShopItemRow& shopItemData,
+                               std::function<void()> answered) {
     auto info = GetShopItemInfo(shopItemData.Id);
     switch (GetShopItemClaimType(*info)) {
         case ClaimType::Free:

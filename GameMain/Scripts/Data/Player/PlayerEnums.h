@@ -55,7 +55,6 @@ enum class EnumEffectType : int {
     Defense = 12
 };
 
-
 // Per-battle reward bonuses of the worn equipment.
 enum class EquipBuffAward : int { EpicKey = 0, RareKey = 1, BluePrint = 2, Coin = 3 };
 

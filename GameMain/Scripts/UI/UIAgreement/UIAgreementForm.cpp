@@ -9,8 +9,8 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/PointerEventData.h"
 #include "platform/engine/ui/Text.h"
-#include "platform/framework/setting/SettingManager.h"
 #include "platform/framework/localization/LocalizationPackage.h"
+#include "platform/framework/setting/SettingManager.h"
 #include "platform/framework/web/UrlOpener.h"
 
 namespace Varnel {
@@ -58,11 +58,16 @@ void UIAgreementForm::OnClickCancel() {
     if (plat::MainLoop* loop = plat::MainLoop::Current()) loop->RequestQuit(0);
 }
 
-void UIAgreementForm::OnClickTerms() { plat::UrlOpener::Open(termsOfServiceUrl); }
+void UIAgreementForm::OnClickTerms() {
+    plat::UrlOpener::Open(termsOfServiceUrl);
+}
 
-void UIAgreementForm::OnClickPrivacy() { plat::UrlOpener::Open(privacyPolicyUrl); }
+void UIAgreementForm::OnClickPrivacy() {
+    plat::UrlOpener::Open(privacyPolicyUrl);
+}
 
-bool UIAgreementForm::ReadField(std::string_view field, const nlohmann::json& value, plat::TemplateReader& reader) {
+bool UIAgreementForm::ReadField(std::string_view field, const nlohmann::json& value,
+                                plat::TemplateReader& reader) {
     if (field == "title") return reader.ReadRef(value, title);
     if (field == "des") return reader.ReadRef(value, des);
     if (field == "TermsServiceText") return reader.ReadRef(value, TermsServiceText);

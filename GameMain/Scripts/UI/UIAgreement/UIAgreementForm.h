@@ -38,7 +38,8 @@ public:
     void OnClickTerms();
     void OnClickPrivacy();
 
-    bool ReadField(std::string_view field, const nlohmann::json& value, plat::TemplateReader& reader) override;
+    bool ReadField(std::string_view field, const nlohmann::json& value,
+                   plat::TemplateReader& reader) override;
 
 protected:
     void Start() override;

@@ -7,14 +7,14 @@
 namespace Varnel {
 
 std::vector<DailyShopDraw::Pick> DailyShopDraw::SelectRandomDailyShopItems(const std::vector<Offer>& offers,
-                                                                          int count, const Roll& roll) {
+                                                                           int count, const Roll& roll) {
     std::vector<Pick> result;
     for (int slot = 1; slot <= count; ++slot) {
         std::vector<const Offer*> candidates;
         for (const Offer& offer : offers) {
             if (std::find(offer.slots.begin(), offer.slots.end(), slot) == offer.slots.end()) continue;
-            const bool taken = std::any_of(result.begin(), result.end(),
-                                           [&](const Pick& p) { return p.id == offer.id; });
+            const bool taken =
+                std::any_of(result.begin(), result.end(), [&](const Pick& p) { return p.id == offer.id; });
             if (!taken) candidates.push_back(&offer);
         }
         if (candidates.empty()) continue;
@@ -26,7 +26,7 @@ std::vector<DailyShopDraw::Pick> DailyShopDraw::SelectRandomDailyShopItems(const
 }
 
 DailyShopDraw::Pick DailyShopDraw::SelectRandomItemFromSlot(const std::vector<const Offer*>& candidates,
-                                                           const Roll& roll) {
+                                                            const Roll& roll) {
     int total = 0;
     for (const Offer* offer : candidates) total += TotalWeight(*offer);
     if (total <= 0) return {-1, 0};

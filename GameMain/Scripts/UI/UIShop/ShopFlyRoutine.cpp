@@ -16,7 +16,8 @@ namespace Varnel {
 
 using ItemType = UIItemsFlyParam::ItemType;
 
-std::vector<ShopFlyRoutine::Step> ShopFlyRoutine::Steps(int deltaItemCount, int flyItemCount, std::int64_t now) {
+std::vector<ShopFlyRoutine::Step> ShopFlyRoutine::Steps(int deltaItemCount, int flyItemCount,
+                                                        std::int64_t now) {
     std::vector<Step> steps;
     if (flyItemCount <= 0) return steps;
     const auto step = static_cast<std::int64_t>(
@@ -66,9 +67,10 @@ void ShopFlyRoutine::PlayFlyItemAnim(int deltaItemCount, int flyItemCount, ItemT
         if (plat::EventPool* events = GameEntry::Event())
             events->Fire(nullptr, ItemUIChangeEventArgs::Create(s.from, s.to, false, s.isLast, itemType));
     };
-    UIExtension::OpenUIForm(*ui, EnumUIForm::UIItemsFlyForm,
-                            UIItemsFlyParam::Create(itemType, UIItemsFlyParam::FlyTrackType::PointExplosion_PointBack,
-                                                    flyItemCount, arrival, {plat::Vector3{0, 0, 0}}));
+    UIExtension::OpenUIForm(
+        *ui, EnumUIForm::UIItemsFlyForm,
+        UIItemsFlyParam::Create(itemType, UIItemsFlyParam::FlyTrackType::PointExplosion_PointBack,
+                                flyItemCount, arrival, {plat::Vector3{0, 0, 0}}));
 }
 
 }  // namespace Varnel

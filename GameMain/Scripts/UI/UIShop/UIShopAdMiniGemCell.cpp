@@ -65,11 +65,13 @@ void UIShopAdMiniGemCell::ConfigureCells(std::vector<std::shared_ptr<Data::ShopD
         const auto& row = shopDatas[i];
         if (!row) continue;
         if (!user.shopCountAndTime.Find(row->Id()))
-            user.shopCountAndTime.Add(row->Id(), std::make_shared<Data::ViewAdFree>(1, plat::DateTime::MinValue(), 1,
-                                                                                   plat::DateTime::MinValue()));
+            user.shopCountAndTime.Add(row->Id(),
+                                      std::make_shared<Data::ViewAdFree>(1, plat::DateTime::MinValue(), 1,
+                                                                         plat::DateTime::MinValue()));
         auto& entry = *user.shopCountAndTime.Find(row->Id());
         if (ShopClock::IsLaterDay(today, entry->ViewAdTime)) entry->ViewAdCount = 1;
-        if (!row->ItemsNum().empty()) Kit::SetText(gemItemsText[i].get(), std::to_string(row->ItemsNum().front()));
+        if (!row->ItemsNum().empty())
+            Kit::SetText(gemItemsText[i].get(), std::to_string(row->ItemsNum().front()));
         Kit::SetActive(gemItemsClaimed[i], entry->ViewAdCount < 1);
         anyOpen = anyOpen || entry->ViewAdCount > 0;
     }

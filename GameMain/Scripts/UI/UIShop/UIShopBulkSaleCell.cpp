@@ -129,7 +129,8 @@ void UIShopBulkSaleCell::UpdateRewardNumText() {
                  ? static_cast<float>(amounts[*index].first)
                  : 0.0f;
     if (IsShopCoinOffer(currentItemId) && dataPlayer->Tables()) {
-        const float multiple = dataPlayer->Tables()->GetShopGoldMultiple(dataPlayer->userData->playerLevel).value_or(1.0f);
+        const float multiple =
+            dataPlayer->Tables()->GetShopGoldMultiple(dataPlayer->userData->playerLevel).value_or(1.0f);
         amount = std::floor(multiple * amount);
     }
     Kit::SetText(ItemNumText.get(), IntStringUtility::IntToString2(static_cast<std::int64_t>(amount)));
@@ -155,16 +156,17 @@ int UIShopBulkSaleCell::TotalPrice() const {
 int UIShopBulkSaleCell::ChargedPrice() const {
     if (!dailyShopData) return 0;
     const float total = static_cast<float>(TotalPrice());
-    return static_cast<int>(std::trunc(total + (static_cast<float>(dailyShopData->Discount()) / -100.0f) * total));
+    return static_cast<int>(
+        std::trunc(total + (static_cast<float>(dailyShopData->Discount()) / -100.0f) * total));
 }
 
 void UIShopBulkSaleCell::UpdateRewardPrice() {
     const float total = static_cast<float>(TotalPrice());
     const float shown = total - total * static_cast<float>(dailyShopData->Discount()) / 100.0f;
     // The button follows the claim the profile will make, so that a tap never claims what it does not show.
-    isFree = dataPlayer->GetDailyShopClaimType(
-                 {dailyShopData->Id(), dailyShopData->Item(), dailyShopData->DailyFree(), dailyShopData->Price(),
-                  dailyShopData->Discount()}) != ClaimType::Diamond;
+    isFree = dataPlayer->GetDailyShopClaimType({dailyShopData->Id(), dailyShopData->Item(),
+                                                dailyShopData->DailyFree(), dailyShopData->Price(),
+                                                dailyShopData->Discount()}) != ClaimType::Diamond;
     Kit::SetActive(diamondBtn ? diamondBtn->gameObject() : nullptr, !isFree);
     Kit::SetActive(freeBtn ? freeBtn->gameObject() : nullptr, isFree);
     Kit::SetText(diamondDiscountText.get(), std::to_string(static_cast<int>(total)));

@@ -1,10 +1,10 @@
 #include "GameMain/Scripts/UI/UIShop/UIShopCategoryItem.h"
 
 #include "GameMain/Scripts/Base/GameEntry.h"
+#include "GameMain/Scripts/Data/CellText.h"
 #include "GameMain/Scripts/Data/Chest/DataChest.h"
 #include "GameMain/Scripts/Data/DailyShop/DataDailyShop.h"
 #include "GameMain/Scripts/Data/DataText.h"
-#include "GameMain/Scripts/Data/CellText.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Data/Shop/DataShopItem.h"
 #include "GameMain/Scripts/Data/Shop/ShopCategoryData.h"
@@ -33,7 +33,8 @@ void UIShopCategoryItem::Awake() {
     uiShopSuppliesCell = b->FindGameObject("uiShopSuppliesCell");
     uiShopBulkSaleCell = b->FindGameObject("uiShopBulkSaleCell");
     Kit::SetActive(uiShopItemParent, false);
-    for (auto* cell : {&uiShopItemCell, &uiShopSuppliesCell, &uiShopBulkSaleCell}) Kit::SetActive(*cell, false);
+    for (auto* cell : {&uiShopItemCell, &uiShopSuppliesCell, &uiShopBulkSaleCell})
+        Kit::SetActive(*cell, false);
     if (::DataComponent* data = GameEntry::Data()) {
         dataPlayer = data->GetData<Data::DataPlayer>();
         dataShopItem = data->GetData<Data::DataShopItem>();
@@ -91,8 +92,8 @@ std::vector<int> UIShopCategoryItem::SelectRandomDailyShopItems(int count) {
         }
     }
     plat::Random& random = plat::Random::Global();
-    auto picks = DailyShopDraw::SelectRandomDailyShopItems(offers, count,
-                                                           [&random](int total) { return random.Range(0, total); });
+    auto picks = DailyShopDraw::SelectRandomDailyShopItems(
+        offers, count, [&random](int total) { return random.Range(0, total); });
     std::vector<int> ids;
     for (const auto& pick : picks) {
         dataPlayer->userData->dailyShopItemDic.Set(pick.id, pick.amountIndex);
@@ -126,7 +127,8 @@ UIShopItem* UIShopCategoryItem::Clone(plat::GameObject* cellTemplate, bool setDa
     clone->SetActive(true);
     auto* cell = clone->GetComponent<UIShopItem>();
     if (!cell) {
-        plat::Log::Error("UIShopCategoryItem: the cell template of shop id {} has no cell.", info->shopItemId);
+        plat::Log::Error("UIShopCategoryItem: the cell template of shop id {} has no cell.",
+                         info->shopItemId);
         plat::GameObject::Destroy(clone);
         return nullptr;
     }
@@ -145,7 +147,8 @@ UIShopItem* UIShopCategoryItem::CreateUIShopItem(const std::shared_ptr<Data::Sho
         return nullptr;
     }
     if (dataChest && dataChest->GetDataChest(id)) return Clone(uiShopSuppliesCell.get(), true, info);
-    if (dataDailyShop && dataDailyShop->GetDailyShopData(id)) return Clone(uiShopBulkSaleCell.get(), false, info);
+    if (dataDailyShop && dataDailyShop->GetDailyShopData(id))
+        return Clone(uiShopBulkSaleCell.get(), false, info);
     return nullptr;
 }
 

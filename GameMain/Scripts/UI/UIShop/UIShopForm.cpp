@@ -34,7 +34,8 @@ namespace {
 void DestroyImmediateContent(plat::GameObject* container) {
     if (!container) return;
     plat::Transform* t = container->transform();
-    for (int i = t->childCount() - 1; i >= 0; --i) plat::Object::DestroyImmediate(t->GetChild(i)->gameObject());
+    for (int i = t->childCount() - 1; i >= 0; --i)
+        plat::Object::DestroyImmediate(t->GetChild(i)->gameObject());
 }
 }  // namespace
 
@@ -75,7 +76,8 @@ void UIShopForm::OnOpen(void* userData) {
               plat::EventHandler::Of(this, &UIShopForm::OnMainFormToggleValueChanged));
     Subscribe(PlayerTicketSkipAdChangeEventArgs::EventId,
               plat::EventHandler::Of(this, &UIShopForm::OnPlayerTicketSkipAdChange));
-    Subscribe(UserBuyShopItemEventArgs::EventId, plat::EventHandler::Of(this, &UIShopForm::OnUserBuyShopItem));
+    Subscribe(UserBuyShopItemEventArgs::EventId,
+              plat::EventHandler::Of(this, &UIShopForm::OnUserBuyShopItem));
     if (::DataComponent* data = GameEntry::Data()) dataShopCategory = data->GetData<Data::DataShopCategory>();
     Kit::SetActive(gmOpen, DevTools::Enabled());
     Kit::SetActive(gmPage, false);
@@ -141,9 +143,12 @@ void UIShopForm::OnUserBuyShopItem(void*, plat::GameEventArgs&) {
 
 void UIShopForm::BindGmPage(bool bind) {
     std::pair<plat::Button*, void (UIShopForm::*)()> buttons[] = {
-        {gmOpenButton.get(), &UIShopForm::OnClickOpenGM},   {gmCloseButton.get(), &UIShopForm::CloseGMPage},
-        {gmRareKeyButton.get(), &UIShopForm::AddRareKeys},  {gmEpicKeyButton.get(), &UIShopForm::AddEpicKeys},
-        {gmAdTicketButton.get(), &UIShopForm::AddAdTickets}, {gmCoinButton.get(), &UIShopForm::AddCoins}};
+        {gmOpenButton.get(), &UIShopForm::OnClickOpenGM},
+        {gmCloseButton.get(), &UIShopForm::CloseGMPage},
+        {gmRareKeyButton.get(), &UIShopForm::AddRareKeys},
+        {gmEpicKeyButton.get(), &UIShopForm::AddEpicKeys},
+        {gmAdTicketButton.get(), &UIShopForm::AddAdTickets},
+        {gmCoinButton.get(), &UIShopForm::AddCoins}};
     for (auto& [button, handler] : buttons) {
         if (!button) continue;
         button->onClick.RemoveListener(this, handler);

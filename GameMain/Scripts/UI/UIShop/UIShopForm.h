@@ -66,8 +66,8 @@ private:
     plat::Handle<plat::GameObject> uiShopCategoryItem, gmPage, gmOpen;
     plat::Handle<plat::GameObject> suppliesContent, bulkSaleContent, diamondContentAd, coinContent;
     plat::Handle<plat::InputField> rareKeyCount, epicKeyCount, adTicketCount, coinCount;
-    plat::Handle<plat::Button> gmOpenButton, gmCloseButton, gmRareKeyButton, gmEpicKeyButton, gmAdTicketButton,
-        gmCoinButton;
+    plat::Handle<plat::Button> gmOpenButton, gmCloseButton, gmRareKeyButton, gmEpicKeyButton,
+        gmAdTicketButton, gmCoinButton;
 };
 
 }  // namespace Varnel

@@ -169,9 +169,8 @@ void UIShopItemCell::RefreshCountDownText() {
     const plat::TimeSpan left = currentShopItemInfo->GetNextFreeDate() - ShopClock::NetNow();
     if (left.Ticks() > 0) {
         const auto seconds = static_cast<std::int64_t>(left.TotalSeconds());
-        Kit::SetText(countDownText.get(),
-                     plat::NetFormat(Kit::Word(WordIDs::UIShopItemCell_bg_countDownText),
-                                        TimeUtility::ChangeSecondsToShort(seconds)));
+        Kit::SetText(countDownText.get(), plat::NetFormat(Kit::Word(WordIDs::UIShopItemCell_bg_countDownText),
+                                                          TimeUtility::ChangeSecondsToShort(seconds)));
     } else {
         RefreshUI();
     }
@@ -213,7 +212,8 @@ void UIShopItemCell::Claim() {
     if (!dataPlayer || !shopItemData || !dataPlayer->Tables()) return;
     auto row = dataPlayer->Tables()->GetShopItem(shopItemData->Id());
     if (!row) return;
-    const bool byAd = currentShopItemInfo && dataPlayer->GetShopItemClaimType(*currentShopItemInfo) == ClaimType::Ad;
+    const bool byAd =
+        currentShopItemInfo && dataPlayer->GetShopItemClaimType(*currentShopItemInfo) == ClaimType::Ad;
     plat::Handle<UIShopItemCell> self = this;
     if (byAd) m_adPending = true;
     dataPlayer->ClaimShopItem(*row, [self] {

@@ -66,8 +66,8 @@ private:
     EventSubscriber* eventSubscriber = nullptr;
 
     plat::Handle<plat::Image> itemImage;
-    plat::Handle<plat::Text> ItemNumText, extraNum, diamondText1, diamondText2, freeText, adText, countDownText,
-        adTicketCountText;
+    plat::Handle<plat::Text> ItemNumText, extraNum, diamondText1, diamondText2, freeText, adText,
+        countDownText, adTicketCountText;
     plat::Handle<plat::GameObject> extraNumBg, diamondBtn, freeBtn, adBtn, adContent, adIcon, adTicketIcon,
         ticketInfo;
 };

@@ -58,7 +58,8 @@ void UIShopSuppliesCell::Awake() {
 
 void UIShopSuppliesCell::OnEnable() {
     if (plat::Button* b = adBtnButton.get()) b->onClick.AddListener(this, &UIShopSuppliesCell::OnClickAdBtn);
-    if (plat::Button* b = keyBtnButton.get()) b->onClick.AddListener(this, &UIShopSuppliesCell::OnClickKeyBtn);
+    if (plat::Button* b = keyBtnButton.get())
+        b->onClick.AddListener(this, &UIShopSuppliesCell::OnClickKeyBtn);
     if (!eventSubscriber) eventSubscriber = EventSubscriber::Create(this);
     eventSubscriber->Subscribe(UserItemChangeEventArgs::EventId,
                                plat::EventHandler::Of(this, &UIShopSuppliesCell::OnPlayerItemChange));
@@ -98,7 +99,8 @@ bool UIShopSuppliesCell::CountsGuarantee() const {
 
 int UIShopSuppliesCell::KeysHeld() const {
     if (!dataPlayer) return 0;
-    return keyKind == Data::EnumItemType::RareKey ? dataPlayer->userData->rareKey : dataPlayer->userData->epicKey;
+    return keyKind == Data::EnumItemType::RareKey ? dataPlayer->userData->rareKey
+                                                  : dataPlayer->userData->epicKey;
 }
 
 int UIShopSuppliesCell::GetOpenChestNum() const {
@@ -160,9 +162,10 @@ void UIShopSuppliesCell::Update() {
         RefreshUI();
         return;
     }
-    Kit::SetText(countDownText.get(),
-                 plat::NetFormat(Kit::Word(WordIDs::UIShopSuppliesCell_bg_countDownText),
-                                 TimeUtility::ChangeSecondsToShort(static_cast<std::int64_t>(left.TotalSeconds()))));
+    Kit::SetText(
+        countDownText.get(),
+        plat::NetFormat(Kit::Word(WordIDs::UIShopSuppliesCell_bg_countDownText),
+                        TimeUtility::ChangeSecondsToShort(static_cast<std::int64_t>(left.TotalSeconds()))));
 }
 
 std::vector<ChestEquip> UIShopSuppliesCell::GetRandomEquip(int equipCount) {
@@ -170,19 +173,19 @@ std::vector<ChestEquip> UIShopSuppliesCell::GetRandomEquip(int equipCount) {
     std::vector<int> ids;
     if (::DataComponent* data = GameEntry::Data()) {
         if (auto* chests = data->GetData<Data::DataChest>(); chests && chestData)
-            for (const auto& [quality, weight] : chests->GetEquipGotRate(chestData->Id())) rates.emplace_back(quality, weight);
+            for (const auto& [quality, weight] : chests->GetEquipGotRate(chestData->Id()))
+                rates.emplace_back(quality, weight);
         if (auto* equips = data->GetData<Data::DataEquip>()) ids = equips->GetAllEquipData().Keys();
     }
     Data::DataPlayer* player = dataPlayer;
     const int times = chestData ? chestData->GuaranteeTimes() : 0;
-    ChestRoll::Guarantee guarantee{
-        CountsGuarantee() && player != nullptr,
-        [this, player] {
-            player->DecreaseShopChestGuaranteeTimes(1);
-            shopChestGuaranteeTimes = player->userData->shopChestGuaranteeTimes;
-            return shopChestGuaranteeTimes;
-        },
-        [player, times] { player->userData->shopChestGuaranteeTimes = times; }};
+    ChestRoll::Guarantee guarantee{CountsGuarantee() && player != nullptr,
+                                   [this, player] {
+                                       player->DecreaseShopChestGuaranteeTimes(1);
+                                       shopChestGuaranteeTimes = player->userData->shopChestGuaranteeTimes;
+                                       return shopChestGuaranteeTimes;
+                                   },
+                                   [player, times] { player->userData->shopChestGuaranteeTimes = times; }};
     plat::Random& random = plat::Random::Global();
     ChestRoll::Source source{[&random] { return random.ValueInclusive() * 100.0f; },
                              [&random](int count) { return random.Range(0, count); }};

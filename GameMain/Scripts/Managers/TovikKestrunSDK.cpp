@@ -49,7 +49,7 @@ public:
         auto* m = s_instance;
         if (!m) return;
         plat::Console::Log("reward video close, unitId:{}, adInfo:{}", unitId, m->m_adInfo);
-        if (Concerns(m->m_video, unitId)) Answer(m->m_video, false, "closed without reward");
+        if (EndsPlayback(m->m_video, unitId)) Answer(m->m_video, false, "closed without reward");
         m->SendAdEvent(AdAction::Undefined, AdType::RewardedVideo, m->m_adInfo);
     }
     void onRewardedVideoAdPlayClicked(const std::string& unitId, const CallbackInfo&) override {
@@ -77,7 +77,7 @@ public:
         auto* m = s_instance;
         if (!m) return;
         plat::Console::Log("give reward in onReward, unitId:{}, adInfo:{}", unitId, m->m_adInfo);
-        if (Concerns(m->m_video, unitId)) Answer(m->m_video, true, "reward earned");
+        if (EndsPlayback(m->m_video, unitId)) Answer(m->m_video, true, "reward earned");
         m->SendAdEvent(AdAction::RewardReceived, AdType::RewardedVideo, m->m_adInfo);
     }
 };
@@ -100,7 +100,7 @@ public:
         auto* m = s_instance;
         if (!m) return;
         plat::Console::Log("interstitial close, unitId:{}", unitId);
-        if (Concerns(m->m_interstitial, unitId)) Answer(m->m_interstitial, true, "interstitial shown");
+        if (EndsPlayback(m->m_interstitial, unitId)) Answer(m->m_interstitial, true, "interstitial shown");
     }
     void onInterstitialAdClick(const std::string& unitId, const CallbackInfo&) override {
         auto* m = s_instance;
@@ -196,6 +196,12 @@ bool TovikKestrunSDK::Concerns(const Pending& slot, const std::string& unitId) {
     // Before its ad starts, the SDK answers a show it can not serve with a failure of its unit; once it
     // plays, only messages of that unit concern it (a background preload of another unit does not).
     return !slot.started || slot.unitId == unitId;
+}
+
+bool TovikKestrunSDK::EndsPlayback(const Pending& slot, const std::string& unitId) {
+    // A reward or a close belongs to an ad that started: a late close of the previous ad must not answer
+    // a request whose own ad has not started yet.
+    return slot.callback && slot.started && slot.unitId == unitId;
 }
 
 void TovikKestrunSDK::Answer(Pending& slot, bool value, const char* why) {

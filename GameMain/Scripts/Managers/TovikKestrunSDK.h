@@ -64,6 +64,7 @@ private:
     void Request(Pending& slot, IAnalyticsClient::AdType type, Callback callback, const std::string& info);
     // Whether an SDK message about `unitId` concerns the pending request of `slot`.
     static bool Concerns(const Pending& slot, const std::string& unitId);
+    static bool EndsPlayback(const Pending& slot, const std::string& unitId);
     static void Answer(Pending& slot, bool value, const char* why);
     void CheckTimeout(Pending& slot, const char* kind);
     void SendAdEvent(IAnalyticsClient::AdAction action, IAnalyticsClient::AdType type,

@@ -138,6 +138,33 @@ TEST_P(AdManagerTest, InterstitialKeepsItsOwnSlotAndIsAnsweredByItsOwnMessages) 
     EXPECT_NE(std::find(actions.begin(), actions.end(), "Show:Interstitial"), actions.end());
 }
 
+TEST_P(AdManagerTest, ALateCloseOfThePreviousAdDoesNotAnswerTheNextRequest) {
+    TovikKestrunSDK* ads = chain.StartGame("answerDelay=0.2");
+    Answers first, second;
+    ads->ShowVideoAd(first.Callback(), "ReviveAd", "", "");
+    ASSERT_TRUE(chain.RunUntil([&] { return chain.Overlay() != nullptr; }));
+    chain.WatchToTheEnd();
+    ASSERT_TRUE(chain.RunUntil([&] { return !first.got.empty(); }));
+    chain.Overlay()->Close();
+    // The next request goes out before the close of the first ad has arrived.
+    ads->ShowVideoAd(second.Callback(), "Refresh Card Ad", "", "");
+    ASSERT_TRUE(chain.RunUntil([&] {
+        auto actions = chain.AdActions();
+        return std::count(actions.begin(), actions.end(), "Undefined:RewardedVideo") == 1;
+    }, 1200));
+    chain.Frames(5);
+    // Only its own ad answers it: a reward if it ran to its end meanwhile, never the stale close's no.
+    if (second.got.empty() && !chain.Overlay()->completed()) {
+        chain.Overlay()->Close();
+        ASSERT_TRUE(chain.RunUntil([&] { return !second.got.empty(); }, 1200));
+        EXPECT_EQ(second.got, std::vector<bool>{false});
+    } else {
+        ASSERT_TRUE(chain.RunUntil([&] { return !second.got.empty(); }, 1200));
+        EXPECT_EQ(second.got, std::vector<bool>{true}) << "the first ad's close answered the second request";
+    }
+    EXPECT_EQ(first.got, std::vector<bool>{true});
+}
+
 TEST_P(AdManagerTest, AMessageWhileIdleCarriesTheLastPlacement) {
     TovikKestrunSDK* ads = chain.StartGame();
     auto listener = KestrunSDKNS::KestrunSDKAd::instance()->KestrunSDKRewardedVideoListener;

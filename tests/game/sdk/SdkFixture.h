@@ -96,7 +96,7 @@ public:
         AddFacade(Config(extra));
         AddAnalytics();
         TovikKestrunSDK* manager = AddAdManager();
-        RunUntil([&] { return manager->AdsReady(); }, 120);
+        RunUntil([&] { return manager->AdsReady(); }, 1200);
         return manager;
     }
 

@@ -1,8 +1,5 @@
 #include "GameMain/Scripts/Base/GameLauncher.h"
 
-#include "GameMain/Scripts/Managers/PublisherSdkObjects.h"
-#include "KestrunSDK/bridge/DesktopHost.h"
-
 #include "GameMain/Scripts/Base/DevTools.h"
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/BuiltinData/BuiltinDataComponent.h"

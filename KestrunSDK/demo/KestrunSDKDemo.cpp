@@ -16,6 +16,7 @@
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/GraphicRaycaster.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/Text.h"
 
 namespace KestrunSDKNS {
@@ -440,8 +441,13 @@ void KestrunSDKDemo::Build() {
     plat::GameObject* bg = plat::GameObject::Create("Background", root, true);
     place(bg, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     bg->AddComponent<plat::Image>()->color = plat::Color(0.08f, 0.08f, 0.1f, 0.97f);
-    plat::GameObject* logObject = plat::GameObject::Create("Log", root, true);
-    place(logObject, {0, 0.75f}, {1, 1}, {0, 0}, {-20, -20});
+    // The log keeps to the top of the screen: lines past its box are clipped.
+    plat::GameObject* logArea = plat::GameObject::Create("LogArea", root, true);
+    place(logArea, {0, 0.78f}, {1, 1}, {0, 0}, {-10, -10});
+    logArea->AddComponent<plat::Image>()->color = plat::Color(0.14f, 0.15f, 0.2f, 1.0f);
+    logArea->AddComponent<plat::RectMask2D>();
+    plat::GameObject* logObject = plat::GameObject::Create("Log", logArea->transform(), true);
+    place(logObject, {0, 0}, {1, 1}, {-50, 0}, {-120, -10});
     m_logText = logObject->AddComponent<plat::Text>();
     m_logText->SetFontSize(22);
     m_logText->SetEnableWordWrapping(true);
@@ -451,7 +457,7 @@ void KestrunSDKDemo::Build() {
     const float width = 240, height = 60, gap = 6;
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
         const float x = -250 + static_cast<float>(i % columns) * (width + gap);
-        const float y = 360 - static_cast<float>(i / columns) * (height + gap);
+        const float y = 290 - static_cast<float>(i / columns) * (height + gap);
         plat::GameObject* b = plat::GameObject::Create(m_buttons[i].first, root, true);
         place(b, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {width, height});
         auto* image = b->AddComponent<plat::Image>();
@@ -471,11 +477,19 @@ void KestrunSDKDemo::Build() {
         text->raycastTarget = false;
     }
     plat::GameObject* close = plat::GameObject::Create("CloseButton", root, true);
-    place(close, {1, 1}, {1, 1}, {-50, -420}, {80, 80});
+    place(close, {1, 1}, {1, 1}, {-55, -55}, {80, 80});
     auto* closeImage = close->AddComponent<plat::Image>();
     closeImage->color = plat::Color(0.8f, 0.2f, 0.2f, 1.0f);
     auto* closeButton = close->AddComponent<plat::Button>();
     closeButton->SetTargetGraphic(closeImage);
+    plat::GameObject* closeLabel = plat::GameObject::Create("Label", close->transform(), true);
+    place(closeLabel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto* closeText = closeLabel->AddComponent<plat::Text>();
+    closeText->SetText("X");
+    closeText->SetFontSize(44);
+    closeText->SetAlignment(plat::TextAlignment::Center);
+    closeText->color = plat::Color::white();
+    closeText->raycastTarget = false;
     closeButton->onClick.AddListener([this] {
         onFront = false;
         gameObject()->SetActive(false);

@@ -40,13 +40,21 @@ std::string StateJson(const State& s) {
 class KestrunSDKDemo::DemoRewardListener : public KestrunSDKRewardedVideoListener {
 public:
     explicit DemoRewardListener(KestrunSDKDemo* d) : demo(d) {}
-    void onRewardedVideoAdPlayStart(const std::string&, const CallbackInfo&) override { demo->log("reward video start"); }
+    void onRewardedVideoAdPlayStart(const std::string&, const CallbackInfo&) override {
+        demo->log("reward video start");
+    }
     void onRewardedVideoAdPlayFail(const std::string&, const std::string&, const std::string&) override {
         demo->log("reward video play fail");
     }
-    void onRewardedVideoAdPlayClosed(const std::string&, const CallbackInfo&) override { demo->log("reward video close"); }
-    void onRewardedVideoAdPlayClicked(const std::string&, const CallbackInfo&) override { demo->log("reward video click"); }
-    void onRewardedVideoAdLoaded(const std::string&, const CallbackInfo&) override { demo->log("reward video loaded"); }
+    void onRewardedVideoAdPlayClosed(const std::string&, const CallbackInfo&) override {
+        demo->log("reward video close");
+    }
+    void onRewardedVideoAdPlayClicked(const std::string&, const CallbackInfo&) override {
+        demo->log("reward video click");
+    }
+    void onRewardedVideoAdLoaded(const std::string&, const CallbackInfo&) override {
+        demo->log("reward video loaded");
+    }
     void onRewardedVideoAdLoadFailed(const std::string&, std::int32_t, const std::string&) override {
         demo->log("reward video load failed");
     }
@@ -57,10 +65,18 @@ public:
 class KestrunSDKDemo::DemoInterListener : public KestrunSDKInterstitialAdListener {
 public:
     explicit DemoInterListener(KestrunSDKDemo* d) : demo(d) {}
-    void onInterstitialAdShow(const std::string&, const CallbackInfo&) override { demo->log("Interstitial ad show"); }
-    void onInterstitialAdClose(const std::string&, const CallbackInfo&) override { demo->log("Interstitial close"); }
-    void onInterstitialAdClick(const std::string&, const CallbackInfo&) override { demo->log("Interstitial ad click"); }
-    void onInterstitialAdLoaded(const std::string&, const CallbackInfo&) override { demo->log("Interstitial ad loaded"); }
+    void onInterstitialAdShow(const std::string&, const CallbackInfo&) override {
+        demo->log("Interstitial ad show");
+    }
+    void onInterstitialAdClose(const std::string&, const CallbackInfo&) override {
+        demo->log("Interstitial close");
+    }
+    void onInterstitialAdClick(const std::string&, const CallbackInfo&) override {
+        demo->log("Interstitial ad click");
+    }
+    void onInterstitialAdLoaded(const std::string&, const CallbackInfo&) override {
+        demo->log("Interstitial ad loaded");
+    }
     void onInterstitialAdLoadFailed(const std::string&, std::int32_t, const std::string&) override {
         demo->log("Interstitial ad loaded failed");
     }
@@ -76,7 +92,9 @@ public:
     void onAdImpress(const std::string&, const CallbackInfo&) override { demo->log("banner ad impression"); }
     void onAdClick(const std::string&, const CallbackInfo&) override { demo->log("banner ad click"); }
     void onAdLoaded(const std::string&, const CallbackInfo&) override { demo->log("banner ad loaded"); }
-    void onAdLoadFailed(const std::string&, std::int32_t, const std::string&) override { demo->log("banner ad load failed"); }
+    void onAdLoadFailed(const std::string&, std::int32_t, const std::string&) override {
+        demo->log("banner ad load failed");
+    }
     KestrunSDKDemo* demo;
 };
 
@@ -87,7 +105,9 @@ public:
     void onAppOpenAdShow(const std::string&, const CallbackInfo&) override { demo->log("appopen ad show"); }
     void onAppOpenAdClose(const std::string&, const CallbackInfo&) override { demo->log("appopen ad close"); }
     void onAppOpenAdClick(const std::string&, const CallbackInfo&) override { demo->log("appopen ad click"); }
-    void onAppOpenAdLoaded(const std::string&, const CallbackInfo&) override { demo->log("appopen ad loaded"); }
+    void onAppOpenAdLoaded(const std::string&, const CallbackInfo&) override {
+        demo->log("appopen ad loaded");
+    }
     void onAppOpenAdLoadFailed(const std::string&, std::int32_t, const std::string&) override {
         demo->log("appopen ad load failed");
     }
@@ -222,7 +242,9 @@ void KestrunSDKDemo::MakeButtons() {
     auto add = [this](std::string label, std::function<void()> action) {
         m_buttons.emplace_back(std::move(label), std::move(action));
     };
-    auto fail = [this](std::string prefix) { return [this, prefix](const State& s) { log(prefix + StateJson(s)); }; };
+    auto fail = [this](std::string prefix) {
+        return [this, prefix](const State& s) { log(prefix + StateJson(s)); };
+    };
     add("GetUMPParameters", [this, sdk] {
         log("call get ump parameters");
         auto j = nlohmann::json::parse(sdk() ? sdk()->GetUMPParameters() : "", nullptr, false);
@@ -240,7 +262,8 @@ void KestrunSDKDemo::MakeButtons() {
         log("call show privacy options form");
         if (sdk())
             sdk()->ShowPrivacyOptionsForm([this](const State& s) {
-                log(std::string(s.code == 200 ? "privacy options - success - " : "privacy options - failed - ") +
+                log(std::string(s.code == 200 ? "privacy options - success - "
+                                              : "privacy options - failed - ") +
                     std::to_string(s.code) + " - " + s.msg);
             });
     });
@@ -257,7 +280,9 @@ void KestrunSDKDemo::MakeButtons() {
         if (sdk()) sdk()->logThirdEventWithCustomEvent(e);
     });
     if (hasTestWeb) {
-        add("isWebAdReady", [this, ads] { log(std::string("call is web ad ready: ") + (ads->IsWebAdReady() ? "True" : "False")); });
+        add("isWebAdReady", [this, ads] {
+            log(std::string("call is web ad ready: ") + (ads->IsWebAdReady() ? "True" : "False"));
+        });
         add("ShowUrl", [this, ads] {
             log("call show url");
             ads->ShowUrl();
@@ -277,7 +302,8 @@ void KestrunSDKDemo::MakeButtons() {
             ads->ShowReward(entry);
         });
         add("hasInterstitial" + suffix, [this, ads, entry, suffix] {
-            log("call hasInterstitial" + suffix + " " + (ads->HasInterstitial(entry) ? "True" : "False") + " ");
+            log("call hasInterstitial" + suffix + " " + (ads->HasInterstitial(entry) ? "True" : "False") +
+                " ");
         });
         add("showInterstitialAd" + suffix, [this, ads, entry, suffix] {
             log("call showInterstitialAd" + suffix);
@@ -288,10 +314,11 @@ void KestrunSDKDemo::MakeButtons() {
         log("set banner background color");
         ads->SetBannerBackgroundColor(0.5f, 0.2f, 0.8f, 1.0f);
     });
-    const std::pair<const char*, BannerPos> banners[] = {{"showBannerAd top", BannerPos::TOP},
-                                                         {"showBannerAd bottom", BannerPos::BOTTOM},
-                                                         {"showBannerAd top safe", BannerPos::SAFE_TOP},
-                                                         {"showBannerAd bottom safe", BannerPos::SAFE_BOTTOM}};
+    const std::pair<const char*, BannerPos> banners[] = {
+        {"showBannerAd top", BannerPos::TOP},
+        {"showBannerAd bottom", BannerPos::BOTTOM},
+        {"showBannerAd top safe", BannerPos::SAFE_TOP},
+        {"showBannerAd bottom safe", BannerPos::SAFE_BOTTOM}};
     for (const auto& [label, pos] : banners) {
         const std::string line = std::string("call ") + (pos == BannerPos::TOP || pos == BannerPos::SAFE_TOP
                                                              ? "showBannerAd top"
@@ -321,10 +348,15 @@ void KestrunSDKDemo::MakeButtons() {
         for (auto& [k, v] : pairs) m.Add(k, v);
         if (sdk()) sdk()->Log(name, &m);
     };
-    add("ad_load", [event] { event("ad_load", {{"mediationType", "xxx"}, {"unitId", "xxx"}, {"adtype", "xxx"}}); });
+    add("ad_load", [event] {
+        event("ad_load", {{"mediationType", "xxx"}, {"unitId", "xxx"}, {"adtype", "xxx"}});
+    });
     add("ad_load_fail", [event] {
-        event("ad_load_fail",
-              {{"mediationType", "xxx"}, {"unitId", "xxx"}, {"adtype", "xxx"}, {"code", "0"}, {"message", "xxx"}});
+        event("ad_load_fail", {{"mediationType", "xxx"},
+                               {"unitId", "xxx"},
+                               {"adtype", "xxx"},
+                               {"code", "0"},
+                               {"message", "xxx"}});
     });
     const std::vector<std::pair<const char*, const char*>> six = {
         {"network_firm_id", "xxx"}, {"network_placement_id", "xxx"}, {"mediationType", "xxx"},
@@ -338,7 +370,8 @@ void KestrunSDKDemo::MakeButtons() {
     add("online", [this, sdk] {
         log("call online config");
         auto* s = sdk();
-        if (s && s->onlineConfigResult && s->onlineConfigResult->isSuccess && !s->onlineConfigResult->data.empty())
+        if (s && s->onlineConfigResult && s->onlineConfigResult->isSuccess &&
+            !s->onlineConfigResult->data.empty())
             log("get online config " + std::to_string(s->onlineConfigResult->data.size()));
         else
             log("get online config null");
@@ -352,33 +385,40 @@ void KestrunSDKDemo::MakeButtons() {
         for (const auto& [k, v] : ads->GetLoadingStatusSummary()) j[k] = v;
         log("info " + j.dump());
     });
-    add("pring statics info", [this, sdk] { log("info " + (sdk() ? sdk()->GetStaticInfo().toJson() : std::string("is null"))); });
+    add("pring statics info",
+        [this, sdk] { log("info " + (sdk() ? sdk()->GetStaticInfo().toJson() : std::string("is null"))); });
     add("autologin", [this, account, fail] {
-        account->autoLoginAsync(true, [this](const AutoLoginResult&) { log("autologin success"); }, fail("autologin fail "));
+        account->autoLoginAsync(
+            true, [this](const AutoLoginResult&) { log("autologin success"); }, fail("autologin fail "));
     });
     add("check login", [this, account, fail] {
-        account->checkLoginAsync([this](const CheckLoginResult&) { log("check login success"); }, fail("check login fail "));
+        account->checkLoginAsync([this](const CheckLoginResult&) { log("check login success"); },
+                                 fail("check login fail "));
     });
-    const std::pair<const char*, LOGIN_TYPE> types[] = {{"device", LOGIN_TYPE::DEVICE},
-                                                        {"facebook", LOGIN_TYPE::FACEBOOK},
-                                                        {"google play or game center", LOGIN_TYPE::GOOGLE_PLAY}};
+    const std::pair<const char*, LOGIN_TYPE> types[] = {
+        {"device", LOGIN_TYPE::DEVICE},
+        {"facebook", LOGIN_TYPE::FACEBOOK},
+        {"google play or game center", LOGIN_TYPE::GOOGLE_PLAY}};
     for (const auto& [name, type] : types) {
         const std::string n = name;
         add("login with " + n, [this, account, fail, t = type] {
-            account->loginWithTypeAsync(t, [this](const LoginResult& r) { log("login success " + r.loginType); },
-                                        fail("login fail "));
+            account->loginWithTypeAsync(
+                t, [this](const LoginResult& r) { log("login success " + r.loginType); },
+                fail("login fail "));
         });
     }
     for (const auto& [name, type] : types) {
         const std::string n = name;
         add("bind with " + n, [this, account, fail, t = type] {
-            account->bindWithTypeAsync(t, [this](const UserInfoResult&) { log("bind success"); }, fail("bind fail "));
+            account->bindWithTypeAsync(
+                t, [this](const UserInfoResult&) { log("bind success"); }, fail("bind fail "));
         });
     }
     for (const auto& [name, type] : types) {
         const std::string n = name;
         add("unbind with " + n, [this, account, fail, t = type] {
-            account->unbindWithTypeAsync(t, [this](const UserInfoResult&) { log("unbind success"); }, fail("unbind fail "));
+            account->unbindWithTypeAsync(
+                t, [this](const UserInfoResult&) { log("unbind success"); }, fail("unbind fail "));
         });
     }
     add("get accountid and token", [this, account] {
@@ -388,16 +428,21 @@ void KestrunSDKDemo::MakeButtons() {
     });
     add("get user info", [this, account, fail] {
         log("gameAccountId is " + std::to_string(account->getGameAccountId()));
-        account->getUserInfoAsync([this](const UserInfoResult& r) { log("get user info success " + std::to_string(r.loginInfo.size()) + " linked"); },
-                                  fail("get user info fail "));
+        account->getUserInfoAsync(
+            [this](const UserInfoResult& r) {
+                log("get user info success " + std::to_string(r.loginInfo.size()) + " linked");
+            },
+            fail("get user info fail "));
     });
     add("logout", [account] { account->Logout(); });
     add("signOut", [this, account, fail] {
-        account->SignOut([this](const SignOutResult& r) { log("sign out success, " + Json(r)); }, fail("sign out failed, "));
+        account->SignOut([this](const SignOutResult& r) { log("sign out success, " + Json(r)); },
+                         fail("sign out failed, "));
     });
     add("get bind transfer code", [this, account, fail] {
-        account->GetBindTransferCode([this](const GetBindTransferCodeResult&) { log("get bind transfer code success"); },
-                                     fail("get bind transfer code fail, "));
+        account->GetBindTransferCode(
+            [this](const GetBindTransferCodeResult&) { log("get bind transfer code success"); },
+            fail("get bind transfer code fail, "));
     });
     add("generate transfer code", [this, account, fail] {
         account->GenerateTransferCode(
@@ -410,28 +455,33 @@ void KestrunSDKDemo::MakeButtons() {
     });
     add("bind transfer code", [this, account, fail] {
         if (transferCode.empty()) return;
-        account->BindTransferCode(transferCode, [this](const BindTransferCodeResult&) { log("bind transfer code success"); },
-                                  fail("bind transfer code fail, "));
+        account->BindTransferCode(
+            transferCode, [this](const BindTransferCodeResult&) { log("bind transfer code success"); },
+            fail("bind transfer code fail, "));
     });
     add("share facebook url", [this, sdk] {
         log("share facebook url");
         if (sdk())
-            sdk()->shareFacebook("https://example.org/varnel", {}, [this](const std::string& s) { log("shareFacebook success " + s); },
-                                 [this](const State& s) { log("shareFacebook  fail " + StateJson(s)); });
+            sdk()->shareFacebook(
+                "https://example.org/varnel", {},
+                [this](const std::string& s) { log("shareFacebook success " + s); },
+                [this](const State& s) { log("shareFacebook  fail " + StateJson(s)); });
     });
     add("share facebook image", [this, sdk] {
         // A 1 x 1 PNG stands for the sample picture.
         static const std::vector<std::uint8_t> png = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a};
         log("share facebook image bytes-length:" + std::to_string(png.size()) + "; base64String-length: 12");
         if (sdk())
-            sdk()->shareFacebook("", png, [this](const std::string& s) { log("shareFacebook success " + s); },
-                                 [this](const State& s) { log("shareFacebook  fail " + StateJson(s)); });
+            sdk()->shareFacebook(
+                "", png, [this](const std::string& s) { log("shareFacebook success " + s); },
+                [this](const State& s) { log("shareFacebook  fail " + StateJson(s)); });
     });
 }
 
 void KestrunSDKDemo::Build() {
     plat::Transform* root = gameObject()->transform();
-    auto place = [](plat::GameObject* o, plat::Vector2 min, plat::Vector2 max, plat::Vector2 pos, plat::Vector2 size) {
+    auto place = [](plat::GameObject* o, plat::Vector2 min, plat::Vector2 max, plat::Vector2 pos,
+                    plat::Vector2 size) {
         auto* rt = o->rectTransform();
         rt->SetAnchorMin(min);
         rt->SetAnchorMax(max);

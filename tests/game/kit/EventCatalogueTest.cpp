@@ -295,7 +295,7 @@ const std::vector<Row>& Catalogue() {
             "Varnel.PlayBattleCollectBallAnim",
             [] { return Varnel::PlayBattleCollectBallAnim::Create(true, &Fx().balls); },
             [](const Varnel::PlayBattleCollectBallAnim& r) {
-                return r.IsShow == true && r.DropBallsDic == &Fx().balls;
+                return r.IsShow == true && r.DropBallsDic && *r.DropBallsDic == Fx().balls;
             }),
         Of<Varnel::BattleUnitMoveEventArgs>(
             "Varnel.BattleUnitMoveEventArgs", [] { return Varnel::BattleUnitMoveEventArgs::Create(7); },

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Base/GameEntry.h"
+#include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "framework-additions/data/DataComponent.h"
 #include "platform/engine/GameObject.h"
 
@@ -51,7 +51,8 @@ void TDTracking::SetPlayerSuperProperties() {
     t["user_id"] = u.userId;
     t["start_time"] = Time(plat::DateTime::Now());
     t["MainLine_last_start_time"] = Time(u.lastMainLineBattleTime);
-    t["boss_progress"] = fmt::format("Tier:{}, Level:{}", u.currentBossEventTier, u.currentBossEventHighestLevel);
+    t["boss_progress"] =
+        fmt::format("Tier:{}, Level:{}", u.currentBossEventTier, u.currentBossEventHighestLevel);
     t["dungeon_progress"] =
         fmt::format("Tier:{}, Level:{}", u.currentDungeonEventTier, u.currentDungeonEventHighestLevel);
     t["gold_sum"] = u.coinNum.bi.ToString();
@@ -68,18 +69,30 @@ void TDTracking::SetPlayerUserProperties() {
     Drop({{"total_play_num", player->userData->totalPlayNum}});
 }
 
-void TDTracking::GameStart(const plat::DateTime& time) { Drop({{"game_start_time", Time(time)}}); }
-void TDTracking::GameStartLoad(const plat::DateTime& time) { Drop({{"game_start_Load_time", Time(time)}}); }
-void TDTracking::GameFinishLoad(const plat::DateTime& time) { Drop({{"game_finish_Load_time", Time(time)}}); }
-void TDTracking::PlayerRegistEvent(const plat::DateTime& time) { Drop({{"regist_time", Time(time)}}); }
+void TDTracking::GameStart(const plat::DateTime& time) {
+    Drop({{"game_start_time", Time(time)}});
+}
+void TDTracking::GameStartLoad(const plat::DateTime& time) {
+    Drop({{"game_start_Load_time", Time(time)}});
+}
+void TDTracking::GameFinishLoad(const plat::DateTime& time) {
+    Drop({{"game_finish_Load_time", Time(time)}});
+}
+void TDTracking::PlayerRegistEvent(const plat::DateTime& time) {
+    Drop({{"regist_time", Time(time)}});
+}
 void TDTracking::playerLoginEvent(const plat::DateTime&, int loginDays) {
     Drop({{"login_days", loginDays}, {"first_login", loginDays < 2}});
 }
-void TDTracking::funtionUnlockEvent(const std::string& functionName) { Drop({{"unlock_funtion_name", functionName}}); }
+void TDTracking::funtionUnlockEvent(const std::string& functionName) {
+    Drop({{"unlock_funtion_name", functionName}});
+}
 void TDTracking::ChangeSettingEvent(const std::string& settingName, const std::string& value) {
     Drop({{"setting_name", settingName}, {"setting_value", value}});
 }
-void TDTracking::ShopItemRefreshEvent(const std::string& itemName) { Drop({{"item_name", itemName}}); }
+void TDTracking::ShopItemRefreshEvent(const std::string& itemName) {
+    Drop({{"item_name", itemName}});
+}
 void TDTracking::BattleStartEvent(int currentEpisode, int currentLevel, const std::string&, bool IsFirst,
                                   float coin_magnification) {
     Drop({{"current_Level_id", currentLevel},
@@ -87,8 +100,8 @@ void TDTracking::BattleStartEvent(int currentEpisode, int currentLevel, const st
           {"is_first", IsFirst},
           {"coin_magnification", coin_magnification}});
 }
-void TDTracking::MainLineEndEvent(const plat::DateTime& startTime, const plat::DateTime& endTime, int startEpisode,
-                                  int passLevelNum, bool isWin) {
+void TDTracking::MainLineEndEvent(const plat::DateTime& startTime, const plat::DateTime& endTime,
+                                  int startEpisode, int passLevelNum, bool isWin) {
     Drop({{"mainLine_start_time", Time(startTime)},
           {"mainLine_end_time", Time(endTime)},
           {"start_Episode", startEpisode},
@@ -96,7 +109,9 @@ void TDTracking::MainLineEndEvent(const plat::DateTime& startTime, const plat::D
           {"pass_Level_Num", passLevelNum},
           {"is_win", isWin}});
 }
-void TDTracking::MainLineEndRewardEvent(const std::string& coinNum) { Drop({{"coin_Num", coinNum}}); }
+void TDTracking::MainLineEndRewardEvent(const std::string& coinNum) {
+    Drop({{"coin_Num", coinNum}});
+}
 void TDTracking::BossEndEvent(const plat::DateTime& startTime, const plat::DateTime& endTime, int Tier,
                               int passBossNum, bool isWin) {
     Drop({{"boss_start_time", Time(startTime)},
@@ -127,15 +142,21 @@ void TDTracking::playerResourceNumChangeEvent(const std::string& ResourceName, s
           {"Resource_Change_Num", std::to_string(ResourceChangeNum)},
           {"Resource_Change_Reason", ResourceChangeReason}});
 }
-void TDTracking::BeginnerGuidanceEvent(int guide_Step_id, const std::string& guideStepName, const std::string&) {
+void TDTracking::BeginnerGuidanceEvent(int guide_Step_id, const std::string& guideStepName,
+                                       const std::string&) {
     Drop({{"guide_Step_id", std::to_string(guide_Step_id)}, {"guide_Step_Name", guideStepName}});
 }
-void TDTracking::OpenLabelPageEvent(const std::string& labelPageName) { Drop({{"label_page_name", labelPageName}}); }
+void TDTracking::OpenLabelPageEvent(const std::string& labelPageName) {
+    Drop({{"label_page_name", labelPageName}});
+}
 void TDTracking::WorkShopUpgradeEvent(const std::string& attributeName, int level) {
     Drop({{"attribute_Name", attributeName}, {"attribute_level", std::to_string(level)}});
 }
-void TDTracking::ResearchUpgradeEvent(const std::string& unitName, const std::string& attributename, int level) {
-    Drop({{"unit_Name", unitName}, {"attribute_name", attributename}, {"attribute_level", std::to_string(level)}});
+void TDTracking::ResearchUpgradeEvent(const std::string& unitName, const std::string& attributename,
+                                      int level) {
+    Drop({{"unit_Name", unitName},
+          {"attribute_name", attributename},
+          {"attribute_level", std::to_string(level)}});
 }
 void TDTracking::CardSummonEvent(const std::string& lottery_type, const std::vector<int>& lottery_result,
                                  int lottery_diamonds_consume) {
@@ -143,15 +164,27 @@ void TDTracking::CardSummonEvent(const std::string& lottery_type, const std::vec
           {"lottery_result", lottery_result},
           {"lottery_diamonds_consume", lottery_diamonds_consume}});
 }
-void TDTracking::UnlockCardSlotEvent(int CardSlotNum) { Drop({{"Card_Slot_Num", std::to_string(CardSlotNum)}}); }
+void TDTracking::UnlockCardSlotEvent(int CardSlotNum) {
+    Drop({{"Card_Slot_Num", std::to_string(CardSlotNum)}});
+}
 void TDTracking::CardUpgradeEvent(const std::string& CardName, int level) {
     Drop({{"Card_Name", CardName}, {"Card_Level", std::to_string(level)}});
 }
 void TDTracking::AdTable(const std::string& AdName, int AdId) {
     Drop({{"Ad_Name", AdName}, {"Ad_Id", std::to_string(AdId)}});
 }
-void TDTracking::AdClickEvent(const std::string& AdName, int AdId) { AdTable(AdName, AdId); }
-void TDTracking::AdSuccessEvent(const std::string& AdName, int AdId) { AdTable(AdName, AdId); }
-void TDTracking::AdFailEvent(const std::string& AdName, int AdId) { AdTable(AdName, AdId); }
-void TDTracking::AdRewardEvent(const std::string& AdName, int AdId) { AdTable(AdName, AdId); }
-void TDTracking::AdSkipTicketEvent(const std::string& AdName, int AdId) { AdTable(AdName, AdId); }
+void TDTracking::AdClickEvent(const std::string& AdName, int AdId) {
+    AdTable(AdName, AdId);
+}
+void TDTracking::AdSuccessEvent(const std::string& AdName, int AdId) {
+    AdTable(AdName, AdId);
+}
+void TDTracking::AdFailEvent(const std::string& AdName, int AdId) {
+    AdTable(AdName, AdId);
+}
+void TDTracking::AdRewardEvent(const std::string& AdName, int AdId) {
+    AdTable(AdName, AdId);
+}
+void TDTracking::AdSkipTicketEvent(const std::string& AdName, int AdId) {
+    AdTable(AdName, AdId);
+}

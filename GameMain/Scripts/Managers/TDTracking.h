@@ -41,11 +41,11 @@ public:
     void MainLineEndEvent(const plat::DateTime& startTime, const plat::DateTime& endTime, int startEpisode,
                           int passLevelNum, bool isWin);
     void MainLineEndRewardEvent(const std::string& coinNum);
-    void BossEndEvent(const plat::DateTime& startTime, const plat::DateTime& endTime, int Tier, int passBossNum,
-                      bool isWin);
+    void BossEndEvent(const plat::DateTime& startTime, const plat::DateTime& endTime, int Tier,
+                      int passBossNum, bool isWin);
     void BossEndRewardEvent(int redBottleNum, int gemNum);
-    void DungeonEndEvent(const plat::DateTime& startTime, const plat::DateTime& endTime, int Tier, int passLevelNum,
-                         bool isWin);
+    void DungeonEndEvent(const plat::DateTime& startTime, const plat::DateTime& endTime, int Tier,
+                         int passLevelNum, bool isWin);
     void DungeonEndRewardEvent(int redBottleNum, int gemNum);
     void playerResourceNumChangeEvent(const std::string& ResourceName, std::int64_t ResourceChangeNum,
                                       const std::string& ResourceChangeReason);

@@ -32,7 +32,8 @@ void UIAdNotReadyForm::OnInit(void* userData) {
     if (plat::Transform* text = self->Find("AdNotReady/NotReadyText"))
         notReadyText = text->gameObject()->GetComponent<plat::Text>();
     if (!adNotReady || !endPos || !notReadyText)
-        plat::Log::Error("UIAdNotReadyForm: \"AdNotReady\", \"EndPos\" or \"AdNotReady/NotReadyText\" is missing");
+        plat::Log::Error(
+            "UIAdNotReadyForm: \"AdNotReady\", \"EndPos\" or \"AdNotReady/NotReadyText\" is missing");
 }
 
 void UIAdNotReadyForm::OnOpen(void* userData) {

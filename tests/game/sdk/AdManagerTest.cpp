@@ -148,10 +148,12 @@ TEST_P(AdManagerTest, ALateCloseOfThePreviousAdDoesNotAnswerTheNextRequest) {
     chain.Overlay()->Close();
     // The next request goes out before the close of the first ad has arrived.
     ads->ShowVideoAd(second.Callback(), "Refresh Card Ad", "", "");
-    ASSERT_TRUE(chain.RunUntil([&] {
-        auto actions = chain.AdActions();
-        return std::count(actions.begin(), actions.end(), "Undefined:RewardedVideo") == 1;
-    }, 1200));
+    ASSERT_TRUE(chain.RunUntil(
+        [&] {
+            auto actions = chain.AdActions();
+            return std::count(actions.begin(), actions.end(), "Undefined:RewardedVideo") == 1;
+        },
+        1200));
     chain.Frames(5);
     // Only its own ad answers it: a reward if it ran to its end meanwhile, never the stale close's no.
     if (second.got.empty() && !chain.Overlay()->completed()) {

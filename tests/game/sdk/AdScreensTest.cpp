@@ -45,8 +45,10 @@ TEST(AdScreens, RewardedVideosInterstitialAndTheNotice) {
         return [answers, what](bool v) { answers->push_back(what + (v ? ":yes" : ":no")); };
     };
 
-    run.Then("ads ready", [] { return TovikKestrunSDK::instance() && TovikKestrunSDK::instance()->AdsReady(); });
-    run.Do("revive ad", [&] { TovikKestrunSDK::instance()->ShowVideoAd(record("revive"), "ReviveAd", "", ""); });
+    run.Then("ads ready",
+             [] { return TovikKestrunSDK::instance() && TovikKestrunSDK::instance()->AdsReady(); });
+    run.Do("revive ad",
+           [&] { TovikKestrunSDK::instance()->ShowVideoAd(record("revive"), "ReviveAd", "", ""); });
     run.Then("overlay", [] { return Overlay() != nullptr; });
     run.Frames(90);
     run.Screenshot("reward-playing");
@@ -58,12 +60,14 @@ TEST(AdScreens, RewardedVideosInterstitialAndTheNotice) {
     run.Then("closed", [] { return Overlay() == nullptr; });
     run.Frames(20);
 
-    run.Do("second revive", [&] { TovikKestrunSDK::instance()->ShowVideoAd(record("revive2"), "ReviveAd", "", ""); });
+    run.Do("second revive",
+           [&] { TovikKestrunSDK::instance()->ShowVideoAd(record("revive2"), "ReviveAd", "", ""); });
     run.Then("overlay 2", [] { return Overlay() != nullptr; });
     run.Frames(30);
     run.Do("close early", [] { ScreenRun::Tap(Overlay()->closeButton()->gameObject()); });
     run.Then("answered no", [answers] { return answers->size() == 2; });
-    run.Do("caller shows the notice", [] { UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIAdNotReadyForm); });
+    run.Do("caller shows the notice",
+           [] { UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIAdNotReadyForm); });
     run.Then("notice open", [] { return NoticeShown(); });
     run.Do("a second notice is refused", [] {
         EXPECT_FALSE(UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIAdNotReadyForm).has_value());
@@ -98,8 +102,10 @@ TEST(AdScreens, RewardedVideosInterstitialAndTheNotice) {
 
     // A paused game still closes the notice (real time), and the next one opens.
     run.Do("pause", [] { plat::MainLoop::Current()->SetTimeScale(0.0f); });
-    run.Do("notice on a paused game",
-           [] { UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIAdNotReadyForm, UIAdNotReadyParam::Create(true, 25)); });
+    run.Do("notice on a paused game", [] {
+        UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIAdNotReadyForm,
+                                UIAdNotReadyParam::Create(true, 25));
+    });
     run.Then("lock notice open", [] { return NoticeShown(); });
     run.Frames(70);
     run.Screenshot("lock-notice");
@@ -111,21 +117,31 @@ TEST(AdScreens, RewardedVideosInterstitialAndTheNotice) {
     run.Do("resume", [] { plat::MainLoop::Current()->SetTimeScale(1.0f); });
     run.Play();
 
-    EXPECT_EQ(*answers, (std::vector<std::string>{"revive:yes", "revive2:no", "shop:yes", "interstitial:yes"}));
+    EXPECT_EQ(*answers,
+              (std::vector<std::string>{"revive:yes", "revive2:no", "shop:yes", "interstitial:yes"}));
     std::vector<std::string> ads;
-    for (auto& line : sdktest::ReadJsonLines(std::filesystem::path(run.Options().userDir) / "analytics.jsonl"))
+    for (auto& line :
+         sdktest::ReadJsonLines(std::filesystem::path(run.Options().userDir) / "analytics.jsonl"))
         if (line["event"] == "ad")
             ads.push_back(line["action"].get<std::string>() + ":" + line["adType"].get<std::string>() + ":" +
                           line["placement"].get<std::string>());
     const std::vector<std::string> expected = {
-        "Request:RewardedVideo:ReviveAd",           "Show:RewardedVideo:ReviveAd",
-        "RewardReceived:RewardedVideo:ReviveAd",    "Undefined:RewardedVideo:ReviveAd",
-        "Loaded:RewardedVideo:ReviveAd",            "Request:RewardedVideo:ReviveAd",
-        "Show:RewardedVideo:ReviveAd",              "Undefined:RewardedVideo:ReviveAd",
-        "Loaded:RewardedVideo:ReviveAd",            "Request:RewardedVideo:TapOn_Shop_Daily",
-        "Show:RewardedVideo:TapOn_Shop_Daily",      "RewardReceived:RewardedVideo:TapOn_Shop_Daily",
-        "RewardReceived:RewardedVideo:TapOn_Shop_Daily", "Undefined:RewardedVideo:TapOn_Shop_Daily",
-        "Loaded:RewardedVideo:TapOn_Shop_Daily",    "Request:Interstitial:CardInterstitialAutoAd",
+        "Request:RewardedVideo:ReviveAd",
+        "Show:RewardedVideo:ReviveAd",
+        "RewardReceived:RewardedVideo:ReviveAd",
+        "Undefined:RewardedVideo:ReviveAd",
+        "Loaded:RewardedVideo:ReviveAd",
+        "Request:RewardedVideo:ReviveAd",
+        "Show:RewardedVideo:ReviveAd",
+        "Undefined:RewardedVideo:ReviveAd",
+        "Loaded:RewardedVideo:ReviveAd",
+        "Request:RewardedVideo:TapOn_Shop_Daily",
+        "Show:RewardedVideo:TapOn_Shop_Daily",
+        "RewardReceived:RewardedVideo:TapOn_Shop_Daily",
+        "RewardReceived:RewardedVideo:TapOn_Shop_Daily",
+        "Undefined:RewardedVideo:TapOn_Shop_Daily",
+        "Loaded:RewardedVideo:TapOn_Shop_Daily",
+        "Request:Interstitial:CardInterstitialAutoAd",
         "Show:Interstitial:CardInterstitialAutoAd",
     };
     EXPECT_EQ(ads, expected);

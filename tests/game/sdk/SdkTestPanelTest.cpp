@@ -17,7 +17,8 @@ TEST(SdkTestPanel, ButtonsCallTheSdkAndLogTheAnswers) {
     plat::World::Instance().SetRenderBackend(&backend);
     chain.AddFacade(chain.Config());
     KestrunSDKNS::KestrunSDKDemo* panel = KestrunSDKNS::KestrunSDKDemo::Open();
-    ASSERT_TRUE(chain.RunUntil([&] { return Logged(*panel, "autologin success (account details withheld)"); }));
+    ASSERT_TRUE(
+        chain.RunUntil([&] { return Logged(*panel, "autologin success (account details withheld)"); }));
     EXPECT_GE(panel->Buttons().size(), 45u);
     EXPECT_TRUE(panel->Press("showRewardVideoAd"));
     EXPECT_TRUE(Logged(*panel, "call showRewardVideoAd"));

@@ -27,7 +27,9 @@ TEST(StoreReview, WithoutAStoreEachRequestLogsOneErrorAndLaunchesNothing) {
     review->RequireRate();
     chain.Frames(5);
     EXPECT_EQ(review->launches(), 0);
-    auto count = [&](const std::string& line) { return std::count(errors.lines.begin(), errors.lines.end(), line); };
+    auto count = [&](const std::string& line) {
+        return std::count(errors.lines.begin(), errors.lines.end(), line);
+    };
     EXPECT_EQ(errors.lines.size(), 3u);
     EXPECT_EQ(count("requestFlowOperation Error:PlayStoreNotFound"), 2);
     EXPECT_EQ(count("playReviewInfoAsyncOperation Error:PlayStoreNotFound"), 1);

@@ -111,14 +111,14 @@ UIMainForm::LevelProgress UIMainForm::ComputeLevel(int level, float exp,
 
 void UIMainForm::OnInit(void* userData) {
     UGuiFormEx::OnInit(userData);
-    for (int i = 0; i < TabCount; ++i) m_tabs[i].spec = TabSpecs[i];
+    for (int i = 0; i < TabCount; ++i) m_tabs[i].look = TabSpecs[i];
     UIBehavior* behavior = FormLookup::Behavior(gameObject());
     m_behavior = behavior;
     for (Tab& tab : m_tabs) {
-        plat::Toggle* toggle = behavior->FindToggle(tab.spec.objectName);
+        plat::Toggle* toggle = behavior->FindToggle(tab.look.objectName);
         tab.toggle = toggle;
         if (!toggle) {
-            plat::Log::Error("UIMainForm: the tab '{}' is missing.", tab.spec.objectName);
+            plat::Log::Error("UIMainForm: the tab '{}' is missing.", tab.look.objectName);
             continue;
         }
         plat::Transform* t = toggle->transform();
@@ -173,8 +173,8 @@ void UIMainForm::OnOpen(void* userData) {
     // listeners already exist.
     for (Tab& tab : m_tabs) {
         if (plat::Toggle* toggle = tab.toggle.get())
-            toggle->SetIsOnWithoutNotify(tab.spec.type == MainFormToggleType::Battle);
-        ApplyToggleLook(tab, tab.spec.type == MainFormToggleType::Battle);
+            toggle->SetIsOnWithoutNotify(tab.look.type == MainFormToggleType::Battle);
+        ApplyToggleLook(tab, tab.look.type == MainFormToggleType::Battle);
     }
     AddTabListeners();
     if (plat::Button* b = setting_btn.get()) b->onClick.AddListener(this, &UIMainForm::OnSettingBtnClick);
@@ -241,16 +241,16 @@ void UIMainForm::OnToggle(int index, bool isOn) {
     Tab& tab = m_tabs[index];
     ApplyToggleLook(tab, isOn);
     if (isOn) {
-        FormLookup::SetActive(heroInfo, tab.spec.heroInfo);
-        if (plat::Button* b = setting_btn.get()) b->gameObject()->SetActive(tab.spec.settingBtn);
-        FormLookup::SetActive(rightTopInfo, tab.spec.rightTopInfo);
+        FormLookup::SetActive(heroInfo, tab.look.heroInfo);
+        if (plat::Button* b = setting_btn.get()) b->gameObject()->SetActive(tab.look.settingBtn);
+        FormLookup::SetActive(rightTopInfo, tab.look.rightTopInfo);
         PlayTap();
-        Fire(MainFormTogglesEventArgs::Create(tab.spec.type));
-        OpenScreen(tab.spec.screen);
-        if (tab.spec.type == MainFormToggleType::Shop) FormLookup::SetActive(tab.redPointObject, false);
+        Fire(MainFormTogglesEventArgs::Create(tab.look.type));
+        OpenScreen(tab.look.screen);
+        if (tab.look.type == MainFormToggleType::Shop) FormLookup::SetActive(tab.redPointObject, false);
         return;
     }
-    if (tab.spec.redPoint != 0) RefreshRedPoint(tab);
+    if (tab.look.redPoint != 0) RefreshRedPoint(tab);
 }
 
 void UIMainForm::SwitchTabOn(MainFormToggleType type) {
@@ -294,9 +294,9 @@ void UIMainForm::OnAddDungeonKeyClick() {
 // --- Red points, counters, hero info ---
 
 void UIMainForm::RefreshRedPoint(Tab& tab) {
-    if (tab.spec.redPoint == 0 || !m_dataPlayer) return;
+    if (tab.look.redPoint == 0 || !m_dataPlayer) return;
     FormLookup::SetActive(tab.redPointObject,
-                          m_dataPlayer->CheckRedPoint(static_cast<RedPointTypeEnum>(tab.spec.redPoint)));
+                          m_dataPlayer->CheckRedPoint(static_cast<RedPointTypeEnum>(tab.look.redPoint)));
 }
 
 void UIMainForm::RefreshRedPoints() {

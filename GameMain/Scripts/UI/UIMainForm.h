@@ -51,7 +51,7 @@ public:
     };
     static const std::array<TabSpec, 5> TabSpecs;
     struct Tab {
-        TabSpec spec{};
+        TabSpec look{};
         plat::Handle<plat::Toggle> toggle;
         plat::Handle<plat::Canvas> canvas;
         plat::Handle<plat::Transform> toggleInfo;

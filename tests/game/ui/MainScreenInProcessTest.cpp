@@ -57,8 +57,8 @@ TEST(MainScreenInProcess, FreshProfileLockedTabsAndTheLevelBar) {
         for (auto type : {MainFormToggleType::Shop, MainFormToggleType::Gear, MainFormToggleType::Heroes,
                           MainFormToggleType::Upgrade}) {
             const auto& tab = main->GetTab(type);
-            EXPECT_FALSE(tab.toggle->interactable()) << tab.spec.objectName;
-            EXPECT_TRUE(Active(tab.unlockMask)) << tab.spec.objectName;
+            EXPECT_FALSE(tab.toggle->interactable()) << tab.look.objectName;
+            EXPECT_TRUE(Active(tab.unlockMask)) << tab.look.objectName;
             EXPECT_FALSE(tab.toggle->isOn());
         }
         EXPECT_TRUE(main->GetTab(MainFormToggleType::Battle).toggle->isOn());

@@ -48,19 +48,19 @@ TEST(MainScreenCounters, CompactTextAndCountsBeyondSixtyFourBits) {
 }
 
 TEST(MainScreenTabs, EachTabOpensItsScreenAndShowsItsBlocks) {
-    const auto& specs = UIMainForm::TabSpecs;
-    ASSERT_EQ(specs.size(), 5u);
-    EXPECT_STREQ(specs[0].objectName, "shop_toggle");
-    EXPECT_EQ(specs[0].screen, EnumUIForm::UIShopForm);
-    EXPECT_FALSE(specs[0].heroInfo);
-    EXPECT_TRUE(specs[0].rightTopInfo);
-    EXPECT_EQ(specs[2].screen, EnumUIForm::UIBattlePrepareForm);
-    EXPECT_EQ(specs[2].redPoint, 0) << "the battle tab has no red point";
-    EXPECT_FALSE(specs[3].heroInfo || specs[3].settingBtn || specs[3].rightTopInfo)
+    const auto& looks = UIMainForm::TabSpecs;
+    ASSERT_EQ(looks.size(), 5u);
+    EXPECT_STREQ(looks[0].objectName, "shop_toggle");
+    EXPECT_EQ(looks[0].screen, EnumUIForm::UIShopForm);
+    EXPECT_FALSE(looks[0].heroInfo);
+    EXPECT_TRUE(looks[0].rightTopInfo);
+    EXPECT_EQ(looks[2].screen, EnumUIForm::UIBattlePrepareForm);
+    EXPECT_EQ(looks[2].redPoint, 0) << "the battle tab has no red point";
+    EXPECT_FALSE(looks[3].heroInfo || looks[3].settingBtn || looks[3].rightTopInfo)
         << "heroes hides the top bar";
-    EXPECT_TRUE(specs[4].heroInfo && !specs[4].settingBtn && specs[4].rightTopInfo);
-    for (std::size_t i = 0; i < specs.size(); ++i)
-        EXPECT_EQ(static_cast<int>(specs[i].type), static_cast<int>(i) + 1);
+    EXPECT_TRUE(looks[4].heroInfo && !looks[4].settingBtn && looks[4].rightTopInfo);
+    for (std::size_t i = 0; i < looks.size(); ++i)
+        EXPECT_EQ(static_cast<int>(looks[i].type), static_cast<int>(i) + 1);
 }
 
 TEST(CounterFlyAnimation, StepsByTheAmountOverTheIconsRoundedUpAndEndsAtTheTarget) {

@@ -45,6 +45,7 @@
 #include "GameMain/Scripts/Event/BattleUnitMoveEventArgs.h"
 #include "GameMain/Scripts/Event/BeginBattleTurnEventArgs.h"
 #include "GameMain/Scripts/Event/ClearBattleResourcesEventArgs.h"
+#include "GameMain/Scripts/Event/DateChangedEventArgs.h"
 #include "GameMain/Scripts/Event/EnemyHealthChangeEventArgs.h"
 #include "GameMain/Scripts/Event/GameEventFire.h"
 #include "GameMain/Scripts/Event/HeroMoveEventArgs.h"
@@ -65,6 +66,7 @@
 #include "GameMain/Scripts/UI/UIOpenParam/UIMainParam.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UISelectSkillParam.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UISettlementParam.h"
+#include "GameMain/Scripts/Utility/TimeUtility.h"
 #include "platform/core/DotNetFormat.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Camera.h"
@@ -74,6 +76,7 @@
 #include "platform/framework/config/ConfigManager.h"
 #include "platform/framework/entity/Entity.h"
 #include "platform/framework/event/EventPool.h"
+#include "platform/framework/setting/PlayerPrefs.h"
 #include "platform/framework/sound/SoundModule.h"
 #include "platform/framework/ui/UIModule.h"
 #include "platform/tween/Tween.h"
@@ -1722,6 +1725,42 @@ void LevelControl::RevivePlayerEntitySuccessCallBack(EntityUnitLogicBase* unit) 
                                 }));
           }),
           true);
+}
+
+void LevelControl::UpdateSecond(float, float realElapseSeconds) {
+    m_secondLock += realElapseSeconds;
+    if (m_secondLock < 1) return;
+    m_secondLock -= 1;
+    CheckAndFireDayChangeEvent();
+}
+
+void LevelControl::CheckAndFireDayChangeEvent() {
+    if (m_currentDay == plat::DateTime::MinValue()) {
+        const std::string stored =
+            plat::PlayerPrefs::GetString(CurrentDayKey, plat::DateTime::MinValue().ToString());
+        plat::DateTime parsed;
+        if (!plat::DateTime::TryParse(stored, parsed)) {
+            plat::Log::Error("The stored day '{}' is not a date.", stored);
+            parsed = plat::DateTime::MinValue();
+        }
+        m_currentDay = parsed;
+    }
+    const plat::DateTime now = TimeUtility::GetNetNow();
+    if (now.Day() == m_currentDay.Day()) return;
+    m_currentDay = now;
+    plat::PlayerPrefs::SetString(CurrentDayKey, now.ToString());
+    FireGameEvent(this, DateChangedEventArgs::Create());
+    if (Data::DataPlayer* player = Player()) player->SaveData();
+}
+
+void LevelControl::InitData() {
+    if (Data::DataPlayer* player = Player()) player->InitPlayerData();
+}
+
+void LevelControl::SetCurrentChapterInfo(int chapter, int wave, int level) {
+    m_levelInitData.currentChapter = chapter;
+    m_levelInitData.currentWave = wave;
+    m_levelInitData.currentLevelId = level;
 }
 
 }  // namespace Varnel

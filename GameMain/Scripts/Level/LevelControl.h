@@ -11,6 +11,7 @@
 #include "GameMain/Scripts/Level/BattleState.h"
 #include "GameMain/Scripts/Level/LevelBattlingData.h"
 #include "GameMain/Scripts/Level/LevelInitData.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/ReferencePool.h"
 #include "platform/engine/Vector2.h"
 
@@ -149,6 +150,15 @@ public:
                        std::function<void(EntityUnitLogicBase*)> onShown);
     void RemoveUnit(int entityGId, bool isEnemy);
 
+    // The day-change check (once a second of real time) and two set-up helpers; the battle calls none of
+    // them.
+    static constexpr const char* CurrentDayKey = "currentDayKey";
+    void UpdateSecond(float elapseSeconds, float realElapseSeconds);
+    void CheckAndFireDayChangeEvent();
+    void InitData();
+    void SetCurrentChapterInfo(int chapter, int wave, int level);
+    const plat::DateTime& currentDay() const { return m_currentDay; }
+
     // Runs `fn` later, owned by this controller (a unit's hide does not cancel it).
     void Defer(float seconds, std::function<void()> fn, bool realTime = false);
 
@@ -239,6 +249,8 @@ private:
     int m_openedFormCount = 0;
     plat::Vector3 m_playerStartPos;
     std::map<int, EntityBall*> m_guideDropBalls;  // the collect-ball tutorial's copy
+    plat::DateTime m_currentDay = plat::DateTime::MinValue();
+    float m_secondLock = 0;
 };
 
 }  // namespace Varnel

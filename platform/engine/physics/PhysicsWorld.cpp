@@ -166,6 +166,7 @@ PhysicsBodyId PhysicsWorld::CreateBody(BodyType type, Vector2 position, float an
     rec.linearDamping = 0.0f;
     rec.angularDamping = 0.0f;
     rec.mass = 1.0f;
+    rec.fixedRotation = false;
     rec.shapes.clear();
     ++m_liveBodies;
     return PhysicsBodyId{index, rec.generation};
@@ -305,13 +306,9 @@ void PhysicsWorld::SetDamping(PhysicsBodyId id, float linear, float angular) {
 
 void PhysicsWorld::SetFixedRotation(PhysicsBodyId id, bool fixed) {
     cpBody* body = Body(id);
-    if (!body || cpBodyGetType(body) != CP_BODY_TYPE_DYNAMIC) return;
-    if (fixed) {
-        cpBodySetMoment(body, INFINITY);
-        cpBodySetAngularVelocity(body, 0.0);
-    } else {
-        RedistributeMass(m_bodies[id.index]);
-    }
+    if (!body) return;
+    m_bodies[id.index].fixedRotation = fixed;
+    if (cpBodyGetType(body) == CP_BODY_TYPE_DYNAMIC) RedistributeMass(m_bodies[id.index]);
 }
 
 void PhysicsWorld::AddImpulse(PhysicsBodyId id, Vector2 impulse) {
@@ -379,9 +376,14 @@ void PhysicsWorld::RedistributeMass(BodyRec& rec) {
     if (parts.empty()) {
         cpBodySetMass(rec.body, rec.mass);
         cpBodySetMoment(rec.body, rec.mass * 0.5);
-        return;
+    } else {
+        for (cpShape* p : parts) cpShapeSetMass(p, rec.mass / static_cast<double>(parts.size()));
     }
-    for (cpShape* p : parts) cpShapeSetMass(p, rec.mass / static_cast<double>(parts.size()));
+    // Every shape mass change makes the library derive the moment again: a frozen rotation is set last.
+    if (rec.fixedRotation) {
+        cpBodySetMoment(rec.body, INFINITY);
+        cpBodySetAngularVelocity(rec.body, 0.0);
+    }
 }
 
 PhysicsShapeId PhysicsWorld::AddParts(PhysicsBodyId bodyId, std::vector<cpShape*> parts, void* user) {

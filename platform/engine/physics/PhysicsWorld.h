@@ -165,6 +165,7 @@ private:
         float linearDamping = 0.0f;
         float angularDamping = 0.0f;
         float mass = 1.0f;
+        bool fixedRotation = false;
         std::vector<std::uint32_t> shapes;
     };
     struct ShapeRec {

@@ -286,6 +286,48 @@ TEST_F(PhysicsScene, BodySettings) {
     EXPECT_NEAR(rb->velocity().x, 2.0f, 1e-5f);
 }
 
+// A ball on a slope rolls down it; with its rotation frozen it slides without turning, whenever the freeze
+// was set: before its collider attached (as a template sets it), after, or before a mass change and a
+// collider switched off and on (each makes the library derive the moment from the shapes again).
+TEST_F(PhysicsScene, AFrozenRotationStaysFrozenWhateverChangesTheMassAfterwards) {
+    enum When { Unfrozen, BeforeCollider, AfterCollider, BeforeMassAndToggle };
+    const std::pair<const char*, When> cases[] = {
+        {"not frozen", Unfrozen},
+        {"frozen before the collider", BeforeCollider},
+        {"frozen after the collider", AfterCollider},
+        {"frozen, then mass and collider toggled", BeforeMassAndToggle}};
+    for (const auto& [name, when] : cases) {
+        SCOPED_TRACE(name);
+        World::Instance().Reset();
+        Physics2D::Reset();
+        GameObject* slope = GameObject::Create("Slope");
+        slope->transform()->SetLocalEulerAngles({0, 0, -30});
+        slope->AddComponent<BoxCollider2D>()->SetSize({20.0f, 0.5f});
+        GameObject* ball = GameObject::Create("Ball");
+        ball->transform()->SetPosition({0.0f, 1.0f, 0.0f});
+        auto* rb = ball->AddComponent<Rigidbody2D>();
+        if (when == BeforeCollider || when == BeforeMassAndToggle) rb->SetFreezeRotation(true);
+        auto* circle = ball->AddComponent<CircleCollider2D>();
+        circle->SetRadius(0.2f);
+        if (when == AfterCollider) rb->SetFreezeRotation(true);
+        if (when == BeforeMassAndToggle) {
+            rb->SetMass(3.0f);
+            circle->SetEnabled(false);
+            Steps(1);
+            circle->SetEnabled(true);
+        }
+        Steps(100);
+        EXPECT_GT(std::fabs(ball->transform()->position().x), 0.5f) << "it went down the slope";
+        if (when == Unfrozen) {
+            EXPECT_GT(std::fabs(rb->rotation()), 30.0f) << "a free ball rolls";
+        } else {
+            EXPECT_NEAR(rb->rotation(), 0.0f, 1e-3f);
+            EXPECT_NEAR(rb->angularVelocity(), 0.0f, 1e-3f);
+            EXPECT_NEAR(ball->transform()->localEulerAngles().z, 0.0f, 1e-3f);
+        }
+    }
+}
+
 TEST_F(PhysicsScene, OverlapCircleFillsTheBuffer) {
     for (int i = 0; i < 5; ++i) {
         GameObject* b = Ball({static_cast<float>(i) * 0.5f, 0.0f});

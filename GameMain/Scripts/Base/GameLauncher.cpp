@@ -20,6 +20,7 @@
 #include "platform/core/MainLoop.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
+#include "platform/core/TerminationRequest.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/engine/AssetSource.h"
 #include "platform/engine/GameObject.h"
@@ -172,6 +173,14 @@ void GameLauncher::StartProcedures() {
         else
             plat::Log::Warning("Procedure '{}' of the launcher scene is not built yet; left out.", name);
     }
+    // A termination signal stops the game as a quit does: the battle left is stored, the profile saved.
+    plat::TerminationRequest::Clear();
+    plat::TerminationRequest::Install();
+    m_loop->AddPhaseHandler(plat::FramePhase::MainThreadQueue, "termination", [this](const plat::FrameTime&) {
+        if (!plat::TerminationRequest::Requested() || m_loop->QuitRequested()) return;
+        plat::Log::Info("Termination signal: stopping.");
+        m_loop->RequestQuit(0);
+    });
     auto& procedures = m_modules->Get<plat::ProcedureManager>();
     procedures.Initialize(m_modules->Get<plat::FsmManager>(), names);
     procedures.StartProcedureAtEndOfFrame(*m_loop, EntranceProcedure);

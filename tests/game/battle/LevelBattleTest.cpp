@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -254,6 +255,38 @@ TEST_F(LevelBattleTest, AnInterruptedBattleResumesAtItsWaveWithTheHerosHealthAnd
     EXPECT_EQ(control->levelInitData().currentWave, 3);
     EXPECT_EQ(control->levelInitData().currentLevelId, 1);
     ASSERT_TRUE(Play([&] { return !control->battlingData().enemyUnitsDic.Empty(); }, 30)) << Describe();
+}
+
+}  // namespace
+
+namespace {
+
+// The profile's countdown runs on real time: with the game's clock standing (paused screens, slow motion)
+// the profile is still written every 10 s, and the controller's leave writes it with the battle to resume.
+TEST_F(LevelBattleTest, TheProfileIsSavedEveryTenSecondsOfRealTimeAndAtLeave) {
+    LoadLevel(1, 1, 1);
+    ASSERT_TRUE(Play([&] { return PlayerUnits() == 1; }, 10));
+    const std::filesystem::path save = player->SavePath();
+    player->SaveData();  // the countdown starts again at 10 s
+    auto realSeconds = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) control->Update(0, 1.0f / 60);
+    };
+    for (int round = 0; round < 2; ++round) {
+        std::filesystem::remove(save);
+        realSeconds(9.8f);
+        EXPECT_FALSE(std::filesystem::exists(save)) << "saved before 10 s, round " << round;
+        realSeconds(0.3f);
+        EXPECT_TRUE(std::filesystem::exists(save)) << "not saved at 10 s, round " << round;
+    }
+    std::filesystem::remove(save);
+    player->userData->isInBattle = false;
+    control->OnLeave();
+    ASSERT_TRUE(std::filesystem::exists(save)) << "the leave saves";
+    std::ifstream in(save, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_TRUE(player->userData->isInBattle);
+    EXPECT_FALSE(bytes.str().empty());
 }
 
 }  // namespace

@@ -38,3 +38,16 @@ add_custom_command(OUTPUT ${TONES_STAMP}
     VERBATIM)
 add_custom_target(tones DEPENDS ${TONES_STAMP})
 add_dependencies(content tones)
+
+# battle-sim: battles played headless on the staged content with fixed choices (a test tool).
+add_executable(battle-sim ${CMAKE_SOURCE_DIR}/tools/battle-sim/BattleSimulator.cpp
+    ${CMAKE_SOURCE_DIR}/tools/battle-sim/main.cpp)
+target_link_libraries(battle-sim PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,game>" CLI11::CLI11)
+target_compile_definitions(battle-sim PRIVATE VARNEL_CONTENT_DIR="${VARNEL_CONTENT_DIR}")
+add_dependencies(battle-sim content)
+if(VARNEL_TESTS)
+    # The same seed prints the same figures.
+    add_test(NAME battle_sim_same_seed_same_figures
+        COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:battle-sim>
+            -P ${CMAKE_SOURCE_DIR}/cmake/checks/CheckBattleSimRepeats.cmake)
+endif()

@@ -1,0 +1,236 @@
+#include "tools/battle-sim/BattleSimulator.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <string>
+
+#include "GameMain/Scripts/Base/GameEntry.h"
+#include "GameMain/Scripts/Data/Card/DataCard.h"
+#include "GameMain/Scripts/Data/Character/DataCharacter.h"
+#include "GameMain/Scripts/Data/DataBase.h"
+#include "GameMain/Scripts/Data/DataModuleOrder.h"
+#include "GameMain/Scripts/Data/Player/DataPlayer.h"
+#include "GameMain/Scripts/Definition/EnumUIForm.h"
+#include "GameMain/Scripts/Definition/GameLayers.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitLogicBase.h"
+#include "GameMain/Scripts/Event/BattleSkillEffectEventArgs.h"
+#include "GameMain/Scripts/Event/BeginBattleTurnEventArgs.h"
+#include "GameMain/Scripts/Event/CollectedBallEventArgs.h"
+#include "GameMain/Scripts/Event/LoadLevelEventArgs.h"
+#include "GameMain/Scripts/Level/BallLevelPhase.h"
+#include "GameMain/Scripts/Level/BattlingUnit.h"
+#include "GameMain/Scripts/Level/LevelControl.h"
+#include "framework-additions/data/DataComponent.h"
+#include "framework-additions/data/IDataManager.h"
+#include "platform/core/CoroutineRunner.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Random.h"
+#include "platform/engine/AssetSource.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/TemplateReader.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/engine/physics/Physics2D.h"
+#include "platform/framework/ModuleRegistry.h"
+#include "platform/framework/datatable/DataTableManager.h"
+#include "platform/framework/event/EventPool.h"
+#include "platform/framework/resource/ResourceModule.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenManager.h"
+
+namespace Varnel {
+
+namespace {
+constexpr float FrameSeconds = 1.0f / 60;
+}
+
+BattleSimulator::BattleSimulator(std::filesystem::path contentDir, int heroId)
+    : m_contentDir(std::move(contentDir)),
+      m_userDir(std::filesystem::temp_directory_path() / ("varnel-battle-sim-" + std::to_string(::getpid()))),
+      m_heroId(heroId) {}
+
+BattleSimulator::~BattleSimulator() {
+    std::filesystem::remove_all(m_userDir);
+}
+
+void BattleSimulator::SetUpWorld(std::uint64_t seed) {
+    std::filesystem::remove_all(m_userDir);
+    plat::Paths::SetUserDataDir(m_userDir);
+    plat::Random::SeedGlobal(seed);
+    const std::string content = m_contentDir.string();
+    plat::AssetSource::SetContentRoot(content);
+    plat::World::Instance().Reset();
+    plat::Screen::SetSize(750, 1560);
+    m_loop = std::make_unique<plat::MainLoop>();
+    m_registry = std::make_unique<plat::ModuleRegistry>();
+    m_registry->Attach(*m_loop);
+    m_runner = std::make_unique<plat::CoroutineRunner>(*m_loop);
+    m_registry->Get<plat::ResourceModule>().SetReadOnlyPath(content);
+    m_events = &m_registry->Get<plat::EventPool>();
+    m_registry->Get<plat::DataTableManager>().SetContentRoot(content);
+    plat::World::Instance().Attach(*m_loop);
+    plat::TweenManager::Instance().AttachTo(*m_loop);
+    plat::Physics2D::Reset();
+    plat::Physics2D::Attach(*m_loop);
+    GameLayers::Register();
+    plat::World::Instance().SetActiveScene(plat::World::Instance().CreateScene("Battle"));
+    plat::GameObject* framework = plat::GameObject::Create("GameFramework");
+    framework->AddComponent<GameEntry>();
+    framework->AddComponent<DataComponent>();  // GameEntry::Data(): the modules added below
+    m_loop->Step();                            // the entry fills its accessors
+
+    auto& manager = m_registry->Get<IDataManager>();
+    for (const char* name : Data::kDataModuleOrder) manager.AddData(plat::TypeRegistry::Create<::Data>(name));
+    manager.GetData<Data::DataPlayer>()->SetSavePath(m_userDir / "userData.sav");
+    manager.InitAllData();
+    manager.PreLoadAllData();
+    auto ready = [&] {
+        for (::Data* m : manager.GetAllData())
+            if (!static_cast<Data::DataBase*>(m)->IsPreloadReady()) return false;
+        return true;
+    };
+    for (int i = 0; i < 300 && !ready(); ++i) m_loop->Step();
+    if (!ready()) plat::Log::Error("battle-sim: the data modules did not load the tables of {}", content);
+    manager.LoadAllData();
+
+    // The game scene: battlefield, camera, cup and analytics.
+    if (!plat::TemplateReader::LoadSceneObjects("Assets/GameMain/Scenes/Game/Game.scene",
+                                                plat::World::Instance().activeScene()))
+        plat::Log::Error("battle-sim: the game scene did not load");
+    m_loop->Step();
+    m_loop->Step();
+    m_control =
+        LevelControl::Create(plat::GameObject::Find("LevelManager"), plat::GameObject::Find("GameCamera"));
+    m_control->Subscribe();
+}
+
+void BattleSimulator::TearDownWorld() {
+    if (m_control) plat::ReferencePool::Release(m_control);
+    m_control = nullptr;
+    m_loop->Step();
+    m_loop->Step();
+    plat::Tween::KillAll();
+    m_registry->Shutdown();
+    plat::World::Instance().Reset();
+    plat::World::Instance().Detach();
+    plat::TweenManager::Instance().Detach();
+    plat::Physics2D::Detach();
+    m_runner.reset();
+    m_registry->Detach();
+    m_registry.reset();
+    m_loop.reset();
+    m_events = nullptr;
+}
+
+BattleOutcome BattleSimulator::Play(int chapter, std::uint64_t seed, float maxGameSeconds) {
+    SetUpWorld(seed);
+    BattleOutcome outcome;
+    auto* player = Data::DataBase::GetModule<Data::DataPlayer>();
+    Data::UserData* profile = player->userData.get();
+    profile->maxChapter = std::max(profile->maxChapter, chapter);
+    // A player past the battle's tutorials: their overlays would wait for taps.
+    profile->userGuideDic.Set(Data::UserGuideType::CollectBall, true);
+    profile->userGuideDic.Set(Data::UserGuideType::DropBall, true);
+    const float startBalls = profile->ballNum.f;
+    m_spent = 0;
+    m_boardSeconds = 0;
+
+    // What the level procedure does on a level load and the battle tab's troop.
+    m_events->Fire(nullptr, LoadLevelEventArgs::Create(chapter, 1, 1, true));
+    m_control->SetLevelInfo(chapter, 1, 1);
+    m_control->ChangeBattleState(BattleState::Battling);
+    m_control->CreatePlayerUnit(m_heroId);
+
+    int seen = m_control->openedFormCount();
+    int lastSides = 0;
+    bool decided = false;
+    const int frames = static_cast<int>(maxGameSeconds / FrameSeconds);
+    int frame = 0;
+    for (; frame < frames && !decided; ++frame) {
+        m_loop->Step();
+        m_control->Update(FrameSeconds, FrameSeconds);
+        HoldDropper();
+        const int sides = m_control->sidesThisLevel();
+        outcome.turns += sides >= lastSides ? sides - lastSides : sides;
+        lastSides = sides;
+        if (m_control->openedFormCount() == seen) continue;
+        seen = m_control->openedFormCount();
+        switch (static_cast<EnumUIForm>(m_control->lastOpenedForm())) {
+            case EnumUIForm::UISelectSkillForm:
+                AnswerCardPick(outcome);
+                break;
+            case EnumUIForm::UIReviveForm:  // no revive: the battle is lost
+                decided = true;
+                break;
+            case EnumUIForm::UISettlementForm:
+                decided = true;
+                outcome.won = m_control->battlingData().isWin;
+                break;
+            default:
+                break;
+        }
+    }
+    outcome.stalled = !decided;
+    outcome.gameSeconds = static_cast<float>(frame) * FrameSeconds;
+    const int wave = m_control->levelInitData().currentWave;
+    outcome.wavesWon = outcome.won ? wave : wave - 1;
+    outcome.balls = static_cast<int>(std::lround(profile->ballNum.f - startBalls + m_spent));
+    TearDownWorld();
+    return outcome;
+}
+
+// The first card of the hero's own cards (card-table order) that is not at its top level and that the balls
+// held can pay; none affordable: the pick is closed without a card.
+void BattleSimulator::AnswerCardPick(BattleOutcome& outcome) {
+    EntityUnitLogicBase* hero = m_control->FirstPlayerUnit();
+    auto* player = Data::DataBase::GetModule<Data::DataPlayer>();
+    auto* cards = Data::DataBase::GetModule<Data::DataCard>();
+    auto* characters = Data::DataBase::GetModule<Data::DataCharacter>();
+    const bool canOpenAgain = hero && hero->startSelectCardCount > 0;
+    if (hero && player && cards && characters) {
+        std::vector<int> own = characters->GetCharacterCards(hero->unitId);
+        if (const int* ultimate = player->userData->ultimateCardUnlockDic.Find(hero->unitId))
+            own.push_back(*ultimate);
+        const float balls = player->userData->ballNum.f;
+        for (const auto& [id, card] : cards->GetAllCardData()) {
+            if (std::find(own.begin(), own.end(), id) == own.end()) continue;
+            const auto [level, maxLevel] = cards->GetCardLevel(id);
+            if (level >= maxLevel && !(level == 0 && maxLevel == 0)) continue;
+            const float cost = cards->GetCardUpgradeCost(id);
+            if (cost > balls) continue;
+            const float discount = hero->unitData() ? hero->unitData()->SkillsDiscount() : 0.0f;
+            const float price = discount > 0 ? cost * (1 - discount) : cost;
+            m_events->Fire(nullptr, CollectedBallEventArgs::Create(-price, false, false));
+            player->AddBall(BIorF(-price));
+            m_spent += price;
+            cards->UpgradeCardLevel(id);
+            m_events->Fire(nullptr, BattleSkillEffectEventArgs::Create(id));
+            ++outcome.cards;
+            break;
+        }
+    }
+    m_events->Fire(nullptr, BeginBattleTurnEventArgs::Create(canOpenAgain));
+}
+
+// The player's finger on a ball board: held and swept across for a few seconds, then lifted.
+void BattleSimulator::HoldDropper() {
+    if (!m_control->ballLevelPhase()->InBallLevel()) {
+        m_boardSeconds = 0;
+        return;
+    }
+    m_boardSeconds += FrameSeconds;
+    plat::Camera* cam = plat::Camera::main();
+    if (!cam) return;
+    const plat::Vector3 c = cam->transform()->position();
+    const float x = c.x + 2.6f * std::sin(m_boardSeconds * 2.1f);
+    const plat::Vector3 screen = cam->WorldToScreenPoint({x, c.y + 6.5f, 0.0f});
+    plat::Input::QueuePointer({screen.x, screen.y}, m_boardSeconds > 0.6f && m_boardSeconds < 6.0f);
+}
+
+}  // namespace Varnel

@@ -1,0 +1,93 @@
+// battle-sim: plays battles headless on the real content with fixed choices and prints, per chapter, how
+// they went. Standard output depends only on the options (the same seed prints the same lines); the speed
+// line goes to standard error.
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "platform/core/Log.h"
+#include "tools/battle-sim/BattleSimulator.h"
+
+namespace {
+
+struct ChapterFigures {
+    int battles = 0, wins = 0, losses = 0, stalled = 0;
+    long waves = 0, turns = 0, balls = 0, cards = 0;
+    double gameSeconds = 0;
+};
+
+void Print(int chapter, const ChapterFigures& f) {
+    const double n = f.battles > 0 ? f.battles : 1;
+    std::printf("%7d %7d %5d %6d %7d %5.0f%% %6.2f %7.1f %7.1f %6.2f %7.1f\n", chapter, f.battles, f.wins,
+                f.losses, f.stalled, 100.0 * f.wins / n, f.waves / n, f.turns / n, f.balls / n, f.cards / n,
+                f.gameSeconds / n);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string content = VARNEL_CONTENT_DIR;
+    int firstChapter = 1, lastChapter = 3, battles = 20, hero = 1;
+    std::uint64_t seed = 1;
+    float maxMinutes = 30;
+    std::string logLevel = "none";
+    bool each = false;
+    CLI::App app{"Plays battles headless with a seed and fixed choices (first affordable card, no revive).",
+                 "battle-sim"};
+    app.add_option("--content", content, "Staged content root");
+    app.add_option("--first-chapter", firstChapter, "First chapter played")->check(CLI::PositiveNumber);
+    app.add_option("--last-chapter", lastChapter, "Last chapter played")->check(CLI::PositiveNumber);
+    app.add_option("--battles", battles, "Battles per chapter (seeds seed .. seed+N-1)")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--seed", seed, "First seed");
+    app.add_option("--hero", hero, "Hero (character id)")->check(CLI::PositiveNumber);
+    app.add_option("--max-minutes", maxMinutes, "Game minutes after which a battle counts as stalled")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--log-level", logLevel, "debug, info, warning, error or none")
+        ->check(CLI::IsMember({"debug", "info", "warning", "error", "none"}));
+    app.add_flag("--each", each, "Also print one line per battle");
+    CLI11_PARSE(app, argc, argv);
+
+    plat::Log::SetLevel(plat::Log::ParseLevel(logLevel));
+    Varnel::BattleSimulator simulator(content, hero);
+    std::printf("hero %d, %d battles a chapter from seed %llu\n", hero, battles,
+                static_cast<unsigned long long>(seed));
+    std::vector<std::pair<int, ChapterFigures>> table;
+    const auto start = std::chrono::steady_clock::now();
+    int played = 0;
+    for (int chapter = firstChapter; chapter <= lastChapter; ++chapter) {
+        ChapterFigures f;
+        for (int i = 0; i < battles; ++i) {
+            const std::uint64_t battleSeed = seed + static_cast<std::uint64_t>(i);
+            const Varnel::BattleOutcome o = simulator.Play(chapter, battleSeed, maxMinutes * 60);
+            ++played;
+            ++f.battles;
+            f.wins += o.won;
+            f.stalled += o.stalled;
+            f.losses += !o.won && !o.stalled;
+            f.waves += o.wavesWon;
+            f.turns += o.turns;
+            f.balls += o.balls;
+            f.cards += o.cards;
+            f.gameSeconds += o.gameSeconds;
+            if (each)
+                std::printf("chapter %d seed %llu: %s, waves %d, turns %d, balls %d, cards %d, %.0f s\n",
+                            chapter, static_cast<unsigned long long>(battleSeed),
+                            o.won ? "won" : (o.stalled ? "stalled" : "lost"), o.wavesWon, o.turns, o.balls,
+                            o.cards, o.gameSeconds);
+        }
+        table.emplace_back(chapter, f);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("chapter battles  wins losses stalled  win%%  waves   turns   balls  cards  game-s\n");
+    for (const auto& [chapter, f] : table) Print(chapter, f);
+    std::fflush(stdout);
+    std::cerr << played << " battles in " << seconds << " s: " << (seconds > 0 ? played / seconds : 0)
+              << " battles/s\n";
+    return 0;
+}

@@ -759,6 +759,14 @@ void Checker::Run() {
                 {"close_btn", "list", "Level_Slider", "attr_tips_lock_text", "attr_tips_unlock_btn",
                  "attr_tips_unlock_cost", "attr_tips_des", "attr_tips_title", "attr_itps_node", "level_bg",
                  "level_text", "line", "level_line1", "attribute_icon", "attribute_btn", "UpPoint"});
+    // The tutorial overlays.
+    NeedObjects("UIGuideForm", {"mask", "finger_spine"});
+    NeedObjects("UIGuideDropBallForm", {"Adapt", "Adapt/TipText", "Adapt/Hand"});
+    NeedObjects("UIGuideCollectBallForm", {"Arrows", "TipText"});
+    NeedObjects("UIGuideUnlockForm", {"BottomArrow", "UpgradePos", "HeroesPos", "GearPos", "ShopPos"});
+    NeedObjects("UIGuideUnlockUpgradeForm", {"Arrow"});
+    NeedObjects("UIGuideDragForm", {"Mask", "finger", "Des", "desGg"});
+    NeedObjects("UIGuideHintForm", {"Mask", "Hint", "Des", "desGg"});
     ForEach("Guide", "Form", [&](const Cell& c) {
         if (c.AsString().empty()) Fail(c, "a step names its target");
     });

@@ -121,6 +121,7 @@ void BallLevelManager::Start() {
     // A board with nothing to drop would wait for ever for its first hold: it is dropped at once.
     if (m_remainBallsCount <= 0.0f) {
         plat::Log::Warning("Ball board loaded with {} balls: it ends at once.", ballsCount);
+        m_hasReleasedBalls = true;
         Fire(BallLevelBeginEventArgs::Create(true));
     }
 }
@@ -359,6 +360,7 @@ plat::Coroutine BallLevelManager::SpawnBalls(int count) {
         ShowRemainBalls();
         co_await plat::WaitForSeconds{0.15f};
     }
+    m_hasReleasedBalls = true;
     Fire(BallLevelBeginEventArgs::Create(true));
     m_isSpawning = false;
 }

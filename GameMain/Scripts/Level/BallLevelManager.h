@@ -66,6 +66,8 @@ public:
     const std::map<int, EntityFence*>& fenceDic() const { return m_fenceDic; }
     float remainBallsCount() const { return m_remainBallsCount; }
     bool isSpawning() const { return m_isSpawning; }
+    // Every ball of the board has been released (BallLevelBeginEventArgs was fired).
+    bool hasReleasedBalls() const { return m_hasReleasedBalls; }
     bool IsMirrored() const;
     float leftBoundsPosX() const { return m_leftBoundsPosX; }
     float rightBoundsPosX() const { return m_rightBoundsPosX; }
@@ -112,6 +114,7 @@ private:
     std::vector<plat::Handle<EntityBall>> m_balls;
     float m_remainBallsCount = 0.0f;
     bool m_isSpawning = false;
+    bool m_hasReleasedBalls = false;
     std::vector<EntityFence*> m_upgradeList;
     std::deque<std::vector<int>> m_reboundLists;
 };

@@ -487,8 +487,10 @@ void LevelControl::OnEnter() {
         sound->StopAllLoadedSounds();
         SoundExtension::PlaySound(*sound, EnumSound::BGM0);
     }
-    // The mask and finger overlays open around the main screen once they exist.
+    // The blank mask under the main screen, and the finger overlay above it, stay open for the run.
+    OpenForm(static_cast<int>(EnumUIForm::UIMaskForm), nullptr);
     OpenForm(static_cast<int>(EnumUIForm::UIMainForm), UIMainParam::Create(this));
+    OpenForm(static_cast<int>(EnumUIForm::UIGuideForm), nullptr);
     Subscribe();
     Data::DataPlayer* player = Player();
     // A hero trial never outlives the run it was started in.

@@ -40,6 +40,8 @@ std::string DataPlayer::UserGuideTypeName(UserGuideType type) {
 void DataPlayer::FinishGuideStep(UserGuideType guideStep) {
     userData->userGuideDic.Set(guideStep, true);
     if (Analytics()) Analytics()->LogGuideDesign(UserGuideTypeName(guideStep), static_cast<int>(guideStep));
+    // A finished tutorial is kept at once: a run that ends before the next save must not show it again.
+    SaveData();
 }
 
 void DataPlayer::AddGuideGroupFinish(int groupId) {

@@ -9,23 +9,67 @@
 
 namespace fs = std::filesystem;
 using Varnel::Data::FunctionUnlockType;
+using Varnel::Data::GuideStep;
 using Varnel::Data::UserGuideType;
+
+namespace {
+
+// A user folder with the terms already accepted, in English.
+fs::path FreshUser(const std::string& name) {
+    fs::path user = fs::path(VARNEL_BINARY_DIR) / "scenario" / name;
+    fs::remove_all(user);
+    fs::create_directories(user);
+    plat::SettingStore settings(user / "settings.json");
+    settings.SetBool("Agreement", true);
+    settings.SetInt("Setting.Language", 10);
+    settings.Save();
+    return user;
+}
+
+std::shared_ptr<Varnel::Data::UserData> Profile(const fs::path& user) {
+    return Varnel::Data::ProfileSaveFile(user / "userData.sav").Load();
+}
+
+}  // namespace
+
+// A fresh profile: the finger on the fight button with the rest dimmed; a tap on the dimmed part skips
+// the step for good (a restart does not bring it back); on another fresh profile a tap through the hole
+// starts the battle, whose first board shows the drop-ball tip until it has dropped.
+TEST(TutorialScript, FingerOnTheFightButtonSkipsForGoodOrStartsTheBattle) {
+    if (!fs::exists(fs::path(VARNEL_CONTENT_DIR) / "Assets/GameMain/UI/UIForms/UIBattlePrepareForm.prefab"))
+        GTEST_SKIP() << "the battle tab is not in the game yet";
+    fs::path shots = fs::path(VARNEL_BINARY_DIR) / "screenshots" / "tutorial";
+    fs::create_directories(shots);
+    fs::path user = FreshUser("tutorial-finger-user");
+    GameRun skip = GameRun::Run(user, "tutorial-first-fight-skip.txt", shots);
+    ASSERT_EQ(skip.exitCode, 0) << skip.Tail();
+    for (const char* shot : {"tutorial-finger-fight", "tutorial-finger-skipped"})
+        EXPECT_TRUE(fs::exists(shots / (std::string(shot) + ".png"))) << shot;
+    auto profile = Profile(user);
+    ASSERT_TRUE(profile);
+    EXPECT_TRUE(profile->GuideInfo[GuideStep::Battle]) << "the skip was saved at once";
+    GameRun again = GameRun::Run(user, "tutorial-first-fight-again.txt", shots);
+    ASSERT_EQ(again.exitCode, 0) << again.Tail();
+    EXPECT_FALSE(again.Has("The guide finger points at")) << again.Tail();
+
+    fs::path player = FreshUser("tutorial-fight-user");
+    GameRun fight = GameRun::Run(player, "tutorial-first-fight.txt", shots);
+    ASSERT_EQ(fight.exitCode, 0) << fight.Tail();
+    for (const char* shot : {"tutorial-fight-started", "tutorial-drop-ball-tip", "tutorial-board-dropped"})
+        EXPECT_TRUE(fs::exists(shots / (std::string(shot) + ".png"))) << shot;
+    profile = Profile(player);
+    ASSERT_TRUE(profile);
+    EXPECT_TRUE(profile->GuideInfo[GuideStep::Battle]);
+    EXPECT_TRUE(profile->userGuideDic[UserGuideType::DropBall]);
+}
 
 // A player whose Upgrade function has just unlocked: the notice, the arrow over the new tab, the arrow on
 // the upgrade chain's node and buy button, the purchase that ends the tutorial (saved at once), and a
 // restart that shows none of it again. Screenshots under screenshots/tutorial for review.
 TEST(TutorialScript, UnlockArrowLeadsFromTheNewTabToTheFirstPurchaseOnce) {
-    fs::path user = fs::path(VARNEL_BINARY_DIR) / "scenario" / "tutorial-arrow-user";
+    fs::path user = FreshUser("tutorial-arrow-user");
     fs::path shots = fs::path(VARNEL_BINARY_DIR) / "screenshots" / "tutorial";
-    fs::remove_all(user);
-    fs::create_directories(user);
     fs::create_directories(shots);
-    {
-        plat::SettingStore settings(user / "settings.json");
-        settings.SetBool("Agreement", true);
-        settings.SetInt("Setting.Language", 10);
-        ASSERT_TRUE(settings.Save());
-    }
     GameRun setup = GameRun::Run(user, "upgrade-chain-setup.txt", shots);
     ASSERT_EQ(setup.exitCode, 0) << setup.Tail();
     {
@@ -44,13 +88,10 @@ TEST(TutorialScript, UnlockArrowLeadsFromTheNewTabToTheFirstPurchaseOnce) {
          {"tutorial-unlock-notice", "tutorial-arrow-upgrade-tab", "tutorial-arrow-upgrade-node",
           "tutorial-arrow-buy-button", "tutorial-arrow-done"})
         EXPECT_TRUE(fs::exists(shots / (std::string(shot) + ".png"))) << shot;
-    {
-        Varnel::Data::ProfileSaveFile save(user / "userData.sav");
-        auto profile = save.Load();
-        ASSERT_TRUE(profile);
-        EXPECT_TRUE(profile->userGuideDic[UserGuideType::UpgradeUnlock]);
-        EXPECT_EQ(profile->maxUnlockUpgradeId, 1);
-    }
+    auto profile = Profile(user);
+    ASSERT_TRUE(profile);
+    EXPECT_TRUE(profile->userGuideDic[UserGuideType::UpgradeUnlock]) << "saved when the step finished";
+    EXPECT_EQ(profile->maxUnlockUpgradeId, 1);
     GameRun again = GameRun::Run(user, "tutorial-unlock-again.txt", shots);
     ASSERT_EQ(again.exitCode, 0) << again.Tail();
 }

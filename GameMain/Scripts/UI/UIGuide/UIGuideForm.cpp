@@ -85,6 +85,7 @@ void UIGuideForm::ShowGuide() {
     if (plat::Button* btn = maskBtn.get()) btn->gameObject()->SetActive(true);
     if (GuideHollowOut* mask = maskImage.get()) mask->inner_trans = target;
     m_pointing = true;
+    plat::Log::Info("The guide finger points at '{}'.", target->gameObject()->name());
 }
 
 void UIGuideForm::HideGuide() {

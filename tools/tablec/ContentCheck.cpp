@@ -15,6 +15,7 @@
 #include <set>
 #include <string_view>
 
+#include "GameMain/Scripts/Data/Player/HeroBonus.h"
 #include "GameMain/Scripts/DataTable/DataTableSchemas.h"
 #include "GameMain/Scripts/Definition/EnumEntity.h"
 #include "GameMain/Scripts/Definition/EnumItem.h"
@@ -294,6 +295,83 @@ public:
             if (!targets.count(id)) Fail(c, fmt::format("{} {} does not exist", what, id));
         });
     }
+    // The hero screens: the profile keys talents and skills by skill id alone, so each hero lists its own
+    // ids once; the all-hero bonus shows the value the profile grants; the sprites and objects they use.
+    void CheckHeroScreens() {
+        std::map<int, int> skillOwner;
+        for (auto* column : {"Talent", "Skill"})
+            ForEach("Charactor", column, [&](const Cell& c) {
+                if (auto ids = IntList(c))
+                    for (int id : *ids)
+                        if (auto [it, fresh] = skillOwner.emplace(id, IdOf(c)); !fresh)
+                            Fail(c, fmt::format("skill {} is already listed by hero {}", id, it->second));
+            });
+        ForEach("Charactor", "AllHero", [&](const Cell& c) {
+            for (const auto& entry : Split(c.AsString(), '|')) {
+                auto parts = Split(entry, '_');
+                auto value = parts.size() == 2 ? Int(parts[1]) : std::nullopt;
+                if (!value || (parts[0] != "ATK" && parts[0] != "DEF" && parts[0] != "HP"))
+                    Fail(c, fmt::format("'{}' is not ATK_n, DEF_n or HP_n", entry));
+                else if (*value != Varnel::Data::kAllHeroBonusPercent)
+                    Fail(c, fmt::format("'{}' shows {} % while the bonus grants {} %", entry, *value,
+                                        Varnel::Data::kAllHeroBonusPercent));
+            }
+        });
+        std::set<std::string> icons = AtlasSprites("Icons");
+        for (auto [table, column] : {std::pair{"Skill", "Icon"}, std::pair{"Card", "Icon"}})
+            ForEach(table, column, [&](const Cell& c) {
+                if (!icons.count(c.AsString()))
+                    Fail(c, fmt::format("atlas Icons has no sprite {}", c.AsString()));
+            });
+        std::set<std::string> unitIcons = AtlasSprites("UnitIcon");
+        ForEach("Charactor", "UnitIcon", [&](const Cell& c) {
+            if (!unitIcons.count(c.AsString()))
+                Fail(c, fmt::format("atlas UnitIcon has no sprite {}", c.AsString()));
+        });
+        NeedSprites("Hero",
+                    {"ui_heroSkill_allHeroes", "ui_jnxz_quan_2", "ui_jnxz_quan_3", "ui_heroability_dik_0",
+                     "ui_heroability_dik_1", "ui_heroability_dik_2", "ui_heroability_dik_4"});
+        NeedSprites("BattleForm", {"ui_quality_0", "ui_quality_1", "ui_quality_2", "ui_quality_4",
+                                   "ui_xzjn_9", "ui_xzjn_10"});
+        NeedObjects("UIHeroesForm", {"UnlockHeroArea",
+                                     "LockedHeroArea",
+                                     "Heroes",
+                                     "HeroesCountText",
+                                     "HeroName",
+                                     "HeroLevel",
+                                     "HeroWeaponToggle",
+                                     "WeaponNameText",
+                                     "DescPopup/Bg/DescText",
+                                     "AtkValueText",
+                                     "DefValueText",
+                                     "HpValueText",
+                                     "AtkAddedValueText",
+                                     "DefAddedValueText",
+                                     "HpAddedValueText",
+                                     "HeroSpine",
+                                     "UpgradeSpine",
+                                     "UpgradeBtn/MaxLevelText",
+                                     "UpgradeBtn/UpgradeNeedInfo",
+                                     "UpgradeBtn/RedPoint",
+                                     "UpgradeTokenNumText",
+                                     "UpgradeCardNumText",
+                                     "SelectHeroBtn",
+                                     "BuyBtn/BuyInfo/PriceText",
+                                     "TryBtn",
+                                     "AbilitiesBtn",
+                                     "SkillsBtn",
+                                     "gem_num",
+                                     "token_num",
+                                     "Adapt"});
+        NeedObjects("UIHeroesSkillForm",
+                    {"CloseBtn", "HeroSkills", "TalentPage", "SkillPage", "PermaCardPage", "AllHeroesPage",
+                     "UltimatePage", "TokenBar/TokenNum", "HeroSpine", "HeroName", "HeroLevel", "TalentTitle",
+                     "SkillTitle", "PermaCardTitle", "AllHeroesTitle", "UltimateTitle"});
+        NeedObjects(
+            "UIHeroesAbilitiesForm",
+            {"AllCardCells", "CloseBtn", "CommonArea", "BallArea", "AdvanceArea", "UniqueArea", "Scroll View",
+             "TitleText", "CommonTitleText", "BallTitleText", "AdvanceTitleText", "UniqueTitleText"});
+    }
     void Requires(const std::string& name, const std::set<int>& ids, const std::string& what) {
         std::set<int> have = Ids(name);
         for (int id : ids)
@@ -520,6 +598,7 @@ void Checker::Run() {
                     Fail(c, "the ultimate card is a legendary card of the hero");
             }
     });
+    CheckHeroScreens();
     for (auto* t : {"Charactor", "Monster", "Skill"})
         for (auto* column : {"AtkSfx", "HitSfx"})
             ForEach(t, column, [&](const Cell& c) { SoundName(c, sounds); });

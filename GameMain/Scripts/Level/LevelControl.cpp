@@ -545,7 +545,8 @@ void LevelControl::StoreHealth() {
 
 void LevelControl::StoreContinueData() {
     Data::UserData* profile = Profile();
-    if (!profile || m_battleState != BattleState::Battling) return;
+    // A hero trial left half-way is not offered for continuation.
+    if (!profile || m_battleState != BattleState::Battling || profile->isTryHero) return;
     LevelManager* manager = levelManager();
     profile->lastBattlePosX = manager ? manager->GetCurrentLevelManagerPosition().x : 0.0f;
     profile->isInBattle = true;

@@ -38,6 +38,12 @@ TEST(ContentCheck, BrokenJoinsAreReportedWithTheirPlace) {
         {"quality named twice", "Chest", "1_50|2_35|3_15", "1_50|1_35|3_15", "quality 1 named twice"},
         {"card key misspelt", "Card", "\tATTACK_15\t", "\tATACK_15\t", "'ATACK_15' is no card key"},
         {"table missing", "Guide", "", "", "Guide.txt:1:1: the table source is missing"},
+        {"all-hero bonus shown apart from its effect", "Charactor", "ATK_10|DEF_10|HP_10",
+         "ATK_15|DEF_10|HP_10", "'ATK_15' shows 15 % while the bonus grants 10 %"},
+        {"all-hero bonus of no attribute", "Charactor", "ATK_10|DEF_10|HP_10", "ATK_10|SPD_10|HP_10",
+         "'SPD_10' is not ATK_n, DEF_n or HP_n"},
+        {"talent shared by two heroes", "Charactor", "\t201|202|203\t", "\t101|202|203\t",
+         "skill 101 is already listed by hero 1"},
     };
     std::random_device rd;
     fs::path work = fs::temp_directory_path() / ("varnel_check_" + std::to_string(rd()));

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "GameMain/Scripts/Data/Player/DataPlayerSupport.h"
+#include "GameMain/Scripts/Data/Player/HeroBonus.h"
 #include "GameMain/Scripts/Managers/GameAnalyticsManager.h"
 #include "platform/core/Log.h"
 
@@ -68,7 +69,7 @@ DataPlayer::BonusMap DataPlayer::GetAllHeroesBoundsBaseAttrValue() const {
                                           static_cast<int>(attr));
                 continue;
             }
-            map[GetBaseAttrType(attr)] += 10;
+            map[GetBaseAttrType(attr)] += kAllHeroBonusPercent;
         }
     }
     return map;
@@ -79,9 +80,9 @@ DataPlayer::BonusMap DataPlayer::GetUltimatesBoundsBaseAttrValue() const {
     const auto& ultimates = userData->ultimateCardUnlockDic;
     const int* card = ultimates.Empty() ? nullptr : ultimates.Find(userData->currentUnitId);
     if (card && *card > 0) {
-        map.Add(BaseAttrType::ATK, 25);
-        map.Add(BaseAttrType::DEF, 25);
-        map.Add(BaseAttrType::HP, 25);
+        map.Add(BaseAttrType::ATK, kUltimateBonusPercent);
+        map.Add(BaseAttrType::DEF, kUltimateBonusPercent);
+        map.Add(BaseAttrType::HP, kUltimateBonusPercent);
     }
     return map;
 }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "GameMain/Scripts/UI/UGuiFormEx.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/Handle.h"
+
+namespace plat {
+class Button;
+class Text;
+class Transform;
+}  // namespace plat
+
+namespace Varnel {
+
+namespace Data {
+class DataCharacter;
+class DataPlayer;
+class DataSkill;
+}  // namespace Data
+
+enum class HeroSkillType : int { Talent = 0, Skill = 1 };
+
+// The talent page and the skill page of the hero skills screen: the hero's entries of one kind, unlocked
+// with hero tokens from the page's hero level on, one of them equipped. Set up by the host, never opened.
+class UITalentPageForm : public UGuiFormEx {
+    PLAT_COMPONENT("Varnel.UITalentPageForm")
+public:
+    void SetData(plat::Transform* heroSkillCell, plat::Transform* tokenBarTransform, int currentDisplayId);
+    void InitData();
+    void InitPageData();
+    void OnClose(bool isShutdown, void* userData) override;
+    // The unlock button: unlocks the bound entry, or equips it once unlocked.
+    void OnUnlockBtnClick();
+
+    plat::Handle<plat::Transform> heroSkill;
+    plat::Handle<plat::Transform> tokenBar;
+    int currentDisplayHeroId = 1;
+    HeroSkillType currentHeroSkillType = HeroSkillType::Talent;
+    plat::Color sufficientColor{1, 1, 1, 1};
+    plat::Color insufficientColor{1, 0, 0, 1};
+
+    int BoundSkillId() const { return m_boundId; }
+    const std::vector<std::pair<plat::Handle<plat::Transform>, int>>& Skills() const { return skillsDic; }
+
+private:
+    void Bind(plat::Transform* cell, int id);
+    void RefreshPrice(int id);
+    void RefreshButtonText(int id);
+    void RefreshLockMarks(plat::Transform* cell, int id);
+    std::vector<int> ColumnIds() const;
+    int NeededLevel() const;
+
+    plat::Handle<plat::Text> tipText, nameText, descText;
+    plat::Handle<plat::Button> unlockBtn;
+    std::vector<std::pair<plat::Handle<plat::Transform>, int>> skillsDic;  // entry cell -> skill id
+    plat::Handle<plat::Transform> m_boundCell;
+    int m_boundId = 0;
+    int talentUnlockLevel = 0;
+    int skillUnlockLevel = 0;
+    Data::DataPlayer* dataPlayer = nullptr;
+    Data::DataCharacter* dataCharacter = nullptr;
+    Data::DataSkill* dataSkill = nullptr;
+};
+
+}  // namespace Varnel

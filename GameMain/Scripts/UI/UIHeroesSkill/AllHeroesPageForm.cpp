@@ -53,10 +53,7 @@ void AllHeroesPageForm::SetData(plat::Transform* heroSkillCell, plat::Transform*
 void AllHeroesPageForm::InitData() {
     tipText = Hero::ChildText(transform(), "Tip/TipText");
     Kit::SetWord(tipText.get(), WordIDs::UIHeroesSkillForm_AllHeroesPage_TipText);
-    if (::DataComponent* data = GameEntry::Data()) {
-        dataCharacter = data->GetData<Data::DataCharacter>();
-        dataPlayer = data->GetData<Data::DataPlayer>();
-    }
+    FetchData();
     allHeroesUnlockLevel = Hero::ConfigInt(Constant::Config::HeroAllHeroesBonusesUnlockLevel);
     allHeroesDic.clear();
     heroAttrTypeDic.clear();
@@ -79,12 +76,8 @@ void AllHeroesPageForm::InitPageData() {
     plat::Transform* page = transform();
     auto hero = dataCharacter->GetCharacterData(currentDisplayHeroId);
     const std::vector<Bonus> bonuses = hero ? ParseBonuses(hero->AllHero()) : std::vector<Bonus>{};
-    plat::GameObject* button = Hero::Child(page, "UnlockBtn");
-    unlockBtn = button ? button->GetComponent<plat::Button>() : nullptr;
-    if (plat::Button* b = unlockBtn.get()) {
-        b->onClick.RemoveAllListeners();
-        b->onClick.AddListener(this, &AllHeroesPageForm::OnUnlockBtnClick);
-    }
+    unlockBtn = ResetUnlockButton();
+    if (plat::Button* b = unlockBtn.get()) b->onClick.AddListener(this, &AllHeroesPageForm::OnUnlockBtnClick);
     m_boundIndex = -1;
     plat::Transform* talents = page->Find("Talents");
     for (int i = 0; talents && i < talents->childCount(); ++i) {
@@ -113,7 +106,7 @@ void AllHeroesPageForm::InitPageData() {
             });
         }
     }
-    if (allHeroesDic.empty()) Kit::SetActive(button, false);
+    if (allHeroesDic.empty() && unlockBtn) Kit::SetActive(unlockBtn->gameObject(), false);
 }
 
 const int* AllHeroesPageForm::CostAt(int index) const {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "GameMain/Scripts/Data/Player/PlayerEnums.h"
-#include "GameMain/Scripts/UI/UGuiFormEx.h"
+#include "GameMain/Scripts/UI/UIHeroesSkill/HeroSkillPage.h"
 #include "platform/core/OrderedDictionary.h"
 #include "platform/engine/Handle.h"
 
@@ -18,14 +18,9 @@ class Transform;
 
 namespace Varnel {
 
-namespace Data {
-class DataCharacter;
-class DataPlayer;
-}  // namespace Data
-
 // The all-heroes bonus page: up to three bonuses of the hero (attack, defence, health), each bought once
 // with hero tokens from the configured hero level on; every bought bonus helps whichever hero fights.
-class AllHeroesPageForm : public UGuiFormEx {
+class AllHeroesPageForm : public HeroSkillPage {
     PLAT_COMPONENT("Varnel.AllHeroesPageForm")
 public:
     static constexpr const char* AllHeroesDescText = "All heroes Base {0} +{1}%";
@@ -48,10 +43,6 @@ public:
 
     int BoundIndex() const { return m_boundIndex; }
 
-    plat::Handle<plat::Transform> heroSkill;
-    plat::Handle<plat::Transform> tokenBar;
-    int currentDisplayHeroId = 1;
-
 private:
     void Bind(plat::Transform* cell, int index);
     void RefreshLockState(plat::Transform* cell, Data::AllHeroAttrType attr);
@@ -67,8 +58,6 @@ private:
     plat::Handle<plat::Transform> m_boundCell;
     int m_boundIndex = -1;
     int allHeroesUnlockLevel = 0;
-    Data::DataCharacter* dataCharacter = nullptr;
-    Data::DataPlayer* dataPlayer = nullptr;
 };
 
 }  // namespace Varnel

@@ -34,17 +34,11 @@ void UIPermaCardForm::SetData(plat::Transform* heroSkillCell, plat::Transform* t
     plat::Transform* page = transform();
     tipText = Hero::ChildText(page, "Tip/TipText");
     Kit::SetWord(tipText.get(), WordIDs::UIHeroesSkillForm_permaCardPage_TipText);
-    if (::DataComponent* data = GameEntry::Data()) {
-        dataCharacter = data->GetData<Data::DataCharacter>();
-        dataCard = data->GetData<Data::DataCard>();
-        dataPlayer = data->GetData<Data::DataPlayer>();
-    }
-    if (!dataCharacter || !dataCard || !dataPlayer) return;
+    if (!FetchData()) return;
     permaCardDic.clear();
     permaCardCostDic = dataCharacter->GetPermaCardCostData(currentDisplayHeroId);
     permaCardUnlockLevel = Hero::ConfigInt(Constant::Config::HeroPermaCardsUnlockLevel);
-    plat::GameObject* button = Hero::Child(page, "UnlockBtn");
-    unlockBtn = button ? button->GetComponent<plat::Button>() : nullptr;
+    unlockBtn = ResetUnlockButton();
 
     auto hero = dataCharacter->GetCharacterData(currentDisplayHeroId);
     const std::vector<int> ids = hero ? Hero::ParseIds(hero->PermaCard()) : std::vector<int>{};
@@ -82,12 +76,9 @@ void UIPermaCardForm::SetData(plat::Transform* heroSkillCell, plat::Transform* t
             });
         }
     }
-    if (plat::Button* b = unlockBtn.get()) {
-        b->onClick.RemoveAllListeners();
-        b->onClick.AddListener(this, &UIPermaCardForm::OnUnlockBtnClick);
-    }
+    if (plat::Button* b = unlockBtn.get()) b->onClick.AddListener(this, &UIPermaCardForm::OnUnlockBtnClick);
     if (permaCardDic.empty()) {
-        Kit::SetActive(button, false);
+        if (unlockBtn) Kit::SetActive(unlockBtn->gameObject(), false);
         return;
     }
     plat::Transform* cell = permaCardDic[chosen].first.get();

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "GameMain/Scripts/UI/UGuiFormEx.h"
+#include "GameMain/Scripts/UI/UIHeroesSkill/HeroSkillPage.h"
 #include "platform/core/OrderedDictionary.h"
 #include "platform/engine/Handle.h"
 
@@ -15,15 +15,9 @@ class Transform;
 
 namespace Varnel {
 
-namespace Data {
-class DataCard;
-class DataCharacter;
-class DataPlayer;
-}  // namespace Data
-
 // The perma card page of the hero skills screen: the hero's perma cards, unlocked with hero tokens from
 // the configured hero level on; the selected unlocked card is the hero's equipped perma card.
-class UIPermaCardForm : public UGuiFormEx {
+class UIPermaCardForm : public HeroSkillPage {
     PLAT_COMPONENT("Varnel.UIPermaCardForm")
 public:
     static constexpr const char* CardQualityBgPath = "ui_quality_{0}";
@@ -34,10 +28,6 @@ public:
 
     int SelectedCardId() const { return m_selectedId; }
     const std::vector<std::pair<plat::Handle<plat::Transform>, int>>& Cards() const { return permaCardDic; }
-
-    plat::Handle<plat::Transform> heroSkill;
-    plat::Handle<plat::Transform> tokenBar;
-    int currentDisplayHeroId = 1;
 
 private:
     void RefreshCard(plat::Transform* cell, int id);
@@ -52,9 +42,6 @@ private:
     plat::Handle<plat::Transform> m_selectedCell;
     int m_selectedId = 0;
     int permaCardUnlockLevel = 0;
-    Data::DataCharacter* dataCharacter = nullptr;
-    Data::DataCard* dataCard = nullptr;
-    Data::DataPlayer* dataPlayer = nullptr;
 };
 
 }  // namespace Varnel

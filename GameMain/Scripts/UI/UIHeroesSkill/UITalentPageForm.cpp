@@ -34,11 +34,7 @@ void UITalentPageForm::SetData(plat::Transform* heroSkillCell, plat::Transform* 
 void UITalentPageForm::InitData() {
     plat::Transform* page = transform();
     tipText = Hero::ChildText(page, "Tip/TipText");
-    if (::DataComponent* data = GameEntry::Data()) {
-        dataPlayer = data->GetData<Data::DataPlayer>();
-        dataCharacter = data->GetData<Data::DataCharacter>();
-        dataSkill = data->GetData<Data::DataSkill>();
-    }
+    FetchData();
     skillsDic.clear();
     talentUnlockLevel = Hero::ConfigInt(Constant::Config::HeroTalentUnlockLevel);
     skillUnlockLevel = Hero::ConfigInt(Constant::Config::HeroSkillUnlockLevel);
@@ -66,9 +62,7 @@ void UITalentPageForm::InitPageData() {
     skillsDic.clear();
     nameText = Hero::ChildText(page, "TalentName/NameText");
     descText = Hero::ChildText(page, "TalentDesc");
-    plat::GameObject* button = Hero::Child(page, "UnlockBtn");
-    unlockBtn = button ? button->GetComponent<plat::Button>() : nullptr;
-    if (plat::Button* b = unlockBtn.get()) b->onClick.RemoveAllListeners();
+    unlockBtn = ResetUnlockButton();
     if (!talents) return;
     for (int i = 0; i < talents->childCount(); ++i) {
         plat::Transform* cell = talents->GetChild(i);

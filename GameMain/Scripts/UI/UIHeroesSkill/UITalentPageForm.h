@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "GameMain/Scripts/UI/UGuiFormEx.h"
+#include "GameMain/Scripts/UI/UIHeroesSkill/HeroSkillPage.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Handle.h"
 
@@ -15,17 +15,11 @@ class Transform;
 
 namespace Varnel {
 
-namespace Data {
-class DataCharacter;
-class DataPlayer;
-class DataSkill;
-}  // namespace Data
-
 enum class HeroSkillType : int { Talent = 0, Skill = 1 };
 
 // The talent page and the skill page of the hero skills screen: the hero's entries of one kind, unlocked
 // with hero tokens from the page's hero level on, one of them equipped. Set up by the host, never opened.
-class UITalentPageForm : public UGuiFormEx {
+class UITalentPageForm : public HeroSkillPage {
     PLAT_COMPONENT("Varnel.UITalentPageForm")
 public:
     void SetData(plat::Transform* heroSkillCell, plat::Transform* tokenBarTransform, int currentDisplayId);
@@ -35,9 +29,6 @@ public:
     // The unlock button: unlocks the bound entry, or equips it once unlocked.
     void OnUnlockBtnClick();
 
-    plat::Handle<plat::Transform> heroSkill;
-    plat::Handle<plat::Transform> tokenBar;
-    int currentDisplayHeroId = 1;
     HeroSkillType currentHeroSkillType = HeroSkillType::Talent;
     plat::Color sufficientColor{1, 1, 1, 1};
     plat::Color insufficientColor{1, 0, 0, 1};
@@ -60,9 +51,6 @@ private:
     int m_boundId = 0;
     int talentUnlockLevel = 0;
     int skillUnlockLevel = 0;
-    Data::DataPlayer* dataPlayer = nullptr;
-    Data::DataCharacter* dataCharacter = nullptr;
-    Data::DataSkill* dataSkill = nullptr;
 };
 
 }  // namespace Varnel

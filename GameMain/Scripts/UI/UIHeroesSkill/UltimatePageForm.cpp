@@ -34,14 +34,8 @@ void UltimatePageForm::InitData() {
     plat::Transform* page = transform();
     baseAttrTransforms = page->Find("BaseAttrs");
     ultimateCardTransform = page->Find("Card");
-    plat::GameObject* button = Hero::Child(page, "UnlockBtn");
-    unlockBtn = button ? button->GetComponent<plat::Button>() : nullptr;
-    if (::DataComponent* data = GameEntry::Data()) {
-        dataCharacter = data->GetData<Data::DataCharacter>();
-        dataPlayer = data->GetData<Data::DataPlayer>();
-        dataCard = data->GetData<Data::DataCard>();
-    }
-    if (!dataCharacter || !dataPlayer || !dataCard) return;
+    unlockBtn = ResetUnlockButton();
+    if (!FetchData()) return;
     selfAttrCostDic = dataCharacter->GetSelfAttrCostData(currentDisplayHeroId);
     ultimateCardUnlockLevel = Hero::ConfigInt(Constant::Config::HeroUltimateCardUnlockLevel);
     // The card stored is the card the page shows (the hero's UltimateCard column); 0 when it has no row.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameMain/Scripts/UI/UGuiFormEx.h"
+#include "GameMain/Scripts/UI/UIHeroesSkill/HeroSkillPage.h"
 #include "platform/core/OrderedDictionary.h"
 #include "platform/engine/Handle.h"
 
@@ -11,15 +11,9 @@ class Transform;
 
 namespace Varnel {
 
-namespace Data {
-class DataCard;
-class DataCharacter;
-class DataPlayer;
-}  // namespace Data
-
 // The ultimate page: the hero's ultimate card, bought once with hero tokens from the configured hero
 // level on; the card then joins the battle's card picks and the fighting hero gains 25 % base stats.
-class UltimatePageForm : public UGuiFormEx {
+class UltimatePageForm : public HeroSkillPage {
     PLAT_COMPONENT("Varnel.UltimatePageForm")
 public:
     void SetData(plat::Transform* heroSkillCell, plat::Transform* tokenBarTransform, int currentDisplayId);
@@ -33,10 +27,6 @@ public:
     bool IsLocked() const;
     int UltimateCardId() const { return ultimateCardId; }
 
-    plat::Handle<plat::Transform> heroSkill;
-    plat::Handle<plat::Transform> tokenBar;
-    int currentDisplayHeroId = 1;
-
 private:
     void RefreshLockState();
     void ShowCard();
@@ -48,9 +38,6 @@ private:
     int ultimateCardUnlockLevel = 0;
     int ultimateCardId = 0;
     int m_price = 0;
-    Data::DataCharacter* dataCharacter = nullptr;
-    Data::DataPlayer* dataPlayer = nullptr;
-    Data::DataCard* dataCard = nullptr;
 };
 
 }  // namespace Varnel

@@ -846,6 +846,50 @@ void Checker::Run() {
     NeedObjects("UIGuideUnlockUpgradeForm", {"Arrow"});
     NeedObjects("UIGuideDragForm", {"Mask", "finger", "Des", "desGg"});
     NeedObjects("UIGuideHintForm", {"Mask", "Hint", "Des", "desGg"});
+    // The battle's card pick, revive offer and result screen: their templates, card faces and reward icons.
+    NeedObjects("UISelectSkillForm", {"Skills",
+                                      "StartPos",
+                                      "EndPos",
+                                      "GetAllBtn",
+                                      "GetAllBtn/ticketInfo",
+                                      "RefreshBtn",
+                                      "RefreshBtn/RefreshInfo/RefreshPriceText",
+                                      "RefreshAdBtn",
+                                      "RefreshAdBtn/ticketInfo",
+                                      "ExtraText",
+                                      "Adapt",
+                                      "TipText",
+                                      "GetAllText",
+                                      "RefreshText",
+                                      "CardInfo/Bg",
+                                      "CardInfo/Icon",
+                                      "CardInfo/Desc",
+                                      "CardInfo/Stars",
+                                      "BuyBtn/BuyInfo/PriceText",
+                                      "BuyBtn/BuyInfo/BuyText",
+                                      "AdBtn/ticketInfo",
+                                      "ticketInfo/adTicketCountText"});
+    NeedObjects("UIReviveForm", {"CountDownText", "CountDownIcon", "ReviveBtn", "TipText", "TitleText",
+                                 "ReviveText", "ticketInfo/adTicketCountText"});
+    NeedObjects("UISettlementForm",
+                {"TitleText", "WaveText", "TipText", "CompleteText", "ResultInfo", "RewardContainer",
+                 "RewardInfo", "DoubleRewardBtn", "Adapt", "WinSpine", "DoubleText", "CollectText",
+                 "ticketInfo/adTicketCountText", "RewardCell/RewardText", "RewardCell/Icon"});
+    NeedSprites("BattleForm",
+                {"ui_quality_0", "ui_quality_1", "ui_quality_2", "ui_quality_4", "ui_xzjn_9", "ui_xzjn_10"});
+    NeedSprites("MainForm", {"icon_jinbi"});
+    NeedSprites("Community", {"ui_exp"});
+    NeedSprites("Shop", {"ui_shop_key_1", "ui_shop_key_2"});
+    NeedSprites("Equip", {"ui_equip_bluePrint_1", "ui_equip_bluePrint_2", "ui_equip_bluePrint_3",
+                          "ui_equip_bluePrint_4", "ui_equip_bluePrint_5", "ui_equip_bluePrint_6"});
+    ForEach("Card", "Icon", [&](const Cell& c) {
+        if (!AtlasSprites("Icons").count(c.AsString()))
+            Fail(c, fmt::format("atlas Icons has no sprite {}", c.AsString()));
+    });
+    ForEach("Card", "Qulity", [&](const Cell& c) {
+        if (!AtlasSprites("BattleForm").count(fmt::format("ui_quality_{}", c.AsInt())))
+            Fail(c, fmt::format("atlas BattleForm has no card frame ui_quality_{}", c.AsInt()));
+    });
     ForEach("Guide", "Form", [&](const Cell& c) {
         if (c.AsString().empty()) Fail(c, "a step names its target");
     });

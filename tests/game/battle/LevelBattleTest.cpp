@@ -1,5 +1,6 @@
 // The battle controller on the real game scene and content: a chapter played from its level load through
-// levels, waves and a loss, with the screens it opens answered the way a player with fixed choices would.
+// levels, waves and a loss. The screens it opens are the real ones; the test answers them the way a player
+// with fixed choices would (the card pick buys the first card the balls pay for).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,17 +10,19 @@
 
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Data/DataBase.h"
+#include "GameMain/Scripts/Data/Framework/DataUI.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Definition/EnumUIForm.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitLogicBase.h"
 #include "GameMain/Scripts/Event/BattleUnitMoveEventArgs.h"
-#include "GameMain/Scripts/Event/BeginBattleTurnEventArgs.h"
 #include "GameMain/Scripts/Event/LoadLevelEventArgs.h"
 #include "GameMain/Scripts/Event/PlayBattleCollectBallAnim.h"
+#include "GameMain/Scripts/Extension/UIExtension.h"
 #include "GameMain/Scripts/Level/BallLevelPhase.h"
 #include "GameMain/Scripts/Level/BattleBallCollector.h"
 #include "GameMain/Scripts/Level/LevelManager.h"
 #include "GameMain/Scripts/Managers/GameAnalyticsManager.h"
+#include "GameMain/Scripts/UI/UISelectSkillForm.h"
 #include "platform/core/Paths.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -29,6 +32,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/framework/event/EventPool.h"
+#include "platform/framework/ui/UIModule.h"
 #include "tests/game/battle/BattleFixture.h"
 
 using namespace Varnel;
@@ -45,6 +49,12 @@ protected:
         ASSERT_TRUE(plat::TemplateReader::LoadSceneObjects("Assets/GameMain/Scenes/Game/Game.scene",
                                                            plat::World::Instance().activeScene()));
         Frames(2);
+        // The screens the battle opens are the game's own: the UI groups as the preload makes them.
+        if (auto* dataUI = Data::DataBase::GetModule<Data::DataUI>()) {
+            GameEntry::UI()->SetUIGroupHelperTypeName("Varnel.UGuiGroupHelper");
+            for (const auto& group : dataUI->GetAllUIGroupData())
+                GameEntry::UI()->AddUIGroup(group->Name(), group->Depth());
+        }
         plat::ReferencePool::Release(control);
         control = LevelControl::Create(plat::GameObject::Find("LevelManager"),
                                        plat::GameObject::Find("GameCamera"));
@@ -76,20 +86,20 @@ protected:
         control->CreatePlayerUnit(heroId);
     }
 
-    // Plays until the result screen is asked for or `until` holds; answers every card pick with no card and
-    // every revive offer with no revive. False when game seconds ran out.
+    // Plays until the result screen is asked for or `until` holds; every card pick buys the first card the
+    // balls pay for, and a revive offer or the result screen ends the play. False when game seconds ran out.
     bool Play(const std::function<bool()>& until, float seconds) {
         int seen = control->openedFormCount();
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
             loop.Step();
             control->Update(1.0f / 60, 1.0f / 60);
             HoldDropper();
+            AnswerCardPick();
             if (control->openedFormCount() != seen) {
                 seen = control->openedFormCount();
                 const int form = control->lastOpenedForm();
                 if (form == static_cast<int>(EnumUIForm::UISelectSkillForm)) {
                     ++cardPicks;
-                    events->Fire(nullptr, BeginBattleTurnEventArgs::Create(false));
                 } else if (form == static_cast<int>(EnumUIForm::UIReviveForm) ||
                            form == static_cast<int>(EnumUIForm::UISettlementForm)) {
                     result = form;
@@ -99,6 +109,24 @@ protected:
             if (until && until()) return true;
         }
         return false;
+    }
+
+    // The open card pick, if any: the first slot whose price the balls pay is bought.
+    void AnswerCardPick() {
+        plat::UIModule* ui = GameEntry::UI();
+        auto* pick = ui ? dynamic_cast<UISelectSkillForm*>(
+                              UIExtension::GetUIForm(*ui, static_cast<int>(EnumUIForm::UISelectSkillForm)))
+                        : nullptr;
+        if (!pick || pick->isInputLocked()) return;
+        const float balls = player->userData->ballNum.f;
+        for (int slot = 0; slot < 3; ++slot) {
+            const int card = pick->CardOfSlot(slot);
+            if (card && pick->CardPrice(card) <= balls) {
+                pick->OnClickSkill(card);
+                ++cardsBought;
+                return;
+            }
+        }
     }
 
     // The player's finger on a ball board: held and swept across for a few seconds, then lifted.
@@ -140,11 +168,14 @@ protected:
     std::vector<int> cupReports;
     std::vector<int> droppedAtCollect;
     int cardPicks = 0;
+    int cardsBought = 0;
     float boardSeconds = 0;
     int result = 0;
 };
 
 TEST_F(LevelBattleTest, ChapterOneLevelAndWaveAreWonWithBallsCollectedIntoTheCup) {
+    // Balls in hand besides the board's, so the pick after the board can sell a card whatever the board gave.
+    player->userData->ballNum = BIorF(100);
     LoadLevel(1, 1, 1);
     ASSERT_EQ(control->battleState(), BattleState::Battling);
     LevelManager* field = control->levelManager();
@@ -169,6 +200,8 @@ TEST_F(LevelBattleTest, ChapterOneLevelAndWaveAreWonWithBallsCollectedIntoTheCup
         << control->lastOpenedForm() << " " << Describe();
     EXPECT_EQ(player->userData->currentChapterMaxWave, 2);
     EXPECT_GE(control->battlingData().selectCardCount, 1) << "the board before level 3 ends in a card pick";
+    EXPECT_GE(cardsBought, 1) << "the card pick after the board sold a card for balls";
+    EXPECT_FALSE(player->userData->cardLevelDic.Empty()) << "the bought card was raised for this battle";
     EXPECT_EQ(result, 0);
 }
 

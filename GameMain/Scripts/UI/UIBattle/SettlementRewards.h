@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GameMain/Scripts/UI/UIBattle/RewardType.h"
+
+namespace Varnel {
+
+// The reward rules of the battle result: the chapter's reward text scaled by the share of waves reached
+// on a loss, the equipment bonuses, the blueprint and equipment draws and the key drops. The result
+// screen grants and shows what these answer; nothing here touches the profile.
+class SettlementRewards {
+public:
+    using Rewards = std::vector<std::pair<RewardType, float>>;
+    // Uniform values in [0, 1).
+    using Uniform = std::function<float()>;
+    static constexpr int AllBluePrintCount = 6;
+
+    // "kind_sub_count|..." -> rewards in text order; unreadable or repeated entries are skipped. A loss
+    // keeps count x currentWave / allWaveCount, rounded half to even.
+    static Rewards ParseRewardData(const std::string& rewardText, bool isWin, int currentWave,
+                                   int allWaveCount);
+    static int CoinReward(float count, float coinBonus);
+    // Blueprint draws with the bonus; none when that is 0 or less.
+    static int BluePrintDraws(float count, float bluePrintBonus);
+    static int EquipDraws(float count);
+    // One blueprint type (1..6) per draw.
+    static std::vector<int> DrawBluePrints(int draws, const Uniform& uniform);
+    // Indices into an equipment table of `tableSize` rows, never the first row; none (logged) for a table
+    // of one row or fewer. Answers (index, count): most drawn first, ties in first-drawn order.
+    static std::vector<std::pair<int, int>> DrawEquips(int draws, int tableSize, const Uniform& uniform);
+    // (epic keys, rare keys) from the percentage bonuses and one shared roll r.
+    static std::pair<int, int> KeyDrops(float epicBonus, float rareBonus, float r);
+};
+
+}  // namespace Varnel

@@ -1,0 +1,284 @@
+// The card pick, the revive offer and the result screen in the real game, headless: opened by the battle
+// (a hero that falls) or the way the battle opens them, answered by taps on their buttons, with what they
+// grant read from the profile and what they announce counted. Screenshots in screenshots/in-process.
+#include <gtest/gtest.h>
+
+#include "GameMain/Scripts/Base/GameEntry.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitLogicBase.h"
+#include "GameMain/Scripts/Event/BattleSkillEffectEventArgs.h"
+#include "GameMain/Scripts/Event/BattleStateChangedEventArgs.h"
+#include "GameMain/Scripts/Event/BeginBattleTurnEventArgs.h"
+#include "GameMain/Scripts/Event/CollectedBallEventArgs.h"
+#include "GameMain/Scripts/Event/LoadLevelEventArgs.h"
+#include "GameMain/Scripts/Event/SendTroopEventArgs.h"
+#include "GameMain/Scripts/Level/BattlingUnit.h"
+#include "GameMain/Scripts/UI/UIOpenParam/UISelectSkillParam.h"
+#include "GameMain/Scripts/UI/UIOpenParam/UISettlementParam.h"
+#include "GameMain/Scripts/UI/UIReviveForm.h"
+#include "GameMain/Scripts/UI/UISelectSkillForm.h"
+#include "GameMain/Scripts/UI/UISettlementForm.h"
+#include "GameMain/Scripts/Utility/UIBehavior.h"
+#include "game/ui/InProcessGame.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/autoplay/AutoplayScript.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/framework/entity/Entity.h"
+#include "platform/framework/entity/EntityModule.h"
+
+using namespace Varnel;
+
+namespace {
+
+Data::UserData& User() {
+    return *InProcessGame::Player()->userData;
+}
+
+UISelectSkillForm* Pick() {
+    return dynamic_cast<UISelectSkillForm*>(InProcessGame::Open(EnumUIForm::UISelectSkillForm));
+}
+UIReviveForm* Revive() {
+    return dynamic_cast<UIReviveForm*>(InProcessGame::Open(EnumUIForm::UIReviveForm));
+}
+UISettlementForm* Result() {
+    return dynamic_cast<UISettlementForm*>(InProcessGame::Open(EnumUIForm::UISettlementForm));
+}
+
+// An object of the form by name, or by a path below it ("a/b").
+plat::GameObject* Child(UGuiForm* form, const std::string& name) {
+    if (!form) return nullptr;
+    if (plat::Transform* t = form->transform()->Find(name)) return t->gameObject();
+    auto* b = form->gameObject()->GetComponent<UIBehavior>();
+    const auto slash = name.find('/');
+    plat::GameObject* first = b ? b->FindGameObject(name.substr(0, slash)) : nullptr;
+    if (!first || slash == std::string::npos) return first;
+    plat::Transform* below = first->transform()->Find(name.substr(slash + 1));
+    return below ? below->gameObject() : nullptr;
+}
+
+void Tap(const plat::GameObject* object) {
+    ASSERT_NE(object, nullptr);
+    ASSERT_TRUE(object->activeInHierarchy());
+    plat::Input::QueueTap(plat::AutoplayScript::ScreenPointOf(object));
+}
+
+void OpenPick(std::vector<int> heroes, bool isStartSelect) {
+    auto* ui = GameEntry::UI();
+    UIExtension::OpenUIForm(*ui, EnumUIForm::UISelectSkillForm,
+                            UISelectSkillParam::Create(std::move(heroes), 1, false, isStartSelect));
+}
+
+void OpenResult(bool win, int wave, bool leave) {
+    UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UISettlementForm,
+                            UISettlementParam::Create(win, wave, 1, leave));
+}
+
+EntityUnitLogicBase* Hero() {
+    plat::Entity* e = GameEntry::Entity()->GetEntity(User().playerEntityId);
+    auto* hero = e ? dynamic_cast<EntityUnitLogicBase*>(e->Logic()) : nullptr;
+    return hero && hero->unitData() && hero->health.f > 0 ? hero : nullptr;
+}
+
+void Fell(EntityUnitLogicBase* hero) {
+    hero->health.f = 1;
+    hero->maxHealth.f = 1;
+    hero->unitData()->SetDefense(0);
+}
+
+}  // namespace
+
+// Buying with balls, a paid re-roll by tap, the lock after a grant, get-all for a ticket, and an opening
+// without any affordable offer, which ends the pick at once.
+TEST(BattleScreensInProcess, CardPickSellsCardsForBallsAndLocksOnceAGrantStarts) {
+    InProcessGame game("card-pick");
+    auto bought = std::make_shared<std::pair<int, float>>();
+    game.Do("open", [&game] {
+        game.Count(CollectedBallEventArgs::EventId);
+        game.Count(BattleSkillEffectEventArgs::EventId);
+        game.Count(BeginBattleTurnEventArgs::EventId);
+        User().ballNum = BIorF(200);
+        User().cardLevelDic.Clear();
+        User().ticketSkipAd = 0;
+        OpenPick({1}, true);
+    });
+    game.WaitForForm(EnumUIForm::UISelectSkillForm);
+    game.Wait(60);
+    game.Do("offer shown", [&game] {
+        UISelectSkillForm* pick = Pick();
+        ASSERT_TRUE(pick->hasOffer());
+        for (int slot = 0; slot < 3; ++slot) EXPECT_NE(pick->CardOfSlot(slot), 0) << slot;
+        EXPECT_TRUE(Child(pick, "ExtraText")->activeSelf()) << "a start pick shows its caption";
+        EXPECT_TRUE(game.Screenshot("card-pick"));
+        Tap(Child(pick, "RefreshBtn"));
+    });
+    game.Wait(70);
+    game.Do("re-rolled for 50 balls", [&game, bought] {
+        UISelectSkillForm* pick = Pick();
+        EXPECT_FLOAT_EQ(User().ballNum.f, 150);
+        EXPECT_EQ(pick->offer().refreshTimes, 1);
+        EXPECT_FLOAT_EQ(pick->RefreshPrice(), 100);
+        EXPECT_EQ(game.counts[CollectedBallEventArgs::EventId], 1);
+        const int card = pick->CardOfSlot(0);
+        *bought = {card, pick->CardPrice(card)};
+        ASSERT_LE(bought->second, User().ballNum.f);
+        Tap(pick->Slot(0)->Find("BuyBtn")->gameObject());
+    });
+    game.Wait(3);
+    game.Do("bought; later taps ignored", [&game, bought] {
+        UISelectSkillForm* pick = Pick();
+        ASSERT_NE(pick, nullptr);
+        EXPECT_TRUE(pick->isInputLocked());
+        EXPECT_FLOAT_EQ(User().ballNum.f, 150 - bought->second);
+        EXPECT_EQ(*User().cardLevelDic.Find(bought->first), 1);
+        pick->OnClickSkill(pick->CardOfSlot(1));
+        pick->OnRefreshBtnClick();
+        pick->OnGetAllBallClick();
+        EXPECT_EQ(game.counts[BattleSkillEffectEventArgs::EventId], 1);
+        EXPECT_EQ(game.counts[CollectedBallEventArgs::EventId], 2);
+        EXPECT_TRUE(game.Screenshot("card-pick-bought"));
+    });
+    game.Until("closed after the closing animation", [] { return Pick() == nullptr; });
+    game.Do("battle resumed once", [&game] {
+        EXPECT_EQ(game.counts[BeginBattleTurnEventArgs::EventId], 1);
+        // Get-all for a skip-ad ticket: every card raised once, the balls spent, one grant only.
+        User().ticketSkipAd = 1;
+        User().ballNum = BIorF(120);
+        User().cardLevelDic.Clear();
+        OpenPick({2}, false);
+    });
+    game.WaitForForm(EnumUIForm::UISelectSkillForm);
+    game.Wait(40);
+    game.Do("get all", [&game] {
+        UISelectSkillForm* pick = Pick();
+        ASSERT_TRUE(pick->hasOffer());
+        EXPECT_TRUE(Child(pick, "RefreshAdBtn/ticketInfo")->activeSelf()) << "the badge shows the ticket";
+        pick->OnGetAllBallClick();
+        pick->OnGetAllBallClick();
+        pick->OnCardAdClick(nullptr, pick->CardOfSlot(2));
+        pick->OnRefreshAdBtnClick();
+        EXPECT_EQ(User().ticketSkipAd, 0);
+        EXPECT_FLOAT_EQ(User().ballNum.f, 0);
+        for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(*User().cardLevelDic.Find(pick->CardOfSlot(slot)), 1);
+    });
+    game.Wait(2);
+    game.Do("one grant of three cards", [&game] {
+        EXPECT_EQ(game.counts[BattleSkillEffectEventArgs::EventId], 4);
+        EXPECT_EQ(game.counts[CollectedBallEventArgs::EventId], 3);
+    });
+    game.Until("closed", [] { return Pick() == nullptr; });
+    game.Do("no offer", [&game] {
+        EXPECT_EQ(game.counts[BeginBattleTurnEventArgs::EventId], 2);
+        User().ballNum = BIorF(0);
+        User().cardLevelDic.Clear();
+        OpenPick({1}, false);
+    });
+    game.Until("a pick without an affordable offer ends at once",
+               [&game] { return game.counts[BeginBattleTurnEventArgs::EventId] == 3; });
+    game.Until("and closes", [] { return Pick() == nullptr; });
+    EXPECT_EQ(game.Play(), 0) << game.failure;
+}
+
+// A hero that falls in a real battle gets the revive offer; a ticket revives it by a tap. Falling again
+// (the revive is used) opens the result screen, whose double reward a ticket pays; the result closes to
+// the main screen. Then a won chapter with equipment bonuses, and a left battle.
+TEST(BattleScreensInProcess, ReviveOnceThenTheResultGrantsAndDoublesItsRewards) {
+    InProcessGame game("revive-result");
+    auto coins = std::make_shared<float>(0);
+    auto heroId = std::make_shared<int>(0);
+    game.Do("start a battle", [&game] {
+        game.Count(SendTroopEventArgs::EventId);
+        game.Count(BattleStateChangedEventArgs::EventId);
+        User().isPlayerRevive = false;
+        User().ticketSkipAd = 2;
+        User().playerFailCount = 0;
+        InProcessGame::Fire(LoadLevelEventArgs::Create(1, 1, 1, true));
+        InProcessGame::Fire(SendTroopEventArgs::Create(User().currentUnitId, false, false));
+    });
+    game.Until("the hero walks in", [heroId] {
+        EntityUnitLogicBase* hero = Hero();
+        if (!hero) return false;
+        *heroId = hero->Id();
+        Fell(hero);
+        return true;
+    });
+    game.Until(
+        "the revive offer opens", [] { return Revive() != nullptr; }, 3600);
+    game.Wait(10);
+    game.Do("revive for a ticket", [&game] {
+        UIReviveForm* revive = Revive();
+        EXPECT_LT(revive->timeCountDown(), UIReviveForm::CountDownTime);
+        EXPECT_TRUE(Child(revive, "ticketInfo")->activeSelf());
+        EXPECT_TRUE(game.Screenshot("revive"));
+        Tap(Child(revive, "ReviveBtn"));
+    });
+    game.Until("revived", [heroId] {
+        EntityUnitLogicBase* hero = Hero();
+        return Revive() == nullptr && hero && hero->Id() != *heroId;
+    });
+    game.Do("the revive is used", [&game, coins] {
+        EXPECT_TRUE(User().isPlayerRevive);
+        EXPECT_EQ(User().ticketSkipAd, 1);
+        EXPECT_EQ(game.counts[SendTroopEventArgs::EventId], 2) << "the troop and the revive";
+        *coins = User().coinNum.f;
+        Fell(Hero());
+    });
+    game.Until(
+        "the loss opens the result", [] { return Result() != nullptr; }, 3600);
+    game.Wait(5);
+    game.Do("loss rewards, first-loss unlock, double for a ticket", [&game, coins] {
+        UISettlementForm* result = Result();
+        EXPECT_EQ(User().playerFailCount, 1);
+        const int scaled = static_cast<int>(result->rewardCoinNum());
+        EXPECT_FLOAT_EQ(User().coinNum.f, *coins + 160 + scaled) << "the first loss unlocks the upgrades";
+        auto* wave = Child(result, "WaveText")->GetComponent<plat::Text>();
+        EXPECT_EQ(wave->text(), "1/5");
+        EXPECT_TRUE(Child(result, "RewardInfo")->activeSelf());
+        EXPECT_TRUE(game.Screenshot("result-loss"));
+        *coins = User().coinNum.f;
+        Tap(Child(result, "DoubleRewardBtn"));
+    });
+    game.Until("the double closes the result", [] { return Result() == nullptr; });
+    game.Do("doubled; the main screen takes over", [&game, coins] {
+        EXPECT_EQ(User().ticketSkipAd, 0);
+        EXPECT_GE(User().coinNum.f, *coins);
+        EXPECT_GE(game.counts[BattleStateChangedEventArgs::EventId], 1);
+        User().equipBuffAward.Set(Data::EquipBuffAward::Coin, 0.25f);
+        User().equipBuffAward.Set(Data::EquipBuffAward::EpicKey, 150.0f);
+        *coins = User().coinNum.f;
+        User().epicKey = 0;
+        OpenResult(true, 5, false);
+    });
+    game.WaitForForm(EnumUIForm::UISettlementForm);
+    game.Wait(5);
+    game.Do("a won chapter with equipment bonuses", [&game, coins] {
+        UISettlementForm* result = Result();
+        EXPECT_FLOAT_EQ(result->rewardCoinNum(), 250) << "200 coins and 25 % more";
+        EXPECT_FLOAT_EQ(User().coinNum.f, *coins + 250);
+        EXPECT_GE(result->epicKeyDropCount(), 1);
+        EXPECT_EQ(User().epicKey, result->epicKeyDropCount());
+        EXPECT_FALSE(Child(result, "WaveText")->activeSelf());
+        EXPECT_EQ(result->selectedEquipIdList().size(), 1u);
+        EXPECT_TRUE(game.Screenshot("result-win"));
+        Tap(Child(result, "TipText"));
+    });
+    game.Until("a tap closes it", [] { return Result() == nullptr; });
+    game.Do("a left battle", [coins] {
+        User().equipBuffAward.Clear();
+        *coins = User().coinNum.f;
+        OpenResult(false, 2, true);
+    });
+    game.WaitForForm(EnumUIForm::UISettlementForm);
+    game.Wait(5);
+    game.Do("no reward, no loss counted", [&game, coins] {
+        UISettlementForm* result = Result();
+        EXPECT_FALSE(Child(result, "RewardInfo")->activeSelf());
+        EXPECT_FALSE(Child(result, "DoubleRewardBtn")->activeSelf());
+        EXPECT_TRUE(result->CellTexts().empty());
+        EXPECT_FLOAT_EQ(User().coinNum.f, *coins);
+        EXPECT_EQ(User().playerFailCount, 1);
+        EXPECT_TRUE(game.Screenshot("result-leave"));
+        result->CloseAndStop();
+    });
+    EXPECT_EQ(game.Play(), 0) << game.failure;
+}

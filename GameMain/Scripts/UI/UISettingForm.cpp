@@ -9,6 +9,7 @@
 #include "GameMain/Scripts/Localization/SupportedLanguages.h"
 #include "GameMain/Scripts/Sound/SoundExtension.h"
 #include "GameMain/Scripts/UI/FormLookup.h"
+#include "GameMain/Scripts/UI/UIEquip/UIEquipForm.h"
 #include "GameMain/Scripts/UI/UIMainForm.h"
 #include "GameMain/Scripts/UI/UIText.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
@@ -163,11 +164,14 @@ void UISettingForm::ChangeLanguage(int language) {
         setting->Save();
     }
     if (plat::EventPool* events = GameEntry::Event()) events->Fire(this, LanguageChangeEventArgs::Create());
-    // The open screens that show words take the new language now; the battle-prepare and equipment
-    // screens join here once they exist.
-    if (plat::UIModule* ui = GameEntry::UI())
+    // The open screens that show words take the new language now; the battle-prepare screen joins here
+    // once it exists.
+    if (plat::UIModule* ui = GameEntry::UI()) {
         if (auto* main = dynamic_cast<UIMainForm*>(UIExtension::GetUIForm(*ui, EnumUIForm::UIMainForm)))
             main->InitLocalization();
+        if (auto* equip = dynamic_cast<UIEquipForm*>(UIExtension::GetUIForm(*ui, EnumUIForm::UIEquipForm)))
+            equip->InitLocalization();
+    }
 }
 
 void UISettingForm::OnLeftBtnClick() {

@@ -75,9 +75,17 @@ DataPlayer::EquipGroups DataPlayer::GetAllSynthesisableEquipments() const {
     return result;
 }
 
+// One item per part is worn: wearing an item takes off every other worn item of its part, whoever calls.
 void DataPlayer::AddSlotEquip(const Equipment& equipment) {
     Equipment* owned = FindOwned(equipment);
     if (!owned) return;
+    if (m_tables) {
+        auto part = m_tables->GetEquipPart(owned->id);
+        for (const auto& item : userData->equipmentList) {
+            if (item.get() == owned || !item->isEquipped) continue;
+            if (part && m_tables->GetEquipPart(item->id) == part) item->isEquipped = false;
+        }
+    }
     owned->isEquipped = true;
     if (Analytics()) {
         Analytics()->LogEquipEquipDesign(equipment.id, equipment.level, static_cast<int>(equipment.quality));
@@ -153,7 +161,11 @@ float DataPlayer::GetEquipBaseAttrPercent(const Equipment& equipment) const {
     auto [type, base] = tables.GetEquipBaseAttr(equipment.id);
     auto level = tables.GetEquipLevel(equipment.level);
     auto quality = tables.GetEquipQualityMultiple(static_cast<int>(equipment.quality));
-    if (!level || !quality) return 0.0f;
+    if (!level || !quality) {
+        plat::Console::LogError("Equipment {}: no EquipLevel row {} or EquipQuality row {}; its bonus is 0",
+                                equipment.id, equipment.level, static_cast<int>(equipment.quality));
+        return 0.0f;
+    }
     float percent = level->Multiple / 100.0f * base * *quality;
     return std::nearbyint(percent);  // halves to even
 }

@@ -8,8 +8,8 @@
 
 namespace fs = std::filesystem;
 using Varnel::Data::BluePrintType;
-using Varnel::Data::EquipQuality;
 using Varnel::Data::Equipment;
+using Varnel::Data::EquipQuality;
 using Varnel::Data::FunctionUnlockType;
 
 // The equipment screens by taps, in the game itself: the Gear tab, an item equipped on each part, one level
@@ -34,8 +34,8 @@ TEST(EquipmentTab, EquipLevelResetAndMergeByTaps) {
         ASSERT_TRUE(profile);
         profile->functionUnlockDic.Set(FunctionUnlockType::Gear, {true, true});
         profile->coinNum = Varnel::BIorF(static_cast<std::int64_t>(2000));
-        for (auto t : {BluePrintType::Weapon, BluePrintType::Ring, BluePrintType::Gloves, BluePrintType::Helmet,
-                       BluePrintType::Armor, BluePrintType::Shoes})
+        for (auto t : {BluePrintType::Weapon, BluePrintType::Ring, BluePrintType::Gloves,
+                       BluePrintType::Helmet, BluePrintType::Armor, BluePrintType::Shoes})
             profile->bluePrintDic.Set(t, 10.0f);
         profile->equipmentList.clear();
         auto give = [&](int id, int level, EquipQuality q) {
@@ -49,15 +49,16 @@ TEST(EquipmentTab, EquipLevelResetAndMergeByTaps) {
     }
     GameRun run = GameRun::Run(user, "equipment.txt", shots);
     ASSERT_EQ(run.exitCode, 0) << run.Tail();
-    for (const char* shot : {"equipment-tab", "equipment-detail", "equipment-worn", "equipment-level-max",
-                             "equipment-reset", "equipment-merge-hand", "equipment-merge-result",
-                             "equipment-merge-all-result", "equipment-after"})
+    for (const char* shot :
+         {"equipment-tab", "equipment-detail", "equipment-worn", "equipment-level-max", "equipment-reset",
+          "equipment-merge-hand", "equipment-merge-result", "equipment-merge-all-result", "equipment-after"})
         EXPECT_TRUE(fs::exists(shots / (std::string(shot) + ".png"))) << shot;
     Varnel::Data::ProfileSaveFile save(user / "userData.sav");
     auto profile = save.Load();
     ASSERT_TRUE(profile);
     // Level 1 -> 2 (100 coins, 1 blueprint), then six more (907, 9); the reset at level 8 returns rows 1-7
-    // (1007, 10); the hand merge returns rows 1-2 and 1-4 of its inputs (689, 6); merge-all inputs are level 1.
+    // (1007, 10); the hand merge returns rows 1-2 and 1-4 of its inputs (689, 6); merge-all inputs are
+    // level 1.
     EXPECT_EQ(profile->coinNum.f, 2000.0f + 689.0f);
     EXPECT_EQ(profile->bluePrintDic.At(BluePrintType::Weapon), 16.0f);
     int worn = 0, white301 = 0, green301 = 0, blue301 = 0, green201 = 0, white201 = 0;

@@ -104,7 +104,9 @@ void UIEquipDetailForm::OnOpen(void* userData) {
     SetLevelUpButton();
     UIBehavior* b = uIBehavior.get();
     UKit::SetWord(b->FindTextMeshProUGUI("LevelUpText"), WordIDs::UIEquipDetailForm_LevelUpBtn_LevelUpText);
-    UKit::SetWord(b->FindTextMeshProUGUI("MaxlevelText"), WordIDs::UIEquipDetailForm_goIn_EquipText);
+    // Text 493 reads "Equip" (the hero pages' equip button shares it), so the max button says "Max level".
+    UKit::SetWord(b->FindTextMeshProUGUI("MaxlevelText"),
+                  WordIDs::UIEquipMergeForm_MaxLevelValue_MaxLevelText);
     // The guide's target is only announced while this screen is still open.
     plat::Handle<UIEquipDetailForm> self = this;
     m_guideCall = plat::Tween::DelayedCall(

@@ -36,7 +36,7 @@ std::shared_ptr<Varnel::Data::UserData> Profile(const fs::path& user) {
 // the step for good (a restart does not bring it back); on another fresh profile a tap through the hole
 // starts the battle, whose first board shows the drop-ball tip until it has dropped.
 TEST(TutorialScript, FingerOnTheFightButtonSkipsForGoodOrStartsTheBattle) {
-    if (!fs::exists(fs::path(VARNEL_CONTENT_DIR) / "Assets/GameMain/UI/UIForms/UIBattlePrepareForm.prefab"))
+    if (!fs::exists(fs::path(VARNEL_SOURCE_DIR) / "Assets/GameMain/UI/UIForms/UIBattlePrepareForm.prefab"))
         GTEST_SKIP() << "the battle tab is not in the game yet";
     fs::path shots = fs::path(VARNEL_BINARY_DIR) / "screenshots" / "tutorial";
     fs::create_directories(shots);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "GameMain/Scripts/Base/GameEntry.h"
+#include "GameMain/Scripts/Data/Unit/DataUnit.h"
+#include "GameMain/Scripts/Data/Unit/UnitData.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitLogicBase.h"
 #include "GameMain/Scripts/Event/BattleSkillEffectEventArgs.h"
 #include "GameMain/Scripts/Event/BattleStateChangedEventArgs.h"
@@ -11,14 +13,20 @@
 #include "GameMain/Scripts/Event/CollectedBallEventArgs.h"
 #include "GameMain/Scripts/Event/LoadLevelEventArgs.h"
 #include "GameMain/Scripts/Event/SendTroopEventArgs.h"
+#include "GameMain/Scripts/Event/WatchAdSucceedEventArgs.h"
 #include "GameMain/Scripts/Level/BattlingUnit.h"
+#include "GameMain/Scripts/UI/UILuckBagAwardForm.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UISelectSkillParam.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UISettlementParam.h"
 #include "GameMain/Scripts/UI/UIReviveForm.h"
 #include "GameMain/Scripts/UI/UISelectSkillForm.h"
 #include "GameMain/Scripts/UI/UISettlementForm.h"
+#include "GameMain/Scripts/UI/UIUnitPick/UIChooseUnitForm.h"
+#include "GameMain/Scripts/UI/UIUnitPick/UILuckyUnitCell.h"
+#include "GameMain/Scripts/UI/UIUnitPick/UILuckyUnitForm.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
 #include "game/ui/InProcessGame.h"
+#include "platform/core/MainLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Transform.h"
@@ -26,6 +34,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/framework/entity/Entity.h"
 #include "platform/framework/entity/EntityModule.h"
+#include "platform/framework/ui/UIForm.h"
 
 using namespace Varnel;
 
@@ -279,6 +288,131 @@ TEST(BattleScreensInProcess, ReviveOnceThenTheResultGrantsAndDoublesItsRewards) 
         EXPECT_EQ(User().playerFailCount, 1);
         EXPECT_TRUE(game.Screenshot("result-leave"));
         result->CloseAndStop();
+    });
+    // An offer left alone: it stands still while the game is paused, then its time runs out and the
+    // result opens with the battle's own result (a fresh record, not the one the offer was opened with).
+    auto left = std::make_shared<float>(0);
+    game.Do("a revive offer", [] {
+        User().isPlayerRevive = false;
+        UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIReviveForm,
+                                UISettlementParam::Create(false, 3, 1, false));
+    });
+    game.WaitForForm(EnumUIForm::UIReviveForm);
+    game.Do("paused", [left] {
+        *left = Revive()->timeCountDown();
+        plat::MainLoop::Current()->SetTimeScale(0);
+    });
+    game.Wait(90);
+    game.Do("the countdown stood still", [left] {
+        EXPECT_FLOAT_EQ(Revive()->timeCountDown(), *left);
+        EXPECT_EQ(Child(Revive(), "CountDownText")->GetComponent<plat::Text>()->text(),
+                  std::to_string(UIReviveForm::ShownSeconds(*left)));
+        plat::MainLoop::Current()->SetTimeScale(1);
+    });
+    game.Until(
+        "the time runs out", [] { return Revive() == nullptr && Result() != nullptr; }, 600);
+    game.Wait(3);
+    game.Do("declined: the result of wave 3", [] {
+        EXPECT_TRUE(User().isPlayerRevive);
+        EXPECT_EQ(Child(Result(), "WaveText")->GetComponent<plat::Text>()->text(), "3/5");
+        Result()->CloseAndStop();
+    });
+    EXPECT_EQ(game.Play(), 0) << game.failure;
+}
+
+TEST(BattleScreensRules, ReviveCountdownShowsRoundedSecondsHalvesToEven) {
+    struct Case {
+        float left;
+        int shown;
+    };
+    for (Case c : {Case{4.6f, 5}, Case{4.5f, 4}, Case{3.5f, 4}, Case{0.4f, 0}, Case{5.0f, 5}, Case{2.5f, 2}})
+        EXPECT_EQ(UIReviveForm::ShownSeconds(c.left), c.shown) << c.left;
+}
+
+namespace {
+
+template <class T>
+T* ByAsset(const char* form) {
+    plat::UIForm* f =
+        GameEntry::UI()->GetUIForm(std::string("Assets/GameMain/UI/UIForms/") + form + ".prefab");
+    return f && !f->IsDestroyed() ? dynamic_cast<T*>(f->Logic()) : nullptr;
+}
+void OpenByAsset(const char* form, void* userData) {
+    GameEntry::UI()->OpenUIForm(std::string("Assets/GameMain/UI/UIForms/") + form + ".prefab", "Popup", 0,
+                                false, userData);
+}
+
+}  // namespace
+
+// The screens nothing opens, opened by their templates: the lucky bag stops the game and, for a ticket,
+// announces its award; the unit list closes on a tap; the turntable fills its cells round and spins.
+TEST(BattleScreensInProcess, DormantScreensOpenedByTheirTemplates) {
+    InProcessGame game("dormant");
+    auto levels = std::make_shared<std::vector<int>>(std::vector<int>{2, 6});
+    auto units = std::make_shared<Data::UIChooseUnitForm::UnitList>();
+    auto wheel = std::make_shared<Data::UILuckyUnitForm::UnitMap>();
+    game.Do("lucky bag", [&game, levels] {
+        game.Count(WatchAdSucceedEventArgs::EventId);
+        User().ticketSkipAd = 1;
+        OpenByAsset("UILuckBagAwardForm", levels.get());
+    });
+    game.Until("bag open", [] { return ByAsset<UILuckBagAwardForm>("UILuckBagAwardForm") != nullptr; });
+    game.Wait(3);
+    game.Do("the bag stops the game", [&game] {
+        auto* bag = ByAsset<UILuckBagAwardForm>("UILuckBagAwardForm");
+        EXPECT_FLOAT_EQ(plat::MainLoop::Current()->TimeScale(), 0);
+        if (bag->awardType() == UILuckBagAwardForm::AwardType::Food)
+            EXPECT_NEAR(bag->award(), UILuckBagAwardForm::GetFoodAward(2, 6), 1);
+        else
+            EXPECT_FLOAT_EQ(bag->award(), UILuckBagAwardForm::DiamondAward);
+        EXPECT_TRUE(Child(bag, "ad_ticket_icon")->activeSelf());
+        EXPECT_TRUE(game.Screenshot("lucky-bag"));
+        Tap(Child(bag, "ad_btn"));
+    });
+    game.Until("claimed and closed",
+               [] { return ByAsset<UILuckBagAwardForm>("UILuckBagAwardForm") == nullptr; });
+    game.Wait(3);
+    game.Do("a ticket spent, the game goes on", [&game, units] {
+        EXPECT_EQ(User().ticketSkipAd, 0);
+        EXPECT_EQ(game.counts[WatchAdSucceedEventArgs::EventId], 1);
+        EXPECT_FLOAT_EQ(plat::MainLoop::Current()->TimeScale(), 1);
+        auto* unitTable = Data::DataBase::GetModule<Data::DataUnit>();
+        for (int id = 1; id <= 4; ++id) units->push_back(unitTable->GetUnitData(id));
+        OpenByAsset("UIChooseUnitForm", units.get());
+    });
+    game.Until("unit list open",
+               [] { return ByAsset<Data::UIChooseUnitForm>("UIChooseUnitForm") != nullptr; });
+    game.Wait(3);
+    game.Do("tap the third unit", [&game] {
+        auto* list = ByAsset<Data::UIChooseUnitForm>("UIChooseUnitForm");
+        EXPECT_TRUE(game.Screenshot("choose-unit"));
+        Tap(Child(list, "UnitCell2")->transform()->Find("btnBg")->gameObject());
+    });
+    game.Until("the list closes on the tap",
+               [] { return ByAsset<Data::UIChooseUnitForm>("UIChooseUnitForm") == nullptr; });
+    game.Do("turntable", [wheel] {
+        auto* unitTable = Data::DataBase::GetModule<Data::DataUnit>();
+        for (int id = 1; id <= 3; ++id) (*wheel)[id] = unitTable->GetUnitData(id);
+        OpenByAsset("UILuckyUnitForm", wheel.get());
+    });
+    game.Until("turntable open", [] { return ByAsset<Data::UILuckyUnitForm>("UILuckyUnitForm") != nullptr; });
+    game.Wait(60);
+    game.Do("three units over six cells: 1 2 3 1 2 2", [&game] {
+        auto* wheelForm = ByAsset<Data::UILuckyUnitForm>("UILuckyUnitForm");
+        ASSERT_EQ(wheelForm->cellsCount(), 6);
+        std::vector<int> shown;
+        for (auto* cell : wheelForm->cells()) shown.push_back(cell->unitData->Id());
+        EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 1, 2, 2}));
+        EXPECT_FLOAT_EQ(plat::MainLoop::Current()->TimeScale(), 0) << "the spin stops the game";
+        EXPECT_TRUE(game.Screenshot("lucky-unit"));
+        Tap(Child(wheelForm, "continueBtn"));
+    });
+    game.Wait(10);
+    game.Do("stopped on its result", [] {
+        auto* wheelForm = ByAsset<Data::UILuckyUnitForm>("UILuckyUnitForm");
+        EXPECT_LT(wheelForm->resultIndex(), 6);
+        wheelForm->Close();
+        plat::MainLoop::Current()->SetTimeScale(1);
     });
     EXPECT_EQ(game.Play(), 0) << game.failure;
 }

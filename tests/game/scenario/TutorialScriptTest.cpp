@@ -95,3 +95,31 @@ TEST(TutorialScript, UnlockArrowLeadsFromTheNewTabToTheFirstPurchaseOnce) {
     GameRun again = GameRun::Run(user, "tutorial-unlock-again.txt", shots);
     ASSERT_EQ(again.exitCode, 0) << again.Tail();
 }
+
+// The Gear function newly unlocked: the arrow walks from the Gear tab to the first item of the equipment
+// screen and to the Equip button of its detail; equipping ends the tutorial. Screenshots for review.
+TEST(TutorialScript, GearArrowWalksFromTheTabIntoTheEquipmentScreen) {
+    fs::path user = FreshUser("tutorial-gear-user");
+    fs::path shots = fs::path(VARNEL_BINARY_DIR) / "screenshots" / "tutorial";
+    fs::create_directories(shots);
+    GameRun setup = GameRun::Run(user, "upgrade-chain-setup.txt", shots);
+    ASSERT_EQ(setup.exitCode, 0) << setup.Tail();
+    {
+        Varnel::Data::ProfileSaveFile save(user / "userData.sav");
+        auto profile = save.Load();
+        ASSERT_TRUE(profile);
+        profile->functionUnlockDic.Set(FunctionUnlockType::Gear, {true, false});
+        profile->equipmentList.clear();
+        profile->equipmentList.push_back(
+            std::make_shared<Varnel::Data::Equipment>(101, 1, 1, Varnel::Data::EquipQuality::White, false));
+        ASSERT_TRUE(save.Save(*profile));
+    }
+    GameRun run = GameRun::Run(user, "tutorial-gear-arrow.txt", shots);
+    ASSERT_EQ(run.exitCode, 0) << run.Tail();
+    for (const char* shot : {"tutorial-arrow-gear-tab", "tutorial-arrow-gear-item",
+                             "tutorial-arrow-gear-equip", "tutorial-arrow-gear-done"})
+        EXPECT_TRUE(fs::exists(shots / (std::string(shot) + ".png"))) << shot;
+    auto profile = Profile(user);
+    ASSERT_TRUE(profile);
+    EXPECT_TRUE(profile->userGuideDic[UserGuideType::GearUnlock]) << "saved when the step finished";
+}

@@ -275,6 +275,10 @@ public:
     Rigidbody2D* rb = nullptr;
     bool Held() const;
     void OnCollisionEnter2D(const Collision2D& collision) override;
+    const std::vector<std::string>* SolidContactTags() const override {
+        static const std::vector<std::string> tags{"Ball", "HoldUpFence"};
+        return &tags;
+    }
 };
 PLAT_REGISTER_COMPONENT(BenchBall);
 

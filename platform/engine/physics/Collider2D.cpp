@@ -93,7 +93,25 @@ void Collider2D::Bind() {
     }
     // A wall among thousands of balls costs no event per touch unless someone listens on either side;
     // a receiver added later marks it again (Physics2D::ReceiverAdded).
-    world.SetListening(m_shape, !Receivers().empty());
+    UpdateListening();
+}
+
+void Collider2D::UpdateListening() {
+    if (!m_shape.valid()) return;
+    const std::vector<Receiver>& receivers = Receivers();
+    bool filtered = !receivers.empty();
+    m_solidContactTags.clear();
+    for (const Receiver& r : receivers) {
+        const std::vector<std::string>* tags = r.receiver->SolidContactTags();
+        if (!tags) {
+            filtered = false;
+            break;
+        }
+        m_solidContactTags.insert(m_solidContactTags.end(), tags->begin(), tags->end());
+    }
+    PhysicsWorld& world = Physics2D::World();
+    world.SetListening(m_shape, !receivers.empty());
+    world.SetSolidFiltered(m_shape, filtered);
 }
 
 void Collider2D::Unbind() {

@@ -62,6 +62,8 @@ private:
     void SyncStaticFromTransform();
     bool Live() const;
     const std::vector<Receiver>& Receivers();
+    // Marks the shape as heard or not, and whose solid contacts its receivers want.
+    void UpdateListening();
 
     bool m_isTrigger = false;
     Vector2 m_offset;
@@ -80,6 +82,7 @@ private:
     std::vector<Receiver> m_receivers;
     std::size_t m_receiverComponents = static_cast<std::size_t>(-1);
     GameObject* m_receiverObject = nullptr;
+    std::vector<std::string> m_solidContactTags;  // union of the receivers' tags when all name theirs
 };
 
 }  // namespace plat

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace plat {
 
 class Collider2D;
@@ -21,6 +24,10 @@ public:
     virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
     // Only when the space reports solid exits (PhysicsWorld::Settings::reportCollisionExits).
     virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+    // The tags of the other objects whose solid contacts this receiver acts on; null (the default): all.
+    // When every receiver of a collider names its tags, solid contacts with other objects make no event for
+    // that side (a ball among thousands of pegs hears only what it handles). Triggers are always heard.
+    virtual const std::vector<std::string>* SolidContactTags() const { return nullptr; }
 };
 
 }  // namespace plat

@@ -133,7 +133,18 @@ PhysicsWorld::Settings Physics2D::DefaultSettings() {
 
 PhysicsWorld& Physics2D::World() {
     State& s = S();
-    if (!s.world) s.world = std::make_unique<PhysicsWorld>(s.settings);
+    if (!s.world) {
+        s.world = std::make_unique<PhysicsWorld>(s.settings);
+        // A filtered side hears a solid contact when the other collider's object has one of its tags.
+        s.world->SetSolidFilter([](void* selfUser, void* otherUser) {
+            auto* self = static_cast<Collider2D*>(selfUser);
+            auto* other = static_cast<Collider2D*>(otherUser);
+            if (!self || !other) return true;
+            const std::string& tag = other->gameObject()->tag();
+            return std::find(self->m_solidContactTags.begin(), self->m_solidContactTags.end(), tag) !=
+                   self->m_solidContactTags.end();
+        });
+    }
     return *s.world;
 }
 
@@ -333,7 +344,8 @@ void Physics2D::Deliver() {
             Collider2D* self = resolve(side == 0 ? ev.a : ev.b);
             Collider2D* other = resolve(side == 0 ? ev.b : ev.a);
             if (!self || !other) break;
-            if (!world.IsListening(side == 0 ? ev.a : ev.b)) continue;  // a wall touched by a ball
+            if (!world.Hears(side == 0 ? ev.a : ev.b, side == 0 ? ev.b : ev.a, trigger))
+                continue;  // a wall touched by a ball, a peg by a ball that only cares for fences
             gather(self);
             if (receivers.empty()) continue;
             if (trigger) {
@@ -488,10 +500,10 @@ void Physics2D::ReceiverAdded(GameObject* object) {
     if (g_physicsGone) return;
     for (const auto& c : object->components()) {
         if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->Live()) {
-            World().SetListening(col->m_shape, true);
+            col->UpdateListening();
         } else if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get())) {
             for (Collider2D* part : rb->m_colliders) {
-                if (part->Live()) World().SetListening(part->m_shape, true);
+                if (part->Live()) part->UpdateListening();
             }
         }
     }

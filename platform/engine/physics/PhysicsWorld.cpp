@@ -404,6 +404,7 @@ PhysicsShapeId PhysicsWorld::AddParts(PhysicsBodyId bodyId, std::vector<cpShape*
     rec.trigger = false;
     rec.live = true;
     rec.listening = true;
+    rec.solidFiltered = false;
     rec.pooled = false;
     for (cpShape* p : rec.parts) {
         cpShapeSetUserData(p, PackIndex(index));
@@ -622,6 +623,16 @@ void PhysicsWorld::SetListening(PhysicsShapeId id, bool listening) {
     if (ShapeRec* rec = Shape(id)) rec->listening = listening;
 }
 
+void PhysicsWorld::SetSolidFiltered(PhysicsShapeId id, bool filtered) {
+    if (ShapeRec* rec = Shape(id)) rec->solidFiltered = filtered;
+}
+
+bool PhysicsWorld::Hears(PhysicsShapeId self, PhysicsShapeId other, bool trigger) const {
+    const ShapeRec* a = Shape(self);
+    const ShapeRec* b = Shape(other);
+    return a && b && Hears(*a, *b, trigger);
+}
+
 bool PhysicsWorld::IsListening(PhysicsShapeId id) const {
     const ShapeRec* rec = Shape(id);
     return rec && rec->listening;
@@ -698,10 +709,10 @@ cpBool PhysicsWorld::Begin(cpArbiter* arb, cpSpace*, void* data) {
     std::uint32_t ib = UnpackIndex(ub);
     const ShapeRec& ra = world->m_shapes[ia];
     const ShapeRec& rb = world->m_shapes[ib];
-    // Unmarked, the pair's separation stays silent too.
-    if (!ra.listening && !rb.listening) return cpTrue;
-    // Two parts of one edge chain touching the same shape report once (the first part's arbiter).
     bool trigger = ra.trigger || rb.trigger;
+    // Unheard, the pair's separation stays silent too.
+    if (!world->Hears(ra, rb, trigger) && !world->Hears(rb, ra, trigger)) return cpTrue;
+    // Two parts of one edge chain touching the same shape report once (the first part's arbiter).
     ContactEvent ev{trigger ? ContactKind::TriggerEnter : ContactKind::CollisionEnter,
                     PhysicsShapeId{ia, ra.generation},
                     PhysicsShapeId{ib, rb.generation},

@@ -126,6 +126,12 @@ public:
     // Contacts between two shapes that nobody listens to make no events (on by default).
     void SetListening(PhysicsShapeId shape, bool listening);
     bool IsListening(PhysicsShapeId shape) const;
+    // A listening shape marked filtered hears a solid contact only when the filter accepts the other shape
+    // (given both shapes' user pointers); triggers are heard regardless.
+    using SolidFilter = bool (*)(void* selfUser, void* otherUser);
+    void SetSolidFilter(SolidFilter filter) { m_solidFilter = filter; }
+    void SetSolidFiltered(PhysicsShapeId shape, bool filtered);
+    bool Hears(PhysicsShapeId self, PhysicsShapeId other, bool trigger) const;
     int GetLayer(PhysicsShapeId shape) const;
     // World-space bounds of the shape (min, max).
     std::pair<Vector2, Vector2> ShapeBounds(PhysicsShapeId shape) const;
@@ -178,6 +184,7 @@ private:
         bool trigger = false;
         bool live = false;
         bool listening = true;
+        bool solidFiltered = false;
         bool pooled = false;  // its one part lives in the circle pool
     };
 
@@ -193,6 +200,10 @@ private:
     void RedistributeMass(BodyRec& rec);
     void UpdateVelocityFunc(BodyRec& rec);
     void CheckUnlocked(const char* what) const;
+    bool Hears(const ShapeRec& self, const ShapeRec& other, bool trigger) const {
+        return self.listening &&
+               (trigger || !self.solidFiltered || !m_solidFilter || m_solidFilter(self.user, other.user));
+    }
     static unsigned char Begin(cpArbiter* arb, cpSpace* space, void* data);
     static void Separate(cpArbiter* arb, cpSpace* space, void* data);
     static void VelocityFunc(cpBody* body, ::cpVect gravity, double damping, double dt);
@@ -213,6 +224,7 @@ private:
     bool m_stepping = false;
     bool m_silent = false;  // removing shapes: their separations are not reported
     bool m_reportCollisionExits = false;
+    SolidFilter m_solidFilter = nullptr;
 };
 
 }  // namespace plat

@@ -2,8 +2,10 @@
 // still reach the simulation, and the listeners that must still hear.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
@@ -26,6 +28,18 @@ class Hears : public Component, public CollisionReceiver2D {
 public:
     int collisions = 0;
     void OnCollisionEnter2D(const Collision2D&) override { ++collisions; }
+};
+
+// Acts only on solid contacts with objects tagged "Fence", as the board's ball does with its fences.
+class HearsFences : public Component, public CollisionReceiver2D {
+    PLAT_COMPONENT("PhysicsSyncTestHearsFences")
+public:
+    std::vector<std::string> heard;
+    void OnCollisionEnter2D(const Collision2D& c) override { heard.push_back(c.gameObject->tag()); }
+    const std::vector<std::string>* SolidContactTags() const override {
+        static const std::vector<std::string> tags{"Fence"};
+        return &tags;
+    }
 };
 
 class PhysicsSync : public ::testing::Test {
@@ -166,6 +180,47 @@ TEST_F(PhysicsSync, AReceiverAddedLaterHearsContactsOfCollidersBoundBeforeIt) {
     drop(2.0f);
     Steps(60);
     EXPECT_EQ(hears->collisions, 1);
+}
+
+// Two balls land, one on a plain floor and one on a fence. A ball whose receivers all name their tags makes
+// an event only for the fence; a second receiver that names none hears both again; the fence's own
+// receiver hears its ball whatever the ball wants.
+TEST_F(PhysicsSync, AReceiverNamingItsTagsHearsOnlySolidContactsWithThoseTags) {
+    struct Case {
+        const char* name;
+        bool plainReceiverToo;
+        bool floorHeard;
+    };
+    const Case cases[] = {{"fences only", false, false}, {"plus a receiver of all", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World::Instance().Reset();
+        Physics2D::Reset();
+        GameObject* floor = Ground(-0.5f);
+        floor->SetTag("Floor");
+        floor->transform()->SetPosition({-5.0f, -0.5f, 0.0f});
+        GameObject* fence = GameObject::Create("Fence");
+        fence->SetTag("Fence");
+        fence->transform()->SetPosition({5.0f, -0.5f, 0.0f});
+        fence->AddComponent<BoxCollider2D>()->SetSize({4.0f, 1.0f});
+        auto* fenceHears = fence->AddComponent<Hears>();
+        std::vector<HearsFences*> balls;
+        for (float x : {-5.0f, 5.0f}) {
+            GameObject* b = GameObject::Create("Ball");
+            b->transform()->SetPosition({x, 1.0f, 0.0f});
+            b->AddComponent<Rigidbody2D>();
+            b->AddComponent<CircleCollider2D>()->SetRadius(0.1f);
+            balls.push_back(b->AddComponent<HearsFences>());
+            if (c.plainReceiverToo) b->AddComponent<Hears>();
+        }
+        Steps(60);
+        std::vector<std::string> heard;
+        for (HearsFences* h : balls) heard.insert(heard.end(), h->heard.begin(), h->heard.end());
+        const auto count = [&](const char* tag) { return std::count(heard.begin(), heard.end(), tag); };
+        EXPECT_GE(count("Fence"), 1);
+        EXPECT_EQ(count("Floor") > 0, c.floorHeard);
+        EXPECT_GE(fenceHears->collisions, 1) << "the fence hears its ball whatever the ball wants";
+    }
 }
 
 TEST(PhysicsWorldEvents, ContactsOfShapesNobodyListensToMakeNoEvents) {

@@ -106,6 +106,11 @@ void EntityBall::ClearTouchingFenceIds() {
     if (m_touchingFenceIds) m_touchingFenceIds->Clear();
 }
 
+const std::vector<std::string>* EntityBall::SolidContactTags() const {
+    static const std::vector<std::string> tags{"Ball", "HoldUpFence"};
+    return &tags;
+}
+
 void EntityBall::OnCollisionEnter2D(const plat::Collision2D& collision) {
     if (!m_ballLevelManager || !collision.gameObject || !m_touchingFenceIds) return;
     plat::GameObject* other = collision.gameObject;

@@ -35,6 +35,8 @@ public:
     void OnHide(bool isShutdown, void* userData) override;
 
     void OnCollisionEnter2D(const plat::Collision2D& collision) override;
+    // Held by a hold-up fence or through a held ball: pegs and walls make no contact events for it.
+    const std::vector<std::string>* SolidContactTags() const override;
 
     // Fences that dealt with the ball: true passed through, false rebounded off or told to ignore.
     FenceIds& touchedFenceIds() { return m_touchedFenceIds; }

@@ -50,10 +50,11 @@ namespace {
 constexpr float FrameSeconds = 1.0f / 60;
 }
 
-BattleSimulator::BattleSimulator(std::filesystem::path contentDir, int heroId)
+BattleSimulator::BattleSimulator(std::filesystem::path contentDir, int heroId, int heroLevel)
     : m_contentDir(std::move(contentDir)),
       m_userDir(std::filesystem::temp_directory_path() / ("varnel-battle-sim-" + std::to_string(::getpid()))),
-      m_heroId(heroId) {}
+      m_heroId(heroId),
+      m_heroLevel(heroLevel) {}
 
 BattleSimulator::~BattleSimulator() {
     std::filesystem::remove_all(m_userDir);
@@ -134,6 +135,8 @@ BattleOutcome BattleSimulator::Play(int chapter, std::uint64_t seed, float maxGa
     auto* player = Data::DataBase::GetModule<Data::DataPlayer>();
     Data::UserData* profile = player->userData.get();
     profile->maxChapter = std::max(profile->maxChapter, chapter);
+    profile->currentUnitId = m_heroId;
+    profile->heroLevelDic.Set(m_heroId, m_heroLevel);
     // A player past the battle's tutorials: their overlays would wait for taps.
     profile->userGuideDic.Set(Data::UserGuideType::CollectBall, true);
     profile->userGuideDic.Set(Data::UserGuideType::DropBall, true);

@@ -32,7 +32,7 @@ struct BattleOutcome {
 // battle gets a fresh world, profile and random seed, so a seed always plays the same battle.
 class BattleSimulator {
 public:
-    BattleSimulator(std::filesystem::path contentDir, int heroId);
+    BattleSimulator(std::filesystem::path contentDir, int heroId, int heroLevel);
     ~BattleSimulator();
 
     BattleOutcome Play(int chapter, std::uint64_t seed, float maxGameSeconds);
@@ -46,6 +46,7 @@ private:
     std::filesystem::path m_contentDir;
     std::filesystem::path m_userDir;
     int m_heroId;
+    int m_heroLevel;
     std::unique_ptr<plat::MainLoop> m_loop;
     std::unique_ptr<plat::ModuleRegistry> m_registry;
     std::unique_ptr<plat::CoroutineRunner> m_runner;

@@ -32,7 +32,7 @@ void Print(int chapter, const ChapterFigures& f) {
 
 int main(int argc, char** argv) {
     std::string content = VARNEL_CONTENT_DIR;
-    int firstChapter = 1, lastChapter = 3, battles = 20, hero = 1;
+    int firstChapter = 1, lastChapter = 3, battles = 20, hero = 1, heroLevel = 1;
     std::uint64_t seed = 1;
     float maxMinutes = 30;
     std::string logLevel = "none";
@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     app.add_option("--seed", seed, "First seed");
     app.add_option("--hero", hero, "Hero (character id)")->check(CLI::PositiveNumber);
+    app.add_option("--hero-level", heroLevel, "The hero's level")->check(CLI::PositiveNumber);
     app.add_option("--max-minutes", maxMinutes, "Game minutes after which a battle counts as stalled")
         ->check(CLI::PositiveNumber);
     app.add_option("--log-level", logLevel, "debug, info, warning, error or none")
@@ -54,8 +55,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     plat::Log::SetLevel(plat::Log::ParseLevel(logLevel));
-    Varnel::BattleSimulator simulator(content, hero);
-    std::printf("hero %d, %d battles a chapter from seed %llu\n", hero, battles,
+    Varnel::BattleSimulator simulator(content, hero, heroLevel);
+    std::printf("hero %d at level %d, %d battles a chapter from seed %llu\n", hero, heroLevel, battles,
                 static_cast<unsigned long long>(seed));
     std::vector<std::pair<int, ChapterFigures>> table;
     const auto start = std::chrono::steady_clock::now();

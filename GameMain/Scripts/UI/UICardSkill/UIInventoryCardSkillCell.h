@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+
+namespace plat {
+class GameEventArgs;
+}
+
+class UIBehavior;
+
+namespace Varnel {
+
+namespace Data {
+class CardData;
+class DataCard;
+class DataPlayer;
+}  // namespace Data
+class EventSubscriber;
+
+// One card of the collection: frame, icon, level, copies towards the next level, equipped and new marks,
+// or its locked look.
+class UIInventoryCardSkillCell : public plat::Component {
+    PLAT_COMPONENT("Varnel.UIInventoryCardSkillCell")
+public:
+    void ConfigureCell(int cardSkillId, bool btnOnClick);
+    void RefreshUI();
+    int CardSkillId() const { return cardSkillId; }
+
+protected:
+    void OnDisable() override;
+
+private:
+    void OnRefreshCardCell(void*, plat::GameEventArgs& e);
+
+    plat::Handle<UIBehavior> uIBehavior;
+    EventSubscriber* eventSubscriber = nullptr;
+    Data::DataPlayer* dataPlayer = nullptr;
+    Data::DataCard* dataCard = nullptr;
+    std::shared_ptr<Data::CardData> cardSkillData;
+    int cardSkillId = 0;
+    bool islock = true;
+};
+
+}  // namespace Varnel

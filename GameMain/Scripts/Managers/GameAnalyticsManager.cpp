@@ -87,8 +87,10 @@ const char* GameAnalyticsManager::HeroUnlockTypeName(Varnel::Data::HeroUnlockTyp
 
 void GameAnalyticsManager::LogMainLineEndProgression(int chapterId, int status) {
     plat::Console::Log("LogMainLineEndProgression Chapter:{}, Status:{}", chapterId, status);
-    m_client->ProgressionEvent(IAnalyticsClient::ProgressionStatus::Complete, "Main",
-                               fmt::format("Chapter_{}:{}", chapterId, status), "");
+    // A loss or a leave (status 0) is reported as a failed chapter, not as a completed one.
+    m_client->ProgressionEvent(status != 0 ? IAnalyticsClient::ProgressionStatus::Complete
+                                           : IAnalyticsClient::ProgressionStatus::Fail,
+                               "Main", fmt::format("Chapter_{}:{}", chapterId, status), "");
 }
 
 void GameAnalyticsManager::LogMainLineProgression(int chapter, int wave) {

@@ -1,7 +1,14 @@
 #include "GameMain/Scripts/Managers/IAnalyticsClient.h"
 
 const char* IAnalyticsClient::Name(ProgressionStatus status) {
-    return status == ProgressionStatus::Start ? "Start" : "Complete";
+    switch (status) {
+        case ProgressionStatus::Start:
+            return "Start";
+        case ProgressionStatus::Fail:
+            return "Fail";
+        default:
+            return "Complete";
+    }
 }
 
 const char* IAnalyticsClient::Name(ResourceFlow flow) {

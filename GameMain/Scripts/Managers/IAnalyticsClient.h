@@ -6,7 +6,7 @@
 // events. Sinks implement it (a file of JSON lines, or nothing).
 class IAnalyticsClient {
 public:
-    enum class ProgressionStatus { Start, Complete };
+    enum class ProgressionStatus { Start, Complete, Fail };
     enum class ResourceFlow { Source = 1, Sink = 2 };
     enum class AdAction { Undefined, Clicked, Show, FailedShow, RewardReceived, Request, Loaded };
     enum class AdType { RewardedVideo, Interstitial };

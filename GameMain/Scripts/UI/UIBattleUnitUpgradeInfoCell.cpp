@@ -41,15 +41,6 @@ const UIBattleUnitUpgradeInfoCell::Kind UIBattleUnitUpgradeInfoCell::kKinds[4] =
     {"AtkSpdUpgradeInfo", "AtkSpdUpgradeInfo/UpgradePrice/AtkSpdPrice", AttrUpgradeType::AtkSpeed},
 };
 
-namespace {
-
-plat::Text* TextAt(plat::Transform* root, const char* path) {
-    plat::Transform* t = root->Find(path);
-    return t ? t->gameObject()->GetComponent<plat::Text>() : nullptr;
-}
-
-}  // namespace
-
 float UIBattleUnitUpgradeInfoCell::Price(AttrUpgradeType type, int unlockNum, int taken, int freeTaken) {
     float k = 0, b = 1;
     switch (type) {
@@ -120,13 +111,13 @@ void UIBattleUnitUpgradeInfoCell::Awake() {
     plat::Transform* self = transform();
     if (plat::Transform* t = self->Find("UnitInfo/UnitIcon"))
         UnitIcon = t->gameObject()->GetComponent<plat::Image>();
-    UnitName = TextAt(self, "UnitInfo/UnitName");
-    UnitNum = TextAt(self, "UnitUpgradeInfo/UnitNum");
-    PowerNum = TextAt(self, "PowerUpgradeInfo/PowerNum");
-    HealthNum = TextAt(self, "HealthUpgradeInfo/HealthNum");
-    AtkSpdNum = TextAt(self, "AtkSpdUpgradeInfo/AtkSpdNum");
+    UnitName = BattleScreenKit::TextAt(self, "UnitInfo/UnitName");
+    UnitNum = BattleScreenKit::TextAt(self, "UnitUpgradeInfo/UnitNum");
+    PowerNum = BattleScreenKit::TextAt(self, "PowerUpgradeInfo/PowerNum");
+    HealthNum = BattleScreenKit::TextAt(self, "HealthUpgradeInfo/HealthNum");
+    AtkSpdNum = BattleScreenKit::TextAt(self, "AtkSpdUpgradeInfo/AtkSpdNum");
     for (int i = 0; i < 4; ++i) {
-        prices[i] = TextAt(self, kKinds[i].price);
+        prices[i] = BattleScreenKit::TextAt(self, kKinds[i].price);
         if (plat::Transform* t = self->Find(kKinds[i].button))
             buttons[i] = t->gameObject()->GetComponent<plat::Button>();
     }

@@ -21,15 +21,6 @@ namespace Varnel {
 
 PLAT_REGISTER_COMPONENT(UIReviveForm);
 
-namespace {
-
-Data::UserData* Profile() {
-    auto* player = Data::DataBase::GetModule<Data::DataPlayer>();
-    return player ? player->userData.get() : nullptr;
-}
-
-}  // namespace
-
 int UIReviveForm::ShownSeconds(float secondsLeft) {
     return static_cast<int>(std::nearbyint(secondsLeft));
 }
@@ -85,7 +76,7 @@ void UIReviveForm::UpdateTimeCountDown(float elapsed) {
     m_timeCountDown -= elapsed;
     BattleScreenKit::SetText(CountDownText.get(), std::to_string(ShownSeconds(m_timeCountDown)));
     if (plat::Image* icon = CountDownIcon.get()) icon->SetFillAmount(m_timeCountDown / CountDownTime);
-    Data::UserData* profile = Profile();
+    Data::UserData* profile = BattleScreenKit::Profile();
     if (m_timeCountDown <= 0 && (!profile || !profile->isPlayerRevive)) OpenSettlementForm();
 }
 
@@ -102,14 +93,14 @@ void UIReviveForm::OpenSettlementForm() {
             *ui, EnumUIForm::UISettlementForm,
             UISettlementParam::Create(m_isBattleSuccess, m_currentWave, m_chapter, m_isLeave));
     Close();
-    if (Data::UserData* profile = Profile()) profile->isPlayerRevive = true;
+    if (Data::UserData* profile = BattleScreenKit::Profile()) profile->isPlayerRevive = true;
 }
 
 void UIReviveForm::Revive() {
     if (!m_isOpen) return;
     m_isOpen = false;
     Close();
-    Data::UserData* profile = Profile();
+    Data::UserData* profile = BattleScreenKit::Profile();
     if (profile) profile->isPlayerRevive = true;
     BattleScreenKit::Fire(this,
                           SendTroopEventArgs::Create(profile ? profile->currentUnitId : 1, true, false));

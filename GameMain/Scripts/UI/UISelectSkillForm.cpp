@@ -44,11 +44,6 @@ namespace {
 
 using AdAction = IAnalyticsClient::AdAction;
 
-plat::Text* TextAt(plat::Transform* root, const char* path) {
-    plat::Transform* t = root ? root->Find(path) : nullptr;
-    return t ? t->gameObject()->GetComponent<plat::Text>() : nullptr;
-}
-
 plat::Button* ButtonAt(plat::Transform* root, const char* path) {
     plat::Transform* t = root ? root->Find(path) : nullptr;
     return t ? t->gameObject()->GetComponent<plat::Button>() : nullptr;
@@ -61,11 +56,6 @@ plat::GameObject* ObjectAt(plat::Transform* root, const char* path) {
 
 float Uniform01() {
     return plat::Random::Global().Value();
-}
-
-Data::UserData* Profile() {
-    auto* player = Data::DataBase::GetModule<Data::DataPlayer>();
-    return player ? player->userData.get() : nullptr;
 }
 
 }  // namespace
@@ -87,7 +77,8 @@ void UISelectSkillForm::OnInit(void* userData) {
     RefreshText = b->FindTextMeshProUGUI("RefreshText");
     if (GetAllBtn) getAllTicket = ObjectAt(GetAllBtn->transform(), "ticketInfo");
     if (RefreshAdBtn) refreshAdTicket = ObjectAt(RefreshAdBtn->transform(), "ticketInfo");
-    if (RefreshBtn) RefreshPriceText = TextAt(RefreshBtn->transform(), "RefreshInfo/RefreshPriceText");
+    if (RefreshBtn)
+        RefreshPriceText = BattleScreenKit::TextAt(RefreshBtn->transform(), "RefreshInfo/RefreshPriceText");
     plat::Transform* skills = Skills.get();
     if (!skills || skills->childCount() < CardPickOffer::SlotCount)
         plat::Log::Error("UISelectSkillForm: \"Skills\" needs {} card slots", CardPickOffer::SlotCount);
@@ -169,7 +160,7 @@ void UISelectSkillForm::PrepareOffer() {
     const int heroId = playerUnitIds.empty() ? 0 : playerUnitIds.front();
     if (auto* characters = Data::DataBase::GetModule<Data::DataCharacter>())
         m_offer.currentUnitCardIds = characters->GetCharacterCards(heroId);
-    if (Data::UserData* profile = Profile())
+    if (Data::UserData* profile = BattleScreenKit::Profile())
         if (const int* ultimate = profile->ultimateCardUnlockDic.Find(heroId))
             m_offer.currentUnitCardIds.push_back(*ultimate);
     FormLookup::SetActive(ExtraText, isStartSelect);
@@ -192,12 +183,12 @@ bool UISelectSkillForm::ComposeOffer() {
 }
 
 float UISelectSkillForm::Balls() const {
-    Data::UserData* profile = Profile();
+    Data::UserData* profile = BattleScreenKit::Profile();
     return profile ? profile->ballNum.f : 0.0f;
 }
 
 EntityUnitLogicBase* UISelectSkillForm::Player() const {
-    Data::UserData* profile = Profile();
+    Data::UserData* profile = BattleScreenKit::Profile();
     plat::EntityModule* entities = GameEntry::Entity();
     if (!profile || !entities) return nullptr;
     plat::Entity* entity = entities->GetEntity(profile->playerEntityId);
@@ -268,22 +259,22 @@ void UISelectSkillForm::InitCardInfo(int slot, int cardId) {
         if (!sprite) plat::Log::Error("cardId: {} can't find icon: {}", cardId, card->Icon());
         FormLookup::ShowSprite(icon->gameObject()->GetComponent<plat::Image>(), sprite);
     }
-    BattleScreenKit::SetText(TextAt(info, "Name"), card->CardName());
+    BattleScreenKit::SetText(BattleScreenKit::TextAt(info, "Name"), card->CardName());
     std::string desc = card->Description();
     if (desc.find("DEF") != std::string::npos) {
         for (std::size_t at = desc.find("DEF"); at != std::string::npos; at = desc.find("DEF", at + 1))
             desc.replace(at, 3, "0");
-        Data::UserData* profile = Profile();
+        Data::UserData* profile = BattleScreenKit::Profile();
         const float defense = NumericalValueUtility::UnitDefenseCompute(
             card->EffectValue(), profile ? profile->currentChapter : 1);
         desc = plat::NetFormat(desc, static_cast<int>(std::nearbyint(defense)));
     } else {
         desc = plat::NetFormat(desc, card->EffectValue());
     }
-    BattleScreenKit::SetText(TextAt(info, "Desc"), desc);
+    BattleScreenKit::SetText(BattleScreenKit::TextAt(info, "Desc"), desc);
     InitCardLevel(info ? info->Find("Stars") : nullptr, cardId);
     InitCardCost(slot, cardId);
-    BattleScreenKit::SetWord(TextAt(root, "BuyBtn/BuyInfo/BuyText"),
+    BattleScreenKit::SetWord(BattleScreenKit::TextAt(root, "BuyBtn/BuyInfo/BuyText"),
                              WordIDs::UIUpgradeAttributeForm_btnUnlock_textBuy);
 }
 
@@ -302,7 +293,7 @@ void UISelectSkillForm::InitCardLevel(plat::Transform* stars, int cardId) {
 }
 
 void UISelectSkillForm::InitCardCost(int slot, int cardId) {
-    plat::Text* text = TextAt(Slot(slot), "BuyBtn/BuyInfo/PriceText");
+    plat::Text* text = BattleScreenKit::TextAt(Slot(slot), "BuyBtn/BuyInfo/PriceText");
     if (!text) return;
     const float price = CardPrice(cardId);
     if (price != 0) {
@@ -384,7 +375,7 @@ void UISelectSkillForm::PlaySkillsAnim(bool isBegin) {
 }
 
 bool UISelectSkillForm::IsShowInterstitialAutoAd() const {
-    Data::UserData* profile = Profile();
+    Data::UserData* profile = BattleScreenKit::Profile();
     if (!profile || profile->hasBoughtNoAd) return false;
     if (profile->currentChapter == 1) return false;
     if (profile->currentChapter == 2) return Uniform01() < forceAdPercentage;
@@ -499,7 +490,7 @@ void UISelectSkillForm::WatchGetCardAdSucceed(int cardId) {
     if (slot < 0) return;
     StartGrant(slot);
     BattleScreenKit::Fire(this, CollectedBallEventArgs::Create(0, true, isStartSelect));
-    if (Data::UserData* profile = Profile()) profile->ballNum = BIorF(0);
+    if (Data::UserData* profile = BattleScreenKit::Profile()) profile->ballNum = BIorF(0);
     UpgradeCardLevel(cardId, slot);
     BattleScreenKit::Fire(this, BattleSkillEffectEventArgs::Create(cardId));
     PlaySelectSkillAnim({slot});
@@ -532,7 +523,7 @@ void UISelectSkillForm::WatchGetAllCardAdSucceed() {
     std::vector<int> slots;
     for (const auto& [slot, card] : m_offer.cardSkillIds) {
         UpgradeCardLevel(card, slot);
-        if (plat::Text* text = TextAt(Slot(slot), "BuyBtn/BuyInfo/PriceText"))
+        if (plat::Text* text = BattleScreenKit::TextAt(Slot(slot), "BuyBtn/BuyInfo/PriceText"))
             BattleScreenKit::SetText(
                 text, IntStringUtility::IntToString(static_cast<std::int64_t>(CardPrice(card))));
         BattleScreenKit::Fire(this, BattleSkillEffectEventArgs::Create(card));
@@ -541,7 +532,7 @@ void UISelectSkillForm::WatchGetAllCardAdSucceed() {
     if (plat::Button* b = GetAllBtn.get()) b->SetInteractable(false);
     BattleScreenKit::PlaySound(EnumSound::Sound_UI_SelectBuff);
     BattleScreenKit::Fire(this, CollectedBallEventArgs::Create(0, true, isStartSelect));
-    if (Data::UserData* profile = Profile()) profile->ballNum = BIorF(0);
+    if (Data::UserData* profile = BattleScreenKit::Profile()) profile->ballNum = BIorF(0);
     PlaySelectSkillAnim(slots);
     plat::Console::Log("Get All Ball");
 }

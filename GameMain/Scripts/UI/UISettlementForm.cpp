@@ -39,17 +39,8 @@ PLAT_REGISTER_COMPONENT(UISettlementForm);
 
 namespace {
 
-Data::DataPlayer* Player() {
-    return Data::DataBase::GetModule<Data::DataPlayer>();
-}
-
-Data::UserData* Profile() {
-    Data::DataPlayer* player = Player();
-    return player ? player->userData.get() : nullptr;
-}
-
 float Bonus(Data::EquipBuffAward key) {
-    Data::UserData* profile = Profile();
+    Data::UserData* profile = BattleScreenKit::Profile();
     float value = 0;
     if (profile) profile->equipBuffAward.TryGetValue(key, value);
     return value;
@@ -57,11 +48,6 @@ float Bonus(Data::EquipBuffAward key) {
 
 float Uniform01() {
     return plat::Random::Global().Value();
-}
-
-plat::Text* TextAt(plat::GameObject* root, const char* name) {
-    plat::Transform* t = root ? root->transform()->Find(name) : nullptr;
-    return t ? t->gameObject()->GetComponent<plat::Text>() : nullptr;
 }
 
 }  // namespace
@@ -114,7 +100,7 @@ void UISettlementForm::OnOpen(void* userData) {
     m_selectedEquipIdList.clear();
     ClearCells();
     allWaveCount = AllWaveCount();
-    Data::UserData* profile = Profile();
+    Data::UserData* profile = BattleScreenKit::Profile();
     const bool isTry = profile && profile->isTryHero;
     if (!isLeave && !isTry) ParseRewardData();
     RefreshUI();
@@ -132,7 +118,7 @@ void UISettlementForm::OnClose(bool isShutdown, void* userData) {
 int UISettlementForm::AllWaveCount() const {
     auto* waves = Data::DataBase::GetModule<Data::DataWave>();
     if (!waves) return 1;
-    Data::UserData* profile = Profile();
+    Data::UserData* profile = BattleScreenKit::Profile();
     if (profile && profile->isTryHero) {
         int count = 0;
         for (const auto& wave : waves->GetAllWaveData())
@@ -144,8 +130,8 @@ int UISettlementForm::AllWaveCount() const {
 
 void UISettlementForm::ComputePlayerFailCount() {
     if (isWin || isLeave) return;
-    Data::DataPlayer* player = Player();
-    Data::UserData* profile = Profile();
+    Data::DataPlayer* player = BattleScreenKit::Player();
+    Data::UserData* profile = BattleScreenKit::Profile();
     if (!player || !profile) return;
     profile->playerFailCount += 1;
     auto unlocked = [profile](Data::FunctionUnlockType type) {
@@ -198,7 +184,7 @@ void UISettlementForm::RefreshUI() {
     }
     if (GameAnalyticsManager* analytics = GameAnalyticsManager::Instance())
         analytics->LogMainLineEndProgression(currentChapter, isWin ? 1 : 0);
-    Data::UserData* profile = Profile();
+    Data::UserData* profile = BattleScreenKit::Profile();
     const bool isTry = profile && profile->isTryHero;
     const bool rewarded = !isLeave && !isTry;
     FormLookup::SetActive(RewardInfo, rewarded);
@@ -212,7 +198,7 @@ void UISettlementForm::RefreshUI() {
 }
 
 void UISettlementForm::SetRewardInfo() {
-    Data::DataPlayer* player = Player();
+    Data::DataPlayer* player = BattleScreenKit::Player();
     for (const auto& [type, n] : m_rewardDic) {
         switch (type) {
             case RewardType::Coin: {
@@ -243,7 +229,7 @@ void UISettlementForm::SetRewardInfo() {
 void UISettlementForm::GetRandomBluePrint(float count) {
     m_bluePrintCountDict.clear();
     const int draws = SettlementRewards::BluePrintDraws(count, Bonus(Data::EquipBuffAward::BluePrint));
-    Data::UserData* profile = Profile();
+    Data::UserData* profile = BattleScreenKit::Profile();
     for (int type : SettlementRewards::DrawBluePrints(draws, Uniform01)) {
         ++m_bluePrintCountDict[type];
         if (profile) profile->bluePrintDic[static_cast<Data::BluePrintType>(type)] += 1.0f;
@@ -262,7 +248,7 @@ void UISettlementForm::GetRandomEquip(float count) {
     }
     const std::vector<int> ids = equips->GetAllEquipData().Keys();
     const int draws = SettlementRewards::EquipDraws(count);
-    Data::DataPlayer* player = Player();
+    Data::DataPlayer* player = BattleScreenKit::Player();
     for (const auto& [index, n] :
          SettlementRewards::DrawEquips(draws, static_cast<int>(ids.size()), Uniform01)) {
         const int id = ids[static_cast<std::size_t>(index)];
@@ -283,7 +269,7 @@ void UISettlementForm::ComputeEquipBuffAward() {
     m_rareKeyDropCount = rare;
     if (epic > 0) CreateRewardCell(RewardType::EpicKey, 0, epic, "Shop", "ui_shop_key_2");
     if (rare > 0) CreateRewardCell(RewardType::RareKey, 0, rare, "Shop", "ui_shop_key_1");
-    if (Data::DataPlayer* player = Player()) {
+    if (Data::DataPlayer* player = BattleScreenKit::Player()) {
         player->AddEpicKey(epic, "EquipBuffDrop");
         player->AddRareKey(rare, "EquipBuffDrop");
     }
@@ -305,8 +291,9 @@ void UISettlementForm::CreateRewardCell(RewardType type, int key, int number, co
 }
 
 void UISettlementForm::SetCellNumber(Cell& cell, float number) {
-    BattleScreenKit::SetText(TextAt(cell.object.get(), "RewardText"),
-                             IntStringUtility::BIorFToString3WithoutFloat(BIorF(number)));
+    BattleScreenKit::SetText(
+        BattleScreenKit::TextAt(cell.object ? cell.object->transform() : nullptr, "RewardText"),
+        IntStringUtility::BIorFToString3WithoutFloat(BIorF(number)));
 }
 
 void UISettlementForm::ClearCells() {
@@ -318,7 +305,8 @@ void UISettlementForm::ClearCells() {
 std::vector<std::pair<RewardType, std::string>> UISettlementForm::CellTexts() const {
     std::vector<std::pair<RewardType, std::string>> texts;
     for (const Cell& cell : m_cells) {
-        plat::Text* text = TextAt(cell.object.get(), "RewardText");
+        plat::Text* text =
+            BattleScreenKit::TextAt(cell.object ? cell.object->transform() : nullptr, "RewardText");
         texts.emplace_back(cell.type, text ? text->text() : std::string());
     }
     return texts;
@@ -358,7 +346,7 @@ void UISettlementForm::OnAdBtnClick() {
 void UISettlementForm::WatchAdSucceed() {
     m_doubled = true;
     BattleScreenKit::Fire(this, WatchAdSucceedEventArgs::Create());
-    Data::DataPlayer* player = Player();
+    Data::DataPlayer* player = BattleScreenKit::Player();
     if (player) {
         player->AddCoin(BIorF(m_rewardCoinNum), "SettlementAdReward", "BattleWinReward", true);
         player->AddExp(m_rewardExpNum, "BattleWinReward", true);

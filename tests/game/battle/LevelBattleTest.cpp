@@ -226,6 +226,8 @@ TEST_F(LevelBattleTest, AHeroWithoutHealthLosesAndTheFinishedBattleIsNotStoredAs
     std::stringstream text;
     text << lines.rdbuf();
     EXPECT_NE(text.str().find("Chapter_1:0"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("Fail"), std::string::npos)
+        << "a loss is not reported as complete: " << text.str();
     player->userData->isInBattle = false;
     control->StoreContinueData();
     EXPECT_FALSE(player->userData->isInBattle) << "a decided battle is not offered again";

@@ -17,7 +17,7 @@ TEST_F(ProfileTest, AnalyticsEventsAndLogLinesByMethod) {
          {{"event", "progression"}, {"status", "Complete"}, {"levels", {"Main", "Chapter_3:1", ""}}},
          "LogMainLineEndProgression Chapter:3, Status:1"},
         {[](auto& a) { a.LogMainLineEndProgression(3, 0); },
-         {{"status", "Complete"}, {"levels", {"Main", "Chapter_3:0", ""}}},
+         {{"status", "Fail"}, {"levels", {"Main", "Chapter_3:0", ""}}},  // a loss or a leave is no completion
          "Status:0"},
         {[](auto& a) { a.LogMainLineProgression(2, 4); },
          {{"levels", {"MainLine", "", ""}}},

@@ -19,6 +19,20 @@
 
 namespace Varnel {
 
+Data::DataPlayer* BattleScreenKit::Player() {
+    return Data::DataBase::GetModule<Data::DataPlayer>();
+}
+
+Data::UserData* BattleScreenKit::Profile() {
+    Data::DataPlayer* player = Player();
+    return player ? player->userData.get() : nullptr;
+}
+
+plat::Text* BattleScreenKit::TextAt(plat::Transform* root, const char* path) {
+    plat::Transform* t = root ? root->Find(path) : nullptr;
+    return t ? t->gameObject()->GetComponent<plat::Text>() : nullptr;
+}
+
 int BattleScreenKit::SkipAdTickets() {
     auto* player = Data::DataBase::GetModule<Data::DataPlayer>();
     return player ? player->GetSkipAdTicketCount() : 0;

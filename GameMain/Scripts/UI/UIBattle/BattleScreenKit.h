@@ -16,11 +16,22 @@ class Transform;
 
 namespace Varnel {
 
+namespace Data {
+class DataPlayer;
+class UserData;
+}  // namespace Data
+
 // What the battle's pick, revive and result screens share: the skip-ad ticket badge, the rewarded-ad
 // road (ticket, ad manager, analytics, not-ready notice), sounds, events and the short-screen layout.
 class BattleScreenKit {
 public:
     static constexpr const char* AdNetwork = "applovin";
+
+    static Data::DataPlayer* Player();
+    // The profile; null before the player data exists.
+    static Data::UserData* Profile();
+    // The text (or button) at `path` below `root`; null when there is none.
+    static plat::Text* TextAt(plat::Transform* root, const char* path);
 
     // Shown with the ticket count when the player holds skip-ad tickets, hidden otherwise.
     static void RefreshAdTicket(plat::GameObject* badge);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "GameMain/Scripts/Data/Character/DataCharacter.h"
+#include "GameMain/Scripts/Event/ChangeUserGuidePosEventArgs.h"
 #include "GameMain/Scripts/Event/MainFormTogglesEventArgs.h"
 #include "GameMain/Scripts/Extension/DataExtension.h"
 #include "GameMain/Scripts/UI/UIEquip/UIEquipDetailForm.h"
@@ -354,5 +355,95 @@ TEST(EquipScreens, ResetMergeByHandAndMergeAll) {
         Tap(Object(kMerge, "CloseBtn"));
     });
     WaitOpen(game, kEquip);
+    EXPECT_EQ(game.Play(), 0) << game.failure;
+}
+
+// The list: the suit view shows each design's best copy in level order; the all view clones cells for an
+// eighth item and the suit view hides them again; a part view reorders at once on the sort button; empty
+// sets hide with their titles; the blueprint cells list only what is held. A detail closed within 0.3 s
+// announces no guide target afterwards.
+TEST(EquipScreens, ListViewsSortBlueprintsAndTheDetailsGuideCall) {
+    InProcessGame game("equip-list");
+    game.Do("profile", [&] {
+        SetUpGear(0, 0);
+        User().bluePrintDic.Set(BluePrintType::Ring, 3);
+        User().bluePrintDic.Set(BluePrintType::Armor, 1);
+        Give(101, 3, EquipQuality::Blue);
+        Give(101, 1, EquipQuality::Purple);
+        Give(102, 5, EquipQuality::White);
+        Give(103, 3, EquipQuality::Green);
+        Give(104, 3, EquipQuality::Gold);
+        Give(105, 1, EquipQuality::White);
+        Give(106, 1, EquipQuality::White);
+        Give(106, 2, EquipQuality::White);
+        OpenForm(kEquip);
+    });
+    WaitOpen(game, kEquip);
+    auto levels = [](const char* group) {
+        std::vector<std::string> shown;
+        plat::Transform* g = Finder(kEquip)->FindTransForm(group);
+        for (int i = 0; i < g->childCount(); ++i) {
+            plat::Transform* cell = g->GetChild(i);
+            if (!cell->gameObject()->activeSelf()) continue;
+            plat::Transform* equipped = cell->Find("Equipped");
+            shown.push_back(equipped->gameObject()->activeSelf() ? TextOf(equipped->Find("EquipLevelText"))
+                                                                 : "-");
+        }
+        return shown;
+    };
+    game.Do("suit view", [&] {
+        // Best copy per design (the Purple sword, the first level-1 boots), by level, ties in design order.
+        EXPECT_EQ(levels("WarriorSetGroup"),
+                  (std::vector<std::string>{"Lv5", "Lv3", "Lv3", "Lv1", "Lv1", "Lv1"}));
+        EXPECT_FALSE(Object(kEquip, "TacticianSetGroup")->activeSelf());
+        EXPECT_FALSE(Object(kEquip, "TacticianSetTitle")->activeSelf());
+        EXPECT_TRUE(Object(kEquip, "WarriorSetTitle")->activeSelf());
+        plat::Transform* designs = Finder(kEquip)->FindTransForm("DesignGroup")->Find("Equips");
+        EXPECT_EQ(TextOf(designs->GetChild(0)->Find("Equipped/EquipCount")), "3");
+        EXPECT_EQ(TextOf(designs->GetChild(1)->Find("Equipped/EquipCount")), "1");
+        for (int i = 2; i < 6; ++i)
+            EXPECT_FALSE(designs->GetChild(i)->Find("Equipped")->gameObject()->activeSelf());
+        Tap(Finder(kEquip)->FindTransForm("EquipTypes")->GetChild(1));  // All
+    });
+    game.Wait(3);
+    game.Do("all view", [&] {
+        EXPECT_EQ(EquipForm()->CurrentEquipType(), EquipType::All);
+        plat::Transform* warrior = Finder(kEquip)->FindTransForm("WarriorSetGroup");
+        ASSERT_EQ(warrior->childCount(), 8);
+        EXPECT_EQ(warrior->GetChild(6)->gameObject()->name(), "EquipCell_6");
+        EXPECT_EQ(warrior->GetChild(7)->gameObject()->name(), "EquipCell_7");
+        EXPECT_EQ(levels("WarriorSetGroup").size(), 8u) << "both swords, both boots";
+        Tap(Finder(kEquip)->FindTransForm("EquipTypes")->GetChild(0));  // Suit
+    });
+    game.Wait(3);
+    game.Do("suit view again", [&] {
+        plat::Transform* warrior = Finder(kEquip)->FindTransForm("WarriorSetGroup");
+        EXPECT_FALSE(warrior->GetChild(6)->gameObject()->activeSelf());
+        EXPECT_FALSE(warrior->GetChild(7)->gameObject()->activeSelf());
+        Tap(Finder(kEquip)->FindTransForm("EquipTypes")->GetChild(2));  // Weapon
+    });
+    game.Wait(3);
+    game.Do("part view", [&] {
+        EXPECT_EQ(levels("SamePartEquips"), (std::vector<std::string>{"Lv3", "Lv1", "-", "-", "-", "-"}))
+            << "by level";
+        Tap(Object(kEquip, "EquipSortBtn"));
+    });
+    game.Wait(3);
+    game.Do("sorted by quality", [&] {
+        EXPECT_EQ(levels("SamePartEquips"), (std::vector<std::string>{"Lv1", "Lv3", "-", "-", "-", "-"}))
+            << "Purple before Blue";
+        EXPECT_EQ(EquipForm()->CurrentSortType(), Data::SortType::Quality);
+        EXPECT_EQ(TextOf(Finder(kEquip)->FindTransForm("EquipSortText")->GetChild(0)), "By Quality");
+        EXPECT_TRUE(game.Screenshot("equip-part-view"));
+        game.Count(ChangeUserGuidePosEventArgs::EventId);
+        OpenForm(kDetail, UIEquipDetailParam::Create(User().equipmentList[0]));
+    });
+    WaitOpen(game, kDetail);
+    game.Do("close at once", [] { Tap(Object(kDetail, "CloseBtn")); });
+    game.Wait(40);
+    game.Do("no late guide call", [&] {
+        EXPECT_EQ(InProcessGame::Open(kDetail), nullptr);
+        EXPECT_EQ(game.counts[ChangeUserGuidePosEventArgs::EventId], 0);
+    });
     EXPECT_EQ(game.Play(), 0) << game.failure;
 }

@@ -185,6 +185,24 @@ TEST(BattleScreensInProcess, CardPickSellsCardsForBallsAndLocksOnceAGrantStarts)
     game.Until("a pick without an affordable offer ends at once",
                [&game] { return game.counts[BeginBattleTurnEventArgs::EventId] == 3; });
     game.Until("and closes", [] { return Pick() == nullptr; });
+    // Closed from outside mid-grant (what the leave confirmation does): the battle is not resumed.
+    game.Do("open again", [] {
+        User().ballNum = BIorF(200);
+        OpenPick({1}, false);
+    });
+    game.WaitForForm(EnumUIForm::UISelectSkillForm);
+    game.Wait(30);
+    game.Do("buy, then the screen is closed", [] {
+        UISelectSkillForm* pick = Pick();
+        pick->OnClickSkill(pick->CardOfSlot(0));
+        ASSERT_TRUE(pick->isInputLocked());
+        UIExtension::CloseUIForm(pick);
+    });
+    game.Wait(150);
+    game.Do("no resume after a close from outside", [&game] {
+        EXPECT_EQ(Pick(), nullptr);
+        EXPECT_EQ(game.counts[BeginBattleTurnEventArgs::EventId], 3);
+    });
     EXPECT_EQ(game.Play(), 0) << game.failure;
 }
 

@@ -12,6 +12,7 @@
 #include "GameMain/Scripts/Procedure/ProcedureLevel.h"
 #include "GameMain/Scripts/UI/UIGuide/UIGuideCollectBallForm.h"
 #include "game/ui/InProcessGame.h"
+#include "game/ui/TutorialTestSupport.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Input.h"
 #include "platform/framework/fsm/ProcedureManager.h"
@@ -62,6 +63,7 @@ struct BattleHand {
 TEST(BattleTutorials, DropBallTipOnTheFirstBoardThenCollectBallTipAtTheEndOfWaveThree) {
     InProcessGame game("tutorial-battle");
     auto hand = std::make_shared<BattleHand>();
+    PutAwayTheFightFinger(game);
     game.Do("start", [&] {
         game.Count(PlayBattleCollectBallAnim::EventId);
         InProcessGame::Fire(LoadLevelEventArgs::Create(1, 3, 2, true));

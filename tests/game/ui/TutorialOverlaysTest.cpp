@@ -15,6 +15,7 @@
 #include "GameMain/Scripts/UI/UIOpenParam/UIGuideCollectBallParam.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UIGuideUnlockParam.h"
 #include "game/ui/InProcessGame.h"
+#include "game/ui/TutorialTestSupport.h"
 #include "platform/core/MainLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -50,14 +51,14 @@ void TimeScale(float s) {
 TEST(TutorialOverlays, FingerOverlayShowsSkipsAndFollowsItsTarget) {
     InProcessGame game("tutorial-finger");
     plat::Handle<plat::Transform> target;
-    game.WaitForForm(EnumUIForm::UIGuideForm);
+    PutAwayTheFightFinger(game);
     game.Do("the run's overlays", [&] {
         EXPECT_NE(InProcessGame::Open(EnumUIForm::UIMaskForm), nullptr);
         EXPECT_FALSE(Guide()->IsPointing());
-        EXPECT_TRUE(InProcessGame::Player()->CheckGuideShouldBeShow(GuideStep::Battle));
+        EXPECT_TRUE(InProcessGame::Player()->CheckGuideShouldBeShow(GuideStep::SummonUnit));
         target = Main()->GetTab(MainFormToggleType::Battle).toggle->transform();
         TimeScale(0.0f);
-        InProcessGame::Fire(ShowGuidePrintFingerEventArgs::Create(target.get(), GuideStep::Battle));
+        InProcessGame::Fire(ShowGuidePrintFingerEventArgs::Create(target.get(), GuideStep::SummonUnit));
     });
     game.Wait(3);
     game.Do("still waiting", [] { EXPECT_FALSE(Guide()->IsPointing()); });
@@ -72,12 +73,12 @@ TEST(TutorialOverlays, FingerOverlayShowsSkipsAndFollowsItsTarget) {
     game.Wait(3);
     game.Do("skipped and saved", [] {
         EXPECT_FALSE(Guide()->IsPointing());
-        EXPECT_FALSE(InProcessGame::Player()->CheckGuideShouldBeShow(GuideStep::Battle));
+        EXPECT_FALSE(InProcessGame::Player()->CheckGuideShouldBeShow(GuideStep::SummonUnit));
         auto saved = Saved("tutorial-finger");
         ASSERT_TRUE(saved);
-        EXPECT_TRUE(saved->GuideInfo[GuideStep::Battle]);
+        EXPECT_TRUE(saved->GuideInfo[GuideStep::SummonUnit]);
         InProcessGame::Fire(ShowGuidePrintFingerEventArgs::Create(
-            Main()->GetTab(MainFormToggleType::Battle).toggle->transform(), GuideStep::Battle));
+            Main()->GetTab(MainFormToggleType::Battle).toggle->transform(), GuideStep::SummonUnit));
     });
     game.Until(
         "pointing again", [] { return Guide()->IsPointing(); }, 30);
@@ -92,7 +93,7 @@ TEST(TutorialOverlays, FingerOverlayShowsSkipsAndFollowsItsTarget) {
         EXPECT_FALSE(Guide()->IsPointing());
         target->gameObject()->SetActive(true);
         // A hide during the wait: the finger does not come back when the wait ends.
-        InProcessGame::Fire(ShowGuidePrintFingerEventArgs::Create(target.get(), GuideStep::Battle));
+        InProcessGame::Fire(ShowGuidePrintFingerEventArgs::Create(target.get(), GuideStep::SummonUnit));
         InProcessGame::Fire(HideGuidePrintFingerEventArgs::Create());
     });
     game.Wait(20);
@@ -114,6 +115,7 @@ TEST(TutorialOverlays, CollectBallCallbackRunsOncePerOpening) {
     auto form = [] {
         return dynamic_cast<UIGuideCollectBallForm*>(InProcessGame::Open(EnumUIForm::UIGuideCollectBallForm));
     };
+    PutAwayTheFightFinger(game);
     game.Do("open", open);
     game.WaitForForm(EnumUIForm::UIGuideCollectBallForm);
     game.Do("two taps in one frame", [&] {
@@ -148,6 +150,7 @@ TEST(TutorialOverlays, CollectBallCallbackRunsOncePerOpening) {
 // The drop-ball tip opened when no board is dropping closes by itself.
 TEST(TutorialOverlays, DropBallTipClosesWithoutABoardToDrop) {
     InProcessGame game("tutorial-drop");
+    PutAwayTheFightFinger(game);
     game.Do("open", [] { UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIGuideDropBallForm); });
     game.WaitForForm(EnumUIForm::UIGuideDropBallForm);
     game.Until(
@@ -169,6 +172,7 @@ TEST(TutorialOverlays, TabArrowLiftsItsTargetAndRestoresIt) {
         UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIGuideUnlockForm,
                                 UIGuideUnlockParam::Create(Data::FunctionUnlockType::Gear, gearInfo.get()));
     };
+    PutAwayTheFightFinger(game);
     game.Do("open for Gear", openArrow);
     game.WaitForForm(EnumUIForm::UIGuideUnlockForm);
     game.Do("lifted", [&] {
@@ -229,6 +233,7 @@ TEST(TutorialOverlays, GuideKitWalksGroupsInOrder) {
     auto steps = std::make_shared<std::vector<int>>();
     UIGuideBase::RegisterStep("Execute1", [steps](UIGuideBase& b) { steps->push_back(b.guideData->Id()); });
     plat::Handle<UIGuideBase> driver;
+    PutAwayTheFightFinger(game);
     game.Do("a group whose previous group is open does not start, nor does a later one", [&] {
         plat::GameObject* host = Main()->gameObject();
         driver = host->AddComponent<UIGuideBase>();

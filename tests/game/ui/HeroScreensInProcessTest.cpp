@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "GameMain/Scripts/Data/Character/DataCharacter.h"
 #include "GameMain/Scripts/Data/Player/HeroBonus.h"
 #include "GameMain/Scripts/Data/Unit/DataUnit.h"
@@ -17,6 +19,7 @@
 #include "GameMain/Scripts/UI/UIOpenParam/UIHeroesSkillsParam.h"
 #include "GameMain/Scripts/UI/UIUnitPick/UILuckyUnitCell.h"
 #include "GameMain/Scripts/UI/UIUnitPick/UIUnitDetailInfoCell.h"
+#include "GameMain/Scripts/Utility/NumericalValueUtility.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
 #include "game/ui/InProcessGame.h"
 #include "platform/engine/GameObject.h"
@@ -382,6 +385,17 @@ TEST(HeroScreensInProcess, AbilitiesShowOnlyTheHerosCardsByType) {
         }
         EXPECT_EQ(unique, 4) << "hero 2's unique cards 4002 to 4005";
         EXPECT_EQ(a->Area(Data::CardType::Common)->childCount(), 26);
+        // Card 1016 describes its defence with the {DEF} placeholder: a whole number for the chapter.
+        const auto whole = static_cast<long long>(
+            std::nearbyint(NumericalValueUtility::UnitDefenseCompute(1.0f, User().currentChapter)));
+        bool found = false;
+        for (int i = 0; i < a->Area(Data::CardType::Common)->childCount(); ++i) {
+            plat::Transform* cell = a->Area(Data::CardType::Common)->GetChild(i);
+            if (TextOf(cell, "CardName") != "Leather Guard") continue;
+            found = true;
+            EXPECT_EQ(TextOf(cell, "DescPopup/Bg/DescText"), "+" + std::to_string(whole) + " defense");
+        }
+        EXPECT_TRUE(found);
         plat::Transform* first = a->Area(Data::CardType::Common)->GetChild(0);
         plat::Transform* second = a->Area(Data::CardType::Common)->GetChild(1);
         TurnOn(first);

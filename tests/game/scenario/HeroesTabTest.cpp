@@ -4,7 +4,6 @@
 
 #include "GameMain/Scripts/Data/Player/ProfileSaveFile.h"
 #include "GameRun.h"
-#include "platform/framework/setting/SettingStore.h"
 
 namespace fs = std::filesystem;
 using Varnel::Data::AllHeroAttrType;
@@ -20,12 +19,7 @@ TEST(HeroesTab, RosterAndSkillPagesByTapsSpendExactlyWhatTheyRecord) {
     fs::remove_all(user);
     fs::create_directories(user);
     fs::create_directories(shots);
-    {
-        plat::SettingStore settings(user / "settings.json");
-        settings.SetBool("Agreement", true);
-        ASSERT_TRUE(settings.Save());
-    }
-    GameRun setup = GameRun::Run(user, "heroes-setup.txt", shots);
+    GameRun setup = GameRun::Run(user, "first-start.txt", shots);
     ASSERT_EQ(setup.exitCode, 0) << setup.Tail();
     {
         Varnel::Data::ProfileSaveFile save(user / "userData.sav");

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "GameMain/Scripts/Data/Character/DataCharacter.h"
 #include "GameMain/Scripts/Data/Player/HeroBonus.h"
 #include "GameMain/Scripts/Data/Unit/DataUnit.h"
+#include "GameMain/Scripts/Data/Wave/DataWave.h"
 #include "GameMain/Scripts/Event/ChooseUnitCellEventArgs.h"
+#include "GameMain/Scripts/Event/LoadLevelEventArgs.h"
+#include "GameMain/Scripts/Event/SendTroopEventArgs.h"
 #include "GameMain/Scripts/Level/BattlingUnit.h"
 #include "GameMain/Scripts/UI/UIHeroesAbilitiesForm.h"
 #include "GameMain/Scripts/UI/UIHeroesForm.h"
@@ -171,6 +176,22 @@ TEST(HeroScreensInProcess, RosterLevelsUnlocksBuysAndTries) {
         EXPECT_TRUE(Shown(Roster()->HeroCell(3), "Equip"));
         EXPECT_FALSE(Shown(Roster()->HeroCell(1), "Equip"));
     });
+    // What the trial asks of the level procedure and the controller.
+    auto loads = std::make_shared<std::vector<std::tuple<int, int, int, bool>>>();
+    auto troops = std::make_shared<std::vector<int>>();
+    game.Do("listen", [loads, troops] {
+        GameEntry::Event()->Subscribe(
+            LoadLevelEventArgs::EventId,
+            plat::EventHandler::Bind(loads.get(), "loads", [loads](void*, plat::GameEventArgs& e) {
+                auto& l = static_cast<LoadLevelEventArgs&>(e);
+                loads->emplace_back(l.Chapter, l.WaveId, l.LevelId, l.IsResetGame);
+            }));
+        GameEntry::Event()->Subscribe(
+            SendTroopEventArgs::EventId,
+            plat::EventHandler::Bind(troops.get(), "troops", [troops](void*, plat::GameEventArgs& e) {
+                troops->push_back(static_cast<SendTroopEventArgs&>(e).UnitId);
+            }));
+    });
     game.Do("no trial over an interrupted battle", [] {
         auto& u = User();
         TurnOn(Roster()->HeroCell(4));
@@ -190,7 +211,14 @@ TEST(HeroScreensInProcess, RosterLevelsUnlocksBuysAndTries) {
         EXPECT_TRUE(u.heroStatsDic.Empty());
     });
     game.Wait(3);
-    game.Do("the roster closed for the trial", [] { EXPECT_EQ(Roster(), nullptr); });
+    game.Do("the roster closed for the trial", [loads, troops] {
+        EXPECT_EQ(Roster(), nullptr);
+        // Wave 1, level 1 of the first chapter of the configured group ("battle_try_wave" 3), reset.
+        const int chapter = FindData<Data::DataWave>()->GetFirstChapterIdByGroupId(3);
+        ASSERT_EQ(loads->size(), 1u) << "the refused tap asked for nothing";
+        EXPECT_EQ(loads->front(), std::make_tuple(chapter, 1, 1, true));
+        EXPECT_EQ(*troops, std::vector<int>{4});
+    });
     EXPECT_EQ(game.Play(), 0) << game.failure;
 }
 

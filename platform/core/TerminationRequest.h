@@ -7,6 +7,8 @@ namespace plat {
 class TerminationRequest {
 public:
     static void Install();
+    // Puts back the handlers Install replaced (a process that goes on after the game, as a test does).
+    static void Uninstall();
     static bool Requested();
     static void Clear();
 };

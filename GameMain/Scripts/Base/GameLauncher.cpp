@@ -202,6 +202,8 @@ void GameLauncher::TearDown() {
     m_coroutines.reset();
     m_modules.reset();
     m_loop.reset();
+    // Only now: a signal during the saves above must not cut them short.
+    plat::TerminationRequest::Uninstall();
     m_entry = nullptr;
     m_userDirLock.Release();  // after the settings and the save are written
 }

@@ -295,83 +295,6 @@ public:
             if (!targets.count(id)) Fail(c, fmt::format("{} {} does not exist", what, id));
         });
     }
-    // The hero screens: the profile keys talents and skills by skill id alone, so each hero lists its own
-    // ids once; the all-hero bonus shows the value the profile grants; the sprites and objects they use.
-    void CheckHeroScreens() {
-        std::map<int, int> skillOwner;
-        for (auto* column : {"Talent", "Skill"})
-            ForEach("Charactor", column, [&](const Cell& c) {
-                if (auto ids = IntList(c))
-                    for (int id : *ids)
-                        if (auto [it, fresh] = skillOwner.emplace(id, IdOf(c)); !fresh)
-                            Fail(c, fmt::format("skill {} is already listed by hero {}", id, it->second));
-            });
-        ForEach("Charactor", "AllHero", [&](const Cell& c) {
-            for (const auto& entry : Split(c.AsString(), '|')) {
-                auto parts = Split(entry, '_');
-                auto value = parts.size() == 2 ? Int(parts[1]) : std::nullopt;
-                if (!value || (parts[0] != "ATK" && parts[0] != "DEF" && parts[0] != "HP"))
-                    Fail(c, fmt::format("'{}' is not ATK_n, DEF_n or HP_n", entry));
-                else if (*value != Varnel::Data::kAllHeroBonusPercent)
-                    Fail(c, fmt::format("'{}' shows {} % while the bonus grants {} %", entry, *value,
-                                        Varnel::Data::kAllHeroBonusPercent));
-            }
-        });
-        std::set<std::string> icons = AtlasSprites("Icons");
-        for (auto [table, column] : {std::pair{"Skill", "Icon"}, std::pair{"Card", "Icon"}})
-            ForEach(table, column, [&](const Cell& c) {
-                if (!icons.count(c.AsString()))
-                    Fail(c, fmt::format("atlas Icons has no sprite {}", c.AsString()));
-            });
-        std::set<std::string> unitIcons = AtlasSprites("UnitIcon");
-        ForEach("Charactor", "UnitIcon", [&](const Cell& c) {
-            if (!unitIcons.count(c.AsString()))
-                Fail(c, fmt::format("atlas UnitIcon has no sprite {}", c.AsString()));
-        });
-        NeedSprites("Hero",
-                    {"ui_heroSkill_allHeroes", "ui_jnxz_quan_2", "ui_jnxz_quan_3", "ui_heroability_dik_0",
-                     "ui_heroability_dik_1", "ui_heroability_dik_2", "ui_heroability_dik_4"});
-        NeedSprites("BattleForm", {"ui_quality_0", "ui_quality_1", "ui_quality_2", "ui_quality_4",
-                                   "ui_xzjn_9", "ui_xzjn_10"});
-        NeedObjects("UIHeroesForm", {"UnlockHeroArea",
-                                     "LockedHeroArea",
-                                     "Heroes",
-                                     "HeroesCountText",
-                                     "HeroName",
-                                     "HeroLevel",
-                                     "HeroWeaponToggle",
-                                     "WeaponNameText",
-                                     "DescPopup/Bg/DescText",
-                                     "AtkValueText",
-                                     "DefValueText",
-                                     "HpValueText",
-                                     "AtkAddedValueText",
-                                     "DefAddedValueText",
-                                     "HpAddedValueText",
-                                     "HeroSpine",
-                                     "UpgradeSpine",
-                                     "UpgradeBtn/MaxLevelText",
-                                     "UpgradeBtn/UpgradeNeedInfo",
-                                     "UpgradeBtn/RedPoint",
-                                     "UpgradeTokenNumText",
-                                     "UpgradeCardNumText",
-                                     "SelectHeroBtn",
-                                     "BuyBtn/BuyInfo/PriceText",
-                                     "TryBtn",
-                                     "AbilitiesBtn",
-                                     "SkillsBtn",
-                                     "gem_num",
-                                     "token_num",
-                                     "Adapt"});
-        NeedObjects("UIHeroesSkillForm",
-                    {"CloseBtn", "HeroSkills", "TalentPage", "SkillPage", "PermaCardPage", "AllHeroesPage",
-                     "UltimatePage", "TokenBar/TokenNum", "HeroSpine", "HeroName", "HeroLevel", "TalentTitle",
-                     "SkillTitle", "PermaCardTitle", "AllHeroesTitle", "UltimateTitle"});
-        NeedObjects(
-            "UIHeroesAbilitiesForm",
-            {"AllCardCells", "CloseBtn", "CommonArea", "BallArea", "AdvanceArea", "UniqueArea", "Scroll View",
-             "TitleText", "CommonTitleText", "BallTitleText", "AdvanceTitleText", "UniqueTitleText"});
-    }
     void Requires(const std::string& name, const std::set<int>& ids, const std::string& what) {
         std::set<int> have = Ids(name);
         for (int id : ids)
@@ -484,6 +407,14 @@ public:
     void Run();
 
 private:
+    // The checks that read several columns or tables at once, by subject.
+    void FrameworkRules();
+    void HeroRules();
+    void ChapterRules();
+    void ShopRules();
+    void EquipmentRules();
+    void ProgressRules();
+
     std::vector<std::string>& m_errors;
 };
 
@@ -516,6 +447,389 @@ const JoinRule kJoinRules[] = {
     {"Charactor", "UltimateCard", "Card", "card"},
     {"Equip", "SuitId", "EquipSuit", "suit"},
     {"DiverLevel", "AttributeType", "Attribute", "attribute"},
+    {"ChapterChest", "ChapterId", "Chapter", "chapter"},
+};
+
+// A "|" list of ids of `column` in `table`: each names a row of `target`.
+struct ListJoinRule {
+    const char* table;
+    const char* column;
+    const char* target;
+    const char* what;
+};
+const ListJoinRule kListJoinRules[] = {
+    {"Charactor", "Card", "Card", "card"},     {"Charactor", "Talent", "Skill", "skill"},
+    {"Charactor", "Skill", "Skill", "skill"},  {"Charactor", "PermaCard", "Card", "card"},
+    {"Wave", "Monster", "Monster", "monster"},
+};
+
+// A list cell of ids: each names a row of one of `targets`.
+struct ArrayJoinRule {
+    const char* table;
+    const char* column;
+    std::vector<const char*> targets;
+    const char* what;
+};
+const ArrayJoinRule kArrayJoinRules[] = {
+    {"ShopCategory",
+     "ItemId",
+     {"ShopItem", "Chest", "DailyShop"},
+     "{} is no shop item, chest or daily-shop offer"},
+    {"WorkshopGroup", "WorkshopIds", {"Workshop"}, "workshop attribute {} does not exist"},
+};
+
+// A "|" list of `column` and a "|" list of integers in `costs` hold as many pieces.
+struct CountRule {
+    const char* table;
+    const char* column;
+    const char* costs;
+    const char* message;
+};
+const CountRule kCountRules[] = {
+    {"Charactor", "PermaCard", "PermaCardCost", "one cost per perma card"},
+    {"Charactor", "AllHero", "AllHeroCost", "one cost per entry"},
+    {"Charactor", "SelfAttri", "SelfAttriCost", "one cost per entry"},
+};
+
+// The ids a table must hold a row for.
+struct RequireRule {
+    const char* table;
+    std::set<int> ids;
+    const char* what;
+};
+const RequireRule kRequireRules[] = {
+    {"Scene", kScenes, "scene"},
+    {"UIForm", kScreens, "screen"},
+    {"Sound", kSoundIds, "sound"},
+    {"Entity", Values(Varnel::kEnumEntityNames), "entity"},
+    {"Item", kItems, "item"},
+    {"Chapter", Range(1, 10), "chapter"},
+    {"EquipQuality", Range(1, 6), "quality"},
+};
+
+// A text cell is one of a fixed set of names; `message` may show the text ("{}").
+struct NameRule {
+    const char* table;
+    const char* column;
+    const std::set<std::string>* names;
+    const char* message;
+};
+const NameRule kNameRules[] = {
+    {"Card", "Name", &kCardKeys, "'{}' is no card key"},
+    {"Card", "Type", &kCardTypes, "'{}' is no card type"},
+    {"Skill", "Name", &kSkillKeys, "'{}' is no skill key"},
+    {"Equip", "Part", &kParts, "'{}' is no equipment part"},
+    {"Upgrade", "AttriType", &kUpgradeAttributes, "attribute is ATK, HP or DEF"},
+};
+
+// An integer cell is one of a fixed set of values.
+struct ValueRule {
+    const char* table;
+    const char* column;
+    std::set<int> values;
+    const char* message;
+};
+const ValueRule kValueRules[] = {
+    {"Monster", "Type", {1, 2, 3}, "monster types are 1, 2 and 3 (boss)"},
+    {"ShopItem", "Type", {1, 3, 4}, "cell types are 1, 3 and 4"},
+    {"WorkshopGroup", "WorkshopCategory", {1, 2, 3}, "categories are 1 (attack), 2 (defense) and 3 (income)"},
+};
+
+// A text cell that must not be empty.
+struct FilledRule {
+    const char* table;
+    const char* column;
+    const char* message;
+};
+const FilledRule kFilledRules[] = {
+    {"Scene", "Procedure", "no procedure"},
+    {"Guide", "Form", "a step names its target"},
+};
+
+// A cell naming a sound of table Sound (or empty for none).
+struct SoundRule {
+    const char* table;
+    const char* column;
+};
+const SoundRule kSoundRules[] = {
+    {"Charactor", "AtkSfx"},     {"Charactor", "HitSfx"},     {"Monster", "AtkSfx"},
+    {"Monster", "HitSfx"},       {"Skill", "AtkSfx"},         {"Skill", "HitSfx"},
+    {"Charactor", "RageAtkSfx"}, {"Charactor", "RageHitSfx"}, {"Charactor", "PetEnterSfx"},
+    {"Charactor", "PetAtkSfx"},  {"Charactor", "PetHitSfx"},
+};
+
+// A reward string of the given kinds (all the item table knows when none are named).
+struct RewardRule {
+    const char* table;
+    const char* column;
+    std::set<std::string> prefixes;
+};
+const RewardRule kRewardRules[] = {
+    {"Chapter", "Reward", {"1_1_", "1_3_", "2_0_", "3_0_"}},
+    {"ChapterChest", "Reward", {"1_1_", "1_2_", "1_5_"}},
+    {"ShopItem", "Item", {}},
+    {"Chest", "Price", {}},
+    {"Equip", "ChestShopItem", {}},
+};
+
+// The sprites and template objects the screens look up by name.
+struct SpriteRule {
+    const char* atlas;
+    std::vector<std::string> sprites;
+};
+const SpriteRule kSpriteRules[] = {
+    {"Community", {"ui_common_item_1", "ui_common_item_2", "ui_common_item_3", "ui_exp"}},
+    {"Hero",
+     {"ui_heroSkill_allHeroes", "ui_jnxz_quan_2", "ui_jnxz_quan_3", "ui_heroability_dik_0",
+      "ui_heroability_dik_1", "ui_heroability_dik_2", "ui_heroability_dik_4"}},
+    {"BattleForm",
+     {"ui_quality_0", "ui_quality_1", "ui_quality_2", "ui_quality_4", "ui_xzjn_9", "ui_xzjn_10"}},
+    {"MainForm", {"icon_jinbi"}},
+    {"Shop", {"ui_shop_key_1", "ui_shop_key_2"}},
+    {"Equip",
+     {"ui_equip_di_7", "ui_equip_tubiao_2", "ui_equip_tubiao_3", "ui_equip_tubiao_4", "ui_equip_tubiao_5",
+      "ui_equip_tubiao_6", "ui_equip_tubiao_7", "ui_equip_bluePrint_1", "ui_equip_bluePrint_2",
+      "ui_equip_bluePrint_3", "ui_equip_bluePrint_4", "ui_equip_bluePrint_5", "ui_equip_bluePrint_6"}},
+    {"Level", {"rwsj_langan", "rwsj_zonggan", "rwsj_shikuang_lan", "rwsj_shikuang"}},
+};
+// A cell naming a sprite of `atlas`.
+struct AtlasCellRule {
+    const char* table;
+    const char* column;
+    const char* atlas;
+};
+const AtlasCellRule kAtlasCellRules[] = {
+    {"Skill", "Icon", "Icons"}, {"Card", "Icon", "Icons"},         {"Charactor", "UnitIcon", "UnitIcon"},
+    {"Equip", "Icon", "Equip"}, {"EquipQuality", "Icon", "Equip"},
+};
+struct FormObjectsRule {
+    const char* form;
+    std::vector<std::string> objects;
+};
+const FormObjectsRule kFormObjectsRules[] = {
+    {"UIUpgradeAttributeForm",
+     {"recyclableScrollView",
+      "UIUpradeTipItem",
+      "line",
+      "btnBg",
+      "line1",
+      "line2",
+      "unlockShow",
+      "lockShow",
+      "lvInfo",
+      "unlockLvBg",
+      "lockLvBg",
+      "unlockIcon",
+      "lockIcon",
+      "textLv",
+      "textAddAttrValue1",
+      "textAddAttrValue2",
+      "root",
+      "linePos",
+      "RedPoint",
+      "StarSpine",
+      "CircleSpine",
+      "tipTitle",
+      "textAttrValue",
+      "textTip",
+      "unlockSign",
+      "btnUnlock",
+      "textBuy",
+      "textPrice",
+      "root/up/lockShow"}},
+    {"UIBattleUpgradeForm",
+     {"attribute_cell", "Content", "attributes", "adapt", "unlock_new_type", "unlock_group_text",
+      "unlock_btn", "unlock_price", "attack_toggle", "defense_toggle", "income_toggle",
+      "attribute_detail_btn", "attribute_text", "attribute_upgrade_btn", "attribute_bonus", "price_info",
+      "price", "max_text"}},
+    {"UIBattleUpgradeDetailPopupForm",
+     {"titleText", "attributeDesc", "currentLevelNum", "maxLevelNum", "closeBtn"}},
+    {"UIDiverLevelForm",
+     {"close_btn", "list", "Level_Slider", "attr_tips_lock_text", "attr_tips_unlock_btn",
+      "attr_tips_unlock_cost", "attr_tips_des", "attr_tips_title", "attr_itps_node", "level_bg", "level_text",
+      "line", "level_line1", "attribute_icon", "attribute_btn", "UpPoint"}},
+    // The hero screens.
+    {"UIHeroesForm",
+     {"UnlockHeroArea",
+      "LockedHeroArea",
+      "Heroes",
+      "HeroesCountText",
+      "HeroName",
+      "HeroLevel",
+      "HeroWeaponToggle",
+      "WeaponNameText",
+      "DescPopup/Bg/DescText",
+      "AtkValueText",
+      "DefValueText",
+      "HpValueText",
+      "AtkAddedValueText",
+      "DefAddedValueText",
+      "HpAddedValueText",
+      "HeroSpine",
+      "UpgradeSpine",
+      "UpgradeBtn/MaxLevelText",
+      "UpgradeBtn/UpgradeNeedInfo",
+      "UpgradeBtn/RedPoint",
+      "UpgradeTokenNumText",
+      "UpgradeCardNumText",
+      "SelectHeroBtn",
+      "BuyBtn/BuyInfo/PriceText",
+      "TryBtn",
+      "AbilitiesBtn",
+      "SkillsBtn",
+      "gem_num",
+      "token_num",
+      "Adapt"}},
+    {"UIHeroesSkillForm",
+     {"CloseBtn", "HeroSkills", "TalentPage", "SkillPage", "PermaCardPage", "AllHeroesPage", "UltimatePage",
+      "TokenBar/TokenNum", "HeroSpine", "HeroName", "HeroLevel", "TalentTitle", "SkillTitle",
+      "PermaCardTitle", "AllHeroesTitle", "UltimateTitle"}},
+    {"UIHeroesAbilitiesForm",
+     {"AllCardCells", "CloseBtn", "CommonArea", "BallArea", "AdvanceArea", "UniqueArea", "Scroll View",
+      "TitleText", "CommonTitleText", "BallTitleText", "AdvanceTitleText", "UniqueTitleText"}},
+    // The battle's card pick, revive offer and result screen.
+    {"UISelectSkillForm",
+     {"Skills",
+      "StartPos",
+      "EndPos",
+      "GetAllBtn",
+      "GetAllBtn/ticketInfo",
+      "RefreshBtn",
+      "RefreshBtn/RefreshInfo/RefreshPriceText",
+      "RefreshAdBtn",
+      "RefreshAdBtn/ticketInfo",
+      "ExtraText",
+      "Adapt",
+      "TipText",
+      "GetAllText",
+      "RefreshText",
+      "CardInfo/Bg",
+      "CardInfo/Icon",
+      "CardInfo/Desc",
+      "CardInfo/Stars",
+      "BuyBtn/BuyInfo/PriceText",
+      "BuyBtn/BuyInfo/BuyText",
+      "AdBtn/ticketInfo",
+      "ticketInfo/adTicketCountText"}},
+    {"UIReviveForm",
+     {"CountDownText", "CountDownIcon", "ReviveBtn", "TipText", "TitleText", "ReviveText",
+      "ticketInfo/adTicketCountText"}},
+    {"UISettlementForm",
+     {"TitleText", "WaveText", "TipText", "CompleteText", "ResultInfo", "RewardContainer", "RewardInfo",
+      "DoubleRewardBtn", "Adapt", "WinSpine", "DoubleText", "CollectText", "ticketInfo/adTicketCountText",
+      "RewardCell/RewardText", "RewardCell/Icon"}},
+    // The equipment screens.
+    {"UIEquipForm",
+     {"BaseAttrs",
+      "LeftEquipSlots",
+      "RightEquipSlots",
+      "HeroSpine",
+      "MergeBtn",
+      "MergeText",
+      "EquipTypes",
+      "EquipGroups",
+      "EquipScroll",
+      "EquipSortBtn",
+      "EquipSortText",
+      "SamePartEquips",
+      "WarriorSetGroup",
+      "TacticianSetGroup",
+      "RougeSetGroup",
+      "CollectorSetGroup",
+      "DefenderSetGroup",
+      "WarriorSetTitle",
+      "TacticianSetTitle",
+      "RougeSetTitle",
+      "CollectorSetTitle",
+      "DefenderSetTitle",
+      "DesignGroup",
+      "DesignGroup/Title",
+      "DesignGroup/Equips",
+      "Weapon",
+      "Ring",
+      "Gloves",
+      "Helmet",
+      "Armor",
+      "Shoes",
+      "Weapon/IconParent/EquipIcon",
+      "Weapon/IconParent/LevelText",
+      "Weapon/Icon",
+      "Weapon/LevelUpSpine",
+      "EquipCell_0/Equipped/EquipBg",
+      "EquipCell_0/Equipped/IconParent/EquipIcon",
+      "EquipCell_0/Equipped/EquipLevelText",
+      "EquipCell_0/EquippedBg/EquipText"}},
+    {"UIEquipDetailForm",
+     {"CloseBtn",
+      "EquipBtn",
+      "LevelUpBtn",
+      "MaxLevelBtn",
+      "ResetBtn",
+      "EquipNameText",
+      "QualityText",
+      "EquipLevelText",
+      "EquipSlotCell/Bg",
+      "EquipSlotCell/IconParent",
+      "BaseAttr/Icon",
+      "BaseAttr/AttrNameText",
+      "BaseAttr/AttrValueText",
+      "QualityAttrs/Attrs",
+      "SuitAttr/SuitText",
+      "SuitAttr/AttrText",
+      "CoinCost/CostText",
+      "BluePrintCost/CostText",
+      "BluePrintCost/Icon",
+      "LevelUpText",
+      "MaxlevelText",
+      "EquipBtn/EquipText",
+      "MaxLevelBtn/goIn/LevelAddedText"}},
+    {"UIEquipResetForm",
+     {"close_btn", "reset_btn", "SalvageItem", "ReturnItems", "title_text", "attr_value_text", "resetText",
+      "Equipped/EquipCount"}},
+    {"UIEquipMergeForm",
+     {"FilterBtn",
+      "FilterInfo",
+      "FilterText",
+      "ArrowIcon",
+      "FilterInfo/Equip/Icon",
+      "FilterInfo/Equip/AllText",
+      "FilterBar",
+      "All",
+      "SingleEquipToggles",
+      "MergeAllBtn",
+      "MergeBtn",
+      "CloseBtn",
+      "WaitMergeEquips",
+      "MergedEquip",
+      "MergedEquip/MaskBg",
+      "AddIcon",
+      "MergeTip",
+      "MergeAttr",
+      "MergedEquipTitle/EquipName",
+      "MergedEquipTitle/Quality",
+      "MaxLevelValue/CurrentMaxLevel",
+      "MaxLevelValue/NextMaxLevel",
+      "MaxLevelValue/MaxLevelText",
+      "BaseAttrValue/BaseAttrText",
+      "MergeRequire",
+      "Content",
+      "Adapt",
+      "MergeAllText",
+      "MergeText",
+      "TitleText",
+      "RequireText",
+      "MergeTipText"}},
+    {"UIEquipMergeResultForm",
+     {"EquipCell", "Equipped/EquipBg", "Equipped/IconParent/EquipIcon", "RewardTitle", "ItemRemaining",
+      "NumText", "RemainingText", "SkipAllBtn", "SkipAllText"}},
+    // The tutorial overlays.
+    {"UIGuideForm", {"mask", "finger_spine"}},
+    {"UIGuideDropBallForm", {"Adapt", "Adapt/TipText", "Adapt/Hand"}},
+    {"UIGuideCollectBallForm", {"Arrows", "TipText"}},
+    {"UIGuideUnlockForm", {"BottomArrow", "UpgradePos", "HeroesPos", "GearPos", "ShopPos"}},
+    {"UIGuideUnlockUpgradeForm", {"Arrow"}},
+    {"UIGuideDragForm", {"Mask", "finger", "Des", "desGg"}},
+    {"UIGuideHintForm", {"Mask", "Hint", "Des", "desGg"}},
 };
 
 void Checker::Run() {
@@ -524,16 +838,70 @@ void Checker::Run() {
 
     for (const JoinRule& rule : kJoinRules)
         Joins(rule.table, rule.column, Ids(rule.target), rule.what, rule.zeroIsNone);
+    for (const ListJoinRule& rule : kListJoinRules) {
+        const std::set<int> targets = Ids(rule.target);
+        ForEach(rule.table, rule.column, [&](const Cell& c) {
+            if (auto ids = IntList(c))
+                for (int id : *ids)
+                    if (!targets.count(id)) Fail(c, fmt::format("{} {} does not exist", rule.what, id));
+        });
+    }
+    for (const ArrayJoinRule& rule : kArrayJoinRules) {
+        std::set<int> targets;
+        for (const char* target : rule.targets) targets.merge(Ids(target));
+        ForEach(rule.table, rule.column, [&](const Cell& c) {
+            for (int id : c.AsArray())
+                if (!targets.count(id)) Fail(c, fmt::format(fmt::runtime(rule.what), id));
+        });
+    }
+    for (const CountRule& rule : kCountRules)
+        ForEach(rule.table, rule.column, [&](const Cell& c) {
+            const Cell costs = Other(c, rule.costs);
+            auto amounts = IntList(costs);
+            if (amounts && amounts->size() != Split(c.AsString(), '|').size()) Fail(costs, rule.message);
+        });
+    for (const RequireRule& rule : kRequireRules) Requires(rule.table, rule.ids, rule.what);
+    for (const NameRule& rule : kNameRules)
+        ForEach(rule.table, rule.column, [&](const Cell& c) {
+            if (!rule.names->count(c.AsString()))
+                Fail(c, fmt::format(fmt::runtime(rule.message), c.AsString()));
+        });
+    for (const ValueRule& rule : kValueRules)
+        ForEach(rule.table, rule.column, [&](const Cell& c) {
+            if (!rule.values.count(c.AsInt())) Fail(c, rule.message);
+        });
+    for (const FilledRule& rule : kFilledRules)
+        ForEach(rule.table, rule.column, [&](const Cell& c) {
+            if (c.AsString().empty()) Fail(c, rule.message);
+        });
+    const std::set<std::string> sounds = Strings("Sound", "Name");
+    for (const SoundRule& rule : kSoundRules)
+        ForEach(rule.table, rule.column, [&](const Cell& c) { SoundName(c, sounds); });
+    for (const RewardRule& rule : kRewardRules)
+        ForEach(rule.table, rule.column, [&](const Cell& c) {
+            RewardString(c, rule.prefixes.empty() ? kRewardPrefixes : rule.prefixes);
+        });
+    for (const SpriteRule& rule : kSpriteRules) NeedSprites(rule.atlas, rule.sprites);
+    for (const AtlasCellRule& rule : kAtlasCellRules) {
+        const std::set<std::string> sprites = AtlasSprites(rule.atlas);
+        ForEach(rule.table, rule.column, [&](const Cell& c) {
+            if (!sprites.count(c.AsString()))
+                Fail(c, fmt::format("atlas {} has no sprite {}", rule.atlas, c.AsString()));
+        });
+    }
+    for (const FormObjectsRule& rule : kFormObjectsRules) NeedObjects(rule.form, rule.objects);
 
-    // Framework tables.
-    Requires("Scene", kScenes, "scene");
-    Requires("UIForm", kScreens, "screen");
-    Requires("Sound", kSoundIds, "sound");
-    Requires("Entity", Values(Varnel::kEnumEntityNames), "entity");
-    Requires("Item", kItems, "item");
+    FrameworkRules();
+    HeroRules();
+    ChapterRules();
+    ShopRules();
+    EquipmentRules();
+    ProgressRules();
+}
+
+void Checker::FrameworkRules() {
     ForEach("Scene", "Procedure", [&](const Cell& c) {
         if (IdOf(c) == 2 && c.AsString() != "ProcedureLevel") Fail(c, "scene 2 must enter ProcedureLevel");
-        if (c.AsString().empty()) Fail(c, "no procedure");
     });
     std::set<std::string> groups = Strings("SoundGroup", "Name");
     for (const auto& g : kSoundGroups)
@@ -542,10 +910,10 @@ void Checker::Run() {
         if (c.AsString().rfind("Assets/GameMain/", 0) != 0)
             Fail(c, "asset paths start with Assets/GameMain/");
     });
+}
 
-    // Heroes, monsters, cards, skills.
-    std::set<int> entities = Ids("Entity"), cards = Ids("Card"), skills = Ids("Skill");
-    std::set<std::string> sounds = Strings("Sound", "Name");
+void Checker::HeroRules() {
+    std::set<int> entities = Ids("Entity"), cards = Ids("Card");
     ForEach("Charactor", "PetId", [&](const Cell& c) {
         if (c.AsInt() > 0 && !entities.count(Other(c, "PetEntityId").AsInt()))
             Fail(Other(c, "PetEntityId"), "a hero with a pet needs the pet's entity");
@@ -557,32 +925,6 @@ void Checker::Run() {
         for (int id : *ids)
             if (id > 0 && !entities.count(id)) Fail(c, fmt::format("entity {} does not exist", id));
     });
-    ForEach("Charactor", "Card", [&](const Cell& c) {
-        if (auto ids = IntList(c))
-            for (int id : *ids)
-                if (!cards.count(id)) Fail(c, fmt::format("card {} does not exist", id));
-    });
-    for (auto* column : {"Talent", "Skill"})
-        ForEach("Charactor", column, [&](const Cell& c) {
-            if (auto ids = IntList(c))
-                for (int id : *ids)
-                    if (!skills.count(id)) Fail(c, fmt::format("skill {} does not exist", id));
-        });
-    ForEach("Charactor", "PermaCard", [&](const Cell& c) {
-        auto ids = IntList(c);
-        auto costs = IntList(Other(c, "PermaCardCost"));
-        if (ids)
-            for (int id : *ids)
-                if (!cards.count(id)) Fail(c, fmt::format("card {} does not exist", id));
-        if (ids && costs && ids->size() != costs->size())
-            Fail(Other(c, "PermaCardCost"), "one cost per perma card");
-    });
-    for (auto [list, cost] : {std::pair{"AllHero", "AllHeroCost"}, std::pair{"SelfAttri", "SelfAttriCost"}})
-        ForEach("Charactor", list, [&](const Cell& c) {
-            auto entries = Split(c.AsString(), '|');
-            auto costs = IntList(Other(c, cost));
-            if (costs && costs->size() != entries.size()) Fail(Other(c, cost), "one cost per entry");
-        });
     ForEach("Card", "Qulity", [&](const Cell& c) {
         if (c.AsInt() == 4 && !Ids("Charactor").count(Other(c, "Chara").AsInt()))
             Fail(Other(c, "Chara"), "a legendary card belongs to a hero");
@@ -598,46 +940,54 @@ void Checker::Run() {
                     Fail(c, "the ultimate card is a legendary card of the hero");
             }
     });
-    CheckHeroScreens();
-    for (auto* t : {"Charactor", "Monster", "Skill"})
-        for (auto* column : {"AtkSfx", "HitSfx"})
-            ForEach(t, column, [&](const Cell& c) { SoundName(c, sounds); });
-    for (auto* column : {"RageAtkSfx", "RageHitSfx", "PetEnterSfx", "PetAtkSfx", "PetHitSfx"})
-        ForEach("Charactor", column, [&](const Cell& c) { SoundName(c, sounds); });
-    ForEach("Card", "Name", [&](const Cell& c) {
-        if (!kCardKeys.count(c.AsString())) Fail(c, fmt::format("'{}' is no card key", c.AsString()));
-    });
-    ForEach("Card", "Type", [&](const Cell& c) {
-        if (!kCardTypes.count(c.AsString())) Fail(c, fmt::format("'{}' is no card type", c.AsString()));
-    });
-    ForEach("Skill", "Name", [&](const Cell& c) {
-        if (!kSkillKeys.count(c.AsString())) Fail(c, fmt::format("'{}' is no skill key", c.AsString()));
-    });
-    ForEach("Monster", "Type", [&](const Cell& c) {
-        if (c.AsInt() < 1 || c.AsInt() > 3) Fail(c, "monster types are 1, 2 and 3 (boss)");
-    });
     ForEach("Monster", "BUFF", [&](const Cell& c) {
         if (c.AsString().empty()) return;
         if (auto pairs = PairList(c))
             for (auto [card, level] : *pairs)
                 if (!cards.count(card)) Fail(c, fmt::format("card {} does not exist", card));
     });
-
-    // Chapters and waves.
-    std::set<int> monsters = Ids("Monster");
-    std::map<int, std::map<int, int>> levelsOfWave;  // group -> wave -> levels
-    ForEach("Wave", "Monster", [&](const Cell& c) {
-        if (auto ids = IntList(c))
-            for (int id : *ids)
-                if (!monsters.count(id)) Fail(c, fmt::format("monster {} does not exist", id));
-        levelsOfWave[Other(c, "GroupId").AsInt()][Other(c, "WaveId").AsInt()]++;
+    // The profile keys talents and skills by skill id alone, so each hero lists its own ids once.
+    std::map<int, int> skillOwner;
+    for (auto* column : {"Talent", "Skill"})
+        ForEach("Charactor", column, [&](const Cell& c) {
+            if (auto ids = IntList(c))
+                for (int id : *ids)
+                    if (auto [it, fresh] = skillOwner.emplace(id, IdOf(c)); !fresh)
+                        Fail(c, fmt::format("skill {} is already listed by hero {}", id, it->second));
+        });
+    // The all-hero bonus shows the value the profile grants.
+    ForEach("Charactor", "AllHero", [&](const Cell& c) {
+        for (const auto& entry : Split(c.AsString(), '|')) {
+            auto parts = Split(entry, '_');
+            auto value = parts.size() == 2 ? Int(parts[1]) : std::nullopt;
+            if (!value || (parts[0] != "ATK" && parts[0] != "DEF" && parts[0] != "HP"))
+                Fail(c, fmt::format("'{}' is not ATK_n, DEF_n or HP_n", entry));
+            else if (*value != Varnel::Data::kAllHeroBonusPercent)
+                Fail(c, fmt::format("'{}' shows {} % while the bonus grants {} %", entry, *value,
+                                    Varnel::Data::kAllHeroBonusPercent));
+        }
     });
+    // The card pick's faces: a frame for each card quality.
+    const std::set<std::string> battleSprites = AtlasSprites("BattleForm");
+    ForEach("Card", "Qulity", [&](const Cell& c) {
+        if (!battleSprites.count(fmt::format("ui_quality_{}", c.AsInt())))
+            Fail(c, fmt::format("atlas BattleForm has no card frame ui_quality_{}", c.AsInt()));
+    });
+    std::set<int> heroLevels = Ids("CharactorLv");
+    if (heroLevels.empty() || *heroLevels.begin() != 1 ||
+        *heroLevels.rbegin() != static_cast<int>(heroLevels.size()))
+        FailTable("CharactorLv", "hero levels run from 1 without gaps");
+}
+
+void Checker::ChapterRules() {
+    std::map<int, std::map<int, int>> levelsOfWave;  // group -> wave -> levels
+    ForEach("Wave", "Monster",
+            [&](const Cell& c) { levelsOfWave[Other(c, "GroupId").AsInt()][Other(c, "WaveId").AsInt()]++; });
     ForEach("Chapter", "GroupId", [&](const Cell& c) {
         if (!levelsOfWave.count(c.AsInt())) Fail(c, fmt::format("wave group {} has no waves", c.AsInt()));
     });
     // The result screen knows coins, experience, blueprint draws and equipment draws, each once.
     ForEach("Chapter", "Reward", [&](const Cell& c) {
-        RewardString(c, {"1_1_", "1_3_", "2_0_", "3_0_"});
         std::set<std::string> kinds;
         for (auto piece : Split(c.AsString(), '|'))
             if (!kinds.insert(std::string(piece.substr(0, 4))).second) Fail(c, "a reward kind appears twice");
@@ -662,34 +1012,17 @@ void Checker::Run() {
         }
         if (weight <= 0) Fail(c, "the ball boards need a positive total weight");
     });
-    Requires("Chapter", Range(1, 10), "chapter");
-    std::set<int> chapters = Ids("Chapter");
-    ForEach("ChapterChest", "ChapterId", [&](const Cell& c) {
-        if (!chapters.count(c.AsInt())) Fail(c, fmt::format("chapter {} does not exist", c.AsInt()));
-    });
     // Chapter chests pay coins, gems or epic keys, one kind per chest of a chapter.
     std::map<int, std::set<std::string>> chestKinds;
     ForEach("ChapterChest", "Reward", [&](const Cell& c) {
-        RewardString(c, {"1_1_", "1_2_", "1_5_"});
         if (!chestKinds[Other(c, "ChapterId").AsInt()].insert(c.AsString().substr(0, 4)).second)
             Fail(c, "two chests of one chapter pay the same kind");
     });
+}
 
-    // Shop.
-    std::set<int> shopIds = Ids("ShopItem");
-    shopIds.merge(Ids("Chest"));
-    shopIds.merge(Ids("DailyShop"));
-    ForEach("ShopCategory", "ItemId", [&](const Cell& c) {
-        for (int id : c.AsArray())
-            if (!shopIds.count(id)) Fail(c, fmt::format("{} is no shop item, chest or daily-shop offer", id));
-    });
-    ForEach("ShopItem", "Item", [&](const Cell& c) { RewardString(c); });
+void Checker::ShopRules() {
     ForEach("ShopItem", "Price", [&](const Cell& c) {
         if (!c.AsString().empty() && !Int(c.AsString())) Fail(c, "a price is integer text or empty");
-    });
-    ForEach("ShopItem", "Type", [&](const Cell& c) {
-        int t = c.AsInt();
-        if (t != 1 && t != 3 && t != 4) Fail(c, "cell types are 1, 3 and 4");
     });
     std::set<std::string> dailyPrefixes;
     for (const auto& p : kRewardPrefixes)
@@ -709,7 +1042,6 @@ void Checker::Run() {
         }
     });
     ForEach("DailyShop", "SlotId", [&](const Cell& c) { IntList(c); });
-    ForEach("Chest", "Price", [&](const Cell& c) { RewardString(c); });
     ForEach("Chest", "NormalRate", [&](const Cell& c) {
         auto pairs = PairList(c);
         if (!pairs) return;
@@ -722,12 +1054,10 @@ void Checker::Run() {
         }
         if (total != 100) Fail(c, fmt::format("the percents add up to {}, not 100", total));
     });
+}
 
-    // Equipment.
+void Checker::EquipmentRules() {
     std::set<int> qualityAttributes = Ids("EquipQualityAttr");
-    ForEach("Equip", "Part", [&](const Cell& c) {
-        if (!kParts.count(c.AsString())) Fail(c, fmt::format("'{}' is no equipment part", c.AsString()));
-    });
     ForEach("Equip", "BasicAttri", [&](const Cell& c) {
         auto parts = Split(c.AsString(), '_');
         auto type = parts.size() == 2 ? Int(parts[0]) : std::nullopt;
@@ -737,22 +1067,19 @@ void Checker::Run() {
     ForEach("Equip", "QualityAttri", [&](const Cell& c) {
         for (auto step : Split(c.AsString(), '|')) AttributeStep(c, step, qualityAttributes);
     });
-    ForEach("Equip", "ChestShopItem", [&](const Cell& c) { RewardString(c); });
     ForEach("EquipSuit", "Effect", [&](const Cell& c) {
         if (!c.AsString().empty()) AttributeStep(c, c.AsString(), qualityAttributes);
     });
-    Requires("EquipQuality", Range(1, 6), "quality");
     int maxLevel = 0;
     ForEach("EquipQuality", "MaxLevel", [&](const Cell& c) { maxLevel = std::max(maxLevel, c.AsInt()); });
     Requires("EquipLevel", Range(1, std::max(maxLevel, 60)), "equipment level");
     std::set<std::string> partsWithDesigns = Strings("Equip", "Part");
     for (const auto& p : kParts)
         if (!partsWithDesigns.count(p)) FailTable("Equip", "no design for part " + p);
+}
 
-    // Upgrades, workshop, diver levels.
-    ForEach("Upgrade", "AttriType", [&](const Cell& c) {
-        if (!kUpgradeAttributes.count(c.AsString())) Fail(c, "attribute is ATK, HP or DEF");
-    });
+// Upgrades, workshop, diver levels, attribute icons, the guide.
+void Checker::ProgressRules() {
     if (Ids("Upgrade").size() < 120) FailTable("Upgrade", "the upgrade chain has fewer than 120 nodes");
     std::int64_t lastCost = -1;
     ForEach("Upgrade", "Cost", [&](const Cell& c) {
@@ -760,11 +1087,7 @@ void Checker::Run() {
         if (cost <= lastCost) Fail(c, "a node costs more than the one below it");
         lastCost = cost;
     });
-    std::set<int> workshop = Ids("Workshop"), workshopGroups = Ids("WorkshopGroup");
-    ForEach("WorkshopGroup", "WorkshopIds", [&](const Cell& c) {
-        for (int id : c.AsArray())
-            if (!workshop.count(id)) Fail(c, fmt::format("workshop attribute {} does not exist", id));
-    });
+    std::set<int> workshopGroups = Ids("WorkshopGroup");
     // The workshop walks each category from its one first group (NeedGroup -1) along NeedGroup.
     std::map<int, int> firstGroups;
     ForEach("WorkshopGroup", "NeedGroup", [&](const Cell& c) {
@@ -778,9 +1101,6 @@ void Checker::Run() {
         if (firstGroups[category] != 1)
             FailTable("WorkshopGroup",
                       fmt::format("category {} needs one first group (NeedGroup -1)", category));
-    ForEach("WorkshopGroup", "WorkshopCategory", [&](const Cell& c) {
-        if (c.AsInt() < 1 || c.AsInt() > 3) Fail(c, "categories are 1 (attack), 2 (defense) and 3 (income)");
-    });
     ForEach("Workshop", "ValueFormat", [&](const Cell& c) {
         if (c.AsString().find("(v)") == std::string::npos) Fail(c, "the value format holds (v)");
     });
@@ -795,224 +1115,12 @@ void Checker::Run() {
         if (!AtlasSprites(atlas).count(c.AsString()))
             Fail(c, fmt::format("atlas {} has no sprite {}", atlas, c.AsString()));
     });
-    // The sprites and template objects the upgrade screens look up by name.
-    NeedSprites("Community", {"ui_common_item_1", "ui_common_item_2", "ui_common_item_3"});
-    NeedSprites("Level", {"rwsj_langan", "rwsj_zonggan", "rwsj_shikuang_lan", "rwsj_shikuang"});
-    NeedObjects("UIUpgradeAttributeForm", {"recyclableScrollView",
-                                           "UIUpradeTipItem",
-                                           "line",
-                                           "btnBg",
-                                           "line1",
-                                           "line2",
-                                           "unlockShow",
-                                           "lockShow",
-                                           "lvInfo",
-                                           "unlockLvBg",
-                                           "lockLvBg",
-                                           "unlockIcon",
-                                           "lockIcon",
-                                           "textLv",
-                                           "textAddAttrValue1",
-                                           "textAddAttrValue2",
-                                           "root",
-                                           "linePos",
-                                           "RedPoint",
-                                           "StarSpine",
-                                           "CircleSpine",
-                                           "tipTitle",
-                                           "textAttrValue",
-                                           "textTip",
-                                           "unlockSign",
-                                           "btnUnlock",
-                                           "textBuy",
-                                           "textPrice",
-                                           "root/up/lockShow"});
-    NeedObjects("UIBattleUpgradeForm",
-                {"attribute_cell", "Content", "attributes", "adapt", "unlock_new_type", "unlock_group_text",
-                 "unlock_btn", "unlock_price", "attack_toggle", "defense_toggle", "income_toggle",
-                 "attribute_detail_btn", "attribute_text", "attribute_upgrade_btn", "attribute_bonus",
-                 "price_info", "price", "max_text"});
-    NeedObjects("UIBattleUpgradeDetailPopupForm",
-                {"titleText", "attributeDesc", "currentLevelNum", "maxLevelNum", "closeBtn"});
-    NeedObjects("UIDiverLevelForm",
-                {"close_btn", "list", "Level_Slider", "attr_tips_lock_text", "attr_tips_unlock_btn",
-                 "attr_tips_unlock_cost", "attr_tips_des", "attr_tips_title", "attr_itps_node", "level_bg",
-                 "level_text", "line", "level_line1", "attribute_icon", "attribute_btn", "UpPoint"});
-    // The tutorial overlays.
-    NeedObjects("UIGuideForm", {"mask", "finger_spine"});
-    NeedObjects("UIGuideDropBallForm", {"Adapt", "Adapt/TipText", "Adapt/Hand"});
-    NeedObjects("UIGuideCollectBallForm", {"Arrows", "TipText"});
-    NeedObjects("UIGuideUnlockForm", {"BottomArrow", "UpgradePos", "HeroesPos", "GearPos", "ShopPos"});
-    NeedObjects("UIGuideUnlockUpgradeForm", {"Arrow"});
-    NeedObjects("UIGuideDragForm", {"Mask", "finger", "Des", "desGg"});
-    NeedObjects("UIGuideHintForm", {"Mask", "Hint", "Des", "desGg"});
-    // The battle's card pick, revive offer and result screen: their templates, card faces and reward icons.
-    NeedObjects("UISelectSkillForm", {"Skills",
-                                      "StartPos",
-                                      "EndPos",
-                                      "GetAllBtn",
-                                      "GetAllBtn/ticketInfo",
-                                      "RefreshBtn",
-                                      "RefreshBtn/RefreshInfo/RefreshPriceText",
-                                      "RefreshAdBtn",
-                                      "RefreshAdBtn/ticketInfo",
-                                      "ExtraText",
-                                      "Adapt",
-                                      "TipText",
-                                      "GetAllText",
-                                      "RefreshText",
-                                      "CardInfo/Bg",
-                                      "CardInfo/Icon",
-                                      "CardInfo/Desc",
-                                      "CardInfo/Stars",
-                                      "BuyBtn/BuyInfo/PriceText",
-                                      "BuyBtn/BuyInfo/BuyText",
-                                      "AdBtn/ticketInfo",
-                                      "ticketInfo/adTicketCountText"});
-    NeedObjects("UIReviveForm", {"CountDownText", "CountDownIcon", "ReviveBtn", "TipText", "TitleText",
-                                 "ReviveText", "ticketInfo/adTicketCountText"});
-    NeedObjects("UISettlementForm",
-                {"TitleText", "WaveText", "TipText", "CompleteText", "ResultInfo", "RewardContainer",
-                 "RewardInfo", "DoubleRewardBtn", "Adapt", "WinSpine", "DoubleText", "CollectText",
-                 "ticketInfo/adTicketCountText", "RewardCell/RewardText", "RewardCell/Icon"});
-    NeedSprites("BattleForm",
-                {"ui_quality_0", "ui_quality_1", "ui_quality_2", "ui_quality_4", "ui_xzjn_9", "ui_xzjn_10"});
-    NeedSprites("MainForm", {"icon_jinbi"});
-    NeedSprites("Community", {"ui_exp"});
-    NeedSprites("Shop", {"ui_shop_key_1", "ui_shop_key_2"});
-    NeedSprites("Equip", {"ui_equip_bluePrint_1", "ui_equip_bluePrint_2", "ui_equip_bluePrint_3",
-                          "ui_equip_bluePrint_4", "ui_equip_bluePrint_5", "ui_equip_bluePrint_6"});
-    ForEach("Card", "Icon", [&](const Cell& c) {
-        if (!AtlasSprites("Icons").count(c.AsString()))
-            Fail(c, fmt::format("atlas Icons has no sprite {}", c.AsString()));
-    });
-    ForEach("Card", "Qulity", [&](const Cell& c) {
-        if (!AtlasSprites("BattleForm").count(fmt::format("ui_quality_{}", c.AsInt())))
-            Fail(c, fmt::format("atlas BattleForm has no card frame ui_quality_{}", c.AsInt()));
-    });
-    // The equipment screens: design and quality sprites, and the objects the screens look up by name.
-    ForEach("Equip", "Icon", [&](const Cell& c) {
-        if (!AtlasSprites("Equip").count(c.AsString())) Fail(c, "atlas Equip has no sprite " + c.AsString());
-    });
-    ForEach("EquipQuality", "Icon", [&](const Cell& c) {
-        if (!AtlasSprites("Equip").count(c.AsString())) Fail(c, "atlas Equip has no sprite " + c.AsString());
-    });
-    NeedSprites("Equip", {"ui_equip_di_7", "ui_equip_tubiao_2", "ui_equip_tubiao_3", "ui_equip_tubiao_4",
-                          "ui_equip_tubiao_5", "ui_equip_tubiao_6", "ui_equip_tubiao_7",
-                          "ui_equip_bluePrint_1", "ui_equip_bluePrint_2", "ui_equip_bluePrint_3",
-                          "ui_equip_bluePrint_4", "ui_equip_bluePrint_5", "ui_equip_bluePrint_6"});
-    NeedObjects("UIEquipForm", {"BaseAttrs",
-                                "LeftEquipSlots",
-                                "RightEquipSlots",
-                                "HeroSpine",
-                                "MergeBtn",
-                                "MergeText",
-                                "EquipTypes",
-                                "EquipGroups",
-                                "EquipScroll",
-                                "EquipSortBtn",
-                                "EquipSortText",
-                                "SamePartEquips",
-                                "WarriorSetGroup",
-                                "TacticianSetGroup",
-                                "RougeSetGroup",
-                                "CollectorSetGroup",
-                                "DefenderSetGroup",
-                                "WarriorSetTitle",
-                                "TacticianSetTitle",
-                                "RougeSetTitle",
-                                "CollectorSetTitle",
-                                "DefenderSetTitle",
-                                "DesignGroup",
-                                "DesignGroup/Title",
-                                "DesignGroup/Equips",
-                                "Weapon",
-                                "Ring",
-                                "Gloves",
-                                "Helmet",
-                                "Armor",
-                                "Shoes",
-                                "Weapon/IconParent/EquipIcon",
-                                "Weapon/IconParent/LevelText",
-                                "Weapon/Icon",
-                                "Weapon/LevelUpSpine",
-                                "EquipCell_0/Equipped/EquipBg",
-                                "EquipCell_0/Equipped/IconParent/EquipIcon",
-                                "EquipCell_0/Equipped/EquipLevelText",
-                                "EquipCell_0/EquippedBg/EquipText"});
-    NeedObjects("UIEquipDetailForm", {"CloseBtn",
-                                      "EquipBtn",
-                                      "LevelUpBtn",
-                                      "MaxLevelBtn",
-                                      "ResetBtn",
-                                      "EquipNameText",
-                                      "QualityText",
-                                      "EquipLevelText",
-                                      "EquipSlotCell/Bg",
-                                      "EquipSlotCell/IconParent",
-                                      "BaseAttr/Icon",
-                                      "BaseAttr/AttrNameText",
-                                      "BaseAttr/AttrValueText",
-                                      "QualityAttrs/Attrs",
-                                      "SuitAttr/SuitText",
-                                      "SuitAttr/AttrText",
-                                      "CoinCost/CostText",
-                                      "BluePrintCost/CostText",
-                                      "BluePrintCost/Icon",
-                                      "LevelUpText",
-                                      "MaxlevelText",
-                                      "EquipBtn/EquipText",
-                                      "MaxLevelBtn/goIn/LevelAddedText"});
-    NeedObjects("UIEquipResetForm", {"close_btn", "reset_btn", "SalvageItem", "ReturnItems", "title_text",
-                                     "attr_value_text", "resetText", "Equipped/EquipCount"});
-    NeedObjects("UIEquipMergeForm", {"FilterBtn",
-                                     "FilterInfo",
-                                     "FilterText",
-                                     "ArrowIcon",
-                                     "FilterInfo/Equip/Icon",
-                                     "FilterInfo/Equip/AllText",
-                                     "FilterBar",
-                                     "All",
-                                     "SingleEquipToggles",
-                                     "MergeAllBtn",
-                                     "MergeBtn",
-                                     "CloseBtn",
-                                     "WaitMergeEquips",
-                                     "MergedEquip",
-                                     "MergedEquip/MaskBg",
-                                     "AddIcon",
-                                     "MergeTip",
-                                     "MergeAttr",
-                                     "MergedEquipTitle/EquipName",
-                                     "MergedEquipTitle/Quality",
-                                     "MaxLevelValue/CurrentMaxLevel",
-                                     "MaxLevelValue/NextMaxLevel",
-                                     "MaxLevelValue/MaxLevelText",
-                                     "BaseAttrValue/BaseAttrText",
-                                     "MergeRequire",
-                                     "Content",
-                                     "Adapt",
-                                     "MergeAllText",
-                                     "MergeText",
-                                     "TitleText",
-                                     "RequireText",
-                                     "MergeTipText"});
-    NeedObjects("UIEquipMergeResultForm",
-                {"EquipCell", "Equipped/EquipBg", "Equipped/IconParent/EquipIcon", "RewardTitle",
-                 "ItemRemaining", "NumText", "RemainingText", "SkipAllBtn", "SkipAllText"});
-    ForEach("Guide", "Form", [&](const Cell& c) {
-        if (c.AsString().empty()) Fail(c, "a step names its target");
-    });
     std::set<int> guideGroups;
     ForEach("Guide", "Group", [&](const Cell& c) { guideGroups.insert(c.AsInt()); });
     ForEach("Guide", "PrevGroup", [&](const Cell& c) {
         if (c.AsInt() > 0 && !guideGroups.count(c.AsInt()))
             Fail(c, fmt::format("guide group {} does not exist", c.AsInt()));
     });
-    std::set<int> heroLevels = Ids("CharactorLv");
-    if (heroLevels.empty() || *heroLevels.begin() != 1 ||
-        *heroLevels.rbegin() != static_cast<int>(heroLevels.size()))
-        FailTable("CharactorLv", "hero levels run from 1 without gaps");
 }
 
 }  // namespace
@@ -1041,10 +1149,12 @@ std::vector<std::string> CheckContent(const std::string& dir) {
         });
     }
     // English, the catalogue every language falls back to, has a text for every text id; no catalogue
-    // holds a text under a key that is no text id.
+    // holds a text under a key that is no text id, and a translation keeps the English text's
+    // placeholders ("{0}" ...), which the game fills in.
     const std::filesystem::path texts = root / "Assets" / "GameMain" / "Localization" / "Texts";
     std::set<std::string> wordKeys;
     for (const auto& word : Varnel::kWordIDsNames) wordKeys.insert(std::to_string(static_cast<int>(word.id)));
+    std::map<std::string, nlohmann::json> catalogues;  // file -> texts
     for (const auto& entry : std::filesystem::directory_iterator(texts, ec)) {
         if (entry.path().extension() != ".json") continue;
         const std::string file = entry.path().lexically_normal().string();
@@ -1054,15 +1164,37 @@ std::vector<std::string> CheckContent(const std::string& dir) {
             errors.push_back(fmt::format("{}:1:1: not a JSON object of texts", file));
             continue;
         }
+        catalogues.emplace(file, std::move(catalogue));
+    }
+    const auto english = std::find_if(catalogues.begin(), catalogues.end(), [](const auto& c) {
+        return std::filesystem::path(c.first).stem() == "English";
+    });
+    auto placeholders = [](const nlohmann::json& text) {
+        static const std::regex placeholder("\\{\\d+\\}");
+        std::set<std::string> found;
+        if (!text.is_string()) return found;
+        const std::string s = text.get<std::string>();
+        for (auto it = std::sregex_iterator(s.begin(), s.end(), placeholder); it != std::sregex_iterator();
+             ++it)
+            found.insert(it->str());
+        return found;
+    };
+    for (const auto& [file, catalogue] : catalogues) {
         for (const auto& [key, text] : catalogue.items()) {
-            if (!wordKeys.count(key))
+            if (!wordKeys.count(key)) {
                 errors.push_back(fmt::format("{}:1:1: text '{}' has no text id", file, key));
-        }
-        if (entry.path().stem() != "English") continue;
-        for (const auto& word : Varnel::kWordIDsNames) {
-            if (!catalogue.contains(std::to_string(static_cast<int>(word.id))))
+            } else if (english != catalogues.end() && english->second.contains(key) &&
+                       placeholders(text) != placeholders(english->second[key])) {
                 errors.push_back(
-                    fmt::format("{}:1:1: no text for {} ({})", file, word.name, static_cast<int>(word.id)));
+                    fmt::format("{}:1:1: text '{}' does not hold the placeholders of English", file, key));
+            }
+        }
+    }
+    if (english != catalogues.end()) {
+        for (const auto& word : Varnel::kWordIDsNames) {
+            if (!english->second.contains(std::to_string(static_cast<int>(word.id))))
+                errors.push_back(fmt::format("{}:1:1: no text for {} ({})", english->first, word.name,
+                                             static_cast<int>(word.id)));
         }
     }
     return errors;

@@ -78,4 +78,34 @@ TEST(ContentCheck, BrokenJoinsAreReportedWithTheirPlace) {
     fs::remove_all(work);
 }
 
+// A translation that drops the English text's placeholder would show the raw "{0}" free text without
+// the value the game fills in: the check names the catalogue and the text.
+TEST(ContentCheck, ATranslationKeepsThePlaceholdersOfEnglish) {
+    std::random_device rd;
+    fs::path work = fs::temp_directory_path() / ("varnel_check_texts_" + std::to_string(rd()));
+    fs::path source = fs::path(VARNEL_SOURCE_DIR) / "Assets/GameMain";
+    fs::path assets = work / "Assets/GameMain";
+    fs::create_directories(assets / "Res/Prefab");
+    fs::create_directories(assets / "Localization");
+    fs::copy(source / "DataTables", assets / "DataTables");
+    fs::copy(source / "Res/Prefab/NewBallLevel", assets / "Res/Prefab/NewBallLevel");
+    fs::copy(source / "Localization/Texts", assets / "Localization/Texts");
+    const fs::path french = assets / "Localization/Texts/French.json";
+    std::string text = ReadFileBytes(french);
+    const std::string from = "\"583\": \"Disponible à partir du niveau {0}\"";
+    auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << "the real content changed, adjust the case";
+    text.replace(at, from.size(), "\"583\": \"Disponible plus tard\"");
+    std::ofstream(french, std::ios::trunc) << text;
+    std::string command = std::string(VARNEL_BINARY_DIR) + "/tablec --check " +
+                          (assets / "DataTables").string() + " 2> " + (work / "err.log").string();
+    EXPECT_NE(std::system(command.c_str()), 0);
+    std::string err = ReadFileBytes(work / "err.log");
+    EXPECT_NE(err.find("French.json:1:1: text '583' does not hold the placeholders of English"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(err.find("Spanish.json"), std::string::npos) << err;
+    fs::remove_all(work);
+}
+
 }  // namespace

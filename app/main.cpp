@@ -52,6 +52,9 @@ int main(int argc, char** argv) {
     bool listTypes = false;
     app.add_flag("--list-types", listTypes,
                  "Print the component types this build knows, one a line, and stop");
+    bool listFields = false;
+    app.add_flag("--list-fields", listFields,
+                 "Print each component type and the template fields it reads, one type a line, and stop");
     std::string instantiate;
     app.add_option("--instantiate", instantiate,
                    "Instantiate the template at this asset path, print its objects and components, and stop");
@@ -64,6 +67,10 @@ int main(int argc, char** argv) {
     }
     if (listTypes) {
         ComponentReport::ListTypes(std::cout);
+        return 0;
+    }
+    if (listFields) {
+        ComponentReport::ListFields(std::cout);
         return 0;
     }
     if (!instantiate.empty()) {

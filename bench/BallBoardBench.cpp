@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "GameMain/Scripts/Level/BallLevelManager.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/Transform.h"
@@ -247,15 +248,15 @@ public:
     int global = 0;  // index over all copies
     float baseX = 0;
     void OnTriggerEnter2D(Collider2D* other) override;
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override {
-        if (field == "fenceType") {
+    void Fields(FieldVisitor& v) override {
+        v.Custom("fenceType", [this](const nlohmann::json& value, TemplateReader& reader) {
             std::string s;
             if (!reader.Read(value, s)) return false;
             kind = ParseKind(s);
             return true;
-        }
-        if (field == "holdUpBallCapacity") return reader.Read(value, capacity);
-        return Component::ReadField(field, value, reader);
+        });
+        v.Field("holdUpBallCapacity", capacity);
+        Component::Fields(v);
     }
 };
 PLAT_REGISTER_COMPONENT(BenchFence);

@@ -1,5 +1,7 @@
 #include "framework-additions/data/DataComponent.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
@@ -46,9 +48,9 @@ void DataComponent::CreateAllData() {
     plat::Log::Info("Data component started: {} data modules initialised.", m_DataManager->DataCount());
 }
 
-bool DataComponent::ReadField(std::string_view field, const nlohmann::json& value,
-                              plat::TemplateReader& reader) {
-    if (field == "dataItems" && value.is_array()) {
+void DataComponent::Fields(plat::FieldVisitor& v) {
+    v.Custom("dataItems", [this](const nlohmann::json& value, plat::TemplateReader&) {
+        if (!value.is_array()) return false;
         dataItems.clear();
         for (const auto& entry : value) {
             DataItem item;
@@ -61,6 +63,6 @@ bool DataComponent::ReadField(std::string_view field, const nlohmann::json& valu
             dataItems.push_back(std::move(item));
         }
         return true;
-    }
-    return plat::Component::ReadField(field, value, reader);
+    });
+    plat::Component::Fields(v);
 }

@@ -50,8 +50,7 @@ public:
     // list order and initialised.
     void CreateAllData();
 
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
 
 protected:
     void Awake() override;

@@ -1,5 +1,7 @@
 #include "platform/engine/Animator.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -112,13 +114,13 @@ void Animator::Update() {
     Apply(false);
 }
 
-bool Animator::ReadField(std::string_view f, const nlohmann::json& v, TemplateReader& r) {
-    if (f == "speed") return r.Read(v, speed);
-    if (f == "defaultState") return r.Read(v, defaultState);
-    if (f == "states") {
-        if (!v.is_array()) return r.Fail("expected a list of states");
+void Animator::Fields(FieldVisitor& v) {
+    v.Field("speed", speed);
+    v.Field("defaultState", defaultState);
+    v.Custom("states", [this](const nlohmann::json& value, TemplateReader& r) {
+        if (!value.is_array()) return r.Fail("expected a list of states");
         states.clear();
-        for (auto& sj : v) {
+        for (auto& sj : value) {
             if (!sj.is_object() || !sj.contains("name") || !sj["name"].is_string())
                 return r.Fail("a state needs a name");
             State s;
@@ -140,8 +142,8 @@ bool Animator::ReadField(std::string_view f, const nlohmann::json& v, TemplateRe
             states.push_back(std::move(s));
         }
         return true;
-    }
-    return Component::ReadField(f, v, r);
+    });
+    Component::Fields(v);
 }
 
 }  // namespace plat

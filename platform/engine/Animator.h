@@ -36,7 +36,7 @@ public:
     const std::string& currentState() const;
     bool HasState(std::string_view name) const;
 
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 
 protected:
     void Start() override;

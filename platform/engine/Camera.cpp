@@ -1,5 +1,7 @@
 #include "platform/engine/Camera.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/TemplateReader.h"
@@ -49,12 +51,12 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
     return {s.x / Screen::width(), s.y / Screen::height(), s.z};
 }
 
-bool Camera::ReadField(std::string_view f, const nlohmann::json& v, TemplateReader& r) {
-    if (f == "orthographicSize") return r.Read(v, orthographicSize);
-    if (f == "depth") return r.Read(v, depth);
-    if (f == "backgroundColor") return r.Read(v, backgroundColor);
-    if (f == "orthographic") return r.Read(v, orthographic);
-    return Component::ReadField(f, v, r);
+void Camera::Fields(FieldVisitor& v) {
+    v.Field("orthographicSize", orthographicSize);
+    v.Field("depth", depth);
+    v.Field("backgroundColor", backgroundColor);
+    v.Field("orthographic", orthographic);
+    Component::Fields(v);
 }
 
 }  // namespace plat

@@ -28,7 +28,7 @@ public:
     // Pixels per world unit.
     float pixelsPerUnit() const;
 
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 };
 
 }  // namespace plat

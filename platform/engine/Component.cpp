@@ -4,6 +4,7 @@
 
 #include "platform/core/CoroutineRunner.h"
 #include "platform/core/Log.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 
@@ -63,12 +64,12 @@ bool Component::isActiveAndEnabled() const {
     return m_enabled && m_gameObject && m_gameObject->activeInHierarchy() && !IsDestroyed();
 }
 
-bool Component::ReadField(std::string_view field, const nlohmann::json& value, TemplateReader&) {
-    if (field == "enabled" && value.is_boolean()) {
+void Component::Fields(FieldVisitor& v) {
+    v.Custom("enabled", [this](const nlohmann::json& value, TemplateReader&) {
+        if (!value.is_boolean()) return false;
         m_enabled = value.get<bool>();
         return true;
-    }
-    return false;
+    });
 }
 
 bool Component::Invoke(std::string_view, const std::optional<std::string>&) {

@@ -17,6 +17,7 @@ class GameObject;
 class Transform;
 class RectTransform;
 class TemplateReader;
+class FieldVisitor;
 
 // Declares the name a component is known by in templates and in lookups by type name.
 #define PLAT_COMPONENT(TypeName_)                   \
@@ -69,9 +70,9 @@ public:
     void StopCoroutine(int id);
     void StopAllCoroutines();
 
-    // Template fields: answer false for a field this type does not know (the loader reports it).
-    // Call the base class for fields it owns ("enabled").
-    virtual bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader);
+    // Template fields, each listed once (v.Field("name", member), ...), then the base class's Fields
+    // (Component's own is "enabled"). The template reader and any field listing read the same list.
+    virtual void Fields(FieldVisitor& v);
 
     // A method called by name (messages from the host, "call a public method by name"). Answer false
     // when this component has no such method.
@@ -87,6 +88,8 @@ protected:
     virtual void OnDestroy() {}
     // The object's parent, or an ancestor's, changed.
     virtual void OnTransformParentChanged() {}
+    // The application went to the background (true) or came back (false); see Application.
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
 private:
     friend class GameObject;

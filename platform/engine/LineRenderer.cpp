@@ -1,5 +1,7 @@
 #include "platform/engine/LineRenderer.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
@@ -27,25 +29,25 @@ Vector3 LineRenderer::WorldPosition(int index) const {
     return useWorldSpace ? p : transform()->TransformPoint(p);
 }
 
-bool LineRenderer::ReadField(std::string_view f, const nlohmann::json& v, TemplateReader& r) {
-    if (f == "startWidth") return r.Read(v, startWidth);
-    if (f == "endWidth") return r.Read(v, endWidth);
-    if (f == "startColor") return r.Read(v, startColor);
-    if (f == "endColor") return r.Read(v, endColor);
-    if (f == "useWorldSpace") return r.Read(v, useWorldSpace);
-    if (f == "sortingLayerName") return r.Read(v, sortingLayerName);
-    if (f == "sortingOrder") return r.Read(v, sortingOrder);
-    if (f == "positions") {
-        if (!v.is_array()) return r.Fail("expected a list of points");
+void LineRenderer::Fields(FieldVisitor& v) {
+    v.Field("startWidth", startWidth);
+    v.Field("endWidth", endWidth);
+    v.Field("startColor", startColor);
+    v.Field("endColor", endColor);
+    v.Field("useWorldSpace", useWorldSpace);
+    v.Field("sortingLayerName", sortingLayerName);
+    v.Field("sortingOrder", sortingOrder);
+    v.Custom("positions", [this](const nlohmann::json& value, TemplateReader& reader) {
+        if (!value.is_array()) return reader.Fail("expected a list of points");
         positions.clear();
-        for (auto& p : v) {
+        for (auto& p : value) {
             Vector3 q;
-            if (!r.Read(p, q)) return false;
+            if (!reader.Read(p, q)) return false;
             positions.push_back(q);
         }
         return true;
-    }
-    return Component::ReadField(f, v, r);
+    });
+    Component::Fields(v);
 }
 
 }  // namespace plat

@@ -29,7 +29,7 @@ public:
     Vector3 GetPosition(int index) const;
     Vector3 WorldPosition(int index) const;
 
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 };
 
 }  // namespace plat

@@ -1,5 +1,7 @@
 #include "platform/engine/ParticleSystem.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
@@ -59,19 +61,19 @@ void ParticleSystem::Update() {
     }
 }
 
-bool ParticleSystem::ReadField(std::string_view f, const nlohmann::json& v, TemplateReader& r) {
-    if (f == "duration") return r.Read(v, duration);
-    if (f == "loop") return r.Read(v, loop);
-    if (f == "playOnAwake") return r.Read(v, playOnAwake);
-    if (f == "startLifetime") return r.Read(v, startLifetime);
-    if (f == "startSpeed") return r.Read(v, startSpeed);
-    if (f == "startSize") return r.Read(v, startSize);
-    if (f == "startColor") return r.Read(v, startColor);
-    if (f == "emissionRate") return r.Read(v, emissionRate);
-    if (f == "burstCount") return r.Read(v, burstCount);
-    if (f == "sortingLayerName") return r.Read(v, sortingLayerName);
-    if (f == "sortingOrder") return r.Read(v, sortingOrder);
-    return Component::ReadField(f, v, r);
+void ParticleSystem::Fields(FieldVisitor& v) {
+    v.Field("duration", duration);
+    v.Field("loop", loop);
+    v.Field("playOnAwake", playOnAwake);
+    v.Field("startLifetime", startLifetime);
+    v.Field("startSpeed", startSpeed);
+    v.Field("startSize", startSize);
+    v.Field("startColor", startColor);
+    v.Field("emissionRate", emissionRate);
+    v.Field("burstCount", burstCount);
+    v.Field("sortingLayerName", sortingLayerName);
+    v.Field("sortingOrder", sortingOrder);
+    Component::Fields(v);
 }
 
 }  // namespace plat

@@ -43,7 +43,7 @@ public:
     float time() const { return m_time; }
     const std::vector<Particle>& particles() const { return m_particles; }
 
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 
 protected:
     void Start() override;

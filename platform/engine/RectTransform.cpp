@@ -1,5 +1,7 @@
 #include "platform/engine/RectTransform.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/GameObject.h"
@@ -131,26 +133,27 @@ void RectTransform::SetLocalPosition(Vector3 p) {
     OnChanged();
 }
 
-bool RectTransform::ReadField(std::string_view field, const nlohmann::json& v, TemplateReader& r) {
-    if (field == "anchorMin") return r.Read(v, m_anchorMin);
-    if (field == "anchorMax") return r.Read(v, m_anchorMax);
-    if (field == "anchoredPosition") return r.Read(v, m_anchoredPosition);
-    if (field == "sizeDelta") return r.Read(v, m_sizeDelta);
-    if (field == "pivot") return r.Read(v, m_pivot);
-    if (field == "localScale") return r.Read(v, m_localScale);
-    if (field == "localRotationZ") return r.Read(v, m_localEulerZ);
-    if (field == "z") return r.Read(v, m_localPosition.z);
+void RectTransform::Fields(FieldVisitor& v) {
+    v.Field("anchorMin", m_anchorMin);
+    v.Field("anchorMax", m_anchorMax);
+    v.Field("anchoredPosition", m_anchoredPosition);
+    v.Field("sizeDelta", m_sizeDelta);
+    v.Field("pivot", m_pivot);
+    v.Field("localScale", m_localScale);
+    v.Field("localRotationZ", m_localEulerZ);
+    v.Field("z", m_localPosition.z);
     // Anchors at both corners of the parent with no margin: a common authoring shorthand.
-    if (field == "stretch" && v.is_boolean()) {
-        if (v.get<bool>()) {
+    v.Custom("stretch", [this](const nlohmann::json& value, TemplateReader&) {
+        if (!value.is_boolean()) return false;
+        if (value.get<bool>()) {
             m_anchorMin = {0, 0};
             m_anchorMax = {1, 1};
             m_sizeDelta = {0, 0};
             m_anchoredPosition = {0, 0};
         }
         return true;
-    }
-    return Component::ReadField(field, v, r);
+    });
+    Component::Fields(v);
 }
 
 }  // namespace plat

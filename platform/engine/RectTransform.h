@@ -43,7 +43,7 @@ public:
     Vector3 localPosition() const override;
     void SetLocalPosition(Vector3 p) override;
 
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 
     // The layout generation changes whenever any rectangle or hierarchy may have changed.
     static unsigned LayoutGeneration();

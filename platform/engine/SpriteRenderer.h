@@ -20,7 +20,7 @@ public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 };
 
 }  // namespace plat

@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/AssetCache.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/World.h"
@@ -218,7 +219,9 @@ GameObject* TemplateReader::Build(const json& node, Transform* parent, const std
             for (auto& [key, value] : fields) {
                 m_where = fmt::format("{} {}.{}", here, type, key);
                 const bool hadError = m_failed;
-                if (!comp->ReadField(key, *value, *this)) {
+                FieldVisitor visit(key, *value, *this);
+                comp->Fields(visit);
+                if (!visit.found() || !visit.ok()) {
                     if (!hadError && !m_failed) FailAt(m_where, "unknown field");
                     return obj;
                 }

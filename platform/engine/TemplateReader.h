@@ -28,9 +28,9 @@ class FontAsset;
 //   {"name": "Panel", "active": true, "tag": "T", "layer": 5, "rect": true,
 //    "components": [{"type": "Image", "color": "#ff0000"}, ...],
 //    "children": [ ... ], "template": "Assets/GameMain/.../Other.json" (a nested template, optional)}
-// Component fields are read by each component's ReadField; object references are paths relative to
-// the template's root ("" is the root itself), resolved once the whole tree exists. The tree is built
-// inactive and activated at the end, so Awake sees every field set.
+// Component fields are read through each component's field list (Fields); object references are paths
+// relative to the template's root ("" is the root itself), resolved once the whole tree exists. The tree is
+// built inactive and activated at the end, so Awake sees every field set.
 class TemplateReader {
 public:
     // Objects nested deeper than this (children, or templates that include templates, a cycle among them
@@ -45,7 +45,7 @@ public:
     static bool LoadSceneObjects(std::string_view assetPath, Scene* scene);
     static GameObject* Clone(const GameObject& original, Transform* parent);
 
-    // Field readers for ReadField: true when the value had the right shape (else an error is recorded).
+    // Field readers for the field lists: true when the value had the right shape (else an error is recorded).
     bool Read(const nlohmann::json& v, float& out);
     bool Read(const nlohmann::json& v, int& out);
     bool Read(const nlohmann::json& v, bool& out);

@@ -1,5 +1,7 @@
 #include "platform/engine/TextContent.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/AssetCache.h"
@@ -79,26 +81,24 @@ const TextLayoutResult& TextContent::Layout(float width, Color color) const {
     return m_cache;
 }
 
-bool TextContent::ReadField(std::string_view f, const nlohmann::json& v, TemplateReader& r) {
-    if (f == "text") return r.Read(v, text);
-    if (f == "fontSize") return r.Read(v, fontSize);
-    if (f == "enableWordWrapping") return r.Read(v, enableWordWrapping);
-    if (f == "richText") return r.Read(v, richText);
-    if (f == "lineSpacing") return r.Read(v, lineSpacing);
-    if (f == "font") return r.ReadFont(v, font);
-    if (f == "fontMaterial") return r.Read(v, fontMaterialName);
-    if (f == "alignment")
-        return r.ReadEnum(v, alignment,
-                          {{"TopLeft", TextAlignment::TopLeft},
-                           {"Top", TextAlignment::Top},
-                           {"TopRight", TextAlignment::TopRight},
-                           {"Left", TextAlignment::Left},
-                           {"Center", TextAlignment::Center},
-                           {"Right", TextAlignment::Right},
-                           {"BottomLeft", TextAlignment::BottomLeft},
-                           {"Bottom", TextAlignment::Bottom},
-                           {"BottomRight", TextAlignment::BottomRight}});
-    return false;
+void TextContent::Fields(FieldVisitor& v) {
+    v.Field("text", text);
+    v.Field("fontSize", fontSize);
+    v.Field("enableWordWrapping", enableWordWrapping);
+    v.Field("richText", richText);
+    v.Field("lineSpacing", lineSpacing);
+    v.Font("font", font);
+    v.Field("fontMaterial", fontMaterialName);
+    v.Enum("alignment", alignment,
+           {{"TopLeft", TextAlignment::TopLeft},
+            {"Top", TextAlignment::Top},
+            {"TopRight", TextAlignment::TopRight},
+            {"Left", TextAlignment::Left},
+            {"Center", TextAlignment::Center},
+            {"Right", TextAlignment::Right},
+            {"BottomLeft", TextAlignment::BottomLeft},
+            {"Bottom", TextAlignment::Bottom},
+            {"BottomRight", TextAlignment::BottomRight}});
 }
 
 }  // namespace plat

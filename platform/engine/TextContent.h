@@ -11,7 +11,7 @@ namespace plat {
 
 class FontAsset;
 struct FontMaterial;
-class TemplateReader;
+class FieldVisitor;
 
 enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
@@ -36,7 +36,7 @@ struct TextContent {
     TextHAlign hAlign() const;
 
     // Fields: text, fontSize, alignment, enableWordWrapping, richText, lineSpacing, font, fontMaterial.
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader);
+    void Fields(FieldVisitor& v);
 
 private:
     mutable TextLayoutResult m_cache;

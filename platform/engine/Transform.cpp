@@ -1,5 +1,7 @@
 #include "platform/engine/Transform.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
@@ -267,11 +269,11 @@ namespace plat {
 
 PLAT_REGISTER_COMPONENT(Transform);
 
-bool Transform::ReadField(std::string_view field, const nlohmann::json& v, TemplateReader& r) {
-    if (field == "localPosition") return r.Read(v, m_localPosition);
-    if (field == "localScale") return r.Read(v, m_localScale);
-    if (field == "localRotationZ") return r.Read(v, m_localEulerZ);
-    return Component::ReadField(field, v, r);
+void Transform::Fields(FieldVisitor& v) {
+    v.Field("localPosition", m_localPosition);
+    v.Field("localScale", m_localScale);
+    v.Field("localRotationZ", m_localEulerZ);
+    Component::Fields(v);
 }
 
 }  // namespace plat

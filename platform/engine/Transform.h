@@ -62,7 +62,7 @@ public:
     // Deferred destruction of every child.
     void DestroyAllChildren();
 
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 
     // Grows with every change of this transform's local values, rectangle or parent, so that a reader
     // (the physics' transform sync) can tell an untouched transform without reading its pose.

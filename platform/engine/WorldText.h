@@ -28,7 +28,7 @@ public:
     TextContent& content() { return m_content; }
     const TextContent& content() const { return m_content; }
 
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 
 private:
     TextContent m_content;

@@ -1,5 +1,7 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -94,12 +96,11 @@ void SkeletonAnimation::DrawWorld(const Camera& camera, DrawList& out) const {
     }
 }
 
-bool SkeletonAnimation::ReadField(std::string_view field, const nlohmann::json& value,
-                                  TemplateReader& reader) {
-    if (auto handled = m_player.ReadField(field, value, reader)) return *handled;
-    if (field == "sortingOrder") return reader.Read(value, sortingOrder);
-    if (field == "sortingLayerName") return reader.Read(value, sortingLayerName);
-    return Component::ReadField(field, value, reader);
+void SkeletonAnimation::Fields(FieldVisitor& v) {
+    m_player.Fields(v);
+    v.Field("sortingOrder", sortingOrder);
+    v.Field("sortingLayerName", sortingLayerName);
+    Component::Fields(v);
 }
 
 }  // namespace plat

@@ -39,7 +39,7 @@ public:
     // logic), so they go when it does.
     const void* callbackOwner = nullptr;
 
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 
     const std::string& drawSortingLayer() const override { return sortingLayerName; }
     int drawSortingOrder() const override { return sortingOrder; }

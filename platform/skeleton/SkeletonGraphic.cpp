@@ -1,5 +1,7 @@
 #include "platform/skeleton/SkeletonGraphic.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -74,10 +76,11 @@ void SkeletonGraphic::OnPopulateMesh(VertexHelper& vh) {
     }
 }
 
-bool SkeletonGraphic::ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) {
-    if (auto handled = m_player.ReadField(field, value, reader)) return *handled;
-    if (field == "color") m_colourSet = true;
-    return Graphic::ReadField(field, value, reader);
+void SkeletonGraphic::Fields(FieldVisitor& v) {
+    m_player.Fields(v);
+    // A colour the template sets is kept over the skeleton's own.
+    if (v.Reads("color")) m_colourSet = true;
+    Graphic::Fields(v);
 }
 
 }  // namespace plat

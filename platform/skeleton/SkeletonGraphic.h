@@ -24,7 +24,7 @@ public:
     std::string CurrentAnimationName() const { return m_player.CurrentAnimationName(); }
     std::optional<Vector3> SlotWorldPosition(std::string_view slot) const;
 
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
     void OnPopulateMesh(VertexHelper& vh) override;
 
 protected:

@@ -1,5 +1,7 @@
 #include "platform/skeleton/SkeletonPlayer.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/TemplateReader.h"
@@ -33,14 +35,12 @@ std::string SkeletonPlayer::CurrentAnimationName() const {
     return entry ? entry->name() : std::string{};
 }
 
-std::optional<bool> SkeletonPlayer::ReadField(std::string_view field, const nlohmann::json& value,
-                                              TemplateReader& reader) {
-    if (field == "skeletonData") return reader.Read(value, dataPath);
-    if (field == "animationName") return reader.Read(value, startingAnimation);
-    if (field == "loop") return reader.Read(value, startingLoop);
-    if (field == "timeScale") return reader.Read(value, timeScale);
-    if (field == "initialSkinName") return reader.Read(value, initialSkinName);
-    return std::nullopt;
+void SkeletonPlayer::Fields(FieldVisitor& v) {
+    v.Field("skeletonData", dataPath);
+    v.Field("animationName", startingAnimation);
+    v.Field("loop", startingLoop);
+    v.Field("timeScale", timeScale);
+    v.Field("initialSkinName", initialSkinName);
 }
 
 }  // namespace plat

@@ -12,7 +12,7 @@
 
 namespace plat {
 
-class TemplateReader;
+class FieldVisitor;
 
 // What the world and UI skeleton components share: the data, its pose, its animation state, the
 // per-skeleton time scale and the template settings.
@@ -40,8 +40,7 @@ public:
     std::string initialSkinName;
 
     // Template fields: skeletonData, animationName, loop, timeScale, initialSkinName.
-    std::optional<bool> ReadField(std::string_view field, const nlohmann::json& value,
-                                  TemplateReader& reader);
+    void Fields(FieldVisitor& v);
 
 private:
     std::shared_ptr<const SkeletonData> m_data;

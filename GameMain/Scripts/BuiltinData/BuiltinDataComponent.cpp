@@ -1,5 +1,7 @@
 #include "GameMain/Scripts/BuiltinData/BuiltinDataComponent.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -51,17 +53,18 @@ void BuiltinDataComponent::InitDefaultDictionary() {
     }
 }
 
-bool BuiltinDataComponent::ReadField(std::string_view field, const nlohmann::json& value,
-                                     plat::TemplateReader& reader) {
-    if (field == "buildInfo" && value.is_string()) {
+void BuiltinDataComponent::Fields(plat::FieldVisitor& v) {
+    v.Custom("buildInfo", [this](const nlohmann::json& value, plat::TemplateReader&) {
+        if (!value.is_string()) return false;
         m_BuildInfoTextAsset = ReadTextAsset(value.get<std::string>());
         return true;
-    }
-    if (field == "defaultDictionary" && value.is_string()) {
+    });
+    v.Custom("defaultDictionary", [this](const nlohmann::json& value, plat::TemplateReader&) {
+        if (!value.is_string()) return false;
         m_DefaultDictionaryTextAsset = ReadTextAsset(value.get<std::string>());
         return true;
-    }
-    return plat::Component::ReadField(field, value, reader);
+    });
+    plat::Component::Fields(v);
 }
 
 }  // namespace Varnel

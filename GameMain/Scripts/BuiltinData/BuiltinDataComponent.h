@@ -34,8 +34,7 @@ public:
     static std::shared_ptr<plat::TextAsset> ReadTextAsset(const std::string& assetName);
 
     // "buildInfo" and "defaultDictionary" name text assets under the content root.
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
 
 private:
     std::unique_ptr<BuildInfo> m_BuildInfo;

@@ -1,5 +1,7 @@
 #include "GameMain/Scripts/Entity/AIPathLerp.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <cmath>
 
 #include "platform/engine/TemplateReader.h"
@@ -54,11 +56,10 @@ void AIPathLerp::Update() {
     transform()->SetPosition(next);
 }
 
-bool AIPathLerp::ReadField(std::string_view field, const nlohmann::json& value,
-                           plat::TemplateReader& reader) {
-    if (field == "maxSpeed") return reader.Read(value, maxSpeed);
-    if (field == "canMove") return reader.Read(value, canMove);
-    return Component::ReadField(field, value, reader);
+void AIPathLerp::Fields(plat::FieldVisitor& v) {
+    v.Field("maxSpeed", maxSpeed);
+    v.Field("canMove", canMove);
+    Component::Fields(v);
 }
 
 }  // namespace Varnel

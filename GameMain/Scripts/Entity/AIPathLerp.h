@@ -27,8 +27,7 @@ public:
     float simulatedRotation = 0.0f;
     std::function<void()> onPathEnd;
 
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
 
 protected:
     void Update() override;

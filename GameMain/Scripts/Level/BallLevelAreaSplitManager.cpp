@@ -1,5 +1,7 @@
 #include "GameMain/Scripts/Level/BallLevelAreaSplitManager.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,12 +15,11 @@ namespace Varnel {
 
 PLAT_REGISTER_COMPONENT(BallLevelAreaSplitManager);
 
-bool BallLevelAreaSplitManager::ReadField(std::string_view field, const nlohmann::json& value,
-                                          plat::TemplateReader& reader) {
-    if (field == "areaSplitBox") return reader.ReadRef(value, areaSplitBox);
-    if (field == "rowCount") return reader.Read(value, rowCount);
-    if (field == "columnCount") return reader.Read(value, columnCount);
-    return Component::ReadField(field, value, reader);
+void BallLevelAreaSplitManager::Fields(plat::FieldVisitor& v) {
+    v.Ref("areaSplitBox", areaSplitBox);
+    v.Field("rowCount", rowCount);
+    v.Field("columnCount", columnCount);
+    Component::Fields(v);
 }
 
 void BallLevelAreaSplitManager::RegisterAreaLayers(int count, int firstLayer) {

@@ -32,8 +32,7 @@ public:
     // Names the layers "AreaLayer1".. on the indices from `firstLayer` that are still unnamed.
     static void RegisterAreaLayers(int count, int firstLayer = 20);
 
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
 
 protected:
     // At start rather than at wake-up: the box on a child is in the simulation only once the tree is.

@@ -1,5 +1,7 @@
 #include "GameMain/Scripts/Level/BallSpawnManager.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,10 +17,9 @@ namespace Varnel {
 
 PLAT_REGISTER_COMPONENT(BallSpawnManager);
 
-bool BallSpawnManager::ReadField(std::string_view field, const nlohmann::json& value,
-                                 plat::TemplateReader& reader) {
-    if (field == "maxBallsPerFrame") return reader.Read(value, maxBallsPerFrame);
-    return Component::ReadField(field, value, reader);
+void BallSpawnManager::Fields(plat::FieldVisitor& v) {
+    v.Field("maxBallsPerFrame", maxBallsPerFrame);
+    Component::Fields(v);
 }
 
 void BallSpawnManager::RequestBallSpawn(plat::Vector2 position, float multiplier, float velocityY,

@@ -18,8 +18,7 @@ public:
                           const std::vector<int>& reboundFenceId, int currentFenceId);
     std::size_t QueuedRequests() const { return m_spawnQueue.size(); }
 
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
 
 protected:
     void Update() override;

@@ -1,5 +1,7 @@
 #include "GameMain/Scripts/Managers/GameAnalyticsManager.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <fmt/format.h>
 
 #include "GameMain/Scripts/Managers/FileAnalyticsClient.h"
@@ -38,10 +40,9 @@ GameAnalyticsManager::~GameAnalyticsManager() {
     if (s_instance == this) s_instance = nullptr;
 }
 
-bool GameAnalyticsManager::ReadField(std::string_view field, const nlohmann::json& value,
-                                     plat::TemplateReader& reader) {
-    if (field == "fileSink") return reader.Read(value, fileSink);
-    return Component::ReadField(field, value, reader);
+void GameAnalyticsManager::Fields(plat::FieldVisitor& v) {
+    v.Field("fileSink", fileSink);
+    Component::Fields(v);
 }
 
 void GameAnalyticsManager::Awake() {

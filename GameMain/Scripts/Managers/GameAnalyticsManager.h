@@ -57,8 +57,7 @@ public:
     bool fileSink = false;
 
 protected:
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

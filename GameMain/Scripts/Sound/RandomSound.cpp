@@ -1,5 +1,7 @@
 #include "GameMain/Scripts/Sound/RandomSound.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Random.h"
@@ -29,22 +31,24 @@ EnumSound RandomSound::GetRandomSound() const {
     return PickFor(plat::Random::Global().UniformInclusive(0.0f, static_cast<float>(TotalWeight())));
 }
 
-bool RandomSound::ReadField(std::string_view field, const nlohmann::json& value,
-                            plat::TemplateReader& reader) {
-    if (field != "weightedItems") return Component::ReadField(field, value, reader);
-    if (!value.is_array()) return false;
-    weightedItems.clear();
-    for (const auto& item : value) {
-        if (!item.is_object() || !item.contains("sound") || !item["sound"].is_number_integer()) return false;
-        WeightedSound entry;
-        entry.sound = static_cast<EnumSound>(item["sound"].get<int>());
-        if (item.contains("weight")) {
-            if (!item["weight"].is_number_integer()) return false;
-            entry.weight = item["weight"].get<int>();
+void RandomSound::Fields(plat::FieldVisitor& v) {
+    v.Custom("weightedItems", [this](const nlohmann::json& value, plat::TemplateReader&) {
+        if (!value.is_array()) return false;
+        weightedItems.clear();
+        for (const auto& item : value) {
+            if (!item.is_object() || !item.contains("sound") || !item["sound"].is_number_integer())
+                return false;
+            WeightedSound entry;
+            entry.sound = static_cast<EnumSound>(item["sound"].get<int>());
+            if (item.contains("weight")) {
+                if (!item["weight"].is_number_integer()) return false;
+                entry.weight = item["weight"].get<int>();
+            }
+            weightedItems.push_back(entry);
         }
-        weightedItems.push_back(entry);
-    }
-    return true;
+        return true;
+    });
+    Component::Fields(v);
 }
 
 }  // namespace Varnel

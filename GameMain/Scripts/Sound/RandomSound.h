@@ -25,8 +25,7 @@ public:
     EnumSound GetRandomSound() const;
     EnumSound PickFor(float r) const;
 
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
 };
 
 }  // namespace Varnel

@@ -1,5 +1,7 @@
 #include "GameMain/Scripts/UI/UISettingForm.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Definition/Constant.h"
@@ -190,10 +192,9 @@ void UISettingForm::OnCloseBtnClick() {
     Close();
 }
 
-bool UISettingForm::ReadField(std::string_view field, const nlohmann::json& value,
-                              plat::TemplateReader& reader) {
-    if (field == "privacyPolicyUrl") return reader.Read(value, privacyPolicyUrl);
-    return UGuiFormEx::ReadField(field, value, reader);
+void UISettingForm::Fields(plat::FieldVisitor& v) {
+    v.Field("privacyPolicyUrl", privacyPolicyUrl);
+    UGuiFormEx::Fields(v);
 }
 
 }  // namespace Varnel

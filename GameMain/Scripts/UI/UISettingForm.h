@@ -42,8 +42,7 @@ public:
     // The label of a language: its own catalogue entry, "English", or word 602 for simplified Chinese.
     static std::string LanguageLabel(int language);
 
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
 
 private:
     void AddListeners(bool add);

@@ -1,5 +1,7 @@
 #include "platform/engine/physics/BoxCollider2D.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <algorithm>
 
 #include "platform/engine/TemplateReader.h"
@@ -23,10 +25,10 @@ PhysicsShapeId BoxCollider2D::BuildShape(PhysicsWorld& world, PhysicsBodyId body
     return world.AddBox(body, Vector2::Scale(m_size, scale), offset, angle, this);
 }
 
-bool BoxCollider2D::ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) {
-    if (field == "size") return reader.Read(value, m_size);
-    if (field == "edgeRadius") return reader.Read(value, m_edgeRadius);
-    return Collider2D::ReadField(field, value, reader);
+void BoxCollider2D::Fields(FieldVisitor& v) {
+    v.Field("size", m_size);
+    v.Field("edgeRadius", m_edgeRadius);
+    Collider2D::Fields(v);
 }
 
 }  // namespace plat

@@ -14,7 +14,7 @@ public:
     void SetSize(Vector2 size);
     float edgeRadius() const { return m_edgeRadius; }
     void SetEdgeRadius(float radius);
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 
 protected:
     PhysicsShapeId BuildShape(PhysicsWorld& world, PhysicsBodyId body, Vector2 offset, Vector2 scale,

@@ -1,5 +1,7 @@
 #include "platform/engine/physics/CapsuleCollider2D.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <algorithm>
 
 #include "platform/engine/TemplateReader.h"
@@ -27,15 +29,11 @@ PhysicsShapeId CapsuleCollider2D::BuildShape(PhysicsWorld& world, PhysicsBodyId 
     return world.AddCapsule(body, size, offset, this);
 }
 
-bool CapsuleCollider2D::ReadField(std::string_view field, const nlohmann::json& value,
-                                  TemplateReader& reader) {
-    if (field == "size") return reader.Read(value, m_size);
-    if (field == "direction") {
-        return reader.ReadEnum(
-            value, m_direction,
-            {{"Vertical", CapsuleDirection2D::Vertical}, {"Horizontal", CapsuleDirection2D::Horizontal}});
-    }
-    return Collider2D::ReadField(field, value, reader);
+void CapsuleCollider2D::Fields(FieldVisitor& v) {
+    v.Field("size", m_size);
+    v.Enum("direction", m_direction,
+           {{"Vertical", CapsuleDirection2D::Vertical}, {"Horizontal", CapsuleDirection2D::Horizontal}});
+    Collider2D::Fields(v);
 }
 
 }  // namespace plat

@@ -16,7 +16,7 @@ public:
     void SetSize(Vector2 size);
     CapsuleDirection2D direction() const { return m_direction; }
     void SetDirection(CapsuleDirection2D direction);
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 
 protected:
     PhysicsShapeId BuildShape(PhysicsWorld& world, PhysicsBodyId body, Vector2 offset, Vector2 scale,

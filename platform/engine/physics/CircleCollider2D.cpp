@@ -1,5 +1,7 @@
 #include "platform/engine/physics/CircleCollider2D.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <algorithm>
 
 #include "platform/engine/TemplateReader.h"
@@ -18,10 +20,9 @@ PhysicsShapeId CircleCollider2D::BuildShape(PhysicsWorld& world, PhysicsBodyId b
     return world.AddCircle(body, m_radius * std::max(scale.x, scale.y), offset, this);
 }
 
-bool CircleCollider2D::ReadField(std::string_view field, const nlohmann::json& value,
-                                 TemplateReader& reader) {
-    if (field == "radius") return reader.Read(value, m_radius);
-    return Collider2D::ReadField(field, value, reader);
+void CircleCollider2D::Fields(FieldVisitor& v) {
+    v.Field("radius", m_radius);
+    Collider2D::Fields(v);
 }
 
 }  // namespace plat

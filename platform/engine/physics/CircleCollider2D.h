@@ -12,7 +12,7 @@ class CircleCollider2D : public Collider2D {
 public:
     float radius() const { return m_radius; }
     void SetRadius(float radius);
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 
 protected:
     PhysicsShapeId BuildShape(PhysicsWorld& world, PhysicsBodyId body, Vector2 offset, Vector2 scale,

@@ -1,5 +1,7 @@
 #include "platform/engine/physics/Collider2D.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -222,12 +224,12 @@ const std::vector<Collider2D::Receiver>& Collider2D::Receivers() {
     return m_receivers;
 }
 
-bool Collider2D::ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) {
-    if (field == "isTrigger") return reader.Read(value, m_isTrigger);
-    if (field == "offset") return reader.Read(value, m_offset);
-    if (field == "friction") return reader.Read(value, m_material.friction);
-    if (field == "bounciness") return reader.Read(value, m_material.bounciness);
-    return Component::ReadField(field, value, reader);
+void Collider2D::Fields(FieldVisitor& v) {
+    v.Field("isTrigger", m_isTrigger);
+    v.Field("offset", m_offset);
+    v.Field("friction", m_material.friction);
+    v.Field("bounciness", m_material.bounciness);
+    Component::Fields(v);
 }
 
 }  // namespace plat

@@ -38,7 +38,7 @@ public:
     bool IsInSimulation() const { return Live(); }
     PhysicsShapeId shapeId() const { return m_shape; }
 
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 
 protected:
     // Adds the shape to `body`; `offset` is this collider's centre in body space, `scale` the world scale.

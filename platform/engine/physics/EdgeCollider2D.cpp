@@ -1,5 +1,7 @@
 #include "platform/engine/physics/EdgeCollider2D.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -32,10 +34,12 @@ PhysicsShapeId EdgeCollider2D::BuildShape(PhysicsWorld& world, PhysicsBodyId bod
     return world.AddEdgeChain(body, placed, m_edgeRadius, offset, this);
 }
 
-bool EdgeCollider2D::ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) {
-    if (field == "points") return ReadPoints(value, reader, m_points);
-    if (field == "edgeRadius") return reader.Read(value, m_edgeRadius);
-    return Collider2D::ReadField(field, value, reader);
+void EdgeCollider2D::Fields(FieldVisitor& v) {
+    v.Custom("points", [this](const nlohmann::json& value, TemplateReader& reader) {
+        return ReadPoints(value, reader, m_points);
+    });
+    v.Field("edgeRadius", m_edgeRadius);
+    Collider2D::Fields(v);
 }
 
 }  // namespace plat

@@ -1,5 +1,7 @@
 #include "platform/engine/physics/PolygonCollider2D.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -44,10 +46,11 @@ PhysicsShapeId PolygonCollider2D::BuildShape(PhysicsWorld& world, PhysicsBodyId 
     return world.AddPolygon(body, placed, offset, this);
 }
 
-bool PolygonCollider2D::ReadField(std::string_view field, const nlohmann::json& value,
-                                  TemplateReader& reader) {
-    if (field == "points") return ReadPoints(value, reader, m_points);
-    return Collider2D::ReadField(field, value, reader);
+void PolygonCollider2D::Fields(FieldVisitor& v) {
+    v.Custom("points", [this](const nlohmann::json& value, TemplateReader& reader) {
+        return ReadPoints(value, reader, m_points);
+    });
+    Collider2D::Fields(v);
 }
 
 }  // namespace plat

@@ -12,7 +12,7 @@ class PolygonCollider2D : public Collider2D {
 public:
     const std::vector<Vector2>& points() const { return m_points; }
     void SetPoints(std::vector<Vector2> points);
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 
 protected:
     PhysicsShapeId BuildShape(PhysicsWorld& world, PhysicsBodyId body, Vector2 offset, Vector2 scale,

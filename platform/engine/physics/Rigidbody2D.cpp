@@ -1,5 +1,7 @@
 #include "platform/engine/physics/Rigidbody2D.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -254,19 +256,18 @@ void Rigidbody2D::SyncToTransform() {
     Physics2D::Moved(t);
 }
 
-bool Rigidbody2D::ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) {
-    if (field == "bodyType") {
-        return reader.ReadEnum(value, m_type,
-                               {{"Dynamic", RigidbodyType2D::Dynamic},
-                                {"Kinematic", RigidbodyType2D::Kinematic},
-                                {"Static", RigidbodyType2D::Static}});
-    }
-    if (field == "mass") return reader.Read(value, m_mass);
-    if (field == "gravityScale") return reader.Read(value, m_gravityScale);
-    if (field == "drag" || field == "linearDrag") return reader.Read(value, m_drag);
-    if (field == "angularDrag") return reader.Read(value, m_angularDrag);
-    if (field == "freezeRotation") return reader.Read(value, m_freezeRotation);
-    return Component::ReadField(field, value, reader);
+void Rigidbody2D::Fields(FieldVisitor& v) {
+    v.Enum("bodyType", m_type,
+           {{"Dynamic", RigidbodyType2D::Dynamic},
+            {"Kinematic", RigidbodyType2D::Kinematic},
+            {"Static", RigidbodyType2D::Static}});
+    v.Field("mass", m_mass);
+    v.Field("gravityScale", m_gravityScale);
+    v.Field("drag", m_drag);
+    v.Field("linearDrag", m_drag);
+    v.Field("angularDrag", m_angularDrag);
+    v.Field("freezeRotation", m_freezeRotation);
+    Component::Fields(v);
 }
 
 }  // namespace plat

@@ -52,7 +52,7 @@ public:
     bool HasBody() const { return m_body.valid(); }
     PhysicsBodyId bodyId() const { return m_body; }
 
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 
 protected:
     void OnEnable() override;

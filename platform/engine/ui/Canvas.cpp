@@ -1,5 +1,7 @@
 #include "platform/engine/ui/Canvas.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
@@ -80,12 +82,13 @@ void Canvas::UpdateRootCanvases() {
     }
 }
 
-bool Canvas::ReadField(std::string_view f, const nlohmann::json& v, TemplateReader& r) {
-    if (f == "overrideSorting") return r.Read(v, m_overrideSorting);
-    if (f == "sortingOrder") return r.Read(v, m_sortingOrder);
-    if (f == "sortingLayerName") return r.Read(v, m_sortingLayerName);
-    if (f == "renderMode") return v.is_string();  // every canvas is a screen overlay here
-    return Component::ReadField(f, v, r);
+void Canvas::Fields(FieldVisitor& v) {
+    v.Field("overrideSorting", m_overrideSorting);
+    v.Field("sortingOrder", m_sortingOrder);
+    v.Field("sortingLayerName", m_sortingLayerName);
+    // Every canvas is a screen overlay here.
+    v.Custom("renderMode", [](const nlohmann::json& value, TemplateReader&) { return value.is_string(); });
+    Component::Fields(v);
 }
 
 float CanvasScaler::ComputeScale(float w, float h) const {
@@ -104,20 +107,18 @@ float CanvasScaler::ComputeScale(float w, float h) const {
     return std::pow(2.0f, std::log2(rw) * (1 - m) + std::log2(rh) * m);
 }
 
-bool CanvasScaler::ReadField(std::string_view f, const nlohmann::json& v, TemplateReader& r) {
-    if (f == "referenceResolution") return r.Read(v, referenceResolution);
-    if (f == "matchWidthOrHeight") return r.Read(v, matchWidthOrHeight);
-    if (f == "scaleFactor") return r.Read(v, scaleFactor);
-    if (f == "uiScaleMode")
-        return r.ReadEnum(v, uiScaleMode,
-                          {{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
-                           {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
-    if (f == "screenMatchMode")
-        return r.ReadEnum(v, screenMatchMode,
-                          {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
-                           {"Expand", ScreenMatchMode::Expand},
-                           {"Shrink", ScreenMatchMode::Shrink}});
-    return Component::ReadField(f, v, r);
+void CanvasScaler::Fields(FieldVisitor& v) {
+    v.Field("referenceResolution", referenceResolution);
+    v.Field("matchWidthOrHeight", matchWidthOrHeight);
+    v.Field("scaleFactor", scaleFactor);
+    v.Enum("uiScaleMode", uiScaleMode,
+           {{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
+            {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
+    v.Enum("screenMatchMode", screenMatchMode,
+           {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
+            {"Expand", ScreenMatchMode::Expand},
+            {"Shrink", ScreenMatchMode::Shrink}});
+    Component::Fields(v);
 }
 
 float CanvasGroup::AlphaFor(const GameObject* o) {
@@ -151,12 +152,12 @@ bool CanvasGroup::BlocksRaycastsFor(const GameObject* o) {
     return true;
 }
 
-bool CanvasGroup::ReadField(std::string_view f, const nlohmann::json& v, TemplateReader& r) {
-    if (f == "alpha") return r.Read(v, alpha);
-    if (f == "interactable") return r.Read(v, interactable);
-    if (f == "blocksRaycasts") return r.Read(v, blocksRaycasts);
-    if (f == "ignoreParentGroups") return r.Read(v, ignoreParentGroups);
-    return Component::ReadField(f, v, r);
+void CanvasGroup::Fields(FieldVisitor& v) {
+    v.Field("alpha", alpha);
+    v.Field("interactable", interactable);
+    v.Field("blocksRaycasts", blocksRaycasts);
+    v.Field("ignoreParentGroups", ignoreParentGroups);
+    Component::Fields(v);
 }
 
 }  // namespace plat

@@ -36,7 +36,7 @@ public:
     // Fits every root canvas to the screen and its scaler (called before layout each frame).
     static void UpdateRootCanvases();
 
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 
 private:
     bool m_overrideSorting = false;

@@ -18,7 +18,7 @@ public:
     static bool InteractableFor(const GameObject* o);
     static bool BlocksRaycastsFor(const GameObject* o);
 
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 };
 
 }  // namespace plat

@@ -21,7 +21,7 @@ public:
     float scaleFactor = 1.0f;  // ConstantPixelSize
 
     float ComputeScale(float screenWidth, float screenHeight) const;
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 };
 
 }  // namespace plat

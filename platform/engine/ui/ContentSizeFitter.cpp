@@ -1,5 +1,7 @@
 #include "platform/engine/ui/ContentSizeFitter.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/ui/LayoutElement.h"
@@ -20,16 +22,14 @@ void ContentSizeFitter::SetLayoutAxis(int axis) {
             axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }
 
-bool ContentSizeFitter::ReadField(std::string_view f, const nlohmann::json& v, TemplateReader& r) {
-    auto fit = [&](FitMode& m) {
-        return r.ReadEnum(v, m,
-                          {{"Unconstrained", FitMode::Unconstrained},
-                           {"MinSize", FitMode::MinSize},
-                           {"PreferredSize", FitMode::PreferredSize}});
-    };
-    if (f == "horizontalFit") return fit(horizontalFit);
-    if (f == "verticalFit") return fit(verticalFit);
-    return Component::ReadField(f, v, r);
+void ContentSizeFitter::Fields(FieldVisitor& v) {
+    const std::initializer_list<std::pair<const char*, FitMode>> modes = {
+        {"Unconstrained", FitMode::Unconstrained},
+        {"MinSize", FitMode::MinSize},
+        {"PreferredSize", FitMode::PreferredSize}};
+    v.Enum("horizontalFit", horizontalFit, modes);
+    v.Enum("verticalFit", verticalFit, modes);
+    Component::Fields(v);
 }
 
 }  // namespace plat

@@ -13,7 +13,7 @@ public:
     FitMode verticalFit = FitMode::Unconstrained;
 
     void SetLayoutAxis(int axis);
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 };
 
 }  // namespace plat

@@ -1,5 +1,7 @@
 #include "platform/engine/ui/Graphic.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/ui/Canvas.h"
@@ -59,11 +61,11 @@ void Graphic::SetAllDirty() {
     RectTransform::MarkLayoutDirty();
 }
 
-bool Graphic::ReadField(std::string_view f, const nlohmann::json& v, TemplateReader& r) {
-    if (f == "color") return r.Read(v, color);
-    if (f == "raycastTarget") return r.Read(v, raycastTarget);
-    if (f == "material") return r.Read(v, material);
-    return Component::ReadField(f, v, r);
+void Graphic::Fields(FieldVisitor& v) {
+    v.Field("color", color);
+    v.Field("raycastTarget", raycastTarget);
+    v.Field("material", material);
+    Component::Fields(v);
 }
 
 }  // namespace plat

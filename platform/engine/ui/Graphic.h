@@ -43,7 +43,7 @@ public:
     // Draw order among all graphics of the last frame (higher is on top); -1 when not drawn.
     int depth() const { return m_depth; }
 
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 
 protected:
     void OnEnable() override { SetAllDirty(); }

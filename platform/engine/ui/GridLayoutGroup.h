@@ -17,7 +17,7 @@ public:
 
     float PreferredSize(int axis) const override;
     void SetLayout() override;
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 
 private:
     void Counts(int n, int& columns, int& rows) const;

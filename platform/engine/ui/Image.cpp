@@ -1,5 +1,7 @@
 #include "platform/engine/ui/Image.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -137,32 +139,31 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
     }
 }
 
-bool Image::ReadField(std::string_view f, const nlohmann::json& v, TemplateReader& r) {
-    if (f == "sprite") return r.ReadSprite(v, m_sprite);
-    if (f == "fillAmount") {
-        if (!r.Read(v, m_fillAmount)) return false;
+void Image::Fields(FieldVisitor& v) {
+    v.Sprite("sprite", m_sprite);
+    v.Custom("fillAmount", [this](const nlohmann::json& value, TemplateReader& reader) {
+        if (!reader.Read(value, m_fillAmount)) return false;
         m_fillAmount = std::clamp(m_fillAmount, 0.0f, 1.0f);
         return true;
-    }
+    });
     // "type" names the component in templates, so the image's type is "imageType".
-    if (f == "imageType")
-        return r.ReadEnum(v, type,
-                          {{"Simple", Type::Simple},
-                           {"Sliced", Type::Sliced},
-                           {"Tiled", Type::Tiled},
-                           {"Filled", Type::Filled}});
-    if (f == "fillMethod")
-        return r.ReadEnum(v, fillMethod,
-                          {{"Horizontal", FillMethod::Horizontal},
-                           {"Vertical", FillMethod::Vertical},
-                           {"Radial90", FillMethod::Radial90},
-                           {"Radial180", FillMethod::Radial180},
-                           {"Radial360", FillMethod::Radial360}});
-    if (f == "fillOrigin") return r.Read(v, fillOrigin);
-    if (f == "fillClockwise") return r.Read(v, fillClockwise);
-    if (f == "preserveAspect") return r.Read(v, preserveAspect);
-    if (f == "nativeSize" && v.is_boolean()) return true;  // applied by authors with SetNativeSize
-    return Graphic::ReadField(f, v, r);
+    v.Enum("imageType", type,
+           {{"Simple", Type::Simple},
+            {"Sliced", Type::Sliced},
+            {"Tiled", Type::Tiled},
+            {"Filled", Type::Filled}});
+    v.Enum("fillMethod", fillMethod,
+           {{"Horizontal", FillMethod::Horizontal},
+            {"Vertical", FillMethod::Vertical},
+            {"Radial90", FillMethod::Radial90},
+            {"Radial180", FillMethod::Radial180},
+            {"Radial360", FillMethod::Radial360}});
+    v.Field("fillOrigin", fillOrigin);
+    v.Field("fillClockwise", fillClockwise);
+    v.Field("preserveAspect", preserveAspect);
+    // Applied by authors with SetNativeSize.
+    v.Custom("nativeSize", [](const nlohmann::json& value, TemplateReader&) { return value.is_boolean(); });
+    Graphic::Fields(v);
 }
 
 }  // namespace plat

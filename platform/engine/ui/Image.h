@@ -31,7 +31,7 @@ public:
 
     void OnPopulateMesh(VertexHelper& vh) override;
     const Sprite* mainSprite() const override { return m_sprite; }
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 
 private:
     const Sprite* m_sprite = nullptr;

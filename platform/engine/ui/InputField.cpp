@@ -1,5 +1,7 @@
 #include "platform/engine/ui/InputField.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -230,20 +232,20 @@ void InputField::Refresh() {
     shown->SetText(out);
 }
 
-bool InputField::ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) {
-    if (field == "textComponent") return reader.ReadRef(value, textComponent);
-    if (field == "placeholder") return reader.ReadRef(value, placeholder);
-    if (field == "characterLimit") return reader.Read(value, characterLimit);
-    if (field == "readOnly") return reader.Read(value, readOnly);
-    if (field == "caretBlinkRate") return reader.Read(value, caretBlinkRate);
-    if (field == "selectionColor") return reader.Read(value, selectionColor);
-    if (field == "text") {
+void InputField::Fields(FieldVisitor& v) {
+    v.Ref("textComponent", textComponent);
+    v.Ref("placeholder", placeholder);
+    v.Field("characterLimit", characterLimit);
+    v.Field("readOnly", readOnly);
+    v.Field("caretBlinkRate", caretBlinkRate);
+    v.Field("selectionColor", selectionColor);
+    v.Custom("text", [this](const nlohmann::json& value, TemplateReader& reader) {
         std::string initial;
         if (!reader.Read(value, initial)) return false;
         SetTextWithoutNotify(initial);
         return true;
-    }
-    return Selectable::ReadField(field, value, reader);
+    });
+    Selectable::Fields(v);
 }
 
 }  // namespace plat

@@ -50,7 +50,7 @@ public:
     void ProcessFrameInput();
 
     void OnPointerClick(PointerEventData& e) override;
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 
 protected:
     void Start() override;

@@ -1,5 +1,7 @@
 #include "platform/engine/ui/LayoutElement.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/ui/Image.h"
@@ -48,15 +50,15 @@ float LayoutElement::FlexibleSize(const GameObject* o, int axis) {
     return -1.0f;
 }
 
-bool LayoutElement::ReadField(std::string_view f, const nlohmann::json& v, TemplateReader& r) {
-    if (f == "ignoreLayout") return r.Read(v, ignoreLayout);
-    if (f == "minWidth") return r.Read(v, minWidth);
-    if (f == "minHeight") return r.Read(v, minHeight);
-    if (f == "preferredWidth") return r.Read(v, preferredWidth);
-    if (f == "preferredHeight") return r.Read(v, preferredHeight);
-    if (f == "flexibleWidth") return r.Read(v, flexibleWidth);
-    if (f == "flexibleHeight") return r.Read(v, flexibleHeight);
-    return Component::ReadField(f, v, r);
+void LayoutElement::Fields(FieldVisitor& v) {
+    v.Field("ignoreLayout", ignoreLayout);
+    v.Field("minWidth", minWidth);
+    v.Field("minHeight", minHeight);
+    v.Field("preferredWidth", preferredWidth);
+    v.Field("preferredHeight", preferredHeight);
+    v.Field("flexibleWidth", flexibleWidth);
+    v.Field("flexibleHeight", flexibleHeight);
+    Component::Fields(v);
 }
 
 }  // namespace plat

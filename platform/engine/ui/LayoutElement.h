@@ -18,7 +18,7 @@ public:
     static float FlexibleSize(const GameObject* o, int axis);
     static bool Ignored(const GameObject* o);
 
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 };
 
 }  // namespace plat

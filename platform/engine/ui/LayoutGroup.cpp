@@ -1,5 +1,7 @@
 #include "platform/engine/ui/LayoutGroup.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,29 +52,28 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, f
     if (ap != child->anchoredPosition()) child->SetAnchoredPosition(ap);
 }
 
-bool LayoutGroup::ReadField(std::string_view f, const nlohmann::json& v, TemplateReader& r) {
-    if (f == "padding") {
+void LayoutGroup::Fields(FieldVisitor& v) {
+    v.Custom("padding", [this](const nlohmann::json& value, TemplateReader& reader) {
         std::vector<float> p;
-        if (!r.Read(v, p)) return false;
-        if (p.size() != 4) return r.Fail("expected [left, right, top, bottom]");
+        if (!reader.Read(value, p)) return false;
+        if (p.size() != 4) return reader.Fail("expected [left, right, top, bottom]");
         paddingLeft = p[0];
         paddingRight = p[1];
         paddingTop = p[2];
         paddingBottom = p[3];
         return true;
-    }
-    if (f == "childAlignment")
-        return r.ReadEnum(v, childAlignment,
-                          {{"UpperLeft", TextAnchor::UpperLeft},
-                           {"UpperCenter", TextAnchor::UpperCenter},
-                           {"UpperRight", TextAnchor::UpperRight},
-                           {"MiddleLeft", TextAnchor::MiddleLeft},
-                           {"MiddleCenter", TextAnchor::MiddleCenter},
-                           {"MiddleRight", TextAnchor::MiddleRight},
-                           {"LowerLeft", TextAnchor::LowerLeft},
-                           {"LowerCenter", TextAnchor::LowerCenter},
-                           {"LowerRight", TextAnchor::LowerRight}});
-    return Component::ReadField(f, v, r);
+    });
+    v.Enum("childAlignment", childAlignment,
+           {{"UpperLeft", TextAnchor::UpperLeft},
+            {"UpperCenter", TextAnchor::UpperCenter},
+            {"UpperRight", TextAnchor::UpperRight},
+            {"MiddleLeft", TextAnchor::MiddleLeft},
+            {"MiddleCenter", TextAnchor::MiddleCenter},
+            {"MiddleRight", TextAnchor::MiddleRight},
+            {"LowerLeft", TextAnchor::LowerLeft},
+            {"LowerCenter", TextAnchor::LowerCenter},
+            {"LowerRight", TextAnchor::LowerRight}});
+    Component::Fields(v);
 }
 
 namespace {
@@ -148,14 +149,13 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
     }
 }
 
-bool HorizontalOrVerticalLayoutGroup::ReadField(std::string_view f, const nlohmann::json& v,
-                                                TemplateReader& r) {
-    if (f == "spacing") return r.Read(v, spacing);
-    if (f == "childControlWidth") return r.Read(v, childControlWidth);
-    if (f == "childControlHeight") return r.Read(v, childControlHeight);
-    if (f == "childForceExpandWidth") return r.Read(v, childForceExpandWidth);
-    if (f == "childForceExpandHeight") return r.Read(v, childForceExpandHeight);
-    return LayoutGroup::ReadField(f, v, r);
+void HorizontalOrVerticalLayoutGroup::Fields(FieldVisitor& v) {
+    v.Field("spacing", spacing);
+    v.Field("childControlWidth", childControlWidth);
+    v.Field("childControlHeight", childControlHeight);
+    v.Field("childForceExpandWidth", childForceExpandWidth);
+    v.Field("childForceExpandHeight", childForceExpandHeight);
+    LayoutGroup::Fields(v);
 }
 
 void GridLayoutGroup::Counts(int n, int& columns, int& rows) const {
@@ -208,17 +208,16 @@ void GridLayoutGroup::SetLayout() {
     }
 }
 
-bool GridLayoutGroup::ReadField(std::string_view f, const nlohmann::json& v, TemplateReader& r) {
-    if (f == "cellSize") return r.Read(v, cellSize);
-    if (f == "spacing") return r.Read(v, spacing);
-    if (f == "constraintCount") return r.Read(v, constraintCount);
-    if (f == "startAxisVertical") return r.Read(v, startAxisVertical);
-    if (f == "constraint")
-        return r.ReadEnum(v, constraint,
-                          {{"Flexible", Constraint::Flexible},
-                           {"FixedColumnCount", Constraint::FixedColumnCount},
-                           {"FixedRowCount", Constraint::FixedRowCount}});
-    return LayoutGroup::ReadField(f, v, r);
+void GridLayoutGroup::Fields(FieldVisitor& v) {
+    v.Field("cellSize", cellSize);
+    v.Field("spacing", spacing);
+    v.Field("constraintCount", constraintCount);
+    v.Field("startAxisVertical", startAxisVertical);
+    v.Enum("constraint", constraint,
+           {{"Flexible", Constraint::Flexible},
+            {"FixedColumnCount", Constraint::FixedColumnCount},
+            {"FixedRowCount", Constraint::FixedRowCount}});
+    LayoutGroup::Fields(v);
 }
 
 }  // namespace plat

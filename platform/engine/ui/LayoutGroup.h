@@ -32,7 +32,7 @@ public:
     // Sets the children's rectangles from this one's.
     virtual void SetLayout() = 0;
 
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 
 protected:
     // Puts a child at an offset from the top-left corner with a size, on one axis.
@@ -49,7 +49,7 @@ public:
 
     float PreferredSize(int axis) const override;
     void SetLayout() override;
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 
 protected:
     virtual bool vertical() const = 0;

@@ -9,7 +9,7 @@ class Mask : public RectMask2D {
     PLAT_COMPONENT("Mask")
 public:
     bool showMaskGraphic = true;
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 };
 
 }  // namespace plat

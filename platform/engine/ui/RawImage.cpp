@@ -1,5 +1,7 @@
 #include "platform/engine/ui/RawImage.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include "platform/engine/AssetSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
@@ -21,16 +23,16 @@ void RawImage::OnPopulateMesh(VertexHelper& vh) {
     vh.AddUIVertexQuad(quad);
 }
 
-bool RawImage::ReadField(std::string_view f, const nlohmann::json& v, TemplateReader& r) {
-    if (f == "texture") {
+void RawImage::Fields(FieldVisitor& v) {
+    v.Custom("texture", [this](const nlohmann::json& value, TemplateReader& reader) {
         std::string path;
-        if (!r.Read(v, path)) return false;
+        if (!reader.Read(value, path)) return false;
         texture = AssetSource::Current().ResolveFile(path);
-        if (texture.empty()) return r.Fail("image file " + path + " not found");
+        if (texture.empty()) return reader.Fail("image file " + path + " not found");
         return true;
-    }
-    if (f == "uvRect") return r.Read(v, uvRect);
-    return Graphic::ReadField(f, v, r);
+    });
+    v.Field("uvRect", uvRect);
+    Graphic::Fields(v);
 }
 
 }  // namespace plat

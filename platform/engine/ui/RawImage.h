@@ -15,7 +15,7 @@ public:
 
     void OnPopulateMesh(VertexHelper& vh) override;
     std::string mainTextureFile() const override { return texture; }
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 };
 
 }  // namespace plat

@@ -1,5 +1,7 @@
 #include "platform/engine/ui/RectMask2D.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
@@ -25,9 +27,9 @@ Rect RectMask2D::screenRect() const {
     return Rect::MinMax(x0, y0, x1, y1);
 }
 
-bool Mask::ReadField(std::string_view f, const nlohmann::json& v, TemplateReader& r) {
-    if (f == "showMaskGraphic") return r.Read(v, showMaskGraphic);
-    return RectMask2D::ReadField(f, v, r);
+void Mask::Fields(FieldVisitor& v) {
+    v.Field("showMaskGraphic", showMaskGraphic);
+    RectMask2D::Fields(v);
 }
 
 }  // namespace plat

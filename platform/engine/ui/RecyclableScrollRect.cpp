@@ -1,5 +1,7 @@
 #include "platform/engine/ui/RecyclableScrollRect.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -161,13 +163,13 @@ void RecyclableScrollRect::OnBeginDrag(PointerEventData& e) {
     ScrollRect::OnBeginDrag(e);
 }
 
-bool RecyclableScrollRect::ReadField(std::string_view f, const nlohmann::json& v, TemplateReader& r) {
-    if (f == "prototypeCell") return r.ReadRef(v, prototypeCell);
-    if (f == "spacing") return r.Read(v, spacing);
-    if (f == "paddingTop") return r.Read(v, paddingTop);
-    if (f == "paddingBottom") return r.Read(v, paddingBottom);
-    if (f == "lowerRowsFirst") return r.Read(v, lowerRowsFirst);
-    return ScrollRect::ReadField(f, v, r);
+void RecyclableScrollRect::Fields(FieldVisitor& v) {
+    v.Ref("prototypeCell", prototypeCell);
+    v.Field("spacing", spacing);
+    v.Field("paddingTop", paddingTop);
+    v.Field("paddingBottom", paddingBottom);
+    v.Field("lowerRowsFirst", lowerRowsFirst);
+    ScrollRect::Fields(v);
 }
 
 }  // namespace plat

@@ -48,7 +48,7 @@ public:
     int cellObjectCount() const { return static_cast<int>(m_cells.size()); }
 
     void OnBeginDrag(PointerEventData& e) override;
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 
 protected:
     void Awake() override;

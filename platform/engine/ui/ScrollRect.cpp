@@ -1,5 +1,7 @@
 #include "platform/engine/ui/ScrollRect.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
@@ -191,20 +193,19 @@ void ScrollRect::LateUpdate() {
     }
 }
 
-bool ScrollRect::ReadField(std::string_view f, const nlohmann::json& v, TemplateReader& r) {
-    if (f == "content") return r.ReadRef(v, content);
-    if (f == "viewport") return r.ReadRef(v, viewport);
-    if (f == "horizontal") return r.Read(v, horizontal);
-    if (f == "vertical") return r.Read(v, vertical);
-    if (f == "elasticity") return r.Read(v, elasticity);
-    if (f == "inertia") return r.Read(v, inertia);
-    if (f == "decelerationRate") return r.Read(v, decelerationRate);
-    if (f == "movementType")
-        return r.ReadEnum(v, movementType,
-                          {{"Unrestricted", MovementType::Unrestricted},
-                           {"Elastic", MovementType::Elastic},
-                           {"Clamped", MovementType::Clamped}});
-    return Component::ReadField(f, v, r);
+void ScrollRect::Fields(FieldVisitor& v) {
+    v.Ref("content", content);
+    v.Ref("viewport", viewport);
+    v.Field("horizontal", horizontal);
+    v.Field("vertical", vertical);
+    v.Field("elasticity", elasticity);
+    v.Field("inertia", inertia);
+    v.Field("decelerationRate", decelerationRate);
+    v.Enum("movementType", movementType,
+           {{"Unrestricted", MovementType::Unrestricted},
+            {"Elastic", MovementType::Elastic},
+            {"Clamped", MovementType::Clamped}});
+    Component::Fields(v);
 }
 
 }  // namespace plat

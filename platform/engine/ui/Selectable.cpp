@@ -1,5 +1,7 @@
 #include "platform/engine/ui/Selectable.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -47,14 +49,14 @@ void Selectable::LateUpdate() {
                                                    : normalColor;
 }
 
-bool Selectable::ReadField(std::string_view f, const nlohmann::json& v, TemplateReader& r) {
-    if (f == "interactable") return r.Read(v, m_interactable);
-    if (f == "targetGraphic") return r.ReadRef(v, m_targetGraphic);
-    if (f == "normalColor") return r.Read(v, normalColor);
-    if (f == "pressedColor") return r.Read(v, pressedColor);
-    if (f == "disabledColor") return r.Read(v, disabledColor);
-    if (f == "colorTint") return r.Read(v, colorTint);
-    return Component::ReadField(f, v, r);
+void Selectable::Fields(FieldVisitor& v) {
+    v.Field("interactable", m_interactable);
+    v.Ref("targetGraphic", m_targetGraphic);
+    v.Field("normalColor", normalColor);
+    v.Field("pressedColor", pressedColor);
+    v.Field("disabledColor", disabledColor);
+    v.Field("colorTint", colorTint);
+    Component::Fields(v);
 }
 
 }  // namespace plat

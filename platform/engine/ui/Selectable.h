@@ -34,7 +34,7 @@ public:
     void OnPointerUp(PointerEventData& e) override;
     void OnPointerEnter(PointerEventData& e) override;
     void OnPointerExit(PointerEventData& e) override;
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 
 protected:
     void Awake() override;

@@ -1,5 +1,7 @@
 #include "platform/engine/ui/Slider.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -110,24 +112,23 @@ void Slider::OnDrag(PointerEventData& e) {
     UpdateDrag(e);
 }
 
-bool Slider::ReadField(std::string_view f, const nlohmann::json& v, TemplateReader& r) {
-    if (f == "minValue") return r.Read(v, m_min);
-    if (f == "maxValue") return r.Read(v, m_max);
-    if (f == "wholeNumbers") return r.Read(v, m_whole);
-    if (f == "value") {
-        if (!r.Read(v, m_value)) return false;
+void Slider::Fields(FieldVisitor& v) {
+    v.Field("minValue", m_min);
+    v.Field("maxValue", m_max);
+    v.Field("wholeNumbers", m_whole);
+    v.Custom("value", [this](const nlohmann::json& value, TemplateReader& reader) {
+        if (!reader.Read(value, m_value)) return false;
         m_value = ClampValue(m_value);
         return true;
-    }
-    if (f == "fillRect") return r.ReadRef(v, fillRect);
-    if (f == "handleRect") return r.ReadRef(v, handleRect);
-    if (f == "direction")
-        return r.ReadEnum(v, direction,
-                          {{"LeftToRight", Direction::LeftToRight},
-                           {"RightToLeft", Direction::RightToLeft},
-                           {"BottomToTop", Direction::BottomToTop},
-                           {"TopToBottom", Direction::TopToBottom}});
-    return Selectable::ReadField(f, v, r);
+    });
+    v.Ref("fillRect", fillRect);
+    v.Ref("handleRect", handleRect);
+    v.Enum("direction", direction,
+           {{"LeftToRight", Direction::LeftToRight},
+            {"RightToLeft", Direction::RightToLeft},
+            {"BottomToTop", Direction::BottomToTop},
+            {"TopToBottom", Direction::TopToBottom}});
+    Selectable::Fields(v);
 }
 
 }  // namespace plat

@@ -32,7 +32,7 @@ public:
     void OnPointerDown(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnInitializePotentialDrag(PointerEventData& e) override { e.Use(); }
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 
 protected:
     void Start() override {

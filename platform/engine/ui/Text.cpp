@@ -1,5 +1,7 @@
 #include "platform/engine/ui/Text.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/ui/RectTransformUtility.h"
@@ -73,9 +75,9 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
     vh.Clear();
 }
 
-bool Text::ReadField(std::string_view f, const nlohmann::json& v, TemplateReader& r) {
-    if (m_content.ReadField(f, v, r)) return true;
-    return Graphic::ReadField(f, v, r);
+void Text::Fields(FieldVisitor& v) {
+    m_content.Fields(v);
+    Graphic::Fields(v);
 }
 
 }  // namespace plat

@@ -39,7 +39,7 @@ public:
     std::string FindLinkAt(Vector2 screenPoint, Camera* camera) const;
 
     void OnPopulateMesh(VertexHelper& vh) override;  // text draws no mesh of its own
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 
 private:
     TextContent m_content;

@@ -1,5 +1,7 @@
 #include "platform/engine/ui/Toggle.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
@@ -66,11 +68,11 @@ void Toggle::OnPointerClick(PointerEventData&) {
     SetIsOn(!m_isOn);
 }
 
-bool Toggle::ReadField(std::string_view f, const nlohmann::json& v, TemplateReader& r) {
-    if (f == "isOn") return r.Read(v, m_isOn);
-    if (f == "graphic") return r.ReadRef(v, graphic);
-    if (f == "group") return r.ReadRef(v, m_group);
-    return Selectable::ReadField(f, v, r);
+void Toggle::Fields(FieldVisitor& v) {
+    v.Field("isOn", m_isOn);
+    v.Ref("graphic", graphic);
+    v.Ref("group", m_group);
+    Selectable::Fields(v);
 }
 
 void ToggleGroup::RegisterToggle(Toggle* t) {
@@ -120,9 +122,9 @@ void ToggleGroup::EnsureValidState() {
     for (size_t i = 1; i < on.size(); ++i) on[i]->SetIsOnWithoutNotify(false);
 }
 
-bool ToggleGroup::ReadField(std::string_view f, const nlohmann::json& v, TemplateReader& r) {
-    if (f == "allowSwitchOff") return r.Read(v, allowSwitchOff);
-    return Component::ReadField(f, v, r);
+void ToggleGroup::Fields(FieldVisitor& v) {
+    v.Field("allowSwitchOff", allowSwitchOff);
+    Component::Fields(v);
 }
 
 }  // namespace plat

@@ -22,7 +22,7 @@ public:
     void SetGroup(ToggleGroup* g);
 
     void OnPointerClick(PointerEventData& e) override;
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 
 protected:
     void OnEnable() override;

@@ -25,7 +25,7 @@ public:
     void EnsureValidState();
     const std::vector<Toggle*>& toggles() const { return m_toggles; }
 
-    bool ReadField(std::string_view field, const nlohmann::json& value, TemplateReader& reader) override;
+    void Fields(FieldVisitor& v) override;
 
 protected:
     void Start() override { EnsureValidState(); }

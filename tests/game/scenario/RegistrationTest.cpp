@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -46,6 +48,27 @@ TEST(Registration, TheGameListsEveryPlatformComponent) {
           "PolygonCollider2D", "Animator", "SkeletonAnimation", "SkeletonGraphic", "UIForm", "Entity"}) {
         EXPECT_NE(run.out.find(std::string(type) + "\n"), std::string::npos) << type;
     }
+}
+
+// Every type lists its template fields once: a name listed twice would leave its second member unread.
+TEST(Registration, EveryComponentListsEachFieldOnce) {
+    VarnelRun run = RunVarnel("--list-fields");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    std::istringstream lines(run.out);
+    int types = 0;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string type, field;
+        words >> type;
+        std::set<std::string> seen;
+        while (words >> field)
+            EXPECT_TRUE(seen.insert(field).second) << type << " lists " << field << " twice";
+        EXPECT_TRUE(seen.count("enabled")) << type << " does not reach the component's own fields";
+        ++types;
+    }
+    EXPECT_GT(types, 50);
+    EXPECT_NE(run.out.find("\nRigidbody2D bodyType mass gravityScale drag linearDrag"), std::string::npos)
+        << run.out;
 }
 
 TEST(Registration, AnUnknownComponentFailsTheTemplate) {

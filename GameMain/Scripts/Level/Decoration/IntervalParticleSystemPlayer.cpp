@@ -1,5 +1,7 @@
 #include "GameMain/Scripts/Level/Decoration/IntervalParticleSystemPlayer.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/TemplateReader.h"
@@ -16,10 +18,9 @@ std::chrono::system_clock::duration Seconds(float s) {
 
 }  // namespace
 
-bool IntervalParticleSystemPlayer::ReadField(std::string_view field, const nlohmann::json& value,
-                                             plat::TemplateReader& reader) {
-    if (field == "interval") return reader.Read(value, interval);
-    return Component::ReadField(field, value, reader);
+void IntervalParticleSystemPlayer::Fields(plat::FieldVisitor& v) {
+    v.Field("interval", interval);
+    Component::Fields(v);
 }
 
 void IntervalParticleSystemPlayer::Start() {

@@ -19,8 +19,7 @@ public:
     float interval = 2.0f;
 
 protected:
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
     void Start() override;
     void Update() override;
 

@@ -1,5 +1,7 @@
 #include "GameMain/Scripts/Level/Decoration/Rotator.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/Transform.h"
 
@@ -7,9 +9,9 @@ namespace Varnel {
 
 PLAT_REGISTER_COMPONENT(Rotator);
 
-bool Rotator::ReadField(std::string_view field, const nlohmann::json& value, plat::TemplateReader& reader) {
-    if (field == "rotationSpeed") return reader.Read(value, rotationSpeed);
-    return Component::ReadField(field, value, reader);
+void Rotator::Fields(plat::FieldVisitor& v) {
+    v.Field("rotationSpeed", rotationSpeed);
+    Component::Fields(v);
 }
 
 void Rotator::Update() {

@@ -13,8 +13,7 @@ public:
     plat::Vector3 rotationSpeed;
 
 protected:
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
     void Update() override;
 };
 

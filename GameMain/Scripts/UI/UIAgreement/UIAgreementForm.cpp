@@ -1,5 +1,7 @@
 #include "GameMain/Scripts/UI/UIAgreement/UIAgreementForm.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Definition/WordIDs.h"
 #include "GameMain/Scripts/Localization/LocalizationText.h"
@@ -66,20 +68,19 @@ void UIAgreementForm::OnClickPrivacy() {
     plat::UrlOpener::Open(privacyPolicyUrl);
 }
 
-bool UIAgreementForm::ReadField(std::string_view field, const nlohmann::json& value,
-                                plat::TemplateReader& reader) {
-    if (field == "title") return reader.ReadRef(value, title);
-    if (field == "des") return reader.ReadRef(value, des);
-    if (field == "TermsServiceText") return reader.ReadRef(value, TermsServiceText);
-    if (field == "PrivacyPolicyText") return reader.ReadRef(value, PrivacyPolicyText);
-    if (field == "AcceptText") return reader.ReadRef(value, AcceptText);
-    if (field == "acceptButton") return reader.ReadRef(value, acceptButton);
-    if (field == "cancelButton") return reader.ReadRef(value, cancelButton);
-    if (field == "termsButton") return reader.ReadRef(value, termsButton);
-    if (field == "privacyButton") return reader.ReadRef(value, privacyButton);
-    if (field == "termsOfServiceUrl") return reader.Read(value, termsOfServiceUrl);
-    if (field == "privacyPolicyUrl") return reader.Read(value, privacyPolicyUrl);
-    return Component::ReadField(field, value, reader);
+void UIAgreementForm::Fields(plat::FieldVisitor& v) {
+    v.Ref("title", title);
+    v.Ref("des", des);
+    v.Ref("TermsServiceText", TermsServiceText);
+    v.Ref("PrivacyPolicyText", PrivacyPolicyText);
+    v.Ref("AcceptText", AcceptText);
+    v.Ref("acceptButton", acceptButton);
+    v.Ref("cancelButton", cancelButton);
+    v.Ref("termsButton", termsButton);
+    v.Ref("privacyButton", privacyButton);
+    v.Field("termsOfServiceUrl", termsOfServiceUrl);
+    v.Field("privacyPolicyUrl", privacyPolicyUrl);
+    Component::Fields(v);
 }
 
 }  // namespace Varnel

@@ -38,8 +38,7 @@ public:
     void OnClickTerms();
     void OnClickPrivacy();
 
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
 
 protected:
     void Start() override;

@@ -1,5 +1,7 @@
 #include "GameMain/Scripts/UI/UIUpdateResource/UIUpdateResourceForm.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/BuiltinData/BuiltinDataComponent.h"
 #include "platform/core/Log.h"
@@ -75,10 +77,9 @@ void UIUpdateResourceForm::ShowError(const std::string& message) {
     if (auto* text = child->gameObject()->GetComponent<plat::Text>()) text->SetText(message);
 }
 
-bool UIUpdateResourceForm::ReadField(std::string_view field, const nlohmann::json& value,
-                                     plat::TemplateReader& reader) {
-    if (field == "m_ProgressSlider") return reader.ReadRef(value, m_ProgressSlider);
-    return Component::ReadField(field, value, reader);
+void UIUpdateResourceForm::Fields(plat::FieldVisitor& v) {
+    v.Ref("m_ProgressSlider", m_ProgressSlider);
+    Component::Fields(v);
 }
 
 }  // namespace Varnel

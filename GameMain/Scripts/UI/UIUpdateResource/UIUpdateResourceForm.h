@@ -38,8 +38,7 @@ public:
     // is when there is no template or it can not be instantiated.
     static void InstantiateFromBuiltin(plat::Handle<UIUpdateResourceForm>& form);
 
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
 
 protected:
     void Start() override;

@@ -1,5 +1,7 @@
 #include "GameMain/Scripts/UI/Widgets/LocalizeText.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/ui/Text.h"
@@ -20,10 +22,9 @@ void LocalizeText::OnEnable() {
     text->SetText(registry->Get<plat::LocalizationModule>().GetString(dictionaryKey));
 }
 
-bool LocalizeText::ReadField(std::string_view field, const nlohmann::json& value,
-                             plat::TemplateReader& reader) {
-    if (field == "dictionaryKey") return reader.Read(value, dictionaryKey);
-    return plat::Component::ReadField(field, value, reader);
+void LocalizeText::Fields(plat::FieldVisitor& v) {
+    v.Field("dictionaryKey", dictionaryKey);
+    plat::Component::Fields(v);
 }
 
 }  // namespace Varnel

@@ -16,8 +16,7 @@ class LocalizeText : public plat::Component {
     PLAT_COMPONENT("Varnel.LocalizeText")
 public:
     std::string dictionaryKey;
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
 
 protected:
     void Awake() override;

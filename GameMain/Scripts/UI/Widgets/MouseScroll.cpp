@@ -1,5 +1,7 @@
 #include "GameMain/Scripts/UI/Widgets/MouseScroll.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
@@ -41,13 +43,13 @@ void MouseScroll::Update() {
     m_ScrollRect->SetVerticalNormalizedPosition(pos.y);
 }
 
-bool MouseScroll::ReadField(std::string_view field, const nlohmann::json& v, plat::TemplateReader& reader) {
-    if (field == "clampScroll") return reader.Read(v, clampScroll);
-    if (field == "scrollXBuffer") return reader.Read(v, scrollXBuffer);
-    if (field == "scrollYBuffer") return reader.Read(v, scrollYBuffer);
-    if (field == "m_ScrollRect") return reader.ReadRef(v, m_ScrollRect);
-    if (field == "m_ScrollRectTransform") return reader.ReadRef(v, m_ScrollRectTransform);
-    return plat::Component::ReadField(field, v, reader);
+void MouseScroll::Fields(plat::FieldVisitor& v) {
+    v.Field("clampScroll", clampScroll);
+    v.Field("scrollXBuffer", scrollXBuffer);
+    v.Field("scrollYBuffer", scrollYBuffer);
+    v.Ref("m_ScrollRect", m_ScrollRect);
+    v.Ref("m_ScrollRectTransform", m_ScrollRectTransform);
+    plat::Component::Fields(v);
 }
 
 }  // namespace Varnel

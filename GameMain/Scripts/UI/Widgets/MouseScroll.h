@@ -26,8 +26,7 @@ public:
     void SetHasRightBuffer(bool hasRightBuffer) { m_HasRightBuffer = hasRightBuffer; }
     // The normalized position for a local pointer point, as Update applies it.
     plat::Vector2 ScrollPositionFor(plat::Vector2 localPoint) const;
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
 
 protected:
     void Update() override;

@@ -1,5 +1,7 @@
 #include "GameMain/Scripts/UI/Widgets/UIBtnBgEffect.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/ui/Button.h"
@@ -31,12 +33,11 @@ void UIBtnBgEffect::OnPointerUp(plat::PointerEventData&) {
     RecoveryUI();
 }
 
-bool UIBtnBgEffect::ReadField(std::string_view field, const nlohmann::json& value,
-                              plat::TemplateReader& reader) {
-    if (field == "btnBaseImg") return reader.ReadRef(value, btnBaseImg);
-    if (field == "btnBg") return reader.ReadRef(value, btnBg);
-    if (field == "goInBtn") return reader.ReadRef(value, goInBtn);
-    return plat::Component::ReadField(field, value, reader);
+void UIBtnBgEffect::Fields(plat::FieldVisitor& v) {
+    v.Ref("btnBaseImg", btnBaseImg);
+    v.Ref("btnBg", btnBg);
+    v.Ref("goInBtn", goInBtn);
+    plat::Component::Fields(v);
 }
 
 }  // namespace Varnel

@@ -1,5 +1,7 @@
 #include "GameMain/Scripts/UI/Widgets/UIBtnHold.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
@@ -54,10 +56,10 @@ void UIBtnHold::Tick(float deltaTime) {
     currentDuration = std::max(currentDuration + setHoldDuration, 0.0f);
 }
 
-bool UIBtnHold::ReadField(std::string_view field, const nlohmann::json& value, plat::TemplateReader& reader) {
-    if (field == "preHoldTime") return reader.Read(value, preHoldTime);
-    if (field == "setHoldDuration") return reader.Read(value, setHoldDuration);
-    return plat::Component::ReadField(field, value, reader);
+void UIBtnHold::Fields(plat::FieldVisitor& v) {
+    v.Field("preHoldTime", preHoldTime);
+    v.Field("setHoldDuration", setHoldDuration);
+    plat::Component::Fields(v);
 }
 
 }  // namespace Varnel

@@ -28,8 +28,7 @@ public:
     void OnPointerUp(plat::PointerEventData& e) override;
     // One frame of holding (what Update does with the frame's time).
     void Tick(float deltaTime);
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
 
 protected:
     void Awake() override;

@@ -1,5 +1,7 @@
 #include "GameMain/Scripts/UI/Widgets/UIBtnScaleEffect.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
@@ -45,10 +47,9 @@ void UIBtnScaleEffect::OnPointerUp(plat::PointerEventData&) {
     ScaleTo(1.0f);
 }
 
-bool UIBtnScaleEffect::ReadField(std::string_view field, const nlohmann::json& value,
-                                 plat::TemplateReader& reader) {
-    if (field == "isEnlarge") return reader.Read(value, isEnlarge);
-    return plat::Component::ReadField(field, value, reader);
+void UIBtnScaleEffect::Fields(plat::FieldVisitor& v) {
+    v.Field("isEnlarge", isEnlarge);
+    plat::Component::Fields(v);
 }
 
 }  // namespace Varnel

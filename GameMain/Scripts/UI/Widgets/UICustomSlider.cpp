@@ -1,5 +1,7 @@
 #include "GameMain/Scripts/UI/Widgets/UICustomSlider.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
@@ -53,15 +55,14 @@ void UICustomSlider::OnDrag(plat::PointerEventData& e) {
     UpdateValue(e);
 }
 
-bool UICustomSlider::ReadField(std::string_view field, const nlohmann::json& v,
-                               plat::TemplateReader& reader) {
-    if (field == "fillRect") return reader.ReadRef(v, fillRect);
-    if (field == "handleRect") return reader.ReadRef(v, handleRect);
-    if (field == "backgroundRect") return reader.ReadRef(v, backgroundRect);
-    if (field == "value") return reader.Read(v, value);
-    if (field == "minValue") return reader.Read(v, minValue);
-    if (field == "maxValue") return reader.Read(v, maxValue);
-    return plat::Component::ReadField(field, v, reader);
+void UICustomSlider::Fields(plat::FieldVisitor& v) {
+    v.Ref("fillRect", fillRect);
+    v.Ref("handleRect", handleRect);
+    v.Ref("backgroundRect", backgroundRect);
+    v.Field("value", value);
+    v.Field("minValue", minValue);
+    v.Field("maxValue", maxValue);
+    plat::Component::Fields(v);
 }
 
 }  // namespace Varnel

@@ -29,8 +29,7 @@ public:
     float NormalizedValue() const;
     void OnPointerDown(plat::PointerEventData& e) override;
     void OnDrag(plat::PointerEventData& e) override;
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
 
 protected:
     void Start() override { UpdateVisuals(); }

@@ -1,5 +1,7 @@
 #include "GameMain/Scripts/UI/Widgets/UIToggleBgEffect.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/ui/Image.h"
@@ -42,12 +44,11 @@ void UIToggleBgEffect::OnPointerDown(plat::PointerEventData&) {
     if (toggle && toggle->IsInteractable()) SelectUI();
 }
 
-bool UIToggleBgEffect::ReadField(std::string_view field, const nlohmann::json& value,
-                                 plat::TemplateReader& reader) {
-    if (field == "toggleBaseImg") return reader.ReadRef(value, toggleBaseImg);
-    if (field == "toggleBg") return reader.ReadRef(value, toggleBg);
-    if (field == "goInToggle") return reader.ReadRef(value, goInToggle);
-    return plat::Component::ReadField(field, value, reader);
+void UIToggleBgEffect::Fields(plat::FieldVisitor& v) {
+    v.Ref("toggleBaseImg", toggleBaseImg);
+    v.Ref("toggleBg", toggleBg);
+    v.Ref("goInToggle", goInToggle);
+    plat::Component::Fields(v);
 }
 
 }  // namespace Varnel

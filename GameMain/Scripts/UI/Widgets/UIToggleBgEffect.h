@@ -23,8 +23,7 @@ public:
     void SelectUI();
     void RecoveryUI();
     void OnPointerDown(plat::PointerEventData& e) override;
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
 
 protected:
     void Awake() override;

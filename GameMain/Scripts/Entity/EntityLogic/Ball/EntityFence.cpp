@@ -1,5 +1,7 @@
 #include "GameMain/Scripts/Entity/EntityLogic/Ball/EntityFence.h"
 
+#include "platform/engine/FieldVisitor.h"
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -58,25 +60,22 @@ void Pop(plat::Transform* t, float up, float down, bool resetFirst) {
 
 }  // namespace
 
-bool EntityFence::ReadField(std::string_view field, const nlohmann::json& value,
-                            plat::TemplateReader& reader) {
-    if (field == "fenceType") {
-        return reader.ReadEnum(value, fenceType,
-                               {{"Multiplier", FenceType::Multiplier},
-                                {"Move", FenceType::Move},
-                                {"Rebound", FenceType::Rebound},
-                                {"DecreaseBall", FenceType::DecreaseBall},
-                                {"HoldUpBall", FenceType::HoldUpBall},
-                                {"None", FenceType::None}});
-    }
-    if (field == "ballSpawnMultiplier") return reader.Read(value, ballSpawnMultiplier);
-    if (field == "moveSpeed") return reader.Read(value, moveSpeed);
-    if (field == "forceNum") return reader.Read(value, forceNum);
-    if (field == "holdUpBallCapacity") return reader.Read(value, holdUpBallCapacity);
-    if (field == "decreaseBallNum") return reader.Read(value, decreaseBallNum);
-    if (field == "randomMultipleWeight") return reader.Read(value, randomMultipleWeight);
-    if (field == "randomDecreaseWeight") return reader.Read(value, randomDecreaseWeight);
-    return Component::ReadField(field, value, reader);
+void EntityFence::Fields(plat::FieldVisitor& v) {
+    v.Enum("fenceType", fenceType,
+           {{"Multiplier", FenceType::Multiplier},
+            {"Move", FenceType::Move},
+            {"Rebound", FenceType::Rebound},
+            {"DecreaseBall", FenceType::DecreaseBall},
+            {"HoldUpBall", FenceType::HoldUpBall},
+            {"None", FenceType::None}});
+    v.Field("ballSpawnMultiplier", ballSpawnMultiplier);
+    v.Field("moveSpeed", moveSpeed);
+    v.Field("forceNum", forceNum);
+    v.Field("holdUpBallCapacity", holdUpBallCapacity);
+    v.Field("decreaseBallNum", decreaseBallNum);
+    v.Field("randomMultipleWeight", randomMultipleWeight);
+    v.Field("randomDecreaseWeight", randomDecreaseWeight);
+    Component::Fields(v);
 }
 
 void EntityFence::Awake() {

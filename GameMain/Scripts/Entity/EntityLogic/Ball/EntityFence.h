@@ -57,8 +57,7 @@ public:
     float rightBoundsPosX() const { return m_rightBoundsPosX; }
 
     void OnTriggerEnter2D(plat::Collider2D* other) override;
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
 
 protected:
     void Awake() override;

@@ -9,8 +9,8 @@
 #include "KestrunSDK/bean/CustomEvent.h"
 #include "KestrunSDK/bean/InitSuccessResult.h"
 #include "KestrunSDK/bean/OnlineConfigResult.h"
-#include "KestrunSDK/bean/StaticInfo.h"
 #include "KestrunSDK/bean/State.h"
+#include "KestrunSDK/bean/StaticInfo.h"
 #include "KestrunSDK/bridge/KestrunSDKBridge.h"
 #include "platform/engine/Component.h"
 
@@ -48,10 +48,10 @@ public:
     void SetAttributionInfoListener(std::function<void(const AttributionInfo&)> listener);
     std::optional<AttributionInfo> GetAttributionInfo();
     void Log(const std::string& eventName, const ParamMap* paramMap = nullptr);
-    void UploadIntoGame(const std::string& server_id, const std::string& server_name, const std::string& role_id,
-                        const std::string& role_name);
-    void UploadRoleLogin(const std::string& server_id, const std::string& server_name, const std::string& role_id,
-                         const std::string& role_name);
+    void UploadIntoGame(const std::string& server_id, const std::string& server_name,
+                        const std::string& role_id, const std::string& role_name);
+    void UploadRoleLogin(const std::string& server_id, const std::string& server_name,
+                         const std::string& role_id, const std::string& role_name);
     void logThirdLevel(int level);
     void logThirdEvent(const std::string& eventName, const ParamMap& paramMap);
     void logThirdEventWithCustomEvent(const CustomEvent& customEvent);
@@ -65,12 +65,13 @@ public:
     void getRemoteConfigAsync(std::function<void(const OnlineConfigResult&)> action);
     std::optional<std::vector<OnlineParamPair>> getRemoteConfigSync() const;
     void shareFacebook(const std::string& url, const std::vector<std::uint8_t>& image,
-                       std::function<void(const std::string&)> success, std::function<void(const State&)> fail);
+                       std::function<void(const std::string&)> success,
+                       std::function<void(const State&)> fail);
     void shareFacebookAsyncSuccess();
     void shareFacebookAsyncFail(const State& state);
 
     // The application was paused or resumed; forwarded only once the SDK has started.
-    void OnApplicationPause(bool paused);
+    void OnApplicationPause(bool paused) override;
 
 protected:
     void Awake() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -154,7 +155,20 @@ void World::QueueDestroy(Object* o) {
 void World::RunInput(const FrameTime& time) {
     m_time = time;
     Input::BeginFrame();
+    if (auto paused = Application::TakePauseChange()) DeliverPause(*paused);
     EventSystem::Instance().Process();
+}
+
+void World::DeliverPause(bool paused) {
+    // A hook may enable, disable or destroy components: walk a copy, by handle.
+    std::vector<Handle<Component>> running;
+    running.reserve(m_live.size());
+    for (Component* c : m_live)
+        if (c) running.emplace_back(c);
+    for (auto& h : running) {
+        Component* c = h.get();
+        if (c && c->m_live) c->OnApplicationPause(paused);
+    }
 }
 
 void World::RunUpdate(const FrameTime& time) {

@@ -69,6 +69,7 @@ private:
     void Register(Component* c);
     void Unregister(Component* c);
     void QueueDestroy(Object* o);
+    void DeliverPause(bool paused);
 
     std::vector<std::unique_ptr<Scene>> m_scenes;
     Scene* m_active = nullptr;

@@ -7,6 +7,7 @@
 
 #include "platform/core/AppIdentity.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
 #include "platform/render/SdlDrawer.h"
@@ -147,6 +148,32 @@ bool WindowRenderBackend::PumpEvents() {
             }
             case SDL_TEXTINPUT:
                 Input::QueueText(e.text.text);
+                break;
+            // A minimised or unfocused window, or the system sending the app away, pauses the game's
+            // services (the SDK among them) until the window is back.
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        Application::QueuePause(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        Application::QueuePause(false);
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+                Application::QueuePause(true);
+                break;
+            case SDL_APP_WILLENTERFOREGROUND:
+            case SDL_APP_DIDENTERFOREGROUND:
+                Application::QueuePause(false);
                 break;
             default:
                 break;

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "platform/engine/Application.h"
 #include "tests/game/sdk/SdkFixture.h"
 
 using namespace sdktest;
@@ -130,6 +131,38 @@ TEST_P(SdkFacadeTest, PauseBeforeTheStartReportSendsNothing) {
     names = chain.sdk->CallNames();
     EXPECT_EQ(std::count(names.begin(), names.end(), "onPause"), 1);
     EXPECT_EQ(chain.sdk->ContractViolations(), 0);
+}
+
+// The platform's pause reports (a minimised window, the app sent to the background) reach the SDK
+// through the engine, only once it has started, one call for each change.
+TEST_P(SdkFacadeTest, TheApplicationsPauseAndResumeReachTheSdkOnceItStarted) {
+    plat::Application::Reset();
+    KestrunSDK* facade = chain.AddFacade(std::nullopt);
+    chain.Frames(2);
+    auto count = [&](const char* name) {
+        auto names = chain.sdk->CallNames();
+        return std::count(names.begin(), names.end(), name);
+    };
+    plat::Application::QueuePause(true);
+    chain.Frames(2);
+    plat::Application::QueuePause(false);
+    chain.Frames(2);
+    EXPECT_EQ(count("onPause") + count("onResume"), 0);
+
+    facade->configTextAndroid = chain.Config();
+    facade->Init();
+    ASSERT_TRUE(chain.RunUntil([&] { return facade->hasInit; }));
+    plat::Application::QueuePause(true);
+    chain.Frames(2);
+    EXPECT_EQ(count("onPause"), 1);
+    plat::Application::QueuePause(true);
+    chain.Frames(2);
+    EXPECT_EQ(count("onPause"), 1) << "still in the background";
+    plat::Application::QueuePause(false);
+    chain.Frames(2);
+    EXPECT_EQ(count("onResume"), 1);
+    EXPECT_EQ(chain.sdk->ContractViolations(), 0);
+    plat::Application::Reset();
 }
 
 TEST_P(SdkFacadeTest, RemoteConfigurationReadersBeforeAndAfterTheFirstResult) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "GameMain/Scripts/Data/Player/ProfileSaveFile.h"
 #include "game/scenario/GameRun.h"
@@ -46,4 +50,43 @@ TEST(ShopScript, FreeGemChestAndDailyClaimsByTap) {
     EXPECT_TRUE(bought && *bought);
     EXPECT_GE(profile->equipmentList.size(), 10u);
     EXPECT_GE(static_cast<std::int64_t>(profile->coinNum), 500 + 10000);
+}
+
+// The shop's ad offer by tap: the rewarded video plays on the desktop SDK's overlay to its end, its X
+// closes it, and the coins arrive; the analytics file holds the request, the show and the reward.
+TEST(ShopScript, AnAdOfferIsClaimedByWatchingTheVideo) {
+    fs::path user = fs::path(VARNEL_BINARY_DIR) / "scenario" / "shop-ad-user";
+    fs::path shots = fs::path(VARNEL_BINARY_DIR) / "screenshots" / "shop";
+    fs::remove_all(user);
+    fs::create_directories(user);
+    fs::create_directories(shots);
+    GameRun first = GameRun::Run(user, "first-start.txt", shots);
+    ASSERT_EQ(first.exitCode, 0) << first.Tail();
+    std::int64_t coinsBefore = 0;
+    {
+        Varnel::Data::ProfileSaveFile save(user / "userData.sav");
+        auto profile = save.Load();
+        ASSERT_TRUE(profile);
+        profile->functionUnlockDic.Set(FunctionUnlockType::Shop, {true, true});
+        profile->ticketSkipAd = 0;
+        coinsBefore = static_cast<std::int64_t>(profile->coinNum);
+        ASSERT_TRUE(save.Save(*profile));
+    }
+    GameRun shop = GameRun::Run(user, "shop-ad.txt", shots);
+    ASSERT_EQ(shop.exitCode, 0) << shop.Tail();
+    for (const char* shot : {"shop-ad-playing", "shop-ad-watched", "shop-ad-award", "shop-ad-claimed"})
+        EXPECT_TRUE(fs::exists(shots / (std::string(shot) + ".png"))) << shot;
+    Varnel::Data::ProfileSaveFile save(user / "userData.sav");
+    auto profile = save.Load();
+    ASSERT_TRUE(profile);
+    EXPECT_GE(static_cast<std::int64_t>(profile->coinNum), coinsBefore + 2000) << "the 2,000-coin pile";
+    std::vector<std::string> ads;
+    std::ifstream analytics(user / "analytics.jsonl");
+    for (std::string line; std::getline(analytics, line);) {
+        auto event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_object() && event.value("event", "") == "ad")
+            ads.push_back(event.value("action", "") + ":" + event.value("placement", ""));
+    }
+    for (const char* expected : {"Request:shop_coin_ad", "Show:shop_coin_ad", "RewardReceived:shop_coin_ad"})
+        EXPECT_NE(std::find(ads.begin(), ads.end(), expected), ads.end()) << expected;
 }

@@ -1,11 +1,10 @@
 #include "framework-additions/data/DataComponent.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/framework/ModuleRegistry.h"
 
 PLAT_REGISTER_COMPONENT(DataComponent);

@@ -1,11 +1,10 @@
 #include "platform/engine/Animator.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/World.h"

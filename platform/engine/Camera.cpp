@@ -1,7 +1,6 @@
 #include "platform/engine/Camera.h"
 
 #include "platform/engine/FieldVisitor.h"
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/TemplateReader.h"

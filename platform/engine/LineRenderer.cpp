@@ -1,8 +1,7 @@
 #include "platform/engine/LineRenderer.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include "platform/core/Log.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 

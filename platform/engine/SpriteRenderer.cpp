@@ -1,7 +1,6 @@
 #include "platform/engine/SpriteRenderer.h"
 
 #include "platform/engine/FieldVisitor.h"
-
 #include "platform/engine/TemplateReader.h"
 
 namespace plat {

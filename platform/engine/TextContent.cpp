@@ -1,10 +1,9 @@
 #include "platform/engine/TextContent.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/AssetCache.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/text/FontAsset.h"
 

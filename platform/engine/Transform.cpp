@@ -1,8 +1,7 @@
 #include "platform/engine/Transform.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include "platform/core/Log.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Scene.h"

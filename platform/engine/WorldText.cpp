@@ -1,7 +1,6 @@
 #include "platform/engine/WorldText.h"
 
 #include "platform/engine/FieldVisitor.h"
-
 #include "platform/engine/TemplateReader.h"
 
 namespace plat {

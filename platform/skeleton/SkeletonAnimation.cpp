@@ -1,13 +1,12 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <vector>
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"

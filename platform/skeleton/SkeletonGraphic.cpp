@@ -1,12 +1,11 @@
 #include "platform/skeleton/SkeletonGraphic.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <vector>
 
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/Transform.h"

@@ -1,9 +1,8 @@
 #include "platform/skeleton/SkeletonPlayer.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/TemplateReader.h"
 
 namespace plat {

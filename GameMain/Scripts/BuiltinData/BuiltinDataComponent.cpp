@@ -1,7 +1,5 @@
 #include "GameMain/Scripts/BuiltinData/BuiltinDataComponent.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include <fstream>
 #include <iterator>
 
@@ -11,6 +9,7 @@
 #include "platform/core/JsonFields.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/framework/localization/LocalizationModule.h"
 
 namespace Varnel {

@@ -1,9 +1,8 @@
 #include "GameMain/Scripts/Entity/AIPathLerp.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include <cmath>
 
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"

@@ -1,12 +1,11 @@
 #include "GameMain/Scripts/Level/BallLevelAreaSplitManager.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "platform/core/DotNetFormat.h"
 #include "platform/core/Log.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/physics/PhysicsLayers.h"

@@ -1,7 +1,5 @@
 #include "GameMain/Scripts/Level/BallSpawnManager.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +7,7 @@
 #include "GameMain/Scripts/Event/SpawnBallEventArgs.h"
 #include "GameMain/Scripts/Level/BallLevelManager.h"
 #include "platform/core/Log.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/framework/event/EventPool.h"

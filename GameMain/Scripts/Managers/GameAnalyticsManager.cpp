@@ -1,7 +1,5 @@
 #include "GameMain/Scripts/Managers/GameAnalyticsManager.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include <fmt/format.h>
 
 #include "GameMain/Scripts/Managers/FileAnalyticsClient.h"
@@ -9,6 +7,7 @@
 #include "platform/core/DotNetFormat.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 

@@ -1,10 +1,9 @@
 #include "GameMain/Scripts/Sound/RandomSound.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Random.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/TemplateReader.h"
 
 namespace Varnel {

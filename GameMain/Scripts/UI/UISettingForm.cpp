@@ -1,7 +1,5 @@
 #include "GameMain/Scripts/UI/UISettingForm.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Definition/Constant.h"
@@ -15,6 +13,7 @@
 #include "GameMain/Scripts/UI/UIMainForm.h"
 #include "GameMain/Scripts/UI/UIText.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/ui/Button.h"

@@ -1,9 +1,8 @@
 #include "platform/engine/physics/CircleCollider2D.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include <algorithm>
 
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/TemplateReader.h"
 
 namespace plat {

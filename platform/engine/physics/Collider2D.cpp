@@ -1,10 +1,9 @@
 #include "platform/engine/physics/Collider2D.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/Transform.h"

@@ -1,11 +1,10 @@
 #include "platform/engine/physics/EdgeCollider2D.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/TemplateReader.h"
 
 namespace plat {

@@ -1,9 +1,8 @@
 #include "platform/engine/ui/Canvas.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include <cmath>
 
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"

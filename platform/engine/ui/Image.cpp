@@ -1,10 +1,9 @@
 #include "platform/engine/ui/Image.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/TemplateReader.h"

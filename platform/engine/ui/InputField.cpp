@@ -1,12 +1,11 @@
 #include "platform/engine/ui/InputField.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "platform/core/MainLoop.h"
 #include "platform/core/TextEncoding.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/TemplateReader.h"

@@ -1,8 +1,7 @@
 #include "platform/engine/ui/RawImage.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include "platform/engine/AssetSource.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 

@@ -1,12 +1,11 @@
 #include "platform/engine/ui/RecyclableScrollRect.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
 
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 

@@ -1,9 +1,8 @@
 #include "platform/engine/ui/ScrollRect.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include <cmath>
 
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/World.h"

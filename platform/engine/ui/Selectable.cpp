@@ -1,7 +1,6 @@
 #include "platform/engine/ui/Selectable.h"
 
 #include "platform/engine/FieldVisitor.h"
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/ui/CanvasGroup.h"

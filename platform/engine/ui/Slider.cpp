@@ -1,10 +1,9 @@
 #include "platform/engine/ui/Slider.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/ui/RectTransformUtility.h"

@@ -1,9 +1,8 @@
 #include "platform/engine/ui/Toggle.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include <algorithm>
 
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/ui/ToggleGroup.h"

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/TemplateReader.h"
@@ -11,11 +12,11 @@ namespace Varnel {
 
 PLAT_REGISTER_COMPONENT(DrawLines);
 
-bool DrawLines::ReadField(std::string_view field, const nlohmann::json& value, plat::TemplateReader& reader) {
-    if (field == "canvasImage") return reader.ReadRef(value, canvasImage);
-    if (field == "lineColor") return reader.Read(value, lineColor);
-    if (field == "lineWidth") return reader.Read(value, lineWidth);
-    return Component::ReadField(field, value, reader);
+void DrawLines::Fields(plat::FieldVisitor& v) {
+    v.Ref("canvasImage", canvasImage);
+    v.Field("lineColor", lineColor);
+    v.Field("lineWidth", lineWidth);
+    Component::Fields(v);
 }
 
 void DrawLines::start() {

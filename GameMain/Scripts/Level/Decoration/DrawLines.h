@@ -38,8 +38,7 @@ public:
     const Texture* texture() const { return m_texture.width > 0 ? &m_texture : nullptr; }
 
 protected:
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
     void Update() override;
 
 private:

@@ -1,7 +1,6 @@
 #include "GameMain/Scripts/Level/Decoration/IntervalParticleSystemPlayer.h"
 
 #include "platform/engine/FieldVisitor.h"
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/TemplateReader.h"

@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/TemplateReader.h"
@@ -14,12 +15,11 @@ namespace Varnel {
 
 PLAT_REGISTER_COMPONENT(MapGridDraw);
 
-bool MapGridDraw::ReadField(std::string_view field, const nlohmann::json& value,
-                            plat::TemplateReader& reader) {
-    if (field == "lineMat") return reader.Read(value, lineMat);
-    if (field == "lineColor") return reader.Read(value, lineColor);
-    if (field == "mouseOverColor") return reader.Read(value, mouseOverColor);
-    return Component::ReadField(field, value, reader);
+void MapGridDraw::Fields(plat::FieldVisitor& v) {
+    v.Field("lineMat", lineMat);
+    v.Field("lineColor", lineColor);
+    v.Field("mouseOverColor", mouseOverColor);
+    Component::Fields(v);
 }
 
 void MapGridDraw::Start() {

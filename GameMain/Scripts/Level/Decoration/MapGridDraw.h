@@ -45,8 +45,7 @@ public:
     void DrawWorld(const plat::Camera& camera, plat::DrawList& out) const override;
 
 protected:
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
     void Start() override;
     void Update() override { DrawGrid(); }
 

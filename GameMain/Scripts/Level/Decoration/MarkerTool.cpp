@@ -1,16 +1,16 @@
 #include "GameMain/Scripts/Level/Decoration/MarkerTool.h"
 
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/TemplateReader.h"
 
 namespace Varnel {
 
 PLAT_REGISTER_COMPONENT(MarkerTool);
 
-bool MarkerTool::ReadField(std::string_view field, const nlohmann::json& value,
-                           plat::TemplateReader& reader) {
-    if (field == "radius") return reader.Read(value, radius);
-    if (field == "color") return reader.Read(value, color);
-    return Component::ReadField(field, value, reader);
+void MarkerTool::Fields(plat::FieldVisitor& v) {
+    v.Field("radius", radius);
+    v.Field("color", color);
+    Component::Fields(v);
 }
 
 }  // namespace Varnel

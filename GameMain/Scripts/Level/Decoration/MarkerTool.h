@@ -15,8 +15,7 @@ public:
     plat::Color color{1, 0, 0, 1};
 
 protected:
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
 };
 
 }  // namespace Varnel

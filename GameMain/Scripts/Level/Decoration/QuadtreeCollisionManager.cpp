@@ -1,5 +1,6 @@
 #include "GameMain/Scripts/Level/Decoration/QuadtreeCollisionManager.h"
 
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/physics/BoxCollider2D.h"
@@ -8,12 +9,11 @@ namespace Varnel {
 
 PLAT_REGISTER_COMPONENT(QuadtreeCollisionManager);
 
-bool QuadtreeCollisionManager::ReadField(std::string_view field, const nlohmann::json& value,
-                                         plat::TemplateReader& reader) {
-    if (field == "capacity") return reader.Read(value, capacity);
-    if (field == "sceneCollider") return reader.ReadRef(value, sceneCollider);
-    if (field == "nonBallCollidableObjects") return reader.ReadRefs(value, nonBallCollidableObjects);
-    return Component::ReadField(field, value, reader);
+void QuadtreeCollisionManager::Fields(plat::FieldVisitor& v) {
+    v.Field("capacity", capacity);
+    v.Ref("sceneCollider", sceneCollider);
+    v.Refs("nonBallCollidableObjects", nonBallCollidableObjects);
+    Component::Fields(v);
 }
 
 void QuadtreeCollisionManager::Start() {

@@ -28,8 +28,7 @@ public:
     void AddNewBall(plat::GameObject* newBall) { balls.push_back(newBall); }
 
 protected:
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
     void Start() override;
 };
 

@@ -1,7 +1,6 @@
 #include "GameMain/Scripts/Level/Decoration/Rotator.h"
 
 #include "platform/engine/FieldVisitor.h"
-
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/Transform.h"
 

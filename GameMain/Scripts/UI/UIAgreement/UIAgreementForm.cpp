@@ -1,12 +1,11 @@
 #include "GameMain/Scripts/UI/UIAgreement/UIAgreementForm.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Definition/WordIDs.h"
 #include "GameMain/Scripts/Localization/LocalizationText.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/PointerEventData.h"

@@ -1,11 +1,10 @@
 #include "GameMain/Scripts/UI/UIUpdateResource/UIUpdateResourceForm.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/BuiltinData/BuiltinDataComponent.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Screen.h"

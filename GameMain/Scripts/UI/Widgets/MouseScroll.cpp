@@ -1,9 +1,8 @@
 #include "GameMain/Scripts/UI/Widgets/MouseScroll.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include <algorithm>
 
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/TemplateReader.h"

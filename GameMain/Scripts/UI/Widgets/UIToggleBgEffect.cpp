@@ -1,7 +1,6 @@
 #include "GameMain/Scripts/UI/Widgets/UIToggleBgEffect.h"
 
 #include "platform/engine/FieldVisitor.h"
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/ui/Image.h"

@@ -1,7 +1,5 @@
 #include "GameMain/Scripts/Entity/EntityLogic/Ball/EntityFence.h"
 
-#include "platform/engine/FieldVisitor.h"
-
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -17,6 +15,7 @@
 #include "GameMain/Scripts/Utility/SpriteLoadManage.h"
 #include "platform/core/DotNetFormat.h"
 #include "platform/core/Log.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/TemplateReader.h"

@@ -14,16 +14,29 @@
 namespace fs = std::filesystem;
 using Varnel::Data::FunctionUnlockType;
 
+namespace {
+
+const fs::path kShots = fs::path(VARNEL_BINARY_DIR) / "screenshots" / "shop";
+
+// A fresh user folder played through the first start; empty when that failed.
+fs::path FirstStartedUser(const std::string& name) {
+    fs::path user = fs::path(VARNEL_BINARY_DIR) / "scenario" / name;
+    fs::remove_all(user);
+    fs::create_directories(user);
+    fs::create_directories(kShots);
+    GameRun first = GameRun::Run(user, "first-start.txt", kShots);
+    EXPECT_EQ(first.exitCode, 0) << first.Tail();
+    return first.exitCode == 0 ? user : fs::path();
+}
+
+}  // namespace
+
 // A player opens the shop tab and claims by tap: free coins, coins for gems, ten epic chests and a daily
 // offer; the profile saved at leaving holds every claim. Screenshots under screenshots/shop for review.
 TEST(ShopScript, FreeGemChestAndDailyClaimsByTap) {
-    fs::path user = fs::path(VARNEL_BINARY_DIR) / "scenario" / "shop-user";
-    fs::path shots = fs::path(VARNEL_BINARY_DIR) / "screenshots" / "shop";
-    fs::remove_all(user);
-    fs::create_directories(user);
-    fs::create_directories(shots);
-    GameRun first = GameRun::Run(user, "first-start.txt", shots);
-    ASSERT_EQ(first.exitCode, 0) << first.Tail();
+    const fs::path user = FirstStartedUser("shop-user");
+    ASSERT_FALSE(user.empty());
+    const fs::path& shots = kShots;
     {
         Varnel::Data::ProfileSaveFile save(user / "userData.sav");
         auto profile = save.Load();
@@ -55,13 +68,9 @@ TEST(ShopScript, FreeGemChestAndDailyClaimsByTap) {
 // The shop's ad offer by tap: the rewarded video plays on the desktop SDK's overlay to its end, its X
 // closes it, and the coins arrive; the analytics file holds the request, the show and the reward.
 TEST(ShopScript, AnAdOfferIsClaimedByWatchingTheVideo) {
-    fs::path user = fs::path(VARNEL_BINARY_DIR) / "scenario" / "shop-ad-user";
-    fs::path shots = fs::path(VARNEL_BINARY_DIR) / "screenshots" / "shop";
-    fs::remove_all(user);
-    fs::create_directories(user);
-    fs::create_directories(shots);
-    GameRun first = GameRun::Run(user, "first-start.txt", shots);
-    ASSERT_EQ(first.exitCode, 0) << first.Tail();
+    const fs::path user = FirstStartedUser("shop-ad-user");
+    ASSERT_FALSE(user.empty());
+    const fs::path& shots = kShots;
     std::int64_t coinsBefore = 0;
     {
         Varnel::Data::ProfileSaveFile save(user / "userData.sav");

@@ -1,5 +1,6 @@
 #include "GameMain/Scripts/UI/UIGuide/GuideHollowOut.h"
 
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/ui/RectTransformUtility.h"
 
@@ -70,11 +71,10 @@ bool GuideHollowOut::IsRaycastLocationValid(plat::Vector2 screenPoint, plat::Cam
     return m_isFilter;
 }
 
-bool GuideHollowOut::ReadField(std::string_view field, const nlohmann::json& value,
-                               plat::TemplateReader& reader) {
-    if (field == "realtimeRefresh") return reader.Read(value, realtimeRefresh);
-    if (field == "alwaysFilter") return reader.Read(value, alwaysFilter);
-    return plat::Graphic::ReadField(field, value, reader);
+void GuideHollowOut::Fields(plat::FieldVisitor& v) {
+    v.Field("realtimeRefresh", realtimeRefresh);
+    v.Field("alwaysFilter", alwaysFilter);
+    plat::Graphic::Fields(v);
 }
 
 }  // namespace Varnel

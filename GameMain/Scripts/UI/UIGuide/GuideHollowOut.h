@@ -27,8 +27,7 @@ public:
 
     void OnPopulateMesh(plat::VertexHelper& vh) override;
     bool IsRaycastLocationValid(plat::Vector2 screenPoint, plat::Camera* eventCamera) override;
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
 
     // The eight vertices and eight triangles of the mask with a hole (shared with the world-object twin).
     static void PopulateWithHole(plat::VertexHelper& vh, plat::Color color, plat::Vector2 outerLb,

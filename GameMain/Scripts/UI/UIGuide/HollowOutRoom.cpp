@@ -2,6 +2,7 @@
 
 #include "GameMain/Scripts/UI/UIGuide/GuideHollowOut.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/TemplateReader.h"
@@ -50,10 +51,9 @@ void HollowOutRoom::OnPopulateMesh(plat::VertexHelper& vh) {
     GuideHollowOut::PopulateWithHole(vh, color, outer_lb, outer_rt, inner_lb, inner_rt);
 }
 
-bool HollowOutRoom::ReadField(std::string_view field, const nlohmann::json& value,
-                              plat::TemplateReader& reader) {
-    if (field == "realtimeRefresh") return reader.Read(value, realtimeRefresh);
-    return plat::Graphic::ReadField(field, value, reader);
+void HollowOutRoom::Fields(plat::FieldVisitor& v) {
+    v.Field("realtimeRefresh", realtimeRefresh);
+    plat::Graphic::Fields(v);
 }
 
 }  // namespace Varnel

@@ -24,8 +24,7 @@ public:
 
     void OnPopulateMesh(plat::VertexHelper& vh) override;
     bool IsRaycastLocationValid(plat::Vector2, plat::Camera*) override { return true; }
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
 
 protected:
     void Awake() override;

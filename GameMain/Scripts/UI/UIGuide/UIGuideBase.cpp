@@ -9,6 +9,7 @@
 #include "GameMain/Scripts/Extension/DataExtension.h"
 #include "platform/core/DotNetFormat.h"
 #include "platform/core/Log.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/World.h"
@@ -145,18 +146,19 @@ void UIGuideBase::SkipGuide() {
     if (dataPlayer) dataPlayer->AddGuideGroupFinish(GroupId);
 }
 
-bool UIGuideBase::ReadField(std::string_view field, const nlohmann::json& value,
-                            plat::TemplateReader& reader) {
-    auto readIds = [&](std::vector<int>& out) {
-        std::vector<float> numbers;
-        if (!reader.Read(value, numbers)) return false;
-        out.clear();
-        for (float n : numbers) out.push_back(static_cast<int>(n));
-        return true;
+void UIGuideBase::Fields(plat::FieldVisitor& v) {
+    auto ids = [](std::vector<int>& out) {
+        return [&out](const nlohmann::json& value, plat::TemplateReader& reader) {
+            std::vector<float> numbers;
+            if (!reader.Read(value, numbers)) return false;
+            out.clear();
+            for (float n : numbers) out.push_back(static_cast<int>(n));
+            return true;
+        };
     };
-    if (field == "GuideGroups") return readIds(GuideGroups);
-    if (field == "TriggerGroups") return readIds(TriggerGroups);
-    return plat::Component::ReadField(field, value, reader);
+    v.Custom("GuideGroups", ids(GuideGroups));
+    v.Custom("TriggerGroups", ids(TriggerGroups));
+    plat::Component::Fields(v);
 }
 
 }  // namespace Varnel

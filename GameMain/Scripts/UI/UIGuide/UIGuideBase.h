@@ -51,8 +51,7 @@ public:
     void OpenGuideDragForm(plat::Transform*, plat::Vector3, std::function<void()>) {}
     void OpenGuideHintForm(plat::Transform*) {}
 
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
 
     Data::DataPlayer* dataPlayer = nullptr;
     Data::DataGuide* dataGuide = nullptr;

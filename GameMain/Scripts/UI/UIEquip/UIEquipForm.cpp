@@ -18,6 +18,7 @@
 #include "GameMain/Scripts/Utility/UIBehavior.h"
 #include "platform/core/DotNetFormat.h"
 #include "platform/core/Log.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/TemplateReader.h"
@@ -97,10 +98,9 @@ void UIEquipForm::OnInit(void* userData) {
     EquipSortBtn = b->FindButton("EquipSortBtn");
 }
 
-bool UIEquipForm::ReadField(std::string_view field, const nlohmann::json& value,
-                            plat::TemplateReader& reader) {
-    if (field == "equipCell") return reader.ReadRef(value, equipCell);
-    return UGuiFormEx::ReadField(field, value, reader);
+void UIEquipForm::Fields(plat::FieldVisitor& v) {
+    v.Ref("equipCell", equipCell);
+    UGuiFormEx::Fields(v);
 }
 
 void UIEquipForm::OnOpen(void* userData) {

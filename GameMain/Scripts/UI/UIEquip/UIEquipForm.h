@@ -40,8 +40,7 @@ public:
     void OnInit(void* userData) override;
     void OnOpen(void* userData) override;
     void OnClose(bool isShutdown, void* userData) override;
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
 
     void InitLocalization();
     // The stored bonus of the worn items; needs no open screen.

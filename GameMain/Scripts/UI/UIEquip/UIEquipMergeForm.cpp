@@ -14,6 +14,7 @@
 #include "GameMain/Scripts/UI/UIUpgrade/UpgradeScreenKit.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
 #include "platform/core/DotNetFormat.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/TemplateReader.h"
@@ -77,10 +78,9 @@ plat::Button* ButtonOf(plat::Transform* t) {
 }
 }  // namespace
 
-bool UIEquipMergeForm::ReadField(std::string_view field, const nlohmann::json& value,
-                                 plat::TemplateReader& reader) {
-    if (field == "cellTemplate") return reader.ReadRef(value, cellTemplate);
-    return UGuiFormEx::ReadField(field, value, reader);
+void UIEquipMergeForm::Fields(plat::FieldVisitor& v) {
+    v.Ref("cellTemplate", cellTemplate);
+    UGuiFormEx::Fields(v);
 }
 
 void UIEquipMergeForm::OnInit(void* userData) {

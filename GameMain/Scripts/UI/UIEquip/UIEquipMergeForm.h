@@ -81,8 +81,7 @@ private:
     std::vector<std::pair<plat::Handle<plat::Toggle>, Data::EquipType>> filterToggles;
 
 public:
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
 };
 
 }  // namespace Varnel

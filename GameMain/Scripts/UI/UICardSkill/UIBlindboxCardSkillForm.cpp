@@ -6,6 +6,7 @@
 #include "GameMain/Scripts/UI/UIUpgrade/UpgradeScreenKit.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
 #include "platform/core/Log.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/ui/Button.h"
@@ -21,10 +22,9 @@ PLAT_REGISTER_COMPONENT(UIBlindboxCardSkillForm);
 
 using UKit = UpgradeScreenKit;
 
-bool UIBlindboxCardSkillForm::ReadField(std::string_view field, const nlohmann::json& value,
-                                        plat::TemplateReader& reader) {
-    if (field == "cardCell") return reader.ReadRef(value, cardCellTemplate);
-    return UGuiFormEx::ReadField(field, value, reader);
+void UIBlindboxCardSkillForm::Fields(plat::FieldVisitor& v) {
+    v.Ref("cardCell", cardCellTemplate);
+    UGuiFormEx::Fields(v);
 }
 
 void UIBlindboxCardSkillForm::OnInit(void* userData) {

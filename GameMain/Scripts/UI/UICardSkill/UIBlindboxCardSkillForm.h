@@ -30,8 +30,7 @@ public:
     void OnInit(void* userData) override;
     void OnOpen(void* userData) override;
     void OnClose(bool isShutdown, void* userData) override;
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
 
     // Grid position of entry `index` of `count` around (x, y) with `column` per row.
     static plat::Vector3 GridPosition(int index, int count, int column, float x, float y, float lineHeight,

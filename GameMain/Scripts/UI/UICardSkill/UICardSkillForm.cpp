@@ -13,6 +13,7 @@
 #include "GameMain/Scripts/Utility/UIBehavior.h"
 #include "platform/core/DotNetFormat.h"
 #include "platform/core/Log.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Screen.h"
@@ -28,11 +29,10 @@ PLAT_REGISTER_COMPONENT(UICardSkillForm);
 using namespace Data;
 using UKit = UpgradeScreenKit;
 
-bool UICardSkillForm::ReadField(std::string_view field, const nlohmann::json& value,
-                                plat::TemplateReader& reader) {
-    if (field == "slotCell") return reader.ReadRef(value, slotCell);
-    if (field == "collectionCell") return reader.ReadRef(value, collectionCell);
-    return UGuiFormEx::ReadField(field, value, reader);
+void UICardSkillForm::Fields(plat::FieldVisitor& v) {
+    v.Ref("slotCell", slotCell);
+    v.Ref("collectionCell", collectionCell);
+    UGuiFormEx::Fields(v);
 }
 
 void UICardSkillForm::OnInit(void* userData) {

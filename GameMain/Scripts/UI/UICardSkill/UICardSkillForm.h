@@ -25,8 +25,7 @@ public:
     void OnInit(void* userData) override;
     void OnOpen(void* userData) override;
     void OnClose(bool isShutdown, void* userData) override;
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
 
     // `num` card ids drawn by rarity (80 / 15 / 5 in 100), only from rarity groups that hold cards.
     static std::vector<int> CardSkillGacha(int num);

@@ -69,7 +69,8 @@ void UIReviveForm::OnClose(bool isShutdown, void* userData) {
 
 void UIReviveForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     UGuiFormEx::OnUpdate(elapseSeconds, realElapseSeconds);
-    if (m_isOpen) UpdateTimeCountDown(elapseSeconds);
+    // The video the player asked for holds the countdown: the offer can not run out while it plays.
+    if (m_isOpen && !m_adToken.Pending()) UpdateTimeCountDown(elapseSeconds);
 }
 
 void UIReviveForm::UpdateTimeCountDown(float elapsed) {

@@ -88,6 +88,34 @@ void BM_BIorFMulIntegerPathByFloat(benchmark::State& state) {
 }
 BENCHMARK(BM_BIorFMulIntegerPathByFloat)->Arg(40)->Arg(90);
 
+// The same exact work done directly in GMP: the huge operand times the factor of 1.75, over 10,000, and the
+// nearest double. The integer path is read as a ratio to this.
+void BM_GmpMulByFactor(benchmark::State& state) {
+    mpz_class a = Huge(static_cast<unsigned>(state.range(0))).bi.ToMpz(), r;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(a.get_mpz_t());
+        mpz_mul_si(r.get_mpz_t(), a.get_mpz_t(), 17500);
+        mpz_tdiv_q_ui(r.get_mpz_t(), r.get_mpz_t(), 10000);
+        double d = mpz_get_d(r.get_mpz_t());
+        benchmark::DoNotOptimize(d);
+    }
+}
+BENCHMARK(BM_GmpMulByFactor)->Arg(40)->Arg(90);
+
+void BM_GmpDivByFactor(benchmark::State& state) {
+    mpz_class a = Huge(60).bi.ToMpz(), whole, scaled;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(a.get_mpz_t());
+        mpz_mul_ui(scaled.get_mpz_t(), a.get_mpz_t(), 10000);
+        mpz_tdiv_q_ui(whole.get_mpz_t(), scaled.get_mpz_t(), 30000);
+        mpz_mul_ui(scaled.get_mpz_t(), scaled.get_mpz_t(), 10000);
+        mpz_tdiv_q_ui(scaled.get_mpz_t(), scaled.get_mpz_t(), 30000);
+        double d = mpz_get_d(whole.get_mpz_t());
+        benchmark::DoNotOptimize(d);
+    }
+}
+BENCHMARK(BM_GmpDivByFactor);
+
 void BM_BIorFMulIntegerPathBothHuge(benchmark::State& state) {
     BIorF a = Huge(40), b = Huge(45);
     for (auto _ : state) {

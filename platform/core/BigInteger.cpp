@@ -22,6 +22,39 @@ mpz_class FromInt64(std::int64_t v) {
     return z;
 }
 
+// A read-only GMP view of a 64-bit value: no allocation.
+mpz_srcptr View(std::int64_t v, __mpz_struct& z, mp_limb_t& limb) {
+    static_assert(GMP_NUMB_BITS == 64 && sizeof(mp_limb_t) == 8);
+    limb = v < 0 ? mp_limb_t{0} - static_cast<mp_limb_t>(v) : static_cast<mp_limb_t>(v);
+    return mpz_roinit_n(&z, &limb, v < 0 ? -1 : (v > 0 ? 1 : 0));
+}
+
+// Runs `op(out, a, b)` on the value held in (isBig, small, big) and the other operand, writing the result
+// back in place: the GMP integer is made only when the value is not small already, and dropped again when
+// the result fits 64 bits. GMP allows the output to be an input.
+template <class Op>
+void Compute(bool& isBig, std::int64_t& small, __mpz_struct& big, bool otherIsBig, std::int64_t otherSmall,
+             const __mpz_struct& otherBig, Op op) {
+    __mpz_struct viewA, viewB;
+    mp_limb_t limbA, limbB;
+    mpz_srcptr b = otherIsBig ? &otherBig : View(otherSmall, viewB, limbB);
+    if (isBig) {
+        op(&big, &big, b);
+    } else {
+        mpz_srcptr a = View(small, viewA, limbA);
+        mpz_init(&big);
+        op(&big, a, b);
+        isBig = true;
+    }
+    if (mpz_fits_slong_p(&big)) {
+        small = mpz_get_si(&big);
+        mpz_clear(&big);
+        isBig = false;
+    } else {
+        small = 0;
+    }
+}
+
 }  // namespace
 
 BigInteger::BigInteger(unsigned long value) {
@@ -40,54 +73,14 @@ BigInteger::BigInteger(const mpz_class& value) {
     Assign(value.get_mpz_t());
 }
 
-BigInteger::BigInteger(const BigInteger& other) : m_small(other.m_small) {
-    if (other.m_isBig) {
-        mpz_init_set(&m_big, &other.m_big);
-        m_isBig = true;
-    }
+void BigInteger::InitBig(mpz_srcptr z) {
+    mpz_init_set(&m_big, z);
+    m_isBig = true;
 }
 
-BigInteger::BigInteger(BigInteger&& other) noexcept : m_isBig(other.m_isBig), m_small(other.m_small) {
-    if (other.m_isBig) {
-        m_big = other.m_big;  // the limbs change owner
-        other.m_isBig = false;
-        other.m_small = 0;
-    }
-}
-
-BigInteger& BigInteger::operator=(const BigInteger& other) {
-    if (this == &other) return *this;
-    if (other.m_isBig) {
-        Assign(&other.m_big);
-    } else {
-        Release();
-        m_small = other.m_small;
-    }
-    return *this;
-}
-
-BigInteger& BigInteger::operator=(BigInteger&& other) noexcept {
-    if (this == &other) return *this;
-    Release();
-    m_small = other.m_small;
-    if (other.m_isBig) {
-        m_big = other.m_big;
-        m_isBig = true;
-        other.m_isBig = false;
-        other.m_small = 0;
-    }
-    return *this;
-}
-
-BigInteger::~BigInteger() {
-    Release();
-}
-
-void BigInteger::Release() {
-    if (m_isBig) {
-        mpz_clear(&m_big);
-        m_isBig = false;
-    }
+void BigInteger::ReleaseBig() {
+    mpz_clear(&m_big);
+    m_isBig = false;
 }
 
 void BigInteger::Assign(mpz_srcptr z) {
@@ -178,14 +171,13 @@ double BigInteger::ToDouble() const {
     std::size_t bits = mpz_sizeinbase(z, 2);
     if (bits > 1024) return mpz_sgn(z) < 0 ? -HUGE_VAL : HUGE_VAL;
     // Keep the top 64 bits and fold the rest into a sticky bit, so the one hardware conversion rounds right.
-    mpz_class magnitude;
-    mpz_abs(magnitude.get_mpz_t(), z);
-    std::size_t shift = bits - 64;
-    mpz_class top;
-    mpz_tdiv_q_2exp(top.get_mpz_t(), magnitude.get_mpz_t(), shift);
-    bool sticky = mpz_scan1(magnitude.get_mpz_t(), 0) < shift;
-    std::uint64_t high = 0;
-    mpz_export(&high, nullptr, -1, sizeof(high), 0, 0, top.get_mpz_t());
+    // The limbs hold the magnitude; the lowest set bit is the same for the value and its magnitude.
+    const std::size_t shift = bits - 64;
+    const std::size_t limb = shift / 64, offset = shift % 64;
+    const mp_limb_t low = mpz_getlimbn(z, static_cast<mp_size_t>(limb));
+    const mp_limb_t next = limb + 1 < mpz_size(z) ? mpz_getlimbn(z, static_cast<mp_size_t>(limb + 1)) : 0;
+    std::uint64_t high = offset == 0 ? low : (low >> offset) | (next << (64 - offset));
+    const bool sticky = mpz_scan1(z, 0) < shift;
     if (sticky) high |= 1;
     double d = std::ldexp(static_cast<double>(high), static_cast<int>(shift));
     return mpz_sgn(z) < 0 ? -d : d;
@@ -240,7 +232,7 @@ BigInteger& BigInteger::operator+=(const BigInteger& other) {
         m_small = r;
         return *this;
     }
-    *this = BigInteger(mpz_class(ToMpz() + other.ToMpz()));
+    Compute(m_isBig, m_small, m_big, other.m_isBig, other.m_small, other.m_big, mpz_add);
     return *this;
 }
 
@@ -250,7 +242,7 @@ BigInteger& BigInteger::operator-=(const BigInteger& other) {
         m_small = r;
         return *this;
     }
-    *this = BigInteger(mpz_class(ToMpz() - other.ToMpz()));
+    Compute(m_isBig, m_small, m_big, other.m_isBig, other.m_small, other.m_big, mpz_sub);
     return *this;
 }
 
@@ -260,7 +252,7 @@ BigInteger& BigInteger::operator*=(const BigInteger& other) {
         m_small = r;
         return *this;
     }
-    *this = BigInteger(mpz_class(ToMpz() * other.ToMpz()));
+    Compute(m_isBig, m_small, m_big, other.m_isBig, other.m_small, other.m_big, mpz_mul);
     return *this;
 }
 
@@ -270,10 +262,7 @@ BigInteger& BigInteger::operator/=(const BigInteger& other) {
         m_small /= other.m_small;
         return *this;
     }
-    mpz_class q;
-    mpz_class a = ToMpz(), b = other.ToMpz();
-    mpz_tdiv_q(q.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
-    *this = BigInteger(q);
+    Compute(m_isBig, m_small, m_big, other.m_isBig, other.m_small, other.m_big, mpz_tdiv_q);
     return *this;
 }
 
@@ -283,10 +272,7 @@ BigInteger& BigInteger::operator%=(const BigInteger& other) {
         m_small = other.m_small == -1 ? 0 : m_small % other.m_small;
         return *this;
     }
-    mpz_class r;
-    mpz_class a = ToMpz(), b = other.ToMpz();
-    mpz_tdiv_r(r.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
-    *this = BigInteger(r);
+    Compute(m_isBig, m_small, m_big, other.m_isBig, other.m_small, other.m_big, mpz_tdiv_r);
     return *this;
 }
 

@@ -24,11 +24,39 @@ public:
     BigInteger(unsigned long long value);
     explicit BigInteger(const mpz_class& value);
 
-    BigInteger(const BigInteger& other);
-    BigInteger(BigInteger&& other) noexcept;
-    BigInteger& operator=(const BigInteger& other);
-    BigInteger& operator=(BigInteger&& other) noexcept;
-    ~BigInteger();
+    // Copies, moves and destruction are inline: for values of 64 bits they are a few moves and a test.
+    BigInteger(const BigInteger& other) : m_small(other.m_small) {
+        if (other.m_isBig) InitBig(&other.m_big);
+    }
+    BigInteger(BigInteger&& other) noexcept : m_isBig(other.m_isBig), m_small(other.m_small) {
+        if (other.m_isBig) {
+            m_big = other.m_big;  // the limbs change owner
+            other.m_isBig = false;
+            other.m_small = 0;
+        }
+    }
+    BigInteger& operator=(const BigInteger& other) {
+        if (other.m_isBig) {
+            if (this != &other) Assign(&other.m_big);
+        } else {
+            Release();
+            m_small = other.m_small;
+        }
+        return *this;
+    }
+    BigInteger& operator=(BigInteger&& other) noexcept {
+        if (this == &other) return *this;
+        Release();
+        m_small = other.m_small;
+        if (other.m_isBig) {
+            m_big = other.m_big;
+            m_isBig = true;
+            other.m_isBig = false;
+            other.m_small = 0;
+        }
+        return *this;
+    }
+    ~BigInteger() { Release(); }
 
     // Truncates toward zero. NaN gives 0; an infinity gives the largest finite value of that sign
     // (the nearest representable answer; callers treat infinity as "beyond range" before converting).
@@ -85,7 +113,11 @@ public:
 private:
     // Takes the value of `z` (inline when it fits 64 bits).
     void Assign(mpz_srcptr z);
-    void Release();
+    void Release() {
+        if (m_isBig) ReleaseBig();
+    }
+    void ReleaseBig();
+    void InitBig(mpz_srcptr z);
 
     // The GMP integer is initialised only while in use: small values cost no library call and no allocation.
     bool m_isBig = false;

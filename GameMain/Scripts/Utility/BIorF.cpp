@@ -2,9 +2,6 @@
 
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
 
 #include "platform/core/DotNetFormat.h"
@@ -20,23 +17,15 @@ bool IsInfinite(float x) {
     return std::isinf(x);
 }
 
-// Past the float range, or not a number (infinity minus infinity): the float half can not be trusted.
-bool Unusable(float x) {
-    return !std::isfinite(x);
-}
-
 }  // namespace
 
 BIorF::BIorF(int value) : bi(value), f(static_cast<float>(value)) {}
 
 BIorF::BIorF(std::int64_t value) : bi(value), f(static_cast<float>(value)) {}
 
-BIorF::BIorF(float value) : f(value) {
-    if (std::isinf(value)) {
-        bi = plat::BigInteger::FromFloat(value > 0 ? FLT_MAX : -FLT_MAX);
-    } else {
-        bi = plat::BigInteger::FromFloat(value);  // NaN gives 0
-    }
+plat::BigInteger BIorF::WideIntegerHalf(float value) {
+    if (std::isinf(value)) return plat::BigInteger::FromFloat(value > 0 ? FLT_MAX : -FLT_MAX);
+    return plat::BigInteger::FromFloat(value);  // NaN gives 0
 }
 
 BIorF::BIorF(const plat::BigInteger& value) : bi(value), f(value.ToFloat()) {}
@@ -51,39 +40,77 @@ BIorF::operator std::int64_t() const {
     return bi.ToInt64Saturated();
 }
 
+namespace {
+
+constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+
+unsigned __int128 Pow10Wide(int n) {
+    unsigned __int128 p = 1;
+    for (int i = 0; i < n; ++i) p *= 10;
+    return p;
+}
+
+// The seven-digit mantissa m of |x| = m x 10^(e-6), m in [10^6, 10^7), rounded half to even on the exact
+// value; false below 10^-6 (and where the first estimate already says so: the factor of anything below
+// 10^-5 is 0). Between 10^-6 and 10^7 the scaled value
+// |x| x 10^(6-e) is exact in a double (24 + 28 bits); above, |x| is an integer below 2^128.
+bool SevenDigits(float x, std::int64_t& mantissa, int& exponent) {
+    const double a = std::fabs(static_cast<double>(x));
+    int e = static_cast<int>(std::floor(std::log10(a)));
+    if (e < -6) return false;  // the estimate is off by at most one: the value is below 10^-5
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (e < -6) return false;
+        if (e <= 6) {
+            const double s = a * kPow10[6 - e];
+            if (s < 1e6) {
+                --e;
+                continue;
+            }
+            if (s >= 1e7) {
+                ++e;
+                continue;
+            }
+            mantissa = static_cast<std::int64_t>(std::nearbyint(s));
+        } else {
+            const auto value = static_cast<unsigned __int128>(a);
+            const unsigned __int128 unit = Pow10Wide(e - 6);
+            const unsigned __int128 q = value / unit, r = value % unit;
+            if (q < 1000000) {
+                --e;
+                continue;
+            }
+            if (q >= 10000000) {
+                ++e;
+                continue;
+            }
+            mantissa = static_cast<std::int64_t>(q);
+            if (2 * r > unit || (2 * r == unit && (mantissa & 1))) ++mantissa;
+        }
+        if (mantissa == 10000000) {
+            mantissa = 1000000;
+            ++e;
+        }
+        exponent = e;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 plat::BigInteger BIorF::FixedPointFactor(float x) {
     if (!std::isfinite(x) || x == 0.0f) return plat::BigInteger(0);
-    // Seven significant digits, rounded half to even on the exact value (as the decimal conversion does):
-    // x = m * 10^(e-6) with the 7-digit mantissa m; the factor is m * 10^(e-2), truncated toward zero.
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6e", static_cast<double>(x));
-    const char* mark = std::strchr(text, 'e');
-    int exponent = std::atoi(mark + 1);
-    std::string mantissa;
-    for (const char* p = text; p < mark; ++p) {
-        if (*p >= '0' && *p <= '9') mantissa.push_back(*p);
-    }
-    plat::BigInteger m = plat::BigInteger::Parse(mantissa);
+    // x = m x 10^(e-6) with the 7-digit mantissa m; the factor is m x 10^(e-2), truncated toward zero.
+    std::int64_t m = 0;
+    int exponent = 0;
+    if (!SevenDigits(x, m, exponent)) return plat::BigInteger(0);
     if (x < 0) m = -m;
-    int shift = exponent - 2;
-    if (shift >= 0) return m * plat::BigInteger::Pow10(static_cast<unsigned>(shift));
-    return m / plat::BigInteger::Pow10(static_cast<unsigned>(-shift));
+    const int shift = exponent - 2;
+    if (shift >= 0) return plat::BigInteger(m) * plat::BigInteger::Pow10(static_cast<unsigned>(shift));
+    return plat::BigInteger(m / static_cast<std::int64_t>(kPow10[-shift]));  // -shift is at most 8
 }
 
-BIorF operator+(const BIorF& a, const BIorF& b) {
-    float s = a.f + b.f;
-    if (Unusable(s)) return BIorF(a.bi + b.bi);
-    return BIorF(s);
-}
-
-BIorF operator-(const BIorF& a, const BIorF& b) {
-    float s = a.f - b.f;
-    // Infinity minus infinity is NaN: the integer halves hold both operands exactly, so use them.
-    if (Unusable(s)) return BIorF(a.bi - b.bi);
-    return BIorF(s);
-}
-
-BIorF operator*(const BIorF& left, const BIorF& right) {
+BIorF BIorF::Multiply(const BIorF& left, const BIorF& right) {
     const float a = left.f, b = right.f;
     const bool ia = IsInfinite(a), ib = IsInfinite(b);
     if (ia && ib) return BIorF(left.bi * right.bi);
@@ -96,7 +123,7 @@ BIorF operator*(const BIorF& left, const BIorF& right) {
     return BIorF(left.bi * BIorF::FixedPointFactor(b) / kScale);
 }
 
-BIorF operator/(const BIorF& left, const BIorF& right) {
+BIorF BIorF::Divide(const BIorF& left, const BIorF& right) {
     const float a = left.f, b = right.f;
     const bool ia = IsInfinite(a), ib = IsInfinite(b);
     if (!ia && !ib) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -21,7 +22,7 @@ struct BIorF {
     BIorF(std::int64_t value);
     // Integer half: the float truncated toward zero. An infinite float keeps the largest finite float's
     // integer of that sign, NaN gives 0 (the integer half never holds a made-up magnitude).
-    explicit BIorF(float value);
+    explicit BIorF(float value) : bi(IntegerHalf(value)), f(value) {}
     // Float half: the nearest float, +-infinity beyond the float range.
     explicit BIorF(const plat::BigInteger& value);
     // Both halves as given, no consistency check.
@@ -35,11 +36,31 @@ struct BIorF {
 
     BIorF operator+() const { return *this; }
     BIorF operator-() const { return BIorF(-bi, -f); }
-    friend BIorF operator+(const BIorF& a, const BIorF& b);
-    friend BIorF operator-(const BIorF& a, const BIorF& b);
-    friend BIorF operator*(const BIorF& a, const BIorF& b);
+    // The float path is inline: while both floats and the result are finite no big-integer work is done.
+    friend BIorF operator+(const BIorF& a, const BIorF& b) {
+        const float s = a.f + b.f;
+        return std::isfinite(s) ? BIorF(s) : BIorF(a.bi + b.bi);
+    }
+    friend BIorF operator-(const BIorF& a, const BIorF& b) {
+        // Infinity minus infinity is NaN: the integer halves hold both operands exactly, so use them.
+        const float s = a.f - b.f;
+        return std::isfinite(s) ? BIorF(s) : BIorF(a.bi - b.bi);
+    }
+    friend BIorF operator*(const BIorF& a, const BIorF& b) {
+        if (std::isfinite(a.f) && std::isfinite(b.f)) {
+            const float p = a.f * b.f;
+            if (!std::isinf(p)) return BIorF(p);
+        }
+        return Multiply(a, b);
+    }
     // A zero divisor logs an error and gives 0.
-    friend BIorF operator/(const BIorF& a, const BIorF& b);
+    friend BIorF operator/(const BIorF& a, const BIorF& b) {
+        if (std::isfinite(a.f) && std::isfinite(b.f) && b.f != 0.0f) {
+            const float q = a.f / b.f;
+            if (!std::isinf(q)) return BIorF(q);
+        }
+        return Divide(a, b);
+    }
 
     BIorF& operator+=(const BIorF& o) { return *this = *this + o; }
     BIorF& operator-=(const BIorF& o) { return *this = *this - o; }
@@ -49,9 +70,21 @@ struct BIorF {
     // The integer digits beyond +-1,000,000 (by the integer half), else the float in the general format.
     std::string ToString() const;
 
-    // The fixed-point factor of a float: the float to 7 significant digits, times 10,000, truncated. Exact in
-    // big integers, so large operands do not overflow.
+    // The fixed-point factor of a float: the float to 7 significant digits (rounded half to even on its
+    // exact value), times 10,000, truncated. Exact in big integers, so large operands do not overflow.
     static plat::BigInteger FixedPointFactor(float x);
+
+private:
+    // The float truncated toward zero; values of 64 bits convert inline.
+    static plat::BigInteger IntegerHalf(float value) {
+        if (value >= -0x1p63f && value < 0x1p63f) return plat::BigInteger(static_cast<std::int64_t>(value));
+        return WideIntegerHalf(value);
+    }
+    static plat::BigInteger WideIntegerHalf(float value);
+    // Every case of the operators, the float path included (used when an operand or the result is not
+    // finite).
+    static BIorF Multiply(const BIorF& left, const BIorF& right);
+    static BIorF Divide(const BIorF& left, const BIorF& right);
 };
 
 // Readable values in test failure messages.

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "Utility/BIorF.h"
 #include "platform/core/DotNetFormat.h"
@@ -19,7 +24,98 @@ BIorF Huge(const char* digits) {
 
 const float kInf = std::numeric_limits<float>::infinity();
 
+// The factor as the decimal text gives it: seven significant digits, times 10,000, truncated.
+BigInteger FactorFromText(float x) {
+    if (!std::isfinite(x) || x == 0.0f) return BigInteger(0);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6e", static_cast<double>(x));
+    const char* mark = std::strchr(text, 'e');
+    const int exponent = std::atoi(mark + 1);
+    std::string digits;
+    for (const char* p = text; p < mark; ++p)
+        if (*p >= '0' && *p <= '9') digits.push_back(*p);
+    BigInteger m = BigInteger::Parse(digits);
+    if (x < 0) m = -m;
+    const int shift = exponent - 2;
+    if (shift >= 0) return m * BigInteger::Pow10(static_cast<unsigned>(shift));
+    return m / BigInteger::Pow10(static_cast<unsigned>(-shift));
+}
+
 }  // namespace
+
+// The factor is worked out without text; it must agree with the decimal text for every kind of float:
+// both signs, every exponent from the smallest subnormal to the largest float, the neighbours of powers
+// of ten (where rounding carries into the next decade) and exact halves.
+TEST(BIorF, FixedPointFactorAgreesWithTheDecimalText) {
+    std::vector<float> values = {
+        0.0f,       -0.0f,  FLT_MAX,     -FLT_MAX, FLT_MIN,  std::numeric_limits<float>::denorm_min(),
+        1.0f,       0.29f,  1.5f,        0.0001f,  0.00001f, 9.9999995e-5f,
+        9999999.5f, 1e7f,   16777217.0f, 1e38f,    3.4e38f,  0.5f,
+        1.0000005f, 2.5e-5f};
+    for (int decade = -45; decade <= 38; ++decade) {
+        const float p = std::pow(10.0f, static_cast<float>(decade));
+        if (!std::isfinite(p) || p == 0.0f) continue;
+        for (float v = p, down = p, i = 0; i < 4; ++i) {
+            v = std::nextafter(v, kInf);
+            down = std::nextafter(down, 0.0f);
+            values.insert(values.end(), {p, v, down});
+        }
+    }
+    std::mt19937 random(26);
+    std::uniform_int_distribution<std::uint32_t> bits;
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint32_t b = bits(random);
+        float v;
+        std::memcpy(&v, &b, sizeof v);
+        values.push_back(v);
+    }
+    int mismatches = 0;
+    for (float v : values) {
+        for (float x : {v, -v}) {
+            if (BIorF::FixedPointFactor(x) != FactorFromText(x) && ++mismatches <= 10)
+                ADD_FAILURE() << x << ": " << BIorF::FixedPointFactor(x).ToString() << " instead of "
+                              << FactorFromText(x).ToString();
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+// The inline float path and the exact path meet at the float range's edges: a product, sum or quotient
+// that overflows goes on in the integers, with either sign, and NaN keeps its old answer.
+TEST(BIorF, FloatPathEdges) {
+    struct Case {
+        const char* name;
+        BIorF result;
+        BigInteger integer;
+        bool infinite;
+    } cases[] = {
+        {"sum overflows", BIorF(3e38f) + BIorF(3e38f), BIorF(3e38f).bi * BigInteger(2), true},
+        {"negative sum overflows", BIorF(-3e38f) - BIorF(3e38f), BIorF(3e38f).bi * BigInteger(-2), true},
+        {"product overflows", BIorF(2e30f) * BIorF(-1e10f),
+         BIorF(2e30f).bi * BIorF::FixedPointFactor(-1e10f) / BigInteger(10000), true},
+        {"negative product overflows", BIorF(-1e10f) * BIorF(2e30f),
+         BIorF(2e30f).bi * BIorF::FixedPointFactor(-1e10f) / BigInteger(10000), true},
+        {"quotient overflows", BIorF(-1e38f) / BIorF(0.01f), BIorF(-1e38f).bi * BigInteger(100), true},
+        {"huge exponent times a tiny float",
+         Huge("1000000000000000000000000000000000000000000000000000") * BIorF(2e-4f),
+         BigInteger::Pow10(48) * BigInteger(2), true},
+        {"largest float times one", BIorF(FLT_MAX) * BIorF(1.0f), BIorF(FLT_MAX).bi, false},
+        {"negative within range", BIorF(-2.5f) * BIorF(4.0f), BigInteger(-10), false},
+        {"float result truncated", BIorF(-7.0f) / BIorF(2.0f), BigInteger(-3), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.result.bi, c.integer) << c.name;
+        EXPECT_EQ(std::isinf(c.result.f), c.infinite) << c.name;
+    }
+    const BIorF nan = BIorF(std::nanf("")) * BIorF(2.0f);
+    EXPECT_TRUE(std::isnan(nan.f));
+    EXPECT_TRUE(nan.bi.IsZero());
+    EXPECT_TRUE(std::isnan((BIorF(std::nanf("")) / BIorF(2.0f)).f));
+    // The integer half of a value at 2^63 and beyond is exact, on both sides of the inline conversion.
+    EXPECT_EQ(BIorF(0x1p63f).bi, BigInteger::Pow(BigInteger(2), 63));
+    EXPECT_EQ(BIorF(-0x1p63f).bi, -BigInteger::Pow(BigInteger(2), 63));
+    EXPECT_EQ(BIorF(0x1p62f).bi, BigInteger(std::int64_t{1} << 62));
+}
 
 TEST(BIorF, ConstructionFillsBothHalves) {
     struct Case {

@@ -1,5 +1,8 @@
 #include "platform/core/TextEncoding.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace plat {
 
 char32_t TextEncoding::Next(std::string_view text, std::size_t& i, bool& valid) {
@@ -46,7 +49,14 @@ char32_t TextEncoding::Next(std::string_view text, std::size_t& i, bool& valid) 
 }
 
 bool TextEncoding::IsValidUtf8(std::string_view text) {
+    // Plain ASCII, eight bytes at a time, is valid; the decoder checks from the first byte above 0x7F.
     std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (word & 0x8080808080808080ull) break;
+    }
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
     bool valid = true;
     while (i < text.size()) {
         Next(text, i, valid);

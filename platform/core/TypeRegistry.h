@@ -37,6 +37,16 @@ public:
         return std::unique_ptr<Base>(static_cast<Base*>(it->second()));
     }
 
+    // The maker of a name, looked up once for many objects (the rows of a table); empty when unknown.
+    template <class Base>
+    static std::function<std::unique_ptr<Base>()> Maker(const std::string& name) {
+        auto& byBase = Table()[Key<Base>()];
+        auto it = byBase.find(name);
+        if (it == byBase.end()) return {};
+        const Factory* factory = &it->second;  // map entries stay where they are
+        return [factory] { return std::unique_ptr<Base>(static_cast<Base*>((*factory)())); };
+    }
+
     // An unknown name is a programming or content error that must name the type.
     template <class Base>
     static std::unique_ptr<Base> Create(const std::string& name) {

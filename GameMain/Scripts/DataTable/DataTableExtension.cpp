@@ -62,8 +62,7 @@ void DataTableExtension::LoadDataTable(plat::DataTableManager& dataTableComponen
     }
     std::string tableName = parts.size() > 1 ? parts[1] : std::string();
     auto table = dataTableComponent.CreateDataTable(
-        rowTypeName, [rowTypeName] { return plat::TypeRegistry::TryCreate<plat::DataTableRow>(rowTypeName); },
-        tableName);
+        rowTypeName, plat::TypeRegistry::Maker<plat::DataTableRow>(rowTypeName), tableName);
     if (!table) {
         refuse("Data table '" + dataTableName + "' already exists.");
         return;

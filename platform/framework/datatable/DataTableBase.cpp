@@ -45,6 +45,11 @@ bool DataTableBase::ParseData(const std::uint8_t* data, std::size_t size, const 
         error = std::move(message);
         return false;
     };
+    // The rows of one file live in one block: each row handle shares it, so a row costs one allocation.
+    auto block = std::make_shared<std::vector<std::unique_ptr<DataTableRow>>>();
+    block->reserve(CountFrames(data, size));
+    m_rows.reserve(block->capacity());
+    m_index.reserve(block->capacity());
     std::size_t position = 0;
     for (int rowNumber = 1; position < size; ++rowNumber) {
         DataTableReader framing(data + position, size - position);
@@ -67,15 +72,27 @@ bool DataTableBase::ParseData(const std::uint8_t* data, std::size_t size, const 
             return fail(
                 fmt::format("{}: row {} at byte {}: {}", fileName, rowNumber, position, row->ParseError()));
         int id = row->Id();
-        if (m_index.count(id))
+        if (!m_index.emplace(id, m_rows.size()).second)
             return fail(fmt::format("{}: row {} at byte {}: column 0 'Id': duplicate Id {}", fileName,
                                     rowNumber, position, id));
-        m_index.emplace(id, m_rows.size());
-        m_rows.push_back(std::move(row));
+        m_rows.emplace_back(block, row.get());
+        block->push_back(std::move(row));
         // The next row starts after the body, whatever the parser consumed.
         position = bodyStart + static_cast<std::size_t>(length);
     }
     return true;
+}
+
+std::size_t DataTableBase::CountFrames(const std::uint8_t* data, std::size_t size) {
+    std::size_t frames = 0, position = 0;
+    while (position < size) {
+        DataTableReader framing(data + position, size - position);
+        std::int32_t length = 0;
+        if (!framing.Read7BitEncodedInt32(length) || length < 0) break;
+        position += framing.Position() + static_cast<std::size_t>(length);
+        ++frames;
+    }
+    return frames;
 }
 
 }  // namespace plat

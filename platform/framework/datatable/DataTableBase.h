@@ -46,6 +46,9 @@ public:
     void RemoveAllDataRows();
 
 private:
+    // Rows framed in the buffer (stops at the first bad frame; the parse reports it).
+    static std::size_t CountFrames(const std::uint8_t* data, std::size_t size);
+
     DataTableManager* m_manager;
     std::string m_rowTypeName;
     std::string m_name;

@@ -1,10 +1,13 @@
 #include "platform/framework/datatable/DataTableManager.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -126,13 +129,33 @@ bool DataTableManager::ReadFile(const std::string& assetName, std::vector<std::u
     std::filesystem::path root =
         m_contentRoot.empty() ? Paths::ContentRoot() : std::filesystem::path(m_contentRoot);
     std::filesystem::path full = root.empty() ? relative : root / relative;
-    std::ifstream in(full, std::ios::binary);
-    if (!in) {
+    // A regular file is read in one go at its size; anything else (a pipe) in pieces to its end.
+    const int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         error = "can not open '" + full.string() + "'";
         return false;
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    struct stat info {};
+    const bool sized = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    bytes.resize(sized ? static_cast<std::size_t>(info.st_size) : 65536);
+    std::size_t filled = 0;
+    bool failed = false;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (sized) break;
+            bytes.resize(bytes.size() * 2);
+        }
+        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            failed = got < 0;
+            break;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    bytes.resize(filled);
+    if (failed) {
         error = "can not read '" + full.string() + "'";
         return false;
     }

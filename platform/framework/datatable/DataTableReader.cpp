@@ -68,8 +68,12 @@ bool DataTableReader::ReadString(std::string& value) {
     if (count < 0) return Fail(fmt::format("negative string length {}", count));
     if (static_cast<std::size_t>(count) > Remaining())
         return Fail(fmt::format("string length {} past the end ({} bytes left)", count, Remaining()));
-    value = TextEncoding::SanitizeUtf8(
-        std::string_view(reinterpret_cast<const char*>(m_data + m_pos), static_cast<std::size_t>(count)));
+    const std::string_view text(reinterpret_cast<const char*>(m_data + m_pos),
+                                static_cast<std::size_t>(count));
+    if (TextEncoding::IsValidUtf8(text))
+        value.assign(text);
+    else
+        value = TextEncoding::SanitizeUtf8(text);
     m_pos += static_cast<std::size_t>(count);
     return true;
 }

@@ -23,8 +23,11 @@ void RenderLauncher::OnLoopReady(plat::MainLoop& loop) {
             plat::Log::Warning("No display: running without a window.");
         }
     }
-    if (!m_backend && !options.screenshotDir.empty())
-        m_backend = std::make_unique<plat::SoftwareRenderBackend>();
+    if (!m_backend && !options.screenshotDir.empty()) {
+        auto software = std::make_unique<plat::SoftwareRenderBackend>();
+        software->SetDrawOnlyForScreenshots(true);
+        m_backend = std::move(software);
+    }
     if (!m_backend) {
         // Nothing is drawn, but text is still measured with the real fonts.
         plat::TextShaper::SetCurrent(std::make_shared<plat::TtfTextShaper>());

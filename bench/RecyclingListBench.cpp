@@ -146,6 +146,7 @@ void Open(benchmark::State& state, bool recycling) {
     for (auto _ : state) {
         ListScreen screen(recycling);
         World::Instance().StepFrame();
+        backend.Invalidate();  // the same screen again: drawn all the same
         SceneRenderer::Render(backend);
     }
 }

@@ -84,10 +84,23 @@ void BM_RenderScreen200Software(benchmark::State& state) {
     SoftwareRenderBackend backend;
     Screen200 screen;
     SceneRenderer::Render(backend);  // warm the texture and glyph caches
-    for (auto _ : state) SceneRenderer::Render(backend);
+    for (auto _ : state) {
+        backend.Invalidate();  // drawn again although unchanged
+        SceneRenderer::Render(backend);
+    }
     state.counters["widgets"] = 200;
 }
 BENCHMARK(BM_RenderScreen200Software)->Unit(benchmark::kMillisecond);
+
+// The same screen left alone: the frame builds its list, finds it unchanged and keeps the picture.
+void BM_RenderScreen200Unchanged(benchmark::State& state) {
+    SoftwareRenderBackend backend;
+    Screen200 screen;
+    SceneRenderer::Render(backend);
+    for (auto _ : state) SceneRenderer::Render(backend);
+    state.counters["drawn"] = backend.framesDrawn();
+}
+BENCHMARK(BM_RenderScreen200Unchanged)->Unit(benchmark::kMillisecond);
 
 void BM_BuildDrawList200(benchmark::State& state) {
     SoftwareRenderBackend backend;  // the real text shaper measures

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/AssetCache.h"
 #include "platform/engine/Sprite.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/render/TtfTextShaper.h"
 
 namespace plat {
@@ -44,36 +45,99 @@ float Coverage(const Sprite& s, float x, float y, float w, float h) {
 }
 }  // namespace
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer, std::shared_ptr<TtfTextShaper> shaper)
-    : m_renderer(renderer), m_shaper(std::move(shaper)) {}
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, std::shared_ptr<TtfTextShaper> shaper, SDL_Surface* target)
+    : m_renderer(renderer),
+      m_target(target && target->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(target)
+                   ? target
+                   : nullptr),
+      m_shaper(std::move(shaper)) {}
 
 SdlDrawer::~SdlDrawer() {
-    for (auto& [k, t] : m_shapes) {
-        if (t) SDL_DestroyTexture(t);
-    }
-    for (auto& [k, t] : m_files) {
-        if (t) SDL_DestroyTexture(t);
-    }
+    for (auto& [k, t] : m_shapes) Release(t);
+    for (auto& [k, t] : m_files) Release(t);
+    for (auto& [k, t] : m_tints) Release(t.texture);
+    for (auto& [k, t] : m_radials) Release(t.texture);
     for (auto& [k, t] : m_texts) {
         if (t.texture) SDL_DestroyTexture(t.texture);
     }
 }
 
-SDL_Texture* SdlDrawer::FileTexture(const std::string& file) {
-    if (auto it = m_files.find(file); it != m_files.end()) return it->second;
-    SDL_Texture* t = IMG_LoadTexture(m_renderer, file.c_str());
-    if (!t) Log::Error("Image '{}' could not be loaded: {}", file, IMG_GetError());
-    m_files[file] = t;
+void SdlDrawer::Release(Texture& t) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    if (t.pixels) SDL_FreeSurface(t.pixels);
+    t = {};
+}
+
+namespace {
+
+bool AllOpaque(SDL_Surface* s) {
+    if (!s->format->Amask) return true;
+    if (s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return false;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & s->format->Amask) != s->format->Amask) return false;
+    }
+    return true;
+}
+
+// The surface's pixels times the colour, as SDL modulates while blitting (channel x mod / 255, truncated).
+SDL_Surface* Modulated(SDL_Surface* source, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    SDL_Surface* s = SDL_ConvertSurface(source, source->format, 0);
+    if (!s || s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return s;
+    const SDL_PixelFormat* f = s->format;
+    Uint8 table[4][256];
+    const Uint8 mods[4] = {r, g, b, a};
+    for (int c = 0; c < 4; ++c)
+        for (int v = 0; v < 256; ++v) table[c][v] = static_cast<Uint8>(v * mods[c] / 255);
+    const bool alpha = f->Amask != 0;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 p = row[x];
+            Uint32 out = table[0][(p >> f->Rshift) & 0xFF] << f->Rshift |
+                         table[1][(p >> f->Gshift) & 0xFF] << f->Gshift |
+                         table[2][(p >> f->Bshift) & 0xFF] << f->Bshift;
+            if (alpha) out |= static_cast<Uint32>(table[3][(p >> f->Ashift) & 0xFF]) << f->Ashift;
+            row[x] = out;
+        }
+    }
+    return s;
+}
+
+}  // namespace
+
+SdlDrawer::Texture SdlDrawer::MakeTexture(SDL_Surface* surface) {
+    Texture t;
+    t.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+    if (!t.texture) {
+        SDL_FreeSurface(surface);
+        return t;
+    }
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    t.pixels = surface;
+    t.w = surface->w;
+    t.h = surface->h;
+    t.opaque = AllOpaque(surface);
     return t;
 }
 
-SDL_Texture* SdlDrawer::SpriteTexture(const DrawCommand& cmd) {
+SdlDrawer::Texture* SdlDrawer::FileTexture(const std::string& file) {
+    if (auto it = m_files.find(file); it != m_files.end()) return it->second.texture ? &it->second : nullptr;
+    Texture& t = m_files[file];
+    if (SDL_Surface* surface = IMG_Load(file.c_str())) t = MakeTexture(surface);
+    if (!t.texture) Log::Error("Image '{}' could not be loaded: {}", file, IMG_GetError());
+    return t.texture ? &t : nullptr;
+}
+
+SdlDrawer::Texture* SdlDrawer::SpriteTexture(const DrawCommand& cmd) {
     const Sprite& s = *cmd.sprite;
     if (!s.file.empty()) return FileTexture(s.file);
     const int w = std::clamp(static_cast<int>(std::lround(cmd.textureSize.x)), 1, 2048);
     const int h = std::clamp(static_cast<int>(std::lround(cmd.textureSize.y)), 1, 2048);
     auto key = std::make_tuple(static_cast<const void*>(&s), w, h);
-    if (auto it = m_shapes.find(key); it != m_shapes.end()) return it->second;
+    if (auto it = m_shapes.find(key); it != m_shapes.end()) return it->second.texture ? &it->second : nullptr;
     SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     auto* px = static_cast<Uint32*>(surf->pixels);
     for (int y = 0; y < h; ++y) {
@@ -93,22 +157,63 @@ SDL_Texture* SdlDrawer::SpriteTexture(const DrawCommand& cmd) {
             SDL_FreeSurface(text);
         }
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(m_renderer, surf);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_FreeSurface(surf);
-    m_shapes[key] = t;
-    return t;
+    Texture& t = m_shapes[key];
+    t = MakeTexture(surf);
+    return t.texture ? &t : nullptr;
+}
+
+SdlDrawer::Texture* SdlDrawer::Tinted(Texture& base, std::uint32_t rgba) {
+    Tint& tint = m_tints[{base.texture, rgba}];
+    const bool seenBefore = tint.lastUse != 0 && tint.lastUse != m_frame;
+    tint.lastUse = m_frame;
+    if (tint.baked) return tint.texture.texture ? &tint.texture : nullptr;
+    if (!seenBefore || !base.pixels) return nullptr;
+    tint.baked = true;
+    if (SDL_Surface* s =
+            Modulated(base.pixels, rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF, rgba & 0xFF))
+        tint.texture = MakeTexture(s);
+    return tint.texture.texture ? &tint.texture : nullptr;
+}
+
+SdlDrawer::Texture* SdlDrawer::RadialTexture(Texture& base, const RadialFill& fill) {
+    Tint& entry = m_radials[{base.texture, fill.method, fill.origin, fill.steps, fill.clockwise}];
+    entry.lastUse = m_frame;
+    if (entry.baked) return entry.texture.texture ? &entry.texture : nullptr;
+    entry.baked = true;
+    if (!base.pixels || base.pixels->format->BytesPerPixel != 4 || !base.pixels->format->Amask)
+        return nullptr;
+    SDL_Surface* s = SDL_ConvertSurface(base.pixels, base.pixels->format, 0);
+    if (!s) return nullptr;
+    const auto sector =
+        Image::RadialSector(static_cast<Image::FillMethod>(fill.method), fill.origin, fill.clockwise,
+                            static_cast<float>(fill.steps) / RadialFill::kSteps,
+                            Rect(0, 0, static_cast<float>(s->w), static_cast<float>(s->h)));
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (!sector.Contains({x + 0.5f, static_cast<float>(s->h) - (y + 0.5f)})) row[x] = 0;
+    }
+    entry.texture = MakeTexture(s);
+    return entry.texture.texture ? &entry.texture : nullptr;
 }
 
 void SdlDrawer::DrawText(const DrawCommand& cmd, int screenHeight) {
     if (!m_shaper || !cmd.font || cmd.pixelSize < 1) return;
     auto blit = [&](int outline, Color c) {
         const int px = static_cast<int>(std::lround(cmd.pixelSize * 4));  // quarter pixels
-        auto key = std::make_tuple(cmd.text, static_cast<const void*>(cmd.font), px, outline);
+        const Uint8 r = ToByte(c.r), g = ToByte(c.g), b = ToByte(c.b), a = ToByte(c.a);
+        // The fast path shapes the run in its colour; modulating a white run is SDL's slow blit.
+        const std::uint32_t rgb = m_fast ? (std::uint32_t{r} << 16 | std::uint32_t{g} << 8 | b) : 0xFFFFFF;
+        auto key = std::make_tuple(cmd.text, static_cast<const void*>(cmd.font), px, outline, rgb);
         auto it = m_texts.find(key);
         if (it == m_texts.end()) {
             SDL_Surface* s = m_shaper->Render(*cmd.font, cmd.pixelSize, cmd.text, outline);
             TextTexture tt{nullptr, 0, 0, 0};
+            if (s && rgb != 0xFFFFFF) {
+                SDL_Surface* coloured = Modulated(s, r, g, b, 255);
+                SDL_FreeSurface(s);
+                s = coloured;
+            }
             if (s) {
                 tt = {SDL_CreateTextureFromSurface(m_renderer, s), s->w, s->h, 0};
                 SDL_SetTextureBlendMode(tt.texture, SDL_BLENDMODE_BLEND);
@@ -119,8 +224,8 @@ void SdlDrawer::DrawText(const DrawCommand& cmd, int screenHeight) {
         it->second.lastUse = m_frame;
         SDL_Texture* t = it->second.texture;
         if (!t) return;
-        SDL_SetTextureColorMod(t, ToByte(c.r), ToByte(c.g), ToByte(c.b));
-        SDL_SetTextureAlphaMod(t, ToByte(c.a));
+        if (rgb == 0xFFFFFF) SDL_SetTextureColorMod(t, r, g, b);
+        SDL_SetTextureAlphaMod(t, a);
         SDL_Rect dst{static_cast<int>(std::lround(cmd.origin.x)) - outline,
                      screenHeight - static_cast<int>(std::lround(cmd.origin.y)) - outline, it->second.w,
                      it->second.h};
@@ -168,11 +273,11 @@ bool AxisAlignedQuad(const DrawCommand& cmd, float& x0, float& y0, float& x1, fl
 
 }  // namespace
 
-bool SdlDrawer::DrawTexturedQuad(SDL_Texture* tex, const DrawCommand& cmd, int height) {
+bool SdlDrawer::DrawTexturedQuad(Texture& base, const DrawCommand& cmd, int height) {
     float x0, y0, x1, y1, u0, v0, u1, v1;
     if (!AxisAlignedQuad(cmd, x0, y0, x1, y1, u0, v0, u1, v1)) return false;
-    int tw = 0, th = 0;
-    if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+    const int tw = base.w, th = base.h;
+    if (tw <= 0 || th <= 0) return false;
     u0 = std::clamp(u0, 0.0f, 1.0f);
     u1 = std::clamp(u1, 0.0f, 1.0f);
     v0 = std::clamp(v0, 0.0f, 1.0f);
@@ -184,17 +289,81 @@ bool SdlDrawer::DrawTexturedQuad(SDL_Texture* tex, const DrawCommand& cmd, int h
     src.h = std::min(src.h, th - src.y);
     SDL_FRect dst{x0, static_cast<float>(height) - y1, x1 - x0, y1 - y0};
     const auto& c = cmd.vertices[0].color;
-    SDL_SetTextureColorMod(tex, ToByte(c.r), ToByte(c.g), ToByte(c.b));
-    SDL_SetTextureAlphaMod(tex, ToByte(c.a));
-    int rc = SDL_RenderCopyF(m_renderer, tex, &src, &dst);
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
+    const Uint8 r = ToByte(c.r), g = ToByte(c.g), b = ToByte(c.b), a = ToByte(c.a);
+    Texture* tex = &base;
+    bool modulate = r != 255 || g != 255 || b != 255 || a != 255;
+    if (m_fast && modulate) {
+        if (Texture* tinted =
+                Tinted(base, std::uint32_t{r} << 24 | std::uint32_t{g} << 16 | std::uint32_t{b} << 8 | a)) {
+            tex = tinted;
+            modulate = false;
+        }
+    }
+    // Opaque pixels need no blending: SDL then copies rows.
+    const bool copy = m_fast && !modulate && tex->opaque;
+    if (modulate) {
+        SDL_SetTextureColorMod(tex->texture, r, g, b);
+        SDL_SetTextureAlphaMod(tex->texture, a);
+    }
+    if (copy) SDL_SetTextureBlendMode(tex->texture, SDL_BLENDMODE_NONE);
+    int rc = SDL_RenderCopyF(m_renderer, tex->texture, &src, &dst);
+    if (copy) SDL_SetTextureBlendMode(tex->texture, SDL_BLENDMODE_BLEND);
+    if (modulate) {
+        SDL_SetTextureColorMod(tex->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex->texture, 255);
+    }
     return rc == 0;
 }
 
-void SdlDrawer::Draw(const DrawList& list) {
-    ++m_frame;
-    // Texts not drawn for a while go, so changing numbers do not pile up textures.
+bool SdlDrawer::BlendColourQuad(const DrawCommand& cmd, const SDL_Rect* clip, int height) {
+    if (!m_target || !m_fast) return false;
+    float x0, y0, x1, y1, u0, v0, u1, v1;
+    if (!AxisAlignedQuad(cmd, x0, y0, x1, y1, u0, v0, u1, v1)) return false;
+    if (x0 != std::floor(x0) || x1 != std::floor(x1) || y0 != std::floor(y0) || y1 != std::floor(y1))
+        return false;
+    const auto& c = cmd.vertices[0].color;
+    const unsigned a = ToByte(c.a);
+    SDL_Rect rect{static_cast<int>(x0), height - static_cast<int>(y1), static_cast<int>(x1 - x0),
+                  static_cast<int>(y1 - y0)};
+    const SDL_Rect whole{0, 0, m_target->w, m_target->h};
+    if (!SDL_IntersectRect(&rect, &whole, &rect)) return true;
+    if (clip && !SDL_IntersectRect(&rect, clip, &rect)) return true;
+    if (a == 0) return true;
+    SDL_RenderFlush(m_renderer);  // what SDL has queued lies below
+    // SDL's blend of a filled rectangle: the colour premultiplied by its alpha, then d = s + d * (255 - a) /
+    // 255 for every channel, alpha included.
+    const unsigned inva = 255 - a;
+    const unsigned r = ToByte(c.r) * a / 255, g = ToByte(c.g) * a / 255, b = ToByte(c.b) * a / 255;
+    Uint8 scaled[256];
+    for (unsigned v = 0; v < 256; ++v) scaled[v] = static_cast<Uint8>(inva * v / 255);
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(m_target->pixels) + y * m_target->pitch);
+        for (int x = rect.x; x < rect.x + rect.w; ++x) {
+            const Uint32 d = row[x];
+            row[x] = (scaled[d >> 24] + a) << 24 | (scaled[(d >> 16) & 0xFF] + r) << 16 |
+                     (scaled[(d >> 8) & 0xFF] + g) << 8 | (scaled[d & 0xFF] + b);
+        }
+    }
+    return true;
+}
+
+std::size_t SdlDrawer::FirstVisible(const DrawList& list) {
+    for (std::size_t i = list.commands.size(); i-- > 0;) {
+        const DrawCommand& cmd = list.commands[i];
+        if (cmd.kind != DrawCommand::Kind::Mesh || cmd.clipped) continue;
+        float x0, y0, x1, y1, u0, v0, u1, v1;
+        if (!AxisAlignedQuad(cmd, x0, y0, x1, y1, u0, v0, u1, v1)) continue;
+        if (x0 > 0 || y0 > 0 || x1 < list.width || y1 < list.height) continue;
+        if (ToByte(cmd.vertices[0].color.a) != 255) continue;
+        if (!cmd.sprite && cmd.textureFile.empty()) return i;  // a plain opaque colour
+        Texture* tex = cmd.sprite ? SpriteTexture(cmd) : FileTexture(cmd.textureFile);
+        if (tex && tex->opaque) return i;
+    }
+    return 0;
+}
+
+void SdlDrawer::EvictUnused() {
+    // Texts and tints not drawn for a while go, so changing numbers and colours do not pile up textures.
     if (m_texts.size() > 2048) {
         for (auto it = m_texts.begin(); it != m_texts.end();) {
             if (m_frame - it->second.lastUse > 2) {
@@ -205,6 +374,38 @@ void SdlDrawer::Draw(const DrawList& list) {
             }
         }
     }
+    for (auto it = m_radials.begin(); m_radials.size() > 512 && it != m_radials.end();) {
+        if (m_frame - it->second.lastUse > 2) {
+            // Tints of the texture go with it (they are keyed by it).
+            for (auto tint = m_tints.begin(); tint != m_tints.end();) {
+                if (tint->first.first == it->second.texture.texture) {
+                    Release(tint->second.texture);
+                    tint = m_tints.erase(tint);
+                } else {
+                    ++tint;
+                }
+            }
+            Release(it->second.texture);
+            it = m_radials.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (m_tints.size() > 256) {
+        for (auto it = m_tints.begin(); it != m_tints.end();) {
+            if (m_frame - it->second.lastUse > 2) {
+                Release(it->second.texture);
+                it = m_tints.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+void SdlDrawer::Draw(const DrawList& list) {
+    ++m_frame;
+    EvictUnused();
     // Textures are made before drawing starts, so that no texture is created inside a batch.
     for (auto& cmd : list.commands) {
         if (cmd.kind != DrawCommand::Kind::Mesh) continue;
@@ -214,17 +415,22 @@ void SdlDrawer::Draw(const DrawList& list) {
             FileTexture(cmd.textureFile);
         }
     }
+    const std::size_t first = m_fast ? FirstVisible(list) : 0;
+    m_hidden = static_cast<int>(first);
     const Color& bg = list.clearColor;
     SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawColor(m_renderer, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
-    SDL_RenderClear(m_renderer);
+    if (first == 0) {
+        SDL_SetRenderDrawColor(m_renderer, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
+        SDL_RenderClear(m_renderer);
+    }
     std::vector<SDL_Vertex> verts;
-    for (auto& cmd : list.commands) {
+    for (std::size_t i = first; i < list.commands.size(); ++i) {
+        const DrawCommand& cmd = list.commands[i];
+        SDL_Rect c{};
         if (cmd.clipped) {
-            SDL_Rect c{static_cast<int>(std::floor(cmd.clip.xMin())),
-                       list.height - static_cast<int>(std::ceil(cmd.clip.yMax())),
-                       static_cast<int>(std::ceil(cmd.clip.width)),
-                       static_cast<int>(std::ceil(cmd.clip.height))};
+            c = {static_cast<int>(std::floor(cmd.clip.xMin())),
+                 list.height - static_cast<int>(std::ceil(cmd.clip.yMax())),
+                 static_cast<int>(std::ceil(cmd.clip.width)), static_cast<int>(std::ceil(cmd.clip.height))};
             if (c.w <= 0 || c.h <= 0) continue;
             SDL_RenderSetClipRect(m_renderer, &c);
         } else {
@@ -234,8 +440,8 @@ void SdlDrawer::Draw(const DrawList& list) {
             DrawText(cmd, list.height);
             continue;
         }
-        SDL_Texture* tex = cmd.sprite ? SpriteTexture(cmd)
-                                      : (!cmd.textureFile.empty() ? FileTexture(cmd.textureFile) : nullptr);
+        Texture* tex = cmd.sprite ? SpriteTexture(cmd)
+                                  : (!cmd.textureFile.empty() ? FileTexture(cmd.textureFile) : nullptr);
         // SDL's software rasteriser reads out of bounds on non-finite or enormous coordinates and on bad
         // indices: such a mesh is skipped.
         bool drawable = true;
@@ -249,16 +455,24 @@ void SdlDrawer::Draw(const DrawList& list) {
             Log::Debug("A mesh with out-of-range vertices was skipped.");
             continue;
         }
-        if (tex && DrawTexturedQuad(tex, cmd, list.height)) continue;
+        if (!tex && !cmd.sprite && cmd.textureFile.empty() &&
+            BlendColourQuad(cmd, cmd.clipped ? &c : nullptr, list.height))
+            continue;
+        if (tex && m_fast && cmd.radial.steps >= 0) {
+            if (Texture* filled = RadialTexture(*tex, cmd.radial)) {
+                DrawCommand quad;
+                quad.vertices = cmd.radial.quad;
+                quad.indices = {0, 1, 2, 2, 3, 0};
+                if (DrawTexturedQuad(*filled, quad, list.height)) continue;
+            }
+        }
+        if (tex && DrawTexturedQuad(*tex, cmd, list.height)) continue;
         // SDL refuses coordinates a rounding error outside the texture, and its software rasteriser reads one
         // texel past the edge for a coordinate of exactly 1: keep them half a texel inside.
         float du = 0.0f, dv = 0.0f;
-        if (tex) {
-            int tw = 0, th = 0;
-            if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) == 0 && tw > 0 && th > 0) {
-                du = 0.5f / static_cast<float>(tw);
-                dv = 0.5f / static_cast<float>(th);
-            }
+        if (tex && tex->w > 0 && tex->h > 0) {
+            du = 0.5f / static_cast<float>(tex->w);
+            dv = 0.5f / static_cast<float>(tex->h);
         }
         verts.clear();
         for (auto& v : cmd.vertices) {
@@ -266,8 +480,9 @@ void SdlDrawer::Draw(const DrawList& list) {
                              {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                              {std::clamp(v.uv.x, du, 1.0f - du), std::clamp(1.0f - v.uv.y, dv, 1.0f - dv)}});
         }
-        if (SDL_RenderGeometry(m_renderer, tex, verts.data(), static_cast<int>(verts.size()),
-                               cmd.indices.data(), static_cast<int>(cmd.indices.size())) != 0) {
+        if (SDL_RenderGeometry(m_renderer, tex ? tex->texture : nullptr, verts.data(),
+                               static_cast<int>(verts.size()), cmd.indices.data(),
+                               static_cast<int>(cmd.indices.size())) != 0) {
             Log::Debug("A mesh was not drawn: {}", SDL_GetError());
         }
     }

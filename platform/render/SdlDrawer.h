@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "platform/engine/draw/DrawList.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace plat {
@@ -16,30 +20,67 @@ class TtfTextShaper;
 
 // Draws draw lists with an SDL renderer: meshes with SDL_RenderGeometry (textures from image files, or
 // drawn for shape sprites at the size they are shown), text through the shaper.
+// The fast paths keep SDL on its quick blitters: what an opaque quad over the whole screen hides is not
+// drawn, a tint used again is baked into a cached copy of the texture (SDL's colour modulation is its
+// slow path), opaque quads are copied without blending.
 class SdlDrawer {
 public:
-    SdlDrawer(SDL_Renderer* renderer, std::shared_ptr<TtfTextShaper> shaper);
+    // `target`: the surface a software renderer draws into, where plain colour quads are blended directly.
+    SdlDrawer(SDL_Renderer* renderer, std::shared_ptr<TtfTextShaper> shaper, SDL_Surface* target = nullptr);
     ~SdlDrawer();
     void Draw(const DrawList& list);
+    // Off: every command drawn by plain SDL calls with modulation and blending (the pictures compare).
+    void SetFastPaths(bool on) { m_fast = on; }
+    // Commands of the last frame left out because an opaque full-screen quad covered them.
+    int hiddenCommands() const { return m_hidden; }
 
 private:
-    SDL_Texture* SpriteTexture(const DrawCommand& cmd);
-    SDL_Texture* FileTexture(const std::string& file);
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;  // the texture's pixels, for tinted copies
+        int w = 0, h = 0;
+        bool opaque = false;  // every pixel has full alpha
+    };
+    struct Tint {
+        Texture texture;
+        unsigned lastUse = 0;
+        bool baked = false;  // a tint is baked the second frame it is drawn, so fades make no copies
+    };
+    Texture* SpriteTexture(const DrawCommand& cmd);
+    Texture* FileTexture(const std::string& file);
+    Texture MakeTexture(SDL_Surface* surface);
+    // The texture with the colour applied, when it is baked; null while SDL must modulate.
+    Texture* Tinted(Texture& base, std::uint32_t rgba);
+    // The texture with what a radial fill leaves out cleared, for each step of the amount.
+    Texture* RadialTexture(Texture& base, const RadialFill& fill);
+    void Release(Texture& t);
     void DrawText(const DrawCommand& cmd, int screenHeight);
     // False when the command is not a plain textured quad (it is then drawn as geometry).
-    bool DrawTexturedQuad(SDL_Texture* tex, const DrawCommand& cmd, int height);
+    bool DrawTexturedQuad(Texture& tex, const DrawCommand& cmd, int height);
+    // The index of the last command that covers the whole screen with opaque pixels, or 0.
+    std::size_t FirstVisible(const DrawList& list);
+    void EvictUnused();
+    // A plain colour quad on whole pixels blended straight into the target, with SDL's own arithmetic;
+    // false when it is not such a quad.
+    bool BlendColourQuad(const DrawCommand& cmd, const SDL_Rect* clip, int height);
+
     SDL_Renderer* m_renderer;
+    SDL_Surface* m_target;
     std::shared_ptr<TtfTextShaper> m_shaper;
-    std::map<std::tuple<const void*, int, int>, SDL_Texture*> m_shapes;
-    std::map<std::string, SDL_Texture*> m_files;
+    std::map<std::tuple<const void*, int, int>, Texture> m_shapes;
+    std::map<std::string, Texture> m_files;
+    std::map<std::pair<SDL_Texture*, std::uint32_t>, Tint> m_tints;
+    std::map<std::tuple<SDL_Texture*, int, int, int, bool>, Tint> m_radials;
     struct TextTexture {
         SDL_Texture* texture;
         int w, h;
         unsigned lastUse;
     };
-    // Shaped runs by (text, font, pixel size, outline); tinted when drawn.
-    std::map<std::tuple<std::string, const void*, int, int>, TextTexture> m_texts;
+    // Shaped runs by (text, font, pixel size, outline, colour); white runs are tinted when drawn.
+    std::map<std::tuple<std::string, const void*, int, int, std::uint32_t>, TextTexture> m_texts;
     unsigned m_frame = 0;
+    bool m_fast = true;
+    int m_hidden = 0;
 };
 
 }  // namespace plat

@@ -39,10 +39,25 @@ void SoftwareRenderBackend::Resize(int w, int h) {
         return;
     }
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    m_drawer = std::make_unique<SdlDrawer>(m_renderer, m_shaper);
+    m_drawer = std::make_unique<SdlDrawer>(m_renderer, m_shaper, m_surface);
+    m_drawer->SetFastPaths(m_fastPaths);
+}
+
+void SoftwareRenderBackend::SetFastPaths(bool on) {
+    m_fastPaths = on;
+    if (m_drawer) m_drawer->SetFastPaths(on);
 }
 
 void SoftwareRenderBackend::Draw(const DrawList& list) {
+    if (m_drawOnlyForScreenshots) {
+        m_pending = list;
+        m_hasPending = true;
+        return;
+    }
+    DrawNow(list);
+}
+
+void SoftwareRenderBackend::DrawNow(const DrawList& list) {
     Resize(list.width, list.height);
     if (!m_drawer) return;
     m_drawer->Draw(list);
@@ -51,6 +66,10 @@ void SoftwareRenderBackend::Draw(const DrawList& list) {
 }
 
 bool SoftwareRenderBackend::SaveScreenshot(const std::string& path) {
+    if (m_hasPending) {
+        DrawNow(m_pending);
+        m_hasPending = false;
+    }
     if (!m_surface) {
         Log::Error("Screenshot '{}': nothing has been drawn.", path);
         return false;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/draw/DrawList.h"
 #include "platform/engine/draw/RenderBackend.h"
 
 struct SDL_Renderer;
@@ -21,12 +22,22 @@ public:
     ~SoftwareRenderBackend() override;
     void Draw(const DrawList& list) override;
     bool SaveScreenshot(const std::string& path) override;
+    // Headless runs draw only for a screenshot: a frame keeps its list, and the screenshot draws the last
+    // one.
+    void SetDrawOnlyForScreenshots(bool on) { m_drawOnlyForScreenshots = on; }
     bool ok() const { return m_surface != nullptr; }
+    // Off: every command drawn the plain way (tests compare the pictures of both).
+    void SetFastPaths(bool on);
     // The last frame's pixel at (x, y) in screen coordinates (y up), as 0xRRGGBB; 0 outside.
     unsigned PixelAt(int x, int y) const;
 
 private:
     void Resize(int w, int h);
+    void DrawNow(const DrawList& list);
+    bool m_drawOnlyForScreenshots = false;
+    bool m_fastPaths = true;
+    bool m_hasPending = false;
+    DrawList m_pending;
     SDL_Surface* m_surface = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     std::unique_ptr<SdlDrawer> m_drawer;

@@ -55,6 +55,14 @@ void WindowRenderBackend::Draw(const DrawList& list) {
     m_drawer->Draw(list);
     SDL_RenderPresent(m_renderer);
     ++m_frames;
+    m_lastFrameTicks = SDL_GetTicks();
+}
+
+void WindowRenderBackend::Unchanged() {
+    // The window keeps its picture; wait out the rest of a 60 Hz frame instead of spinning.
+    const unsigned frame = 16, spent = SDL_GetTicks() - m_lastFrameTicks;
+    if (spent < frame) SDL_Delay(frame - spent);
+    m_lastFrameTicks = SDL_GetTicks();
 }
 
 bool WindowRenderBackend::SaveScreenshot(const std::string& path) {
@@ -88,6 +96,10 @@ bool WindowRenderBackend::PumpEvents() {
         switch (e.type) {
             case SDL_QUIT:
                 keepGoing = false;
+                break;
+            case SDL_WINDOWEVENT:
+                // The picture may be gone (uncovered, resized, restored): draw the next frame again.
+                Invalidate();
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:

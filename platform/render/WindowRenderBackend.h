@@ -24,8 +24,12 @@ public:
     bool SaveScreenshot(const std::string& path) override;
     bool PumpEvents() override;
 
+protected:
+    void Unchanged() override;
+
 private:
     SDL_Window* m_window = nullptr;
+    unsigned m_lastFrameTicks = 0;
     SDL_Renderer* m_renderer = nullptr;
     std::unique_ptr<SdlDrawer> m_drawer;
     std::shared_ptr<TtfTextShaper> m_shaper;

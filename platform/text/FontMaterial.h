@@ -12,6 +12,7 @@ struct FontMaterial {
     Rgba faceColor;
     Rgba outlineColor{0, 0, 0, 255};
     float outlineWidth = 0.0f;  // pixels
+    bool operator==(const FontMaterial&) const = default;
 };
 
 }  // namespace plat

@@ -1,6 +1,7 @@
 #include "platform/engine/draw/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/draw/WorldDrawable.h"
 #include "platform/engine/ui/CanvasOrder.h"
 #include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/LayoutRebuilder.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/text/FontAsset.h"
@@ -244,6 +246,20 @@ void SceneRenderer::Build(DrawList& out) {
             cmd.vertices.push_back({m.MultiplyPoint({v.position.x, v.position.y}), c, v.uv0});
         }
         cmd.indices = vh.indices();
+        auto* image = dynamic_cast<Image*>(g);
+        if (image && cmd.sprite && image->PartlyRadialFilled() && !image->preserveAspect) {
+            RadialFill& fill = cmd.radial;
+            fill.steps = static_cast<int>(std::lround(image->fillAmount() * RadialFill::kSteps));
+            fill.method = static_cast<int>(image->fillMethod);
+            fill.origin = image->fillOrigin;
+            fill.clockwise = image->fillClockwise;
+            Color c = image->color * g->tint;
+            c.a *= e.alpha;
+            const Vector2 corners[4] = {
+                {r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+            const Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+            for (int i = 0; i < 4; ++i) fill.quad.push_back({m.MultiplyPoint(corners[i]), c, uvs[i]});
+        }
         out.commands.push_back(std::move(cmd));
     }
 }
@@ -252,7 +268,7 @@ void SceneRenderer::Render(RenderBackend& backend) {
     LayoutRebuilder::RebuildDirty();
     DrawList list;
     Build(list);
-    backend.Draw(list);
+    backend.Submit(std::move(list));
 }
 
 }  // namespace plat

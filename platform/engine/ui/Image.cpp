@@ -102,33 +102,10 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
         return;
     }
     // Radial fills: a fan from a centre point, sweeping from the origin edge.
-    Vector2 centre;
-    float start = 0.0f, sweep = 0.0f;
-    const int origin = ((fillOrigin % 4) + 4) % 4;
-    if (fillMethod == FillMethod::Radial360) {
-        centre = r.center();
-        const float starts[4] = {-kPi / 2, 0.0f, kPi / 2, kPi};  // bottom, right, top, left
-        start = starts[origin];
-        sweep = 2 * kPi * f;
-    } else if (fillMethod == FillMethod::Radial180) {
-        const Vector2 centres[4] = {{r.center().x, r.yMin()},
-                                    {r.xMin(), r.center().y},
-                                    {r.center().x, r.yMax()},
-                                    {r.xMax(), r.center().y}};
-        const float starts[4] = {kPi, kPi / 2, 0.0f, -kPi / 2};
-        centre = centres[origin];
-        start = starts[origin];
-        sweep = kPi * f;
-        if (!fillClockwise) start -= kPi;
-    } else {
-        const Vector2 corners[4] = {r.min(), {r.xMin(), r.yMax()}, r.max(), {r.xMax(), r.yMin()}};
-        const float starts[4] = {kPi / 2, 0.0f, -kPi / 2, kPi};
-        centre = corners[origin];
-        start = starts[origin];
-        sweep = kPi / 2 * f;
-        if (!fillClockwise) start -= kPi / 2;
-    }
-    const float dir = fillClockwise ? -1.0f : 1.0f;
+    const Sector sector = RadialSector(fillMethod, fillOrigin, fillClockwise, f, r);
+    const Vector2 centre = sector.centre;
+    const float start = sector.start, sweep = sector.sweep;
+    const float dir = sector.dir;
     add(centre);
     const int steps = std::max(2, static_cast<int>(std::ceil(sweep / (kPi / 36))));
     for (int i = 0; i <= steps; ++i) {
@@ -136,6 +113,43 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
         add(RayToEdge(r, centre, a));
         if (i > 0) vh.AddTriangle(0, i, i + 1);
     }
+}
+
+Image::Sector Image::RadialSector(FillMethod method, int fillOrigin, bool clockwise, float f, const Rect& r) {
+    Sector s;
+    const int origin = ((fillOrigin % 4) + 4) % 4;
+    if (method == FillMethod::Radial360) {
+        s.centre = r.center();
+        const float starts[4] = {-kPi / 2, 0.0f, kPi / 2, kPi};  // bottom, right, top, left
+        s.start = starts[origin];
+        s.sweep = 2 * kPi * f;
+    } else if (method == FillMethod::Radial180) {
+        const Vector2 centres[4] = {{r.center().x, r.yMin()},
+                                    {r.xMin(), r.center().y},
+                                    {r.center().x, r.yMax()},
+                                    {r.xMax(), r.center().y}};
+        const float starts[4] = {kPi, kPi / 2, 0.0f, -kPi / 2};
+        s.centre = centres[origin];
+        s.start = starts[origin];
+        s.sweep = kPi * f;
+        if (!clockwise) s.start -= kPi;
+    } else {
+        const Vector2 corners[4] = {r.min(), {r.xMin(), r.yMax()}, r.max(), {r.xMax(), r.yMin()}};
+        const float starts[4] = {kPi / 2, 0.0f, -kPi / 2, kPi};
+        s.centre = corners[origin];
+        s.start = starts[origin];
+        s.sweep = kPi / 2 * f;
+        if (!clockwise) s.start -= kPi / 2;
+    }
+    s.dir = clockwise ? -1.0f : 1.0f;
+    return s;
+}
+
+bool Image::Sector::Contains(Vector2 p) const {
+    const float a = std::atan2(p.y - centre.y, p.x - centre.x);
+    float turned = std::fmod((a - start) * dir, 2 * kPi);
+    if (turned < 0) turned += 2 * kPi;
+    return turned <= sweep;
 }
 
 void Image::Fields(FieldVisitor& v) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Rect.h"
 #include "platform/engine/ui/Graphic.h"
 
 namespace plat {
@@ -28,6 +29,19 @@ public:
     void SetNativeSize();
     float preferredWidth() const;
     float preferredHeight() const;
+
+    // The sector a radial fill shows of `r`: from `start` (radians) through `sweep` in direction `dir`.
+    struct Sector {
+        Vector2 centre;
+        float start = 0.0f, sweep = 0.0f, dir = -1.0f;
+        bool Contains(Vector2 p) const;
+    };
+    static Sector RadialSector(FillMethod method, int origin, bool clockwise, float amount, const Rect& r);
+    // Filled radially and neither empty nor full.
+    bool PartlyRadialFilled() const {
+        return type == Type::Filled && fillMethod != FillMethod::Horizontal &&
+               fillMethod != FillMethod::Vertical && m_fillAmount > 0.0f && m_fillAmount < 1.0f;
+    }
 
     void OnPopulateMesh(VertexHelper& vh) override;
     const Sprite* mainSprite() const override { return m_sprite; }

@@ -2,7 +2,8 @@
 // content, and the busiest frames of play (the largest wave with shots and combat texts, a ball board of
 // 2,000 balls, reward icons flying over the main screen), each beside plain SDL drawing the same quads.
 // A case's time is the median thread CPU time of building and drawing its frame; "plain_ms" is plain SDL's
-// median over the same list, measured in alternation with it.
+// median over the same list, and "no_fast_paths_ms" the back end drawing it with its fast paths off,
+// measured in alternation with it.
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
@@ -199,6 +200,7 @@ private:
 struct Figure {
     double ms = 0;       // build and draw, the software back end
     double plainMs = 0;  // plain SDL, the same list
+    double slowMs = 0;   // the back end with its fast paths off (as it drew before them)
     int commands = 0;
     bool measured = false;
 };
@@ -218,7 +220,7 @@ Figure Measure(plat::SoftwareRenderBackend& backend, PlainSdl& plain) {
         backend.Draw(list);
         plain.Draw(list);
     }
-    std::vector<double> ours, theirs;
+    std::vector<double> ours, theirs, slow;
     for (int i = 0; i < 15; ++i) {
         const double t0 = ThreadMs();
         DrawList frame;
@@ -227,10 +229,15 @@ Figure Measure(plat::SoftwareRenderBackend& backend, PlainSdl& plain) {
         const double t1 = ThreadMs();
         plain.Draw(list);
         const double t2 = ThreadMs();
+        backend.SetFastPaths(false);
+        backend.Draw(list);
+        backend.SetFastPaths(true);
+        const double t3 = ThreadMs();
         ours.push_back(t1 - t0);
         theirs.push_back(t2 - t1);
+        slow.push_back(t3 - t2);
     }
-    return {Median(ours), Median(theirs), static_cast<int>(list.commands.size()), true};
+    return {Median(ours), Median(theirs), Median(slow), static_cast<int>(list.commands.size()), true};
 }
 
 std::map<std::string, Figure>& Figures() {
@@ -445,6 +452,7 @@ void Report(benchmark::State& state, const std::string& name) {
     const Figure& f = it->second;
     for (auto _ : state) state.SetIterationTime(f.ms / 1000.0);
     state.counters["plain_ms"] = f.plainMs;
+    state.counters["no_fast_paths_ms"] = f.slowMs;
     state.counters["ratio"] = f.plainMs > 0 ? f.ms / f.plainMs : 0;
     state.counters["commands"] = f.commands;
 }

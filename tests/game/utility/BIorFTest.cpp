@@ -98,7 +98,7 @@ TEST(BIorF, FloatPathEdges) {
         {"quotient overflows", BIorF(-1e38f) / BIorF(0.01f), BIorF(-1e38f).bi * BigInteger(100), true},
         {"huge exponent times a tiny float",
          Huge("1000000000000000000000000000000000000000000000000000") * BIorF(2e-4f),
-         BigInteger::Pow10(48) * BigInteger(2), true},
+         BigInteger::Pow10(47) * BigInteger(2), true},
         {"largest float times one", BIorF(FLT_MAX) * BIorF(1.0f), BIorF(FLT_MAX).bi, false},
         {"negative within range", BIorF(-2.5f) * BIorF(4.0f), BigInteger(-10), false},
         {"float result truncated", BIorF(-7.0f) / BIorF(2.0f), BigInteger(-3), false},

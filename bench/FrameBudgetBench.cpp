@@ -6,8 +6,6 @@
 // measured in alternation with it.
 #include <benchmark/benchmark.h>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,8 +47,8 @@
 #include "platform/engine/ui/LayoutRebuilder.h"
 #include "platform/framework/setting/SettingStore.h"
 #include "platform/framework/ui/UIModule.h"
+#include "platform/render/PlainSdlDrawer.h"
 #include "platform/render/SoftwareRenderBackend.h"
-#include "platform/render/TtfTextShaper.h"
 
 namespace {
 
@@ -62,140 +60,6 @@ double ThreadMs() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
-
-Uint8 Byte(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
-// The same quads drawn the plain way: one texture per sprite, file and text made beforehand, then every
-// command with SDL's own calls (colour and alpha modulation, blending, a copy for an axis-aligned quad,
-// geometry for the rest).
-class PlainSdl {
-public:
-    PlainSdl() = default;
-    ~PlainSdl() {
-        for (auto& [key, t] : m_textures)
-            if (t.texture) SDL_DestroyTexture(t.texture);
-        if (m_renderer) SDL_DestroyRenderer(m_renderer);
-        if (m_surface) SDL_FreeSurface(m_surface);
-    }
-
-    void Prepare(const DrawList& list) {
-        if (!m_surface || m_surface->w != list.width || m_surface->h != list.height) {
-            if (m_renderer) SDL_DestroyRenderer(m_renderer);
-            if (m_surface) SDL_FreeSurface(m_surface);
-            for (auto& [key, t] : m_textures)
-                if (t.texture) SDL_DestroyTexture(t.texture);
-            m_textures.clear();
-            m_surface =
-                SDL_CreateRGBSurfaceWithFormat(0, list.width, list.height, 32, SDL_PIXELFORMAT_ARGB8888);
-            m_renderer = SDL_CreateSoftwareRenderer(m_surface);
-            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-        }
-        for (const auto& cmd : list.commands) Find(cmd);
-    }
-
-    void Draw(const DrawList& list) {
-        SDL_RenderSetClipRect(m_renderer, nullptr);
-        SDL_SetRenderDrawColor(m_renderer, Byte(list.clearColor.r), Byte(list.clearColor.g),
-                               Byte(list.clearColor.b), 255);
-        SDL_RenderClear(m_renderer);
-        std::vector<SDL_Vertex> verts;
-        for (const auto& cmd : list.commands) {
-            if (cmd.clipped) {
-                SDL_Rect c{static_cast<int>(std::floor(cmd.clip.xMin())),
-                           list.height - static_cast<int>(std::ceil(cmd.clip.yMax())),
-                           static_cast<int>(std::ceil(cmd.clip.width)),
-                           static_cast<int>(std::ceil(cmd.clip.height))};
-                if (c.w <= 0 || c.h <= 0) continue;
-                SDL_RenderSetClipRect(m_renderer, &c);
-            } else {
-                SDL_RenderSetClipRect(m_renderer, nullptr);
-            }
-            const Texture* t = Find(cmd);
-            if (cmd.kind == DrawCommand::Kind::Text) {
-                if (!t || !t->texture) continue;
-                SDL_SetTextureColorMod(t->texture, Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b));
-                SDL_SetTextureAlphaMod(t->texture, Byte(cmd.color.a));
-                SDL_Rect dst{static_cast<int>(std::lround(cmd.origin.x)),
-                             list.height - static_cast<int>(std::lround(cmd.origin.y)), t->w, t->h};
-                SDL_RenderCopy(m_renderer, t->texture, nullptr, &dst);
-                continue;
-            }
-            SDL_Texture* texture = t ? t->texture : nullptr;
-            if (texture && cmd.vertices.size() == 4 && cmd.indices.size() == 6) {
-                float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-                for (const auto& v : cmd.vertices) {
-                    x0 = std::min(x0, v.position.x);
-                    x1 = std::max(x1, v.position.x);
-                    y0 = std::min(y0, v.position.y);
-                    y1 = std::max(y1, v.position.y);
-                }
-                const auto& c = cmd.vertices[0].color;
-                SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
-                SDL_SetTextureAlphaMod(texture, Byte(c.a));
-                SDL_FRect dst{x0, static_cast<float>(list.height) - y1, x1 - x0, y1 - y0};
-                SDL_RenderCopyF(m_renderer, texture, nullptr, &dst);
-                continue;
-            }
-            verts.clear();
-            for (const auto& v : cmd.vertices)
-                verts.push_back(
-                    {{v.position.x, static_cast<float>(list.height) - v.position.y},
-                     {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
-                     {std::clamp(v.uv.x, 0.01f, 0.99f), std::clamp(1.0f - v.uv.y, 0.01f, 0.99f)}});
-            SDL_RenderGeometry(m_renderer, texture, verts.data(), static_cast<int>(verts.size()),
-                               cmd.indices.data(), static_cast<int>(cmd.indices.size()));
-        }
-        SDL_RenderPresent(m_renderer);
-    }
-
-private:
-    struct Texture {
-        SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;
-    };
-    using Key = std::tuple<const void*, std::string, int, int>;
-
-    const Texture* Find(const DrawCommand& cmd) {
-        Key key;
-        if (cmd.kind == DrawCommand::Kind::Text) {
-            key = {cmd.font, cmd.text, static_cast<int>(cmd.pixelSize * 4), 0};
-        } else if (cmd.sprite && cmd.sprite->file.empty()) {
-            key = {cmd.sprite, {}, static_cast<int>(cmd.textureSize.x), static_cast<int>(cmd.textureSize.y)};
-        } else if (cmd.sprite || !cmd.textureFile.empty()) {
-            key = {nullptr, cmd.sprite ? cmd.sprite->file : cmd.textureFile, 0, 0};
-        } else {
-            return nullptr;
-        }
-        auto it = m_textures.find(key);
-        if (it != m_textures.end()) return &it->second;
-        SDL_Surface* s = nullptr;
-        if (cmd.kind == DrawCommand::Kind::Text) {
-            if (cmd.font && cmd.pixelSize >= 1) s = m_shaper.Render(*cmd.font, cmd.pixelSize, cmd.text, 0);
-        } else if (cmd.sprite && cmd.sprite->file.empty()) {
-            const int w = std::clamp(static_cast<int>(std::lround(cmd.textureSize.x)), 1, 2048);
-            const int h = std::clamp(static_cast<int>(std::lround(cmd.textureSize.y)), 1, 2048);
-            s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-            const auto& c = cmd.sprite->color;
-            SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)));
-        } else {
-            s = IMG_Load((cmd.sprite ? cmd.sprite->file : cmd.textureFile).c_str());
-        }
-        Texture t;
-        if (s) {
-            t = {SDL_CreateTextureFromSurface(m_renderer, s), s->w, s->h};
-            SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-            SDL_FreeSurface(s);
-        }
-        return &m_textures.emplace(key, t).first->second;
-    }
-
-    SDL_Surface* m_surface = nullptr;
-    SDL_Renderer* m_renderer = nullptr;
-    plat::TtfTextShaper m_shaper;
-    std::map<Key, Texture> m_textures;
-};
 
 struct Figure {
     double ms = 0;       // build and draw, the software back end
@@ -211,7 +75,7 @@ double Median(std::vector<double> v) {
 }
 
 // Times the current scene: the back end builds and draws the frame, plain SDL draws the same list.
-Figure Measure(plat::SoftwareRenderBackend& backend, PlainSdl& plain) {
+Figure Measure(plat::SoftwareRenderBackend& backend, plat::PlainSdlDrawer& plain) {
     plat::LayoutRebuilder::RebuildDirty();
     DrawList list;
     plat::SceneRenderer::Build(list);
@@ -352,7 +216,7 @@ private:
     }
 
     plat::SoftwareRenderBackend m_backend;
-    PlainSdl m_plain;
+    plat::PlainSdlDrawer m_plain;
     int m_stage = 0, m_wait = 0, m_frames = 0, m_openedAt = -1;
     std::size_t m_next = 0;
 };
@@ -380,7 +244,7 @@ std::shared_ptr<const nlohmann::json> Template(const char* relative) {
 }
 
 // The game's first ball board with 2,000 of its balls scattered over it, seen by a camera that frames it.
-void MeasureBallBoard(plat::SoftwareRenderBackend& backend, PlainSdl& plain) {
+void MeasureBallBoard(plat::SoftwareRenderBackend& backend, plat::PlainSdlDrawer& plain) {
     plat::AssetSource::SetContentRoot(VARNEL_CONTENT_DIR);
     plat::World::Instance().Reset();
     plat::Screen::SetSize(750, 1560);
@@ -425,7 +289,7 @@ void MeasureAll() {
     {
         bench::CrowdedBattle battle;
         plat::SoftwareRenderBackend backend;
-        PlainSdl plain;
+        plat::PlainSdlDrawer plain;
         battle.TopUpShots(12);
         for (int i = 0; i < 10; ++i) battle.loop.Step();
         battle.ShowCombatTexts();
@@ -435,7 +299,7 @@ void MeasureAll() {
     }
     {
         plat::SoftwareRenderBackend backend;
-        PlainSdl plain;
+        plat::PlainSdlDrawer plain;
         MeasureBallBoard(backend, plain);
     }
 }

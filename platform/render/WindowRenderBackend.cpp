@@ -97,10 +97,6 @@ bool WindowRenderBackend::PumpEvents() {
             case SDL_QUIT:
                 keepGoing = false;
                 break;
-            case SDL_WINDOWEVENT:
-                // The picture may be gone (uncovered, resized, restored): draw the next frame again.
-                Invalidate();
-                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT) {
@@ -164,6 +160,8 @@ bool WindowRenderBackend::PumpEvents() {
             // A minimised or unfocused window, or the system sending the app away, pauses the game's
             // services (the SDK among them) until the window is back.
             case SDL_WINDOWEVENT:
+                // The picture may be gone (uncovered, resized, restored): draw the next frame again.
+                Invalidate();
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_HIDDEN:

@@ -60,8 +60,8 @@ private:
     // The index of the last command that covers the whole screen with opaque pixels, or 0.
     std::size_t FirstVisible(const DrawList& list);
     void EvictUnused();
-    // A plain colour quad on whole pixels blended straight into the target, with SDL's own arithmetic;
-    // false when it is not such a quad.
+    // A plain colour quad on whole pixels blended straight into the target with the arithmetic of SDL's
+    // rectangle fill (its geometry path rounds some pixels one level lower); false when it is not one.
     bool BlendColourQuad(const DrawCommand& cmd, const SDL_Rect* clip, int height);
 
     SDL_Renderer* m_renderer;

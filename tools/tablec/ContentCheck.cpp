@@ -578,6 +578,8 @@ struct SpriteRule {
     std::vector<std::string> sprites;
 };
 const SpriteRule kSpriteRules[] = {
+    {"MainForm", {"ui_shouye_jiangli_guanzi_1", "ui_shouye_jiangli_guanzi_2"}},
+    {"BattleForm", {"ui_fight_jindu_1", "ui_boss", "ui_zanting_1", "ui_zanting_2"}},
     {"Community", {"ui_common_item_1", "ui_common_item_2", "ui_common_item_3", "ui_exp"}},
     {"Hero",
      {"ui_heroSkill_allHeroes", "ui_jnxz_quan_2", "ui_jnxz_quan_3", "ui_heroability_dik_0",
@@ -830,6 +832,46 @@ const FormObjectsRule kFormObjectsRules[] = {
     {"UIGuideUnlockUpgradeForm", {"Arrow"}},
     {"UIGuideDragForm", {"Mask", "finger", "Des", "desGg"}},
     {"UIGuideHintForm", {"Mask", "Hint", "Des", "desGg"}},
+    // The battle tab, battle display, pause, leave, continue and loading screens.
+    {"UIBattlePrepareForm",
+     {"FightBtn", "FightText", "LastChapterChooseButton", "NextChapterChooseButton", "ChapterBg",
+      "ChapterNumText", "ChapterNameText", "ChapterDifficultyText", "ChapterChest", "adapt", "HeroSpine",
+      "Icon", "ChapterWaveText", "Rewards", "Rewards/RewardIcon", "Rewards/RewardNum",
+      "Rewards/CompleteIcon"}},
+    {"UIBattlingForm",
+     {"WaveText", "Levels", "WaveBar", "WaveBar/Process/Cup", "Handle", "Bar", "AllBallNumText",
+      "CollectedBallNumText", "PauseBtn", "SpeedUpBtn", "SpeedUpBtn/SpeedRateText", "WindSpine"}},
+    {"UIBattlePauseForm",
+     {"ContinueBtn",
+      "SettingsBtn",
+      "LeaveBtn",
+      "SkillInfo",
+      "SkillInfo2",
+      "SkillsGroup",
+      "SkillStats",
+      "PauseTitleText",
+      "SkillTitleText",
+      "StatsTitleText",
+      "HpName",
+      "DefName",
+      "AtkName",
+      "CritChanceName",
+      "CritDamageName",
+      "EvasionName",
+      "DamageReductionName",
+      "LifeStealName",
+      "LeaveText",
+      "ContinueText",
+      "SkillValues",
+      "Bg/Icon",
+      "UIPauseStarsCell",
+      "SkillDesc/SkillName/SkillNameText",
+      "SkillDesc/SkillBounds/SkillBoundsText"}},
+    {"UIBattlePauseLeaveForm", {"close_btn", "YesBtn", "NoBtn", "end_text", "TipText", "YesText", "NoText"}},
+    {"UIContinueGameForm",
+     {"ContinueBtn", "CancelBtn", "Adapt", "ChapterNumText", "ChapterNameText", "ChapterDifficultyText",
+      "ChapterBg", "WaveText", "ProgressText", "TipText", "CancelText", "ContinueText", "ContinueBtnText"}},
+    {"UIBattleLoadingForm", {"Spine"}},
 };
 
 void Checker::Run() {
@@ -980,6 +1022,12 @@ void Checker::HeroRules() {
 }
 
 void Checker::ChapterRules() {
+    // The battle tab and the continue screen show each chapter's picture.
+    const std::set<std::string> mainForm = AtlasSprites("MainForm");
+    ForEach("Chapter", "MapId", [&](const Cell& c) {
+        if (!mainForm.count("ui_chapter_" + c.AsString()))
+            Fail(c, fmt::format("atlas MainForm has no sprite ui_chapter_{}", c.AsString()));
+    });
     std::map<int, std::map<int, int>> levelsOfWave;  // group -> wave -> levels
     ForEach("Wave", "Monster",
             [&](const Cell& c) { levelsOfWave[Other(c, "GroupId").AsInt()][Other(c, "WaveId").AsInt()]++; });

@@ -3,6 +3,7 @@
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Definition/Constant.h"
+#include "GameMain/Scripts/Event/AddExtraBallsEventArgs.h"
 #include "GameMain/Scripts/Event/BattleUnitUpgradeEventArgs.h"
 #include "GameMain/Scripts/Event/ChangeBattleStateEventArgs.h"
 #include "GameMain/Scripts/Event/ChangeSceneEventArgs.h"
@@ -55,6 +56,7 @@ void ProcedureLevel::WireEvents(bool subscribe) {
         {OpenMainFormSuccessEventArgs::EventId,
          plat::EventHandler::Of(this, &ProcedureLevel::OnMainFormOpenSuccess)},
         {LoadBallLevelEventArgs::EventId, plat::EventHandler::Of(this, &ProcedureLevel::OnLoadBallLevel)},
+        {AddExtraBallsEventArgs::EventId, plat::EventHandler::Of(this, &ProcedureLevel::OnAddExtraBalls)},
     };
     for (auto& [id, handler] : handlers) {
         if (subscribe)
@@ -155,6 +157,12 @@ void ProcedureLevel::OnPauseSettleLevel(void*, plat::GameEventArgs& e) {
 void ProcedureLevel::OnLoadBallLevel(void*, plat::GameEventArgs& e) {
     auto* ne = dynamic_cast<LoadBallLevelEventArgs*>(&e);
     if (ne && levelControl) levelControl->EnterBallLevel(ne->BallLevelId, 15, false, 0);
+}
+
+void ProcedureLevel::OnAddExtraBalls(void*, plat::GameEventArgs& e) {
+    auto* ne = dynamic_cast<AddExtraBallsEventArgs*>(&e);
+    Data::DataPlayer* player = Player();
+    if (ne && player && ne->ExtraBallsNum != 0) player->AddBall(BIorF(ne->ExtraBallsNum));
 }
 
 void ProcedureLevel::OnMainFormOpenSuccess(void*, plat::GameEventArgs& e) {

@@ -32,6 +32,8 @@ private:
     void OnPauseSettleLevel(void* sender, plat::GameEventArgs& e);
     void OnMainFormOpenSuccess(void* sender, plat::GameEventArgs& e);
     void OnLoadBallLevel(void* sender, plat::GameEventArgs& e);
+    // Extra balls reach the profile here, whether or not the battle display has subscribed yet.
+    void OnAddExtraBalls(void* sender, plat::GameEventArgs& e);
 
     plat::ProcedureOwner* procedureOwner = nullptr;
     bool changeScene = false;

@@ -85,6 +85,7 @@ void UIChapterChestResultForm::OnOpen(void* userData) {
                     player->AddEpicKey(static_cast<int>(count), "ChapterChestReward");
                     break;
             }
+            if (auto granted = std::move(param->Granted)) granted();
         }
     }
     if (plat::Text* t = RewardNum.get()) t->SetText(plat::NetFormat("x{0}", count));

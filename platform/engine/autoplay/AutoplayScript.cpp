@@ -172,6 +172,19 @@ GameObject* AutoplayScript::FindActive(const std::string& path) {
             if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
         }
     }
+    // Not a root: the first active object of that name below the roots (a screen inside its UI group).
+    std::vector<Transform*> queue;
+    for (const auto& scene : World::Instance().scenes())
+        for (GameObject* root : scene->GetRootGameObjects()) queue.push_back(root->transform());
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        Transform* at = queue[i];
+        if (!at->gameObject()->activeInHierarchy()) continue;
+        if (at->parent() && at->gameObject()->name() == rootName) {
+            Transform* t = rest.empty() ? at : at->Find(rest);
+            if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+        }
+        for (int c = 0; c < at->childCount(); ++c) queue.push_back(at->GetChild(c));
+    }
     return nullptr;
 }
 

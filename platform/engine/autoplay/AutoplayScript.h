@@ -18,7 +18,8 @@ class GameObject;
 //   wait-frames N
 //   wait-object PATH [TIMEOUT]    until an active object is at PATH ("Root/Child/Button")
 //   wait-log TEXT... [@TIMEOUT]   until a log line holds TEXT (since the script started)
-//   tap PATH                      press and release at the centre of the object (through the raycaster)
+//   tap PATH                      press and release at the centre of the object (through the raycaster);
+//                                 a first name that is no root names the first active object so called
 //   tap-at X Y                    the same at a screen point (pixels, origin bottom left)
 //   drag PATH_OR_X,Y PATH_OR_X,Y [SECONDS]
 //   expect-form NAME [TIMEOUT]    until the form NAME is open;  expect-no-form NAME [TIMEOUT]: until closed

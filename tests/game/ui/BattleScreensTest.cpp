@@ -350,3 +350,107 @@ TEST(BattleScreensInProcess, ChapterChestsGrantThenMark) {
             [] { EXPECT_EQ(InProcessGame::Open(EnumUIForm::UIChapterChestResultForm), nullptr); });
     EXPECT_EQ(game.Play(), 0) << game.failure;
 }
+
+// The pause screen over a running battle: game time stands still, the picked cards fill the first row, the
+// stats compare start and now; No keeps the pause, Continue restarts time; Yes on the leave stores the wave
+// and ends the battle.
+TEST(BattleScreensInProcess, PauseStatsCardsContinueAndLeave) {
+    InProcessGame game("battle-pause");
+    game.Do("fight", [] {
+        auto& p = *InProcessGame::Player()->userData;
+        p.heroEquippedPermaCardDic.Clear();
+        Tab()->fightButton()->onClick.Invoke();
+    });
+    game.Until("display", [] { return Display() != nullptr; });
+    game.Until(
+        "hero", [] { return !InProcessGame::Player()->userData->heroStatsDic.Empty(); }, 600);
+    game.Do("cards and a changed stat", [] {
+        auto& p = *InProcessGame::Player()->userData;
+        for (int id : {1001, 1002, 1003, 1004, 1005, 1006}) p.cardLevelDic.Set(id, 1);
+        auto* attack = p.heroStatsDic.Find(StatsType::Attack);
+        ASSERT_TRUE(attack);
+        *attack = {std::get<0>(*attack) - 10, std::get<0>(*attack) - 10};
+        Press(Display(), "PauseBtn");
+    });
+    game.WaitForForm(EnumUIForm::UIBattlePauseForm);
+    game.Do("paused", [] {
+        auto* pause = dynamic_cast<UIBattlePauseForm*>(InProcessGame::Open(EnumUIForm::UIBattlePauseForm));
+        ASSERT_NE(pause, nullptr);
+        EXPECT_EQ(TimeScale(), 0);
+        EXPECT_EQ(pause->ShownCardCount(0), 5);
+        EXPECT_EQ(pause->ShownCardCount(1), 1) << "the sixth card opens the second row";
+        EXPECT_FALSE(pause->PresentText(StatsType::Attack).empty()) << "a changed stat shows its value now";
+        EXPECT_TRUE(pause->PresentText(StatsType::MaxHealth).empty()) << "an unchanged stat shows no arrow";
+        EXPECT_EQ(pause->currentWave, 1);
+        Press(pause, "LeaveBtn");
+    });
+    game.WaitForForm(EnumUIForm::UIBattlePauseLeaveForm);
+    game.Do("no", [] { Press(InProcessGame::Open(EnumUIForm::UIBattlePauseLeaveForm), "NoBtn"); });
+    game.Until("leave closed",
+               [] { return InProcessGame::Open(EnumUIForm::UIBattlePauseLeaveForm) == nullptr; });
+    game.Do("still paused", [] {
+        EXPECT_NE(InProcessGame::Open(EnumUIForm::UIBattlePauseForm), nullptr);
+        EXPECT_EQ(TimeScale(), 0);
+        Press(InProcessGame::Open(EnumUIForm::UIBattlePauseForm), "ContinueBtn");
+    });
+    game.Until("pause closed", [] { return InProcessGame::Open(EnumUIForm::UIBattlePauseForm) == nullptr; });
+    game.Do("running", [] {
+        EXPECT_EQ(TimeScale(), 1);
+        InProcessGame::Player()->userData->isInBattle = false;
+        Press(Display(), "PauseBtn");
+    });
+    game.WaitForForm(EnumUIForm::UIBattlePauseForm);
+    game.Do("leave", [] { Press(InProcessGame::Open(EnumUIForm::UIBattlePauseForm), "LeaveBtn"); });
+    game.WaitForForm(EnumUIForm::UIBattlePauseLeaveForm);
+    game.Do("yes", [] { Press(InProcessGame::Open(EnumUIForm::UIBattlePauseLeaveForm), "YesBtn"); });
+    game.Until("battle ended", [] { return Display() == nullptr && Tab() != nullptr; });
+    game.Do("left", [] {
+        auto& p = *InProcessGame::Player()->userData;
+        EXPECT_TRUE(p.isInBattle);
+        EXPECT_EQ(p.quitBattleWave, 1);
+        EXPECT_EQ(TimeScale(), 1);
+        EXPECT_EQ(InProcessGame::Open(EnumUIForm::UIBattlePauseForm), nullptr);
+    });
+    EXPECT_EQ(game.Play(), 0) << game.failure;
+}
+
+// The continue screen shows the wave left of the chapter's waves; Cancel gives the battle up; Continue
+// takes the fight road without resetting the battle's balls and cards.
+TEST(BattleScreensInProcess, ContinueScreenCancelAndResume) {
+    InProcessGame game("battle-continue");
+    game.Do("left battle", [&game] {
+        auto& p = *InProcessGame::Player()->userData;
+        p.isInBattle = true;
+        p.currentChapter = 1;
+        p.quitBattleWave = 4;
+        p.ballNum = BIorF(77);
+        p.cardLevelDic.Set(1003, 2);
+        game.Count(LoadLevelEventArgs::EventId);
+        UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIContinueGameForm);
+    });
+    game.WaitForForm(EnumUIForm::UIContinueGameForm);
+    game.Do("shown", [] {
+        UGuiForm* form = InProcessGame::Open(EnumUIForm::UIContinueGameForm);
+        EXPECT_EQ(TextOf(form, "WaveText"), "Wave 4/5");
+        Press(form, "CancelBtn");
+        EXPECT_FALSE(InProcessGame::Player()->userData->isInBattle);
+        EXPECT_TRUE(InProcessGame::Player()->userData->heroContinueGameHealth.Empty());
+    });
+    game.Until("cancelled", [] { return InProcessGame::Open(EnumUIForm::UIContinueGameForm) == nullptr; });
+    game.Do("again", [] {
+        InProcessGame::Player()->userData->isInBattle = true;
+        UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIContinueGameForm);
+    });
+    game.WaitForForm(EnumUIForm::UIContinueGameForm);
+    game.Do("continue", [] { Press(InProcessGame::Open(EnumUIForm::UIContinueGameForm), "ContinueBtn"); });
+    game.Until("display", [] { return Display() != nullptr; });
+    game.Do("resumed", [&game] {
+        auto& p = *InProcessGame::Player()->userData;
+        EXPECT_EQ(game.counts[LoadLevelEventArgs::EventId], 1);
+        EXPECT_EQ(Display()->currentWave, 4);
+        EXPECT_EQ(Tab(), nullptr) << "the battle tab closed";
+        EXPECT_TRUE(p.cardLevelDic.ContainsKey(1003)) << "nothing of the battle is reset";
+        EXPECT_GE(p.ballNum.f, 77);
+    });
+    EXPECT_EQ(game.Play(), 0) << game.failure;
+}

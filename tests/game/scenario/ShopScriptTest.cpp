@@ -42,6 +42,8 @@ TEST(ShopScript, FreeGemChestAndDailyClaimsByTap) {
         auto profile = save.Load();
         ASSERT_TRUE(profile);
         profile->functionUnlockDic.Set(FunctionUnlockType::Shop, {true, true});
+        // Past the first fight: the battle tab no longer holds every tap for its fight button.
+        profile->GuideInfo.Set(Varnel::Data::GuideStep::Battle, true);
         profile->gem = 130;
         profile->epicKey = 10;
         profile->dailyShopRefreshTime = plat::DateTime::UtcNow().Date();

@@ -77,6 +77,8 @@ TEST(TutorialScript, UnlockArrowLeadsFromTheNewTabToTheFirstPurchaseOnce) {
         auto profile = save.Load();
         ASSERT_TRUE(profile);
         profile->functionUnlockDic.Set(FunctionUnlockType::Upgrade, {true, false});
+        // Past the first fight: the battle tab's finger no longer holds every tap.
+        profile->GuideInfo.Set(Varnel::Data::GuideStep::Battle, true);
         profile->coinNum = Varnel::BIorF(static_cast<std::int64_t>(100));
         profile->maxUnlockUpgradeId = 0;
         ASSERT_TRUE(save.Save(*profile));

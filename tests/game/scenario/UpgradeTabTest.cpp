@@ -31,6 +31,8 @@ TEST(UpgradeTab, TheChainIsReachedByTapsAndANodeIsBoughtWithExactlyItsPrice) {
         auto profile = save.Load();
         ASSERT_TRUE(profile);
         profile->functionUnlockDic.Set(FunctionUnlockType::Upgrade, {true, true});
+        // Past the first fight: the battle tab no longer holds every tap for its fight button.
+        profile->GuideInfo.Set(Varnel::Data::GuideStep::Battle, true);
         profile->coinNum = Varnel::BIorF(static_cast<std::int64_t>(100));
         profile->maxUnlockUpgradeId = 0;
         ASSERT_TRUE(save.Save(*profile));

@@ -4,6 +4,7 @@
 
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitLogicBase.h"
 #include "GameMain/Scripts/Event/BeginBattleTurnEventArgs.h"
+#include "GameMain/Scripts/Event/HideGuidePrintFingerEventArgs.h"
 #include "GameMain/Scripts/Event/LoadLevelEventArgs.h"
 #include "GameMain/Scripts/Event/PlayBattleCollectBallAnim.h"
 #include "GameMain/Scripts/Event/SendTroopEventArgs.h"
@@ -66,6 +67,9 @@ TEST(BattleTutorials, DropBallTipOnTheFirstBoardThenCollectBallTipAtTheEndOfWave
     PutAwayTheFightFinger(game);
     game.Do("start", [&] {
         game.Count(PlayBattleCollectBallAnim::EventId);
+        // Past the first fight: the battle tab's finger no longer holds every tap.
+        InProcessGame::Player()->userData->GuideInfo.Set(Data::GuideStep::Battle, true);
+        InProcessGame::Fire(HideGuidePrintFingerEventArgs::Create());
         InProcessGame::Fire(LoadLevelEventArgs::Create(1, 3, 2, true));
         InProcessGame::Fire(SendTroopEventArgs::Create(1, false, false));
     });

@@ -14,6 +14,7 @@
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Base/GameLauncher.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
+#include "GameMain/Scripts/Event/HideGuidePrintFingerEventArgs.h"
 #include "GameMain/Scripts/Utility/SpriteLoadManage.h"
 #include "framework-additions/data/DataComponent.h"
 #include "platform/core/Log.h"
@@ -24,6 +25,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/World.h"
 #include "platform/engine/autoplay/AutoplayScript.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/setting/SettingStore.h"
 #include "platform/render/SoftwareRenderBackend.h"
 
@@ -51,6 +53,13 @@ public:
         Do("loading window away", [] {
             if (plat::GameObject* loading = plat::GameObject::Find("UIUpdateResourceForm"))
                 loading->SetActive(false);
+        });
+        // A fresh profile's battle tab points at its fight button and holds every other tap; these screens
+        // are tested past that first fight.
+        Do("first fight done", [] {
+            User().GuideInfo.Set(Varnel::Data::GuideStep::Battle, true);
+            if (plat::EventPool* events = Varnel::GameEntry::Event())
+                events->Fire(nullptr, Varnel::HideGuidePrintFingerEventArgs::Create());
         });
     }
     ~ScreenRun() override {

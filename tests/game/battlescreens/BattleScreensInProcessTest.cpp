@@ -11,6 +11,7 @@
 #include "GameMain/Scripts/Event/BattleStateChangedEventArgs.h"
 #include "GameMain/Scripts/Event/BeginBattleTurnEventArgs.h"
 #include "GameMain/Scripts/Event/CollectedBallEventArgs.h"
+#include "GameMain/Scripts/Event/HideGuidePrintFingerEventArgs.h"
 #include "GameMain/Scripts/Event/LoadLevelEventArgs.h"
 #include "GameMain/Scripts/Event/SendTroopEventArgs.h"
 #include "GameMain/Scripts/Event/WatchAdSucceedEventArgs.h"
@@ -106,6 +107,9 @@ TEST(BattleScreensInProcess, CardPickSellsCardsForBallsAndLocksOnceAGrantStarts)
         game.Count(CollectedBallEventArgs::EventId);
         game.Count(BattleSkillEffectEventArgs::EventId);
         game.Count(BeginBattleTurnEventArgs::EventId);
+        // Past the first fight: the battle tab's finger no longer holds every tap.
+        User().GuideInfo.Set(Data::GuideStep::Battle, true);
+        InProcessGame::Fire(HideGuidePrintFingerEventArgs::Create());
         User().ballNum = BIorF(200);
         User().cardLevelDic.Clear();
         User().ticketSkipAd = 0;
@@ -216,6 +220,9 @@ TEST(BattleScreensInProcess, ReviveOnceThenTheResultGrantsAndDoublesItsRewards) 
     game.Do("start a battle", [&game] {
         game.Count(SendTroopEventArgs::EventId);
         game.Count(BattleStateChangedEventArgs::EventId);
+        // Past the first fight: the battle tab's finger no longer holds every tap.
+        User().GuideInfo.Set(Data::GuideStep::Battle, true);
+        InProcessGame::Fire(HideGuidePrintFingerEventArgs::Create());
         User().isPlayerRevive = false;
         User().ticketSkipAd = 2;
         User().playerFailCount = 0;

@@ -67,7 +67,9 @@ inline float BluePrints(Data::BluePrintType type) {
     return held ? *held : 0.0f;
 }
 
+// As the Gear tab would, the battle tab goes before a screen opens over it.
 inline void OpenForm(EnumUIForm form, void* param = nullptr) {
+    if (UGuiForm* tab = InProcessGame::Open(EnumUIForm::UIBattlePrepareForm)) UIExtension::CloseUIForm(tab);
     UIExtension::OpenUIForm(*GameEntry::UI(), form, param);
 }
 

@@ -54,3 +54,76 @@ TEST(BattleScript, FightPauseLeaveQuitAndContinueByTap) {
           "continue-screen", "battle-continued"})
         EXPECT_TRUE(fs::exists(shots / (std::string(shot) + ".png"))) << shot;
 }
+
+namespace {
+
+// The unfinished battle of the save resumed with the hero at 1 health (the revive not yet used).
+void WeakenTheResumedHero(const fs::path& user, int skipAdTickets) {
+    Varnel::Data::ProfileSaveFile save(user / "userData.sav");
+    auto profile = save.Load();
+    ASSERT_TRUE(profile);
+    profile->isInBattle = true;
+    profile->isPlayerRevive = false;
+    profile->heroContinueGameHealth.Set(profile->currentUnitId, 1);
+    profile->ticketSkipAd = skipAdTickets;
+    ASSERT_TRUE(save.Save(*profile));
+}
+
+}  // namespace
+
+// Chapter 1 by taps from a fresh profile: the fight, the first board, a re-rolled card pick paid with balls,
+// the pause screen; quit in the middle, resumed weak: the hero falls, the revive is declined and the result
+// pays its rewards; resumed weak again: the revive is taken. Screenshots under screenshots/battle.
+TEST(BattleScript, ChapterOneCardsLossReviveAndResultByTap) {
+    fs::path user = fs::path(VARNEL_BINARY_DIR) / "scenario" / "battle-chapter-user";
+    fs::path shots = fs::path(VARNEL_BINARY_DIR) / "screenshots" / "battle";
+    fs::remove_all(user);
+    fs::create_directories(user);
+    fs::create_directories(shots);
+    GameRun first = GameRun::Run(user, "first-start.txt", shots);
+    ASSERT_EQ(first.exitCode, 0) << first.Tail();
+    {
+        Varnel::Data::ProfileSaveFile save(user / "userData.sav");
+        auto profile = save.Load();
+        ASSERT_TRUE(profile);
+        profile->ticketSkipAd = 1;  // pays the re-roll
+        ASSERT_TRUE(save.Save(*profile));
+    }
+    GameRun chapter = GameRun::Run(user, "battle-chapter.txt", shots);
+    ASSERT_EQ(chapter.exitCode, 0) << chapter.Tail();
+    auto profile = Saved(user);
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->ticketSkipAd, 0) << "the re-roll spent the ticket";
+    EXPECT_GE(profile->cardLevelDic.Count(), 1u) << "a card bought";
+
+    WeakenTheResumedHero(user, 0);
+    profile = Saved(user);
+    ASSERT_TRUE(profile);
+    const auto coinsBefore = static_cast<std::int64_t>(profile->coinNum);
+    GameRun loss = GameRun::Run(user, "battle-loss.txt", shots);
+    ASSERT_EQ(loss.exitCode, 0) << loss.Tail();
+    profile = Saved(user);
+    ASSERT_TRUE(profile);
+    EXPECT_GT(static_cast<std::int64_t>(profile->coinNum), coinsBefore) << "the result paid its coins";
+
+    // The same battle resumed weak once more, this time taking the revive; the upgrade unlock the first loss
+    // brought has been seen.
+    WeakenTheResumedHero(user, 1);
+    {
+        Varnel::Data::ProfileSaveFile save(user / "userData.sav");
+        auto seen = save.Load();
+        ASSERT_TRUE(seen);
+        seen->functionUnlockDic.Set(Varnel::Data::FunctionUnlockType::Upgrade, {true, true});
+        ASSERT_TRUE(save.Save(*seen));
+    }
+    GameRun revive = GameRun::Run(user, "battle-revive.txt", shots);
+    ASSERT_EQ(revive.exitCode, 0) << revive.Tail();
+    profile = Saved(user);
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->ticketSkipAd, 0) << "the revive spent the ticket";
+
+    for (const char* shot :
+         {"chapter-board", "chapter-pick", "chapter-pick-rerolled", "chapter-fight-on", "chapter-pause-card",
+          "revive-offer", "result-loss", "result-collected", "revive-offer-again", "revived"})
+        EXPECT_TRUE(fs::exists(shots / (std::string(shot) + ".png"))) << shot;
+}

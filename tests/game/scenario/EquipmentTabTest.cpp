@@ -33,6 +33,8 @@ TEST(EquipmentTab, EquipLevelResetAndMergeByTaps) {
         auto profile = save.Load();
         ASSERT_TRUE(profile);
         profile->functionUnlockDic.Set(FunctionUnlockType::Gear, {true, true});
+        // Past the first fight: the battle tab's finger no longer holds every tap.
+        profile->GuideInfo.Set(Varnel::Data::GuideStep::Battle, true);
         profile->coinNum = Varnel::BIorF(static_cast<std::int64_t>(2000));
         for (auto t : {BluePrintType::Weapon, BluePrintType::Ring, BluePrintType::Gloves,
                        BluePrintType::Helmet, BluePrintType::Armor, BluePrintType::Shoes})

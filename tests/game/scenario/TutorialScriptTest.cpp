@@ -111,6 +111,8 @@ TEST(TutorialScript, GearArrowWalksFromTheTabIntoTheEquipmentScreen) {
         auto profile = save.Load();
         ASSERT_TRUE(profile);
         profile->functionUnlockDic.Set(FunctionUnlockType::Gear, {true, false});
+        // Past the first fight: the battle tab's finger no longer holds every tap.
+        profile->GuideInfo.Set(Varnel::Data::GuideStep::Battle, true);
         profile->equipmentList.clear();
         profile->equipmentList.push_back(
             std::make_shared<Varnel::Data::Equipment>(101, 1, 1, Varnel::Data::EquipQuality::White, false));

@@ -12,6 +12,7 @@
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Base/GameLauncher.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
+#include "GameMain/Scripts/Event/HideGuidePrintFingerEventArgs.h"
 #include "GameMain/Scripts/Extension/DataExtension.h"
 #include "GameMain/Scripts/Extension/UIExtension.h"
 #include "platform/core/MainLoop.h"
@@ -47,8 +48,10 @@ public:
         return o;
     }
 
-    explicit InProcessGame(const std::string& name, bool devTools = false)
-        : GameLauncher(Options(name, devTools)) {}
+    // `firstFightGuide`: keep the fresh profile's finger on the fight button, which holds every other tap;
+    // without it the run starts past the first fight.
+    explicit InProcessGame(const std::string& name, bool devTools = false, bool firstFightGuide = false)
+        : GameLauncher(Options(name, devTools)), m_firstFightGuide(firstFightGuide) {}
 
     // `step` runs every frame until it answers true; a step that takes longer than `frames` fails the run.
     void Until(std::string what, std::function<bool()> step, int frames = 1800) {
@@ -128,10 +131,19 @@ private:
         int frames;
     };
     void WaitFirst() {
+        if (!m_firstFightGuide)
+            m_steps.push_front({"past the first fight",
+                                [] {
+                                    Player()->userData->GuideInfo.Set(Varnel::Data::GuideStep::Battle, true);
+                                    Fire(Varnel::HideGuidePrintFingerEventArgs::Create());
+                                    return true;
+                                },
+                                10});
         m_steps.push_front(
             {"main screen", [] { return Open(Varnel::EnumUIForm::UIMainForm) != nullptr; }, 3000});
     }
     std::deque<Step> m_steps;
+    bool m_firstFightGuide = false;
     std::set<int> m_counted;
     plat::SoftwareRenderBackend m_backend;
 };

@@ -49,7 +49,7 @@ void TimeScale(float s) {
 // time after a step is asked for, even at time scale 0; a tap on the dimmed part skips the step, which
 // is saved at once; a target that goes away takes the finger with it.
 TEST(TutorialOverlays, FingerOverlayShowsSkipsAndFollowsItsTarget) {
-    InProcessGame game("tutorial-finger");
+    InProcessGame game("tutorial-finger", false, true);
     plat::Handle<plat::Transform> target;
     PutAwayTheFightFinger(game);
     game.Do("the run's overlays", [&] {

@@ -79,6 +79,8 @@ TEST(ShopScript, AnAdOfferIsClaimedByWatchingTheVideo) {
         auto profile = save.Load();
         ASSERT_TRUE(profile);
         profile->functionUnlockDic.Set(FunctionUnlockType::Shop, {true, true});
+        // Past the first fight: the battle tab's finger no longer holds every tap.
+        profile->GuideInfo.Set(Varnel::Data::GuideStep::Battle, true);
         profile->ticketSkipAd = 0;
         coinsBefore = static_cast<std::int64_t>(profile->coinNum);
         ASSERT_TRUE(save.Save(*profile));

@@ -1,7 +1,7 @@
 #include "GameMain/Scripts/UI/Widgets/UISpeedUpAnim.h"
 
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/TemplateReader.h"
 #include "platform/engine/World.h"
 #include "platform/engine/ui/RawImage.h"
 
@@ -14,10 +14,9 @@ float UISpeedUpAnim::NextOffset(float x, float elapsed, float moveSpeed) {
     return x < -1 ? 0 : x;
 }
 
-bool UISpeedUpAnim::ReadField(std::string_view field, const nlohmann::json& value,
-                              plat::TemplateReader& reader) {
-    if (field == "moveSpeed") return reader.Read(value, moveSpeed);
-    return plat::Component::ReadField(field, value, reader);
+void UISpeedUpAnim::Fields(plat::FieldVisitor& v) {
+    v.Field("moveSpeed", moveSpeed);
+    plat::Component::Fields(v);
 }
 
 void UISpeedUpAnim::Awake() {

@@ -17,8 +17,7 @@ public:
 
     // The texture offset after `elapsed` game seconds from `x`.
     static float NextOffset(float x, float elapsed, float moveSpeed);
-    bool ReadField(std::string_view field, const nlohmann::json& value,
-                   plat::TemplateReader& reader) override;
+    void Fields(plat::FieldVisitor& v) override;
 
 protected:
     void Awake() override;

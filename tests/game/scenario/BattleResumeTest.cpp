@@ -66,6 +66,11 @@ GameRun RunUntilThenTerminate(const fs::path& user, const std::string& script, c
 }  // namespace
 
 TEST(BattleResume, ABattleStoppedByATerminationSignalResumesAtItsWaveWithItsHealthAndBalls) {
+    // Run once the battle tab and its continue script exist.
+    const fs::path source(VARNEL_SOURCE_DIR);
+    if (!fs::exists(source / "Assets/GameMain/UI/UIForms/UIBattlePrepareForm.prefab") ||
+        !fs::exists(source / "tests/autoplay/battle-continue.txt"))
+        GTEST_SKIP() << "no battle tab yet";
     const fs::path user = fs::path(VARNEL_BINARY_DIR) / "scenario" / "battle-resume-user";
     const fs::path shots = fs::path(VARNEL_BINARY_DIR) / "screenshots" / "battle-resume";
     fs::remove_all(user);

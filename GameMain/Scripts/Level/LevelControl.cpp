@@ -474,6 +474,8 @@ void LevelControl::Subscribe() {
                     plat::EventHandler::Of(this, &LevelControl::OnClearBattleResources));
     pool->Subscribe(PlayerLeaveGameEventArgs::EventId,
                     plat::EventHandler::Of(this, &LevelControl::OnSetHeroHealth));
+    pool->Subscribe(BattleStateChangedEventArgs::EventId,
+                    plat::EventHandler::Of(this, &LevelControl::OnBattleStateChanged));
 }
 
 void LevelControl::Unsubscribe() {
@@ -1383,6 +1385,14 @@ void LevelControl::OpenSettlementForm(bool isWin) {
     OpenForm(
         static_cast<int>(EnumUIForm::UISettlementForm),
         UISettlementParam::Create(isWin, m_levelInitData.currentWave, m_levelInitData.currentChapter, false));
+}
+
+void LevelControl::OnBattleStateChanged(void* sender, plat::GameEventArgs& e) {
+    auto* args = As<BattleStateChangedEventArgs>(e);
+    if (sender == this || !args) return;
+    // The revive offer declined opens the result itself: the lost battle is decided, and no longer resumable.
+    if (args->StateAfterChange == BattleState::Settlement && m_battleState == BattleState::Battling)
+        m_battleState = BattleState::Settlement;
 }
 
 void LevelControl::OnBattleUnitMove(void*, plat::GameEventArgs& e) {

@@ -179,6 +179,7 @@ private:
     void OnBattleUnitMove(void* sender, plat::GameEventArgs& e);
     void OnClearBattleResources(void* sender, plat::GameEventArgs& e);
     void OnSetHeroHealth(void* sender, plat::GameEventArgs& e);
+    void OnBattleStateChanged(void* sender, plat::GameEventArgs& e);
     void StoreHealth();
 
     void ShowPlayerEntitySuccessCallBack(EntityUnitLogicBase* unit);

@@ -6,6 +6,7 @@
 #include "GameMain/Scripts/Data/DataBase.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Definition/EnumUIForm.h"
+#include "GameMain/Scripts/Event/BattleStateChangedEventArgs.h"
 #include "GameMain/Scripts/Event/SendTroopEventArgs.h"
 #include "GameMain/Scripts/Extension/UIExtension.h"
 #include "GameMain/Scripts/UI/FormLookup.h"
@@ -95,6 +96,9 @@ void UIReviveForm::OpenSettlementForm() {
             UISettlementParam::Create(m_isBattleSuccess, m_currentWave, m_chapter, m_isLeave));
     Close();
     if (Data::UserData* profile = BattleScreenKit::Profile()) profile->isPlayerRevive = true;
+    // The battle is lost for good: the controller leaves Battling, so a quit stores nothing to continue.
+    BattleScreenKit::Fire(
+        this, BattleStateChangedEventArgs::Create(BattleState::Battling, BattleState::Settlement));
 }
 
 void UIReviveForm::Revive() {

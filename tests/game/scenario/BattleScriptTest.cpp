@@ -105,6 +105,7 @@ TEST(BattleScript, ChapterOneCardsLossReviveAndResultByTap) {
     profile = Saved(user);
     ASSERT_TRUE(profile);
     EXPECT_GT(static_cast<std::int64_t>(profile->coinNum), coinsBefore) << "the result paid its coins";
+    EXPECT_FALSE(profile->isInBattle) << "a lost battle is not offered for continuing";
 
     // The same battle resumed weak once more, this time taking the revive; the upgrade unlock the first loss
     // brought has been seen.

@@ -26,6 +26,8 @@ TEST(HeroesTab, RosterAndSkillPagesByTapsSpendExactlyWhatTheyRecord) {
         auto profile = save.Load();
         ASSERT_TRUE(profile);
         profile->functionUnlockDic.Set(FunctionUnlockType::Hero, {true, true});
+        // Past the first fight: the battle tab's finger no longer holds every tap.
+        profile->GuideInfo.Set(Varnel::Data::GuideStep::Battle, true);
         profile->heroLevelDic.Set(1, 25);
         profile->heroTokenNum = 500 + 20 + 50 + 100 + 500;
         profile->heroCardDic.Set(1, 130);

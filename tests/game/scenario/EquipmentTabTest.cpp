@@ -4,7 +4,6 @@
 
 #include "GameMain/Scripts/Data/Player/ProfileSaveFile.h"
 #include "GameRun.h"
-#include "platform/framework/setting/SettingStore.h"
 
 namespace fs = std::filesystem;
 using Varnel::Data::BluePrintType;
@@ -16,16 +15,8 @@ using Varnel::Data::FunctionUnlockType;
 // up and every affordable level, a reset with its refund, a merge by hand and a merge-all with their
 // results (screenshots kept); the saved profile holds the exact balances and items afterwards.
 TEST(EquipmentTab, EquipLevelResetAndMergeByTaps) {
-    fs::path user = fs::path(VARNEL_BINARY_DIR) / "scenario" / "equipment-tab-user";
     fs::path shots = fs::path(VARNEL_BINARY_DIR) / "screenshots" / "equipment-tab";
-    fs::remove_all(user);
-    fs::create_directories(user);
-    fs::create_directories(shots);
-    {
-        plat::SettingStore settings(user / "settings.json");
-        settings.SetBool("Agreement", true);
-        ASSERT_TRUE(settings.Save());
-    }
+    fs::path user = GameRun::FreshUser("equipment-tab-user", shots, true);
     GameRun setup = GameRun::Run(user, "equipment-setup.txt", shots);
     ASSERT_EQ(setup.exitCode, 0) << setup.Tail();
     {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 
 #include "GameProcess.h"
+#include "platform/framework/setting/SettingStore.h"
 
 // Runs the real game headless on the staged content, as a player's machine would, with an autoplay
 // script from tests/autoplay; answers the exit code and the log.
@@ -13,6 +16,23 @@ struct GameRun {
 
     std::string Tail(std::size_t n = 6000) const { return log.substr(log.size() > n ? log.size() - n : 0); }
     bool Has(const std::string& text) const { return log.find(text) != std::string::npos; }
+
+    // A fresh user folder under the build (and the screenshot folder), the terms already agreed to when
+    // `agreed` so that a script starts at the main screen.
+    static std::filesystem::path FreshUser(const std::string& name, const std::filesystem::path& screenshots,
+                                           bool agreed) {
+        namespace fs = std::filesystem;
+        fs::path user = fs::path(VARNEL_BINARY_DIR) / "scenario" / name;
+        fs::remove_all(user);
+        fs::create_directories(user);
+        fs::create_directories(screenshots);
+        if (agreed) {
+            plat::SettingStore settings(user / "settings.json");
+            settings.SetBool("Agreement", true);
+            if (!settings.Save()) ADD_FAILURE() << "the settings of " << user << " were not saved";
+        }
+        return user;
+    }
 
     static GameRun Run(const std::filesystem::path& userDir, const std::string& script,
                        const std::filesystem::path& screenshots, const std::string& extraOptions = "") {

@@ -4,7 +4,6 @@
 
 #include "GameMain/Scripts/Data/Player/ProfileSaveFile.h"
 #include "GameRun.h"
-#include "platform/framework/setting/SettingStore.h"
 
 namespace fs = std::filesystem;
 using Varnel::Data::EnumEffectType;
@@ -14,16 +13,8 @@ using Varnel::Data::FunctionUnlockType;
 // price of node 1 opens the chain at the next node, buys node 1 (the coins go to zero, the attack bonus is
 // the node's), scrolls up the chain and leaves by the battle tab (screenshots kept).
 TEST(UpgradeTab, TheChainIsReachedByTapsAndANodeIsBoughtWithExactlyItsPrice) {
-    fs::path user = fs::path(VARNEL_BINARY_DIR) / "scenario" / "upgrade-tab-user";
     fs::path shots = fs::path(VARNEL_BINARY_DIR) / "screenshots" / "upgrade-tab";
-    fs::remove_all(user);
-    fs::create_directories(user);
-    fs::create_directories(shots);
-    {
-        plat::SettingStore settings(user / "settings.json");
-        settings.SetBool("Agreement", true);
-        ASSERT_TRUE(settings.Save());
-    }
+    fs::path user = GameRun::FreshUser("upgrade-tab-user", shots, true);
     GameRun setup = GameRun::Run(user, "upgrade-chain-setup.txt", shots);
     ASSERT_EQ(setup.exitCode, 0) << setup.Tail();
     {

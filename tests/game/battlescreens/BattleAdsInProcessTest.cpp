@@ -33,48 +33,17 @@
 #include "platform/framework/entity/Entity.h"
 #include "platform/framework/entity/EntityModule.h"
 #include "platform/host/desktop/DesktopAdOverlay.h"
+#include "tests/game/battlescreens/BattleScreensTestKit.h"
 #include "tests/game/sdk/SdkFixture.h"
 
 using namespace Varnel;
+using namespace BattleScreensTestKit;
 
 namespace {
 
-Data::UserData& User() {
-    return *InProcessGame::Player()->userData;
-}
-UIReviveForm* Revive() {
-    return dynamic_cast<UIReviveForm*>(InProcessGame::Open(EnumUIForm::UIReviveForm));
-}
 plat::DesktopAdOverlay* Overlay() {
     auto sdk = KestrunSDKNS::DesktopHost::Sdk();
     return sdk ? sdk->Overlay() : nullptr;
-}
-void Tap(const plat::GameObject* object) {
-    ASSERT_NE(object, nullptr);
-    ASSERT_TRUE(object->activeInHierarchy());
-    plat::Input::QueueTap(plat::AutoplayScript::ScreenPointOf(object));
-}
-// An object of the form by name, or by a path below it ("a/b").
-plat::GameObject* Child(UGuiForm* form, const std::string& name) {
-    if (!form) return nullptr;
-    if (plat::Transform* t = form->transform()->Find(name)) return t->gameObject();
-    auto* b = form->gameObject()->GetComponent<UIBehavior>();
-    const auto slash = name.find('/');
-    plat::GameObject* first = b ? b->FindGameObject(name.substr(0, slash)) : nullptr;
-    if (!first || slash == std::string::npos) return first;
-    plat::Transform* below = first->transform()->Find(name.substr(slash + 1));
-    return below ? below->gameObject() : nullptr;
-}
-EntityUnitLogicBase* Hero() {
-    plat::Entity* e = GameEntry::Entity()->GetEntity(User().playerEntityId);
-    auto* hero = e ? dynamic_cast<EntityUnitLogicBase*>(e->Logic()) : nullptr;
-    return hero && hero->unitData() && hero->health.f > 0 ? hero : nullptr;
-}
-// One hit from the next enemy ends the hero.
-void Weaken(EntityUnitLogicBase* hero) {
-    hero->health.f = 1;
-    hero->maxHealth.f = 1;
-    hero->unitData()->SetDefense(0);
 }
 std::vector<std::string> AdEvents(const std::string& user) {
     std::vector<std::string> ads;

@@ -36,41 +36,18 @@
 #include "platform/framework/entity/Entity.h"
 #include "platform/framework/entity/EntityModule.h"
 #include "platform/framework/ui/UIForm.h"
+#include "tests/game/battlescreens/BattleScreensTestKit.h"
 
 using namespace Varnel;
+using namespace BattleScreensTestKit;
 
 namespace {
-
-Data::UserData& User() {
-    return *InProcessGame::Player()->userData;
-}
 
 UISelectSkillForm* Pick() {
     return dynamic_cast<UISelectSkillForm*>(InProcessGame::Open(EnumUIForm::UISelectSkillForm));
 }
-UIReviveForm* Revive() {
-    return dynamic_cast<UIReviveForm*>(InProcessGame::Open(EnumUIForm::UIReviveForm));
-}
 UISettlementForm* Result() {
     return dynamic_cast<UISettlementForm*>(InProcessGame::Open(EnumUIForm::UISettlementForm));
-}
-
-// An object of the form by name, or by a path below it ("a/b").
-plat::GameObject* Child(UGuiForm* form, const std::string& name) {
-    if (!form) return nullptr;
-    if (plat::Transform* t = form->transform()->Find(name)) return t->gameObject();
-    auto* b = form->gameObject()->GetComponent<UIBehavior>();
-    const auto slash = name.find('/');
-    plat::GameObject* first = b ? b->FindGameObject(name.substr(0, slash)) : nullptr;
-    if (!first || slash == std::string::npos) return first;
-    plat::Transform* below = first->transform()->Find(name.substr(slash + 1));
-    return below ? below->gameObject() : nullptr;
-}
-
-void Tap(const plat::GameObject* object) {
-    ASSERT_NE(object, nullptr);
-    ASSERT_TRUE(object->activeInHierarchy());
-    plat::Input::QueueTap(plat::AutoplayScript::ScreenPointOf(object));
 }
 
 void OpenPick(std::vector<int> heroes, bool isStartSelect) {
@@ -82,18 +59,6 @@ void OpenPick(std::vector<int> heroes, bool isStartSelect) {
 void OpenResult(bool win, int wave, bool leave) {
     UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UISettlementForm,
                             UISettlementParam::Create(win, wave, 1, leave));
-}
-
-EntityUnitLogicBase* Hero() {
-    plat::Entity* e = GameEntry::Entity()->GetEntity(User().playerEntityId);
-    auto* hero = e ? dynamic_cast<EntityUnitLogicBase*>(e->Logic()) : nullptr;
-    return hero && hero->unitData() && hero->health.f > 0 ? hero : nullptr;
-}
-
-void Fell(EntityUnitLogicBase* hero) {
-    hero->health.f = 1;
-    hero->maxHealth.f = 1;
-    hero->unitData()->SetDefense(0);
 }
 
 }  // namespace
@@ -233,7 +198,7 @@ TEST(BattleScreensInProcess, ReviveOnceThenTheResultGrantsAndDoublesItsRewards) 
         EntityUnitLogicBase* hero = Hero();
         if (!hero) return false;
         *heroId = hero->Id();
-        Fell(hero);
+        Weaken(hero);
         return true;
     });
     game.Until(
@@ -255,7 +220,7 @@ TEST(BattleScreensInProcess, ReviveOnceThenTheResultGrantsAndDoublesItsRewards) 
         EXPECT_EQ(User().ticketSkipAd, 1);
         EXPECT_EQ(game.counts[SendTroopEventArgs::EventId], 2) << "the troop and the revive";
         *coins = User().coinNum.f;
-        Fell(Hero());
+        Weaken(Hero());
     });
     game.Until(
         "the loss opens the result", [] { return Result() != nullptr; }, 3600);

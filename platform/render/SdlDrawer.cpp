@@ -137,7 +137,13 @@ SdlDrawer::Texture* SdlDrawer::SpriteTexture(const DrawCommand& cmd) {
     const int w = std::clamp(static_cast<int>(std::lround(cmd.textureSize.x)), 1, 2048);
     const int h = std::clamp(static_cast<int>(std::lround(cmd.textureSize.y)), 1, 2048);
     auto key = std::make_tuple(static_cast<const void*>(&s), w, h);
-    if (auto it = m_shapes.find(key); it != m_shapes.end()) return it->second.texture ? &it->second : nullptr;
+    // Boards and lists draw one shape many times running.
+    if (m_lastShape && m_lastShape->first == key)
+        return m_lastShape->second.texture ? &m_lastShape->second : nullptr;
+    if (auto it = m_shapes.find(key); it != m_shapes.end()) {
+        m_lastShape = &*it;
+        return it->second.texture ? &it->second : nullptr;
+    }
     SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     auto* px = static_cast<Uint32*>(surf->pixels);
     for (int y = 0; y < h; ++y) {
@@ -157,7 +163,9 @@ SdlDrawer::Texture* SdlDrawer::SpriteTexture(const DrawCommand& cmd) {
             SDL_FreeSurface(text);
         }
     }
-    Texture& t = m_shapes[key];
+    auto& entry = *m_shapes.try_emplace(key).first;
+    m_lastShape = &entry;
+    Texture& t = entry.second;
     t = MakeTexture(surf);
     return t.texture ? &t : nullptr;
 }
@@ -273,7 +281,19 @@ bool AxisAlignedQuad(const DrawCommand& cmd, float& x0, float& y0, float& x1, fl
 
 }  // namespace
 
-bool SdlDrawer::DrawTexturedQuad(Texture& base, const DrawCommand& cmd, int height) {
+bool SdlDrawer::CopyDirect(Texture& tex, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect* clip) {
+    if (!m_target || !tex.pixels) return false;
+    if (!tex.image) {
+        tex.image = std::make_unique<SoftwareBlitter::Image>();
+        if (!SoftwareBlitter::Prepare(tex.pixels, *tex.image)) tex.image->w = 0;
+    }
+    if (tex.image->w != tex.w || tex.image->h != tex.h) return false;
+    SDL_RenderFlush(m_renderer);  // what SDL has queued lies below
+    const SDL_Rect whole{0, 0, m_target->w, m_target->h};
+    return SoftwareBlitter::Copy(*tex.image, src, dst, clip ? *clip : whole, m_target);
+}
+
+bool SdlDrawer::DrawTexturedQuad(Texture& base, const DrawCommand& cmd, const SDL_Rect* clip, int height) {
     float x0, y0, x1, y1, u0, v0, u1, v1;
     if (!AxisAlignedQuad(cmd, x0, y0, x1, y1, u0, v0, u1, v1)) return false;
     const int tw = base.w, th = base.h;
@@ -299,6 +319,13 @@ bool SdlDrawer::DrawTexturedQuad(Texture& base, const DrawCommand& cmd, int heig
             modulate = false;
         }
     }
+    // SDL's software renderer truncates the destination to whole pixels.
+    if (m_fast && !modulate &&
+        CopyDirect(*tex, src,
+                   {static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                    static_cast<int>(dst.h)},
+                   clip))
+        return true;
     // Opaque pixels need no blending: SDL then copies rows.
     const bool copy = m_fast && !modulate && tex->opaque;
     if (modulate) {
@@ -315,35 +342,85 @@ bool SdlDrawer::DrawTexturedQuad(Texture& base, const DrawCommand& cmd, int heig
     return rc == 0;
 }
 
+void SdlDrawer::FillRect(SDL_Rect rect, const SDL_Rect* clip, const Color& c) {
+    const SDL_Rect whole{0, 0, m_target->w, m_target->h};
+    if (!SDL_IntersectRect(&rect, &whole, &rect)) return;
+    if (clip && !SDL_IntersectRect(&rect, clip, &rect)) return;
+    SDL_RenderFlush(m_renderer);  // what SDL has queued lies below
+    SoftwareBlitter::Fill(m_target, rect, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+}
+
+namespace {
+bool Whole(float v) {
+    return v == std::floor(v);
+}
+bool SameColour(const Color& a, const Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+}  // namespace
+
 bool SdlDrawer::BlendColourQuad(const DrawCommand& cmd, const SDL_Rect* clip, int height) {
     if (!m_target || !m_fast) return false;
     float x0, y0, x1, y1, u0, v0, u1, v1;
     if (!AxisAlignedQuad(cmd, x0, y0, x1, y1, u0, v0, u1, v1)) return false;
-    if (x0 != std::floor(x0) || x1 != std::floor(x1) || y0 != std::floor(y0) || y1 != std::floor(y1))
-        return false;
-    const auto& c = cmd.vertices[0].color;
-    const unsigned a = ToByte(c.a);
-    SDL_Rect rect{static_cast<int>(x0), height - static_cast<int>(y1), static_cast<int>(x1 - x0),
-                  static_cast<int>(y1 - y0)};
-    const SDL_Rect whole{0, 0, m_target->w, m_target->h};
-    if (!SDL_IntersectRect(&rect, &whole, &rect)) return true;
-    if (clip && !SDL_IntersectRect(&rect, clip, &rect)) return true;
-    if (a == 0) return true;
-    SDL_RenderFlush(m_renderer);  // what SDL has queued lies below
-    // SDL's blend of a filled rectangle: the colour premultiplied by its alpha, then d = s + d * (255 - a) /
-    // 255 for every channel, alpha included.
-    const unsigned inva = 255 - a;
-    const unsigned r = ToByte(c.r) * a / 255, g = ToByte(c.g) * a / 255, b = ToByte(c.b) * a / 255;
-    Uint8 scaled[256];
-    for (unsigned v = 0; v < 256; ++v) scaled[v] = static_cast<Uint8>(inva * v / 255);
-    for (int y = rect.y; y < rect.y + rect.h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(m_target->pixels) + y * m_target->pitch);
-        for (int x = rect.x; x < rect.x + rect.w; ++x) {
-            const Uint32 d = row[x];
-            row[x] = (scaled[d >> 24] + a) << 24 | (scaled[(d >> 16) & 0xFF] + r) << 16 |
-                     (scaled[(d >> 8) & 0xFF] + g) << 8 | (scaled[d & 0xFF] + b);
+    if (!Whole(x0) || !Whole(x1) || !Whole(y0) || !Whole(y1)) return false;
+    FillRect({static_cast<int>(x0), height - static_cast<int>(y1), static_cast<int>(x1 - x0),
+              static_cast<int>(y1 - y0)},
+             clip, cmd.vertices[0].color);
+    return true;
+}
+
+bool SdlDrawer::BlendColourFrame(const DrawCommand& cmd, const SDL_Rect* clip, int height) {
+    if (!m_target || !m_fast || cmd.vertices.size() != 8) return false;
+    const Color& c = cmd.vertices[0].color;
+    for (const auto& v : cmd.vertices)
+        if (!SameColour(v.color, c) || !Whole(v.position.x) || !Whole(v.position.y)) return false;
+    // The outer rectangle is the first four corners, the hole the last four.
+    float box[2][4];  // x0, y0, x1, y1
+    for (int k = 0; k < 2; ++k) {
+        float* b = box[k];
+        b[0] = b[1] = 1e30f;
+        b[2] = b[3] = -1e30f;
+        for (int i = 0; i < 4; ++i) {
+            const Vector2& p = cmd.vertices[k * 4 + i].position;
+            b[0] = std::min(b[0], p.x);
+            b[1] = std::min(b[1], p.y);
+            b[2] = std::max(b[2], p.x);
+            b[3] = std::max(b[3], p.y);
+        }
+        for (int i = 0; i < 4; ++i) {
+            const Vector2& p = cmd.vertices[k * 4 + i].position;
+            if ((p.x != b[0] && p.x != b[2]) || (p.y != b[1] && p.y != b[3])) return false;
         }
     }
+    const float* o = box[0];
+    const float* h = box[1];
+    if (h[0] < o[0] || h[1] < o[1] || h[2] > o[2] || h[3] > o[3] || h[2] <= h[0] || h[3] <= h[1])
+        return false;
+    // The triangles must cover exactly the frame: their areas add up to it.
+    if (cmd.indices.size() % 3 != 0) return false;
+    double area = 0;
+    for (std::size_t i = 0; i + 2 < cmd.indices.size(); i += 3) {
+        const Vector2& a = cmd.vertices[cmd.indices[i]].position;
+        const Vector2& b = cmd.vertices[cmd.indices[i + 1]].position;
+        const Vector2& d = cmd.vertices[cmd.indices[i + 2]].position;
+        area += std::fabs((static_cast<double>(b.x) - a.x) * (d.y - a.y) -
+                          (static_cast<double>(d.x) - a.x) * (b.y - a.y)) /
+                2;
+    }
+    const double frame = (static_cast<double>(o[2]) - o[0]) * (o[3] - o[1]) -
+                         (static_cast<double>(h[2]) - h[0]) * (h[3] - h[1]);
+    if (std::fabs(area - frame) > 0.5) return false;
+    const auto band = [&](float x0, float y0, float x1, float y1) {
+        if (x1 > x0 && y1 > y0)
+            FillRect({static_cast<int>(x0), height - static_cast<int>(y1), static_cast<int>(x1 - x0),
+                      static_cast<int>(y1 - y0)},
+                     clip, c);
+    };
+    band(o[0], h[3], o[2], o[3]);  // above the hole
+    band(o[0], o[1], o[2], h[1]);  // below
+    band(o[0], h[1], h[0], h[3]);  // left
+    band(h[2], h[1], o[2], h[3]);  // right
     return true;
 }
 
@@ -456,17 +533,18 @@ void SdlDrawer::Draw(const DrawList& list) {
             continue;
         }
         if (!tex && !cmd.sprite && cmd.textureFile.empty() &&
-            BlendColourQuad(cmd, cmd.clipped ? &c : nullptr, list.height))
+            (BlendColourQuad(cmd, cmd.clipped ? &c : nullptr, list.height) ||
+             BlendColourFrame(cmd, cmd.clipped ? &c : nullptr, list.height)))
             continue;
         if (tex && m_fast && cmd.radial.steps >= 0) {
             if (Texture* filled = RadialTexture(*tex, cmd.radial)) {
                 DrawCommand quad;
                 quad.vertices = cmd.radial.quad;
                 quad.indices = {0, 1, 2, 2, 3, 0};
-                if (DrawTexturedQuad(*filled, quad, list.height)) continue;
+                if (DrawTexturedQuad(*filled, quad, cmd.clipped ? &c : nullptr, list.height)) continue;
             }
         }
-        if (tex && DrawTexturedQuad(*tex, cmd, list.height)) continue;
+        if (tex && DrawTexturedQuad(*tex, cmd, cmd.clipped ? &c : nullptr, list.height)) continue;
         // SDL refuses coordinates a rounding error outside the texture, and its software rasteriser reads one
         // texel past the edge for a coordinate of exactly 1: keep them half a texel inside.
         float du = 0.0f, dv = 0.0f;

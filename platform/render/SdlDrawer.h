@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/engine/draw/DrawList.h"
+#include "platform/render/SoftwareBlitter.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -22,7 +23,9 @@ class TtfTextShaper;
 // drawn for shape sprites at the size they are shown), text through the shaper.
 // The fast paths keep SDL on its quick blitters: what an opaque quad over the whole screen hides is not
 // drawn, a tint used again is baked into a cached copy of the texture (SDL's colour modulation is its
-// slow path), opaque quads are copied without blending.
+// slow path), opaque quads are copied without blending. With a software target, plain quads (textured,
+// colour and a colour mask with a hole) go straight into its pixels (SoftwareBlitter) instead of through
+// SDL's per-copy set-up.
 class SdlDrawer {
 public:
     // `target`: the surface a software renderer draws into, where plain colour quads are blended directly.
@@ -40,6 +43,8 @@ private:
         SDL_Surface* pixels = nullptr;  // the texture's pixels, for tinted copies
         int w = 0, h = 0;
         bool opaque = false;  // every pixel has full alpha
+        // The pixels for copies straight into the target, made when first needed.
+        std::unique_ptr<SoftwareBlitter::Image> image;
     };
     struct Tint {
         Texture texture;
@@ -56,18 +61,25 @@ private:
     void Release(Texture& t);
     void DrawText(const DrawCommand& cmd, int screenHeight);
     // False when the command is not a plain textured quad (it is then drawn as geometry).
-    bool DrawTexturedQuad(Texture& tex, const DrawCommand& cmd, int height);
+    bool DrawTexturedQuad(Texture& tex, const DrawCommand& cmd, const SDL_Rect* clip, int height);
+    // Copies the texture into the target where SDL would put it; false when SDL must draw it.
+    bool CopyDirect(Texture& tex, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect* clip);
     // The index of the last command that covers the whole screen with opaque pixels, or 0.
     std::size_t FirstVisible(const DrawList& list);
     void EvictUnused();
     // A plain colour quad on whole pixels blended straight into the target with the arithmetic of SDL's
     // rectangle fill (its geometry path rounds some pixels one level lower); false when it is not one.
     bool BlendColourQuad(const DrawCommand& cmd, const SDL_Rect* clip, int height);
+    // A plain colour rectangle with a rectangular hole (a mask around what it points at), filled band by
+    // band; false when it is not one.
+    bool BlendColourFrame(const DrawCommand& cmd, const SDL_Rect* clip, int height);
+    void FillRect(SDL_Rect rect, const SDL_Rect* clip, const Color& colour);
 
     SDL_Renderer* m_renderer;
     SDL_Surface* m_target;
     std::shared_ptr<TtfTextShaper> m_shaper;
     std::map<std::tuple<const void*, int, int>, Texture> m_shapes;
+    std::pair<const std::tuple<const void*, int, int>, Texture>* m_lastShape = nullptr;
     std::map<std::string, Texture> m_files;
     std::map<std::pair<SDL_Texture*, std::uint32_t>, Tint> m_tints;
     std::map<std::tuple<SDL_Texture*, int, int, int, bool>, Tint> m_radials;

@@ -52,19 +52,35 @@ void Quad(DrawList& out, Vector2 a, Vector2 b, Vector2 c, Vector2 d, Color ca, C
     out.commands.push_back(std::move(cmd));
 }
 
-void DrawSprite(const Camera* cam, SpriteRenderer* r, DrawList& out) {
+// The camera's world-to-screen mapping, read once a frame (as Camera::WorldToScreenPoint computes it).
+struct ScreenMapping {
+    explicit ScreenMapping(const Camera* cam)
+        : centre(cam->transform()->position()),
+          ppu(cam->pixelsPerUnit()),
+          halfWidth(Screen::width() * 0.5f),
+          halfHeight(Screen::height() * 0.5f) {}
+    Vector2 operator()(Vector2 w) const {
+        return {(w.x - centre.x) * ppu + halfWidth, (w.y - centre.y) * ppu + halfHeight};
+    }
+    Vector3 centre;
+    float ppu, halfWidth, halfHeight;
+};
+
+void DrawSprite(const ScreenMapping& toScreen, SpriteRenderer* r, DrawList& out) {
     const Sprite* s = r->sprite;
     const Vector2 size = s->worldSize();
     const float x0 = -s->pivot.x * size.x, y0 = -s->pivot.y * size.y;
     const Vector2 corners[4] = {{x0, y0}, {x0, y0 + size.y}, {x0 + size.x, y0 + size.y}, {x0 + size.x, y0}};
     const Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    const Matrix2D m = r->transform()->localToWorldMatrix();
     DrawCommand cmd;
     cmd.sprite = s;
+    cmd.vertices.reserve(4);
     for (int i = 0; i < 4; ++i) {
         Vector2 uv = uvs[i];
         if (r->flipX) uv.x = 1 - uv.x;
         if (r->flipY) uv.y = 1 - uv.y;
-        cmd.vertices.push_back({ToScreen(cam, r->transform()->TransformPoint(corners[i])), r->color, uv});
+        cmd.vertices.push_back({toScreen(m.MultiplyPoint(corners[i])), r->color, uv});
     }
     cmd.textureSize = {Vector2::Distance(cmd.vertices[0].position, cmd.vertices[3].position),
                        Vector2::Distance(cmd.vertices[0].position, cmd.vertices[1].position)};
@@ -141,9 +157,10 @@ void World2D(DrawList& out) {
     auto add = [&](Component* c, const std::string& layer, int order) {
         items.push_back({LayerIndex(layer), order, seq++, c});
     };
+    std::vector<Component*> found;
     for (auto& scene : World::Instance().scenes()) {
         for (GameObject* root : scene->GetRootGameObjects()) {
-            std::vector<Component*> found;
+            found.clear();
             root->GetComponentsInChildren<Component>(false, found);
             for (Component* c : found) {
                 if (!c->isActiveAndEnabled()) continue;
@@ -166,9 +183,10 @@ void World2D(DrawList& out) {
         if (a.order != b.order) return a.order < b.order;
         return a.sequence < b.sequence;
     });
+    const ScreenMapping toScreen(cam);
     for (auto& it : items) {
         if (auto* r = dynamic_cast<SpriteRenderer*>(it.component)) {
-            DrawSprite(cam, r, out);
+            DrawSprite(toScreen, r, out);
         } else if (auto* p = dynamic_cast<ParticleSystem*>(it.component)) {
             DrawParticles(cam, p, out);
         } else if (auto* l = dynamic_cast<LineRenderer*>(it.component)) {
@@ -218,6 +236,9 @@ void SceneRenderer::Build(DrawList& out) {
     out.width = Screen::width();
     out.height = Screen::height();
     out.commands.clear();
+    // A frame is about as long as the last one: no growing through a board of balls.
+    thread_local std::size_t lastCount = 0;
+    out.commands.reserve(lastCount);
     World2D(out);
     VertexHelper vh;
     for (auto& e : CanvasOrder::Collect()) {
@@ -262,6 +283,7 @@ void SceneRenderer::Build(DrawList& out) {
         }
         out.commands.push_back(std::move(cmd));
     }
+    lastCount = out.commands.size();
 }
 
 void SceneRenderer::Render(RenderBackend& backend) {

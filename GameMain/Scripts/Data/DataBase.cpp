@@ -142,6 +142,9 @@ std::vector<std::pair<int, plat::EventHandler>> DataBase::CompletionHandlers() {
 }
 
 void DataBase::Preload() {
+    // A module preloaded again (after an unload) asks for its assets anew.
+    loadedFlag.Clear();
+    preloadFailures.clear();
     // Subscribed before any request, so that no completion can be missed.
     auto& events = Events();
     for (auto& [id, handler] : CompletionHandlers()) events.Subscribe(id, std::move(handler));

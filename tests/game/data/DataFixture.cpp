@@ -80,6 +80,13 @@ void DataFixture::LoadPreloaded() {
     for (::Data* module : preloaded) module->Load();
 }
 
+void DataFixture::Reload(Varnel::Data::DataBase& module) {
+    module.Unload();
+    module.Preload();
+    EXPECT_TRUE(PreloadUntilReady(&module)) << typeid(module).name() << " did not get its tables again";
+    module.Load();
+}
+
 void DataFixture::DestroyTable(const char* rowTypeName) {
     m_state->registry.Get<plat::DataTableManager>().DestroyDataTable(rowTypeName);
 }

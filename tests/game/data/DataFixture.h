@@ -51,6 +51,15 @@ public:
         PreloadAdded();
     }
     void LoadPreloaded();
+    // Writes the table of `Row` again and reloads `Module` (unload, preload, load), so that a case can
+    // change design rows midway; the module's other tables are read again as they stand.
+    template <class Row, class Module>
+    void Reload(std::initializer_list<Cells> rows) {
+        Table<Row>(rows);
+        Reload(Get<Module>());
+    }
+    void Reload(Varnel::Data::DataBase& module);
+
     template <class Row>
     void DestroyTable() {
         DestroyTable(Row::TypeName);

@@ -31,7 +31,6 @@ TEST_F(ProfileTest, KilledWhileSavingTheNextLoadIsACompleteSave) {
             ::close(pipeFds[0]);
             DataPlayer saver;
             saver.SetSavePath(player->SavePath());
-            saver.SetTables(tables);
             saver.Init();
             saver.LoadData();
             for (;;) {

@@ -25,9 +25,17 @@ std::tuple<float, float, float> Stored(UserData& u) {
 // an item of a part takes the other item of that part off (one item per part, kept by the profile); levels
 // and taking off move the sum and it comes back exactly.
 TEST_F(ProfileTest, EquipmentBonusFollowsTheWornItemsOnePerPart) {
-    tables->equipPart = {{101, "Weapon"}, {102, "Weapon"}, {103, "Ring"}};
-    tables->equipBaseAttr = {{101, {1, 10.0f}}, {102, {1, 20.0f}}, {103, {3, 5.0f}}};
-    tables->equipLevels[3] = {300, 6, 200};
+    data.Reload<DREquip, DataEquip>({
+        {{"Id", "101"}, {"Part", "Weapon"}, {"BasicAttri", "1_10"}},
+        {{"Id", "102"}, {"Part", "Weapon"}, {"BasicAttri", "1_20"}},
+        {{"Id", "103"}, {"Part", "Ring"}, {"BasicAttri", "3_5"}},
+    });
+    data.Reload<DREquipLevel, DataEquipLevel>({
+        {{"Id", "1"}, {"Cost", "100"}, {"BluePrint", "2"}, {"Multiple", "100"}},
+        {{"Id", "2"}, {"Cost", "200"}, {"BluePrint", "4"}, {"Multiple", "150"}},
+        {{"Id", "3"}, {"Cost", "300"}, {"BluePrint", "6"}, {"Multiple", "200"}},
+        {{"Id", "5"}, {"Cost", "500"}, {"BluePrint", "10"}, {"Multiple", "300"}},
+    });
     auto sword = Owned(*player, 101, 1, EquipQuality::White);
     auto saber = Owned(*player, 102, 1, EquipQuality::White);
     auto ring = Owned(*player, 103, 1, EquipQuality::Green);
@@ -76,7 +84,10 @@ TEST_F(ProfileTest, EquipmentPercentRoundsHalvesToEvenAndMissingRowsGiveNothing)
                           {10.0f, 3, EquipQuality::White, 0.0f},   // no level row 3
                           {10.0f, 1, EquipQuality::Red, 0.0f}};    // no quality row 6
     for (const Case& c : cases) {
-        tables->equipBaseAttr[101] = {1, c.base};
+        data.Reload<DREquip, DataEquip>({
+            {{"Id", "101"}, {"Part", "Weapon"}, {"BasicAttri", fmt::format("1_{}", c.base)}},
+            {{"Id", "102"}, {"Part", "Ring"}, {"BasicAttri", "3_5"}},
+        });
         Equipment item(101, c.level, 1, c.quality, true);
         EXPECT_EQ(player->GetEquipBaseAttrPercent(item), c.percent) << c.base << " at level " << c.level;
     }

@@ -12,9 +12,22 @@
 #include <string>
 #include <vector>
 
+#include "GameMain/Scripts/Data/Card/DataCard.h"
+#include "GameMain/Scripts/Data/Character/DataCharacter.h"
+#include "GameMain/Scripts/Data/Chest/DataChest.h"
+#include "GameMain/Scripts/Data/DailyShop/DataDailyShop.h"
+#include "GameMain/Scripts/Data/DiverLevel/DataDiverLevel.h"
+#include "GameMain/Scripts/Data/Equip/DataEquip.h"
+#include "GameMain/Scripts/Data/EquipLevel/DataEquipLevel.h"
+#include "GameMain/Scripts/Data/EquipQuality/DataEquipQuality.h"
+#include "GameMain/Scripts/Data/Level/DataLevel.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
+#include "GameMain/Scripts/Data/Shop/DataShopItem.h"
+#include "GameMain/Scripts/Data/Upgrade/DataUpgrade.h"
+#include "GameMain/Scripts/Data/Workshop/DataWorkshop.h"
 #include "GameMain/Scripts/Managers/FileAnalyticsClient.h"
 #include "GameMain/Scripts/Managers/GameAnalyticsManager.h"
+#include "game/data/DataFixture.h"
 #include "platform/core/DateTime.h"
 #include "platform/engine/GameObject.h"
 #include "support/TempFolder.h"
@@ -24,72 +37,6 @@ namespace profile_test {
 namespace fs = std::filesystem;
 using namespace Varnel;
 using namespace Varnel::Data;
-
-// Design rows of the cases, set by each test.
-class FixtureTables : public ProfileTables {
-public:
-    std::vector<int> heroes{1, 2, 3};
-    int heroMaxLevel = 5;
-    std::map<int, std::pair<int, int>> heroCosts{{1, {10, 5}}, {2, {20, 10}}, {3, {30, 15}}, {4, {40, 20}}};
-    std::vector<CardRow> cards;
-    std::map<int, int> cardLevelNum;
-    std::map<int, std::string> equipPart{{101, "Weapon"}, {102, "Ring"}};
-    std::map<int, std::pair<int, float>> equipBaseAttr{{101, {1, 10.0f}}, {102, {3, 5.0f}}};
-    std::map<std::pair<int, int>, std::vector<std::pair<int, std::vector<int>>>> qualityAttr;
-    std::map<int, EquipLevelRow> equipLevels{{1, {100, 2, 100}}, {2, {200, 4, 150}}, {5, {500, 10, 300}}};
-    std::map<int, float> qualityMultiple{{1, 1.0f}, {2, 1.5f}, {3, 2.0f}};
-    std::map<int, ShopItemRow> shopItems;
-    std::map<int, int> dailyTotals;
-    std::map<int, std::vector<std::pair<int, int>>> dailyAmounts;
-    std::map<int, float> shopGoldMultiple{{1, 1.0f}};
-    std::vector<ResearchRow> research;
-    std::vector<UpgradeRow> upgrades;
-    std::vector<WorkshopRow> workshop;
-    std::vector<WorkshopGroupRow> workshopGroups;
-    int diverMax = 3;
-    std::map<int, std::string> chestRates;
-
-    std::vector<int> GetAllHeroesIds() const override { return heroes; }
-    int GetHeroMaxLevel() const override { return heroMaxLevel; }
-    std::optional<std::pair<int, int>> GetHeroLevelCost(int level) const override {
-        return Find(heroCosts, level);
-    }
-    std::vector<CardRow> GetAllCards() const override { return cards; }
-    std::optional<int> GetCardLevelNum(int level) const override { return Find(cardLevelNum, level); }
-    std::optional<std::string> GetEquipPart(int id) const override { return Find(equipPart, id); }
-    std::pair<int, float> GetEquipBaseAttr(int id) const override {
-        return Find(equipBaseAttr, id).value_or(std::pair<int, float>{0, 0});
-    }
-    std::vector<std::pair<int, std::vector<int>>> GetEquipUnlockedQualityAttr(int id,
-                                                                              int quality) const override {
-        return Find(qualityAttr, std::pair{id, quality})
-            .value_or(std::vector<std::pair<int, std::vector<int>>>{});
-    }
-    std::optional<EquipLevelRow> GetEquipLevel(int level) const override { return Find(equipLevels, level); }
-    std::optional<float> GetEquipQualityMultiple(int q) const override { return Find(qualityMultiple, q); }
-    std::optional<ShopItemRow> GetShopItem(int id) const override { return Find(shopItems, id); }
-    std::optional<int> GetDailyShopItemTotalPrice(int id) const override { return Find(dailyTotals, id); }
-    std::vector<std::pair<int, int>> GetDailyShopAmountAndWeight(int id) const override {
-        return Find(dailyAmounts, id).value_or(std::vector<std::pair<int, int>>{});
-    }
-    std::optional<float> GetShopGoldMultiple(int level) const override {
-        return Find(shopGoldMultiple, level);
-    }
-    std::vector<ResearchRow> GetAllResearch() const override { return research; }
-    std::vector<UpgradeRow> GetUpgradeRows() const override { return upgrades; }
-    std::vector<WorkshopRow> GetAllWorkshop() const override { return workshop; }
-    std::vector<WorkshopGroupRow> GetAllWorkshopGroups() const override { return workshopGroups; }
-    int GetDiverMaxLevel() const override { return diverMax; }
-    std::optional<std::string> GetChestNormalRate(int id) const override { return Find(chestRates, id); }
-
-private:
-    template <class M, class K>
-    static std::optional<typename M::mapped_type> Find(const M& m, const K& k) {
-        auto it = m.find(k);
-        if (it == m.end()) return std::nullopt;
-        return it->second;
-    }
-};
 
 // Records what the profile does to the world outside it.
 class RecordingServices : public ProfileServices {
@@ -150,12 +97,15 @@ inline std::vector<nlohmann::json> ReadJsonLines(const fs::path& file) {
     return lines;
 }
 
-// A profile module on fixture rows, saving into a temporary folder, with the analytics component in a
-// scene writing to its file sink.
+// A profile module on the data modules it reads, loaded from fixture rows (a case changes a table with
+// data.Reload<Row, Module>), saving into a temporary folder, with the analytics component in a scene
+// writing to its file sink.
 class ProfileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        tables = std::make_shared<FixtureTables>();
+        WriteDesignTables();
+        data.Load<DataCharacter, DataCard, DataEquip, DataEquipLevel, DataEquipQuality, DataShopItem,
+                  DataDailyShop, DataLevel, DataUpgrade, DataWorkshop, DataDiverLevel, DataChest>();
         services = std::make_shared<RecordingServices>();
         player = MakePlayer();
         analyticsObject = plat::GameObject::Create("GameAnalytics");
@@ -170,10 +120,54 @@ protected:
     std::unique_ptr<DataPlayer> MakePlayer() {
         auto made = std::make_unique<DataPlayer>();
         made->SetSavePath(dir.Path() / DataPlayer::SaveFileName);
-        made->SetTables(tables);
         made->SetServices(services);
         made->Init();
         return made;
+    }
+
+    // The rows every case starts from: heroes 1-3 with five hero levels, two equipment designs (101 a
+    // weapon, 102 a ring) with levels 1, 2 and 5 and qualities 1-3, player level 1, three diver levels;
+    // the other tables start empty.
+    void WriteDesignTables() {
+        data.Table<DRCharactor>({{{"Id", "1"}}, {{"Id", "2"}}, {{"Id", "3"}}});
+        data.Table<DRCharactorLv>({
+            {{"Id", "1"}, {"TokenCost", "10"}, {"CardCost", "5"}},
+            {{"Id", "2"}, {"TokenCost", "20"}, {"CardCost", "10"}},
+            {{"Id", "3"}, {"TokenCost", "30"}, {"CardCost", "15"}},
+            {{"Id", "4"}, {"TokenCost", "40"}, {"CardCost", "20"}},
+            {{"Id", "5"}, {"TokenCost", "50"}, {"CardCost", "25"}},
+        });
+        data.Table<DRMonster>({});
+        data.Table<DRCard>({});
+        data.Table<DRCardLevel>({});
+        data.Table<DREquip>({
+            {{"Id", "101"}, {"Part", "Weapon"}, {"BasicAttri", "1_10"}},
+            {{"Id", "102"}, {"Part", "Ring"}, {"BasicAttri", "3_5"}},
+        });
+        data.Table<DREquipSuit>({});
+        data.Table<DREquipLevel>({
+            {{"Id", "1"}, {"Cost", "100"}, {"BluePrint", "2"}, {"Multiple", "100"}},
+            {{"Id", "2"}, {"Cost", "200"}, {"BluePrint", "4"}, {"Multiple", "150"}},
+            {{"Id", "5"}, {"Cost", "500"}, {"BluePrint", "10"}, {"Multiple", "300"}},
+        });
+        data.Table<DREquipQuality>({
+            {{"Id", "1"}, {"Multiple", "1"}},
+            {{"Id", "2"}, {"Multiple", "1.5"}},
+            {{"Id", "3"}, {"Multiple", "2"}},
+        });
+        data.Table<DREquipQualityAttr>({});
+        data.Table<DRShopItem>({});
+        data.Table<DRDailyShop>({});
+        data.Table<DRLevel>({{{"Id", "1"}, {"ShopGoldMultiple", "1"}}});
+        data.Table<DRDungeonEvent>({});
+        data.Table<DRBossEvent>({});
+        data.Table<DREpisode>({});
+        data.Table<DRResearch>({});
+        data.Table<DRUpgrade>({});
+        data.Table<DRWorkshop>({});
+        data.Table<DRWorkshopGroup>({});
+        data.Table<DRDiverLevel>({{{"Id", "1"}}, {{"Id", "2"}}, {{"Id", "3"}}});
+        data.Table<DRChest>({});
     }
 
     UserData& user() { return *player->userData; }
@@ -191,8 +185,8 @@ protected:
         plat::DateTime::SetClockForTests([ticks] { return ticks; });
     }
 
+    DataFixture data;  // first in, last out: the modules outlive the profile
     TempFolder dir{"varnel-profile"};
-    std::shared_ptr<FixtureTables> tables;
     std::shared_ptr<RecordingServices> services;
     std::unique_ptr<DataPlayer> player;
     plat::GameObject* analyticsObject = nullptr;

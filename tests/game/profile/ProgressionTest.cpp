@@ -15,7 +15,8 @@ TEST_F(ProfileTest, HeroDictionariesCoverEveryHeroRowAlsoOnesAddedLater) {
     for (int id = 1; id <= 10; ++id) EXPECT_EQ(user().heroLevelDic.At(id), 1);
 
     user().heroCardDic.Set(2, 44);
-    tables->heroes = {1, 2, 3, 12};  // a hero added to the table after the first start
+    // a hero added to the table after the first start
+    data.Reload<DRCharactor, DataCharacter>({{{"Id", "1"}}, {{"Id", "2"}}, {{"Id", "3"}}, {{"Id", "12"}}});
     player->InitPlayerData();
     EXPECT_EQ(user().heroCardDic.At(2), 44);
     EXPECT_EQ(user().heroCardDic.At(12), 0);
@@ -62,8 +63,13 @@ TEST_F(ProfileTest, BonusAttributesSumEveryShareInOrder) {
     user().currentUnitId = 1;
     user().ultimateCardUnlockDic.Set(2, 1);  // another hero's ultimate adds nothing
     user().equipBaseAttrBonusesDic.Set(BaseAttrType::HP, 7.5f);
-    auto worn = std::make_shared<Equipment>(101, 1, 1, EquipQuality::Blue, true);
-    tables->qualityAttr[{101, 3}] = {{1, {30, 5}}, {4, {4}}, {2, {}}};
+    // Quality 4 unlocks the first three steps: attack 30 (the first amount counts), attribute 4 (no bonus
+    // kind), defense without an amount; the fourth stays locked.
+    auto worn = std::make_shared<Equipment>(101, 1, 1, EquipQuality::Purple, true);
+    data.Reload<DREquip, DataEquip>({
+        {{"Id", "101"}, {"Part", "Weapon"}, {"BasicAttri", "1_10"}, {"QualityAttri", "1:30_5|4:4|2:|1:99"}},
+        {{"Id", "102"}, {"Part", "Ring"}, {"BasicAttri", "3_5"}},
+    });
     user().equipmentList.push_back(worn);
     user().equipmentList.push_back(std::make_shared<Equipment>(101, 1, 1, EquipQuality::Blue, false));
 
@@ -82,8 +88,11 @@ TEST_F(ProfileTest, BonusAttributesSumEveryShareInOrder) {
 }
 
 TEST_F(ProfileTest, CardCollectionAndSlots) {
-    tables->cards = {{1001, 3, 1}, {1002, 2, 2}};
-    tables->cardLevelNum = {{2, 2}, {3, 4}};
+    data.Table<DRCardLevel>({{{"Id", "2"}, {"CardNum", "2"}}, {{"Id", "3"}, {"CardNum", "4"}}});
+    data.Reload<DRCard, DataCard>({
+        {{"Id", "1001"}, {"MaxLevel", "3"}, {"CalcuType", "1"}},
+        {{"Id", "1002"}, {"MaxLevel", "2"}, {"CalcuType", "2"}},
+    });
     player->CheckIsHaveNewCardSkill();
     EXPECT_EQ(user().CollectedCardSkills.At(1001), (std::tuple<bool, int, int>{true, 1, 0}));
     EXPECT_TRUE(player->UnlockCardSkill(1001));
@@ -96,7 +105,11 @@ TEST_F(ProfileTest, CardCollectionAndSlots) {
     std::get<1>(*user().CollectedCardSkills.Find(1001)) = 3;  // at its maximum level
     EXPECT_FALSE(player->IsHaveCanUpgradeCardSkill());
 
-    tables->cards.push_back({1003, 1, 0});  // an update adds a card
+    data.Reload<DRCard, DataCard>({
+        {{"Id", "1001"}, {"MaxLevel", "3"}, {"CalcuType", "1"}},
+        {{"Id", "1002"}, {"MaxLevel", "2"}, {"CalcuType", "2"}},
+        {{"Id", "1003"}, {"MaxLevel", "1"}, {"CalcuType", "0"}},  // an update adds a card
+    });
     player->CheckIsHaveNewCardSkill();
     EXPECT_EQ(std::get<2>(user().CollectedCardSkills.At(1001)), 2);
     EXPECT_TRUE(user().CollectedCardSkills.ContainsKey(1003));
@@ -107,10 +120,10 @@ TEST_F(ProfileTest, CardCollectionAndSlots) {
     player->EquipCardSkill(static_cast<EnumCard>(1002));
     EXPECT_TRUE(log.Contains(plat::LogLevel::Error, "技能槽已满"));
     EXPECT_EQ(player->EquippedCardSkillNum(), 1);
-    ASSERT_TRUE(player->GetSkillDataInSlot(0).has_value());
-    EXPECT_EQ(player->GetSkillDataInSlot(0)->Id, 1001);
-    EXPECT_FALSE(player->GetSkillDataInSlot(1).has_value());
-    EXPECT_FALSE(player->GetSkillDataInSlot(7).has_value());
+    ASSERT_NE(player->GetSkillDataInSlot(0), nullptr);
+    EXPECT_EQ(player->GetSkillDataInSlot(0)->Id(), 1001);
+    EXPECT_EQ(player->GetSkillDataInSlot(1), nullptr);
+    EXPECT_EQ(player->GetSkillDataInSlot(7), nullptr);
     EXPECT_EQ(player->GetAllCardSkillEffect().Count(), 1u);
     player->UnlockSkillSlot(1);
     player->UnlockSkillSlot(99);  // no such slot: nothing
@@ -187,7 +200,11 @@ TEST_F(ProfileTest, EquipmentUpgradeTestAndBaseAttributePercents) {
     EXPECT_FALSE(player->CanUpgradeEquipment(weapon));
 
     // percent = level multiple / 100 x base x quality multiple, halves to even
-    tables->equipBaseAttr[103] = {2, 5.0f};
+    data.Reload<DREquip, DataEquip>({
+        {{"Id", "101"}, {"Part", "Weapon"}, {"BasicAttri", "1_10"}},
+        {{"Id", "102"}, {"Part", "Ring"}, {"BasicAttri", "3_5"}},
+        {{"Id", "103"}, {"BasicAttri", "2_5"}},
+    });
     const std::tuple<int, EquipQuality, float> cases[] = {
         {2, EquipQuality::Green, 11.0f},  // 1.5 x 5 x 1.5 = 11.25
         {1, EquipQuality::Green, 8.0f},   // 7.5 -> 8
@@ -197,7 +214,12 @@ TEST_F(ProfileTest, EquipmentUpgradeTestAndBaseAttributePercents) {
         Equipment e(103, level, 1, quality, true);
         EXPECT_EQ(player->GetEquipBaseAttrPercent(e), percent) << level;
     }
-    tables->equipBaseAttr[104] = {2, 2.5f};
+    data.Reload<DREquip, DataEquip>({
+        {{"Id", "101"}, {"Part", "Weapon"}, {"BasicAttri", "1_10"}},
+        {{"Id", "102"}, {"Part", "Ring"}, {"BasicAttri", "3_5"}},
+        {{"Id", "103"}, {"BasicAttri", "2_5"}},
+        {{"Id", "104"}, {"BasicAttri", "2_2.5"}},
+    });
     EXPECT_EQ(player->GetEquipBaseAttrPercent(Equipment(104, 1, 1, EquipQuality::White, true)),
               2.0f);  // 2.5 -> 2
 
@@ -213,7 +235,7 @@ TEST_F(ProfileTest, RateDrawsSkipBadPiecesAndZeroWeights) {
     EXPECT_EQ(log.Count("xx : 3_0|bad|4_-1"), 2);
     for (int i = 0; i < 50; ++i) EXPECT_EQ(player->RandomRateId("3_0|4_3|5_0"), 4);
     EXPECT_THROW(player->RandomChestsEquipReward(1, 0), plat::FrameworkException);
-    tables->chestRates[1] = "2_1";
+    data.Reload<DRChest, DataChest>({{{"Id", "1"}, {"NormalRate", "2_1"}}});
     auto draws = player->RandomChestsEquipReward(1, 3);
     ASSERT_EQ(draws.size(), 3u);
     EXPECT_EQ(draws[2].equipId, 101);
@@ -224,7 +246,11 @@ class UpgradeTest : public ProfileTest {
 protected:
     void SetUp() override {
         ProfileTest::SetUp();
-        tables->upgrades = {{1, 1, 100, "ATK", 5}, {2, 1, 200, "HP", 20}, {3, 4, 300, "DEF", 7}};
+        data.Reload<DRUpgrade, DataUpgrade>({
+            {{"Id", "1"}, {"PlayerLv", "1"}, {"Cost", "100"}, {"AttriType", "ATK"}, {"AttriValue", "5"}},
+            {{"Id", "2"}, {"PlayerLv", "1"}, {"Cost", "200"}, {"AttriType", "HP"}, {"AttriValue", "20"}},
+            {{"Id", "3"}, {"PlayerLv", "4"}, {"Cost", "300"}, {"AttriType", "DEF"}, {"AttriValue", "7"}},
+        });
         user().functionUnlockDic.Set(FunctionUnlockType::Upgrade, {true, false});
     }
 };
@@ -318,9 +344,20 @@ TEST_F(ProfileTest, GuideFlagsAndGuideLog) {
 }
 
 TEST_F(ProfileTest, WorkshopResearchAndDiverTracks) {
-    tables->workshop = {{1, 2.0f, 0.5f, 1}, {2, 1.0f, 1.0f, 2}};
-    tables->workshopGroups = {{10, -1, 0}, {11, 10, 0}, {12, -1, 50}};
-    tables->research = {{101, 1, 3.0f, 2.0f, 1}, {102, 1, 1.0f, 1.0f, 2}, {301, 3, 5.0f, 1.0f, 1}};
+    data.Table<DRWorkshop>({
+        {{"Id", "1"}, {"ValueBase", "2"}, {"ValueGrowthRate", "0.5"}, {"CalcuType", "1"}},
+        {{"Id", "2"}, {"ValueBase", "1"}, {"ValueGrowthRate", "1"}, {"CalcuType", "2"}},
+    });
+    data.Reload<DRWorkshopGroup, DataWorkshop>({
+        {{"Id", "10"}, {"NeedGroup", "-1"}, {"Cost", "0"}},
+        {{"Id", "11"}, {"NeedGroup", "10"}, {"Cost", "0"}},
+        {{"Id", "12"}, {"NeedGroup", "-1"}, {"Cost", "50"}},
+    });
+    data.Reload<DRResearch, DataLevel>({
+        {{"Id", "101"}, {"UnitId", "1"}, {"Base", "3"}, {"GrowthRate", "2"}, {"CalcuType", "1"}},
+        {{"Id", "102"}, {"UnitId", "1"}, {"Base", "1"}, {"GrowthRate", "1"}, {"CalcuType", "2"}},
+        {{"Id", "301"}, {"UnitId", "3"}, {"Base", "5"}, {"GrowthRate", "1"}, {"CalcuType", "1"}},
+    });
     player->InitWorkshop();
     player->InitUnitUpgrade();
     EXPECT_EQ(user().workshopGroups.Keys(), (std::vector<int>{10, 11, 12}));

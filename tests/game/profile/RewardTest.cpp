@@ -6,7 +6,8 @@ namespace profile_test {
 namespace {
 
 TEST_F(ProfileTest, RewardPartsParseByPrefixAndCount) {
-    tables->shopGoldMultiple = {{1, 1.5f}, {2, 1.25f}};
+    data.Reload<DRLevel, DataLevel>(
+        {{{"Id", "1"}, {"ShopGoldMultiple", "1.5"}}, {{"Id", "2"}, {"ShopGoldMultiple", "1.25"}}});
     struct Case {
         const char* part;
         int playerLevel;

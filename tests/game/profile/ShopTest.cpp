@@ -8,14 +8,33 @@ class ShopTest : public ProfileTest {
 protected:
     void SetUp() override {
         ProfileTest::SetUp();
-        tables->shopItems[7] = {7, 1, "1_2_10", 1, 1, "50", "shop_ad"};
+        data.Reload<DRShopItem, DataShopItem>({{{"Id", "7"},
+                                                {"Type", "1"},
+                                                {"Item", "1_2_10"},
+                                                {"Free", "1"},
+                                                {"Ad", "1"},
+                                                {"Price", "50"},
+                                                {"TaponId", "shop_ad"}}});
         services->adAnswer = true;
     }
     // Local noon of a day, as the game clock reads it.
     void SetLocalDay(int year, int month, int day, int hour = 12) {
         SetUtcNow(plat::DateTime(year, month, day, hour, 0, 0, plat::DateTimeKind::Local).ToUniversalTime());
     }
-    ProfileTables::ShopItemRow Row(int id) { return tables->shopItems.at(id); }
+    ShopItemData Row(int id) { return *data.Get<DataShopItem>().GetShopItemData(id); }
+    // The daily-shop offer as the module holds it now.
+    DailyShopData Offer(int id) { return *data.Get<DataDailyShop>().GetDailyShopData(id); }
+    // Writes the one daily-shop offer `id` ("1_2" at a listed price of 100) and reloads the module.
+    void WriteOffer(int id, int dailyFree, int discount, const std::string& amountWeight,
+                    const std::string& totalPrice) {
+        data.Reload<DRDailyShop, DataDailyShop>({{{"Id", std::to_string(id)},
+                                                  {"Item", "1_2"},
+                                                  {"DailyFree", std::to_string(dailyFree)},
+                                                  {"Price", "100"},
+                                                  {"Discount", std::to_string(discount)},
+                                                  {"AmountWeight", amountWeight},
+                                                  {"TotalPrice", totalPrice}}});
+    }
 };
 
 TEST_F(ShopTest, FreeThenAdThenGemsThenFreeAgainTheNextDay) {
@@ -67,9 +86,8 @@ TEST_F(ShopTest, KeyChestsKeepTheirOwnClaimRecord) {
 }
 
 TEST_F(ShopTest, DailyShopFreeOncePerUtcDayAndDiscountedForGems) {
-    ProfileTables::DailyShopRow offer{8001, "1_2", 1, 100, 30};
-    tables->dailyTotals[8001] = 1000;
-    tables->dailyAmounts[8001] = {{250, 1}, {500, 3}};
+    WriteOffer(8001, 1, 30, "250_1|500_3", "1000");
+    DailyShopData offer = Offer(8001);
     user().dailyShopItemDic.Set(8001, 1);
     user().gem = 1500;
 
@@ -85,7 +103,8 @@ TEST_F(ShopTest, DailyShopFreeOncePerUtcDayAndDiscountedForGems) {
         int cost;
     };
     for (auto d : {Discount{30, 700}, Discount{33, 670}, Discount{0, 1000}}) {
-        offer.Discount = d.percent;
+        WriteOffer(8001, 1, d.percent, "250_1|500_3", "1000");
+        offer = Offer(8001);
         int before = user().gem = 1500;
         player->ClaimDailyShopItem(offer, "1_2_5");
         EXPECT_EQ(before - user().gem, d.cost) << d.percent;
@@ -98,8 +117,8 @@ TEST_F(ShopTest, DailyShopFreeOncePerUtcDayAndDiscountedForGems) {
 }
 
 TEST_F(ShopTest, DailyShopWithoutADrawnAmountChargesNothing) {
-    ProfileTables::DailyShopRow offer{8002, "1_2", 0, 100, 0};
-    tables->dailyTotals[8002] = 100;
+    WriteOffer(8002, 0, 0, "", "100");
+    DailyShopData offer = Offer(8002);
     user().gem = 500;
     player->ClaimDailyShopItem(offer, "");
     EXPECT_EQ(user().gem, 500);
@@ -109,8 +128,8 @@ TEST_F(ShopTest, DailyShopWithoutADrawnAmountChargesNothing) {
 // A gem offer whose price can not be told (the table answers none) is refused: no gem is spent, nothing
 // is granted, and the refusal is logged; it was charged 0 and granted before.
 TEST_F(ShopTest, ADailyShopOfferWithoutAPriceIsRefusedAndChargesNothing) {
-    ProfileTables::DailyShopRow offer{8003, "1_2", 0, 100, 10};
-    tables->dailyAmounts[8003] = {{250, 1}};
+    WriteOffer(8003, 0, 10, "250_1", "");
+    DailyShopData offer = Offer(8003);
     user().dailyShopItemDic.Set(8003, 0);
     user().gem = 500;
     ASSERT_EQ(player->GetDailyShopClaimType(offer), ClaimType::Diamond);
@@ -122,7 +141,8 @@ TEST_F(ShopTest, ADailyShopOfferWithoutAPriceIsRefusedAndChargesNothing) {
     }
     EXPECT_EQ(log.Count("Daily-shop offer 8003 has no price to charge"), 2);
     // Told a price, the same offer sells.
-    tables->dailyTotals[8003] = 200;
+    WriteOffer(8003, 0, 10, "250_1", "200");
+    offer = Offer(8003);
     player->ClaimDailyShopItem(offer, "");
     EXPECT_EQ(user().gem, 320);
     EXPECT_EQ(services->awards.size(), 1u);

@@ -57,12 +57,16 @@ int DataDailyShop::GetDailyShopItemTotalPrice(int dailyShopItemId) const {
 }
 
 std::optional<int> DataDailyShop::TryGetDailyShopItemTotalPrice(int dailyShopItemId) const {
+    return TryGetDailyShopItemTotalPrice(dailyShopItemId, Profile());
+}
+
+std::optional<int> DataDailyShop::TryGetDailyShopItemTotalPrice(int dailyShopItemId,
+                                                                const UserData* profile) const {
     auto offer = GetDailyShopData(dailyShopItemId);
     if (!offer) {
         plat::Console::LogError("GetDailyShopItemTotalPrice: no daily-shop offer {}.", dailyShopItemId);
         return std::nullopt;
     }
-    const UserData* profile = Profile();
     const int* index = profile ? profile->dailyShopItemDic.Find(dailyShopItemId) : nullptr;
     if (!index) {
         plat::Console::LogError("GetDailyShopItemTotalPrice: daily-shop offer {} has no amount index.",

@@ -22,6 +22,8 @@ public:
     // The same, with none (logged) instead of 0 when the price can not be told: no offer, no drawn amount
     // index, an index past the TotalPrice list, or a piece that is no integer.
     std::optional<int> TryGetDailyShopItemTotalPrice(int dailyShopItemId) const;
+    // The same at the amount index `profile` holds (the profile module asks with its own record).
+    std::optional<int> TryGetDailyShopItemTotalPrice(int dailyShopItemId, const UserData* profile) const;
 
 protected:
     void OnPreload() override;

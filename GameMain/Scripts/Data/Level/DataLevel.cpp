@@ -33,6 +33,26 @@ void DataLevel::OnLoad() {
     for (const auto& [id, research] : dicResearchData) dicLevelToResearch.Add(id, research->UnitId());
 }
 
+// The five tables are this module's: left loaded, the next preload could not create them again.
+void DataLevel::OnUnload() {
+    DestroyDataTable<DRLevel>();
+    DestroyDataTable<DRDungeonEvent>();
+    DestroyDataTable<DRBossEvent>();
+    DestroyDataTable<DREpisode>();
+    DestroyDataTable<DRResearch>();
+    drLevel = nullptr;
+    drDungeonEvent = nullptr;
+    drBossEvent = nullptr;
+    drEpisode = nullptr;
+    drResearch = nullptr;
+    dicLevelData.Clear();
+    dicDungeonEventData.Clear();
+    dicBossEventData.Clear();
+    dicEpisodeData.Clear();
+    dicResearchData.Clear();
+    dicLevelToResearch.Clear();
+}
+
 plat::OrderedDictionary<int, int> DataLevel::GetPlayerLevelExpDic() const {
     plat::OrderedDictionary<int, int> exp;
     for (const auto& [id, level] : dicLevelData) exp.Add(id, level->EXP());

@@ -35,6 +35,7 @@ public:
 protected:
     void OnPreload() override;
     void OnLoad() override;
+    void OnUnload() override;
 
 private:
     DataTableRef<DRLevel> drLevel;

@@ -1,10 +1,10 @@
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 
+#include "GameMain/Scripts/Data/Level/DataLevel.h"
 #include "GameMain/Scripts/Data/Player/DataPlayerSupport.h"
 #include "GameMain/Scripts/Data/Player/GameProfileServices.h"
-#include "GameMain/Scripts/Data/Player/ModuleProfileTables.h"
+#include "GameMain/Scripts/Data/Workshop/DataWorkshop.h"
 #include "GameMain/Scripts/Utility/TimeUtility.h"
-#include "platform/core/FrameworkException.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/TypeRegistry.h"
@@ -42,19 +42,19 @@ void DataPlayer::OnInit() {
     m_guideFinishGroup.clear();
     m_dicGuideLog.Clear();
     ItemInfo::ShopGoldMultiple = [this] {
-        auto multiple = m_tables ? m_tables->GetShopGoldMultiple(userData->playerLevel) : std::nullopt;
-        if (!multiple) {
+        auto* levels = Module<DataLevel>();
+        auto row = levels ? levels->GetLevelData(userData->playerLevel) : nullptr;
+        if (!row) {
             plat::Console::LogError("No Level row for player level {}; shop coins are not multiplied",
                                     userData->playerLevel);
             return 1.0f;
         }
-        return *multiple;
+        return row->ShopGoldMultiple();
     };
     ItemInfo::Text = [this](int wordId) { return m_services ? m_services->GetText(wordId) : std::string(); };
 }
 
 void DataPlayer::OnLoad() {
-    if (!m_tables) m_tables = std::make_shared<ModuleProfileTables>();
     LoadData();
     LastBattleType = LevelType::MainLine;
     isGem = false;
@@ -64,11 +64,6 @@ void DataPlayer::OnLoad() {
 void DataPlayer::SetSavePath(std::filesystem::path path) {
     m_savePath = std::move(path);
     m_saveFile.reset();
-}
-
-const ProfileTables& DataPlayer::RequireTables() const {
-    if (!m_tables) throw plat::FrameworkException("DataPlayer has no design tables");
-    return *m_tables;
 }
 
 // --- Save file ---
@@ -126,21 +121,25 @@ void DataPlayer::InitLevelOurUnitNumDataDic() {
 }
 
 void DataPlayer::InitWorkshop() {
-    const auto& tables = RequireTables();
+    auto* workshop = Module<DataWorkshop>();
+    if (!workshop) return;
     if (userData->workshopAttributeLevel.Empty()) {
-        for (const auto& row : tables.GetAllWorkshop()) userData->workshopAttributeLevel.TryAdd(row.Id, 0);
+        for (const auto& [id, row] : workshop->GetAllWorkshopData())
+            userData->workshopAttributeLevel.TryAdd(row->Id(), 0);
     }
     if (userData->workshopGroups.Empty()) {
-        for (const auto& row : tables.GetAllWorkshopGroups()) {
-            userData->workshopGroups.TryAdd(row.Id, row.NeedGroup == -1 && row.Cost == 0);
+        for (const auto& [id, row] : workshop->GetAllWorkshopGroupData()) {
+            userData->workshopGroups.TryAdd(row->Id(), row->NeedGroup() == -1 && row->Cost() == 0);
         }
     }
 }
 
 void DataPlayer::InitUnitUpgrade() {
-    for (const auto& row : RequireTables().GetAllResearch()) {
-        auto& unit = userData->unitUpgradeDic[row.UnitId];
-        unit.TryAdd(row.Id, false);
+    auto* levels = Module<DataLevel>();
+    if (!levels) return;
+    for (const auto& row : levels->GetAllResearchData()) {
+        auto& unit = userData->unitUpgradeDic[row->UnitId()];
+        unit.TryAdd(row->Id(), false);
     }
 }
 

@@ -19,11 +19,14 @@
 #include "GameMain/Scripts/Data/Player/LevelOurUnitNumData.h"
 #include "GameMain/Scripts/Data/Player/ProfileSaveFile.h"
 #include "GameMain/Scripts/Data/Player/ProfileServices.h"
-#include "GameMain/Scripts/Data/Player/ProfileTables.h"
 #include "GameMain/Scripts/Data/Player/UserData.h"
 #include "platform/serial/KeyValueFile.h"
 
 namespace Varnel::Data {
+
+class CardData;
+class DailyShopData;
+class ShopItemData;
 
 // The profile module: owns the one UserData, loads and saves it, and holds every rule that changes it.
 // Only SaveData writes the file; every other operation changes the record in memory.
@@ -56,9 +59,7 @@ public:
     // The save file: "userData.sav" in the user data folder unless a test points it elsewhere.
     void SetSavePath(std::filesystem::path path);
     std::filesystem::path SavePath() const;
-    void SetTables(std::shared_ptr<ProfileTables> tables) { m_tables = std::move(tables); }
     void SetServices(std::shared_ptr<ProfileServices> services) { m_services = std::move(services); }
-    ProfileTables* Tables() const { return m_tables.get(); }
     plat::KeyValueFile::LoadStatus LastLoadStatus() const { return m_lastLoadStatus; }
 
     // --- Save file ---
@@ -137,7 +138,7 @@ public:
     bool CheckCardSkillEquipped(EnumCard cardSkill) const;
     int EquippedCardSkillNum() const;
     // The card of an equipped slot, or nothing.
-    std::optional<ProfileTables::CardRow> GetSkillDataInSlot(int slotIdx) const;
+    std::shared_ptr<CardData> GetSkillDataInSlot(int slotIdx) const;
     Dic<EnumCard, std::tuple<float, int>> GetAllCardSkillEffect() const;
 
     // --- Equipment ---
@@ -173,16 +174,14 @@ public:
     // --- Shop claims, rewarded ads and the daily shop ---
     std::shared_ptr<ShopItemInfoBase> GetShopItemInfo(int shopItemId);
     ClaimType GetShopItemClaimType(const ShopItemInfoBase& info) const;
-    void ClaimShopItem(const ProfileTables::ShopItemRow& shopItemData, std::function<void()> callback = {});
-    void TryCostDiamond(int costCount, const ProfileTables::ShopItemRow& shopItemData);
-    void OnClaimShopItemEnd(const ProfileTables::ShopItemRow& shopItemData, bool isSuccess);
-    ClaimType GetDailyShopClaimType(const ProfileTables::DailyShopRow& dailyShopData) const;
-    void ClaimDailyShopItem(const ProfileTables::DailyShopRow& dailyShopData,
-                            const std::string& dailyShopItem);
-    void TryCostDiamond(int costCount, const ProfileTables::DailyShopRow& dailyShopData,
-                        const std::string& dailyShopItem);
-    void OnClaimShopItemEnd(const ProfileTables::DailyShopRow& dailyShopData,
-                            const std::string& dailyShopItem, bool isSuccess);
+    void ClaimShopItem(const ShopItemData& shopItemData, std::function<void()> callback = {});
+    void TryCostDiamond(int costCount, const ShopItemData& shopItemData);
+    void OnClaimShopItemEnd(const ShopItemData& shopItemData, bool isSuccess);
+    ClaimType GetDailyShopClaimType(const DailyShopData& dailyShopData) const;
+    void ClaimDailyShopItem(const DailyShopData& dailyShopData, const std::string& dailyShopItem);
+    void TryCostDiamond(int costCount, const DailyShopData& dailyShopData, const std::string& dailyShopItem);
+    void OnClaimShopItemEnd(const DailyShopData& dailyShopData, const std::string& dailyShopItem,
+                            bool isSuccess);
     void WatchAd(const std::string& adId, std::function<void(EnumWatchAdType)> successCallback,
                  std::function<void()> failCallback, const std::string& tip = "");
     void DisplayAdNotReadyMessage(bool isReady);
@@ -229,14 +228,12 @@ private:
     // Equipment of the profile that is `equipment` (same instanceId; the first in list order).
     Equipment* FindOwned(const Equipment& equipment) const;
     static float ClampedAdd(float value, float delta);
-    const ProfileTables& RequireTables() const;
 
     std::vector<int> m_guideFinishGroup;
     Dic<int, int> m_dicGuideLog;
     std::filesystem::path m_savePath;  // empty: the user data folder
     std::unique_ptr<ProfileSaveFile> m_saveFile;
     plat::KeyValueFile::LoadStatus m_lastLoadStatus = plat::KeyValueFile::LoadStatus::Missing;
-    std::shared_ptr<ProfileTables> m_tables;
     std::shared_ptr<ProfileServices> m_services;
 };
 

@@ -5,6 +5,7 @@
 
 #include "GameMain/Scripts/Data/CellText.h"
 #include "GameMain/Scripts/Data/Player/DataPlayerSupport.h"
+#include "GameMain/Scripts/Data/Shop/DataShopItem.h"
 #include "GameMain/Scripts/Managers/GameAnalyticsManager.h"
 #include "platform/core/Log.h"
 
@@ -306,13 +307,14 @@ EnumItemType DataPlayer::GetItemType(const std::string& itemStr) const {
 }
 
 void DataPlayer::GetShopItem(int shopItemId) {
-    auto row = RequireTables().GetShopItem(shopItemId);
+    auto* items = Module<DataShopItem>();
+    auto row = items ? items->GetShopItemData(shopItemId) : nullptr;
     if (!row) {
         plat::Console::LogError("xxx");
         return;
     }
-    if (row->Type != 1) plat::Console::LogError("getshopitem type = {} 没有实现", row->Type);
-    GetRewardItem(row->Item);
+    if (row->Type() != 1) plat::Console::LogError("getshopitem type = {} 没有实现", row->Type());
+    GetRewardItem(row->Item());
 }
 
 void DataPlayer::GetRewardItem(const std::string& itemsStr) {

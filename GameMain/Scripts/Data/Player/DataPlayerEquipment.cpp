@@ -4,6 +4,10 @@
 #include <climits>
 
 #include "GameMain/Scripts/Data/CellText.h"
+#include "GameMain/Scripts/Data/Chest/DataChest.h"
+#include "GameMain/Scripts/Data/Equip/DataEquip.h"
+#include "GameMain/Scripts/Data/EquipLevel/DataEquipLevel.h"
+#include "GameMain/Scripts/Data/EquipQuality/DataEquipQuality.h"
 #include "GameMain/Scripts/Data/Player/DataPlayerSupport.h"
 #include "GameMain/Scripts/Managers/GameAnalyticsManager.h"
 #include "GameMain/Scripts/Utility/RandomUtility.h"
@@ -13,6 +17,22 @@
 namespace Varnel::Data {
 
 using namespace PlayerSupport;
+
+namespace {
+
+// The design's base attribute (type, value); an unknown design has none.
+std::pair<int, float> EquipBaseAttr(int equipId) {
+    auto* equips = Module<DataEquip>();
+    if (!equips || !equips->GetEquipData(equipId)) return {0, 0.0f};
+    return equips->GetEquipBaseAttr(equipId);
+}
+
+std::shared_ptr<EquipLevelData> EquipLevelRow(int level) {
+    auto* levels = Module<DataEquipLevel>();
+    return levels ? levels->GetEquipLevelData(level) : nullptr;
+}
+
+}  // namespace
 
 // --- Equipment ---
 
@@ -36,7 +56,7 @@ void DataPlayer::RemoveEquipment(const Equipment* equipment) {
     bool wasWorn = (*it)->isEquipped;
     (*it)->isEquipped = false;
     list.erase(it);
-    if (wasWorn && m_tables) RefreshEquipBaseAttrBonus();
+    if (wasWorn && GetModule<DataEquip>()) RefreshEquipBaseAttrBonus();
 }
 
 std::vector<std::shared_ptr<Equipment>> DataPlayer::GetEquipmentById(int id) const {
@@ -79,11 +99,12 @@ DataPlayer::EquipGroups DataPlayer::GetAllSynthesisableEquipments() const {
 void DataPlayer::AddSlotEquip(const Equipment& equipment) {
     Equipment* owned = FindOwned(equipment);
     if (!owned) return;
-    if (m_tables) {
-        auto part = m_tables->GetEquipPart(owned->id);
+    if (auto* equips = GetModule<DataEquip>()) {
+        auto design = equips->GetEquipData(owned->id);
         for (const auto& item : userData->equipmentList) {
             if (item.get() == owned || !item->isEquipped) continue;
-            if (part && m_tables->GetEquipPart(item->id) == part) item->isEquipped = false;
+            auto other = equips->GetEquipData(item->id);
+            if (design && other && other->Part() == design->Part()) item->isEquipped = false;
         }
     }
     owned->isEquipped = true;
@@ -115,17 +136,18 @@ void DataPlayer::ResetEquipLevel(const Equipment& equipment) {
 }
 
 bool DataPlayer::CanUpgradeEquipment(const Equipment& currentEquip) const {
-    const auto& tables = RequireTables();
-    auto row = tables.GetEquipLevel(currentEquip.level);
-    auto part = tables.GetEquipPart(currentEquip.id);
-    auto kind = part ? BluePrintFromPart(*part) : std::nullopt;
+    auto row = EquipLevelRow(currentEquip.level);
+    auto* equips = Module<DataEquip>();
+    auto design = equips ? equips->GetEquipData(currentEquip.id) : nullptr;
+    auto kind = design ? BluePrintFromPart(design->Part()) : std::nullopt;
     if (!row || !kind) {
         plat::Console::LogError("No upgrade price for equipment {} at level {}", currentEquip.id,
                                 currentEquip.level);
         return false;
     }
     const float* blueprints = userData->bluePrintDic.Find(*kind);
-    return userData->coinNum.f >= row->CoinCost && (blueprints ? *blueprints : 0.0f) >= row->BluePrintCost;
+    return userData->coinNum.f >= row->CoinCost() &&
+           (blueprints ? *blueprints : 0.0f) >= static_cast<float>(row->BluePrintCost());
 }
 
 void DataPlayer::InitBluePrintDic() {
@@ -157,25 +179,24 @@ void DataPlayer::SetHeroFinalBaseAttrValue(BaseAttrType baseAttrType, float valu
 }
 
 float DataPlayer::GetEquipBaseAttrPercent(const Equipment& equipment) const {
-    const auto& tables = RequireTables();
-    auto [type, base] = tables.GetEquipBaseAttr(equipment.id);
-    auto level = tables.GetEquipLevel(equipment.level);
-    auto quality = tables.GetEquipQualityMultiple(static_cast<int>(equipment.quality));
+    auto [type, base] = EquipBaseAttr(equipment.id);
+    auto level = EquipLevelRow(equipment.level);
+    auto* qualities = Module<DataEquipQuality>();
+    auto quality = qualities ? qualities->GetEquipQualityData(static_cast<int>(equipment.quality)) : nullptr;
     if (!level || !quality) {
         plat::Console::LogError("Equipment {}: no EquipLevel row {} or EquipQuality row {}; its bonus is 0",
                                 equipment.id, equipment.level, static_cast<int>(equipment.quality));
         return 0.0f;
     }
-    float percent = level->Multiple / 100.0f * base * *quality;
+    float percent = level->Multiple() / 100.0f * base * quality->Multiple();
     return std::nearbyint(percent);  // halves to even
 }
 
 void DataPlayer::RefreshEquipBaseAttrBonus() {
-    const auto& tables = RequireTables();
     float sums[4] = {0, 0, 0, 0};
     for (const auto& item : userData->equipmentList) {
         if (!item->isEquipped) continue;
-        int type = tables.GetEquipBaseAttr(item->id).first;
+        int type = EquipBaseAttr(item->id).first;
         if (type >= 1 && type <= 3) sums[type] += GetEquipBaseAttrPercent(*item);
     }
     for (auto type : {BaseAttrType::ATK, BaseAttrType::DEF, BaseAttrType::HP}) {
@@ -192,8 +213,9 @@ std::vector<EquipInfo> DataPlayer::RandomChestsEquipReward(int chestId, int coun
 }
 
 EquipInfo DataPlayer::RandomOneChestEquipReward(int chestId) {
-    auto rate = RequireTables().GetChestNormalRate(chestId);
-    return EquipInfo{101, RandomRateId(rate.value_or(""))};
+    auto* chests = Module<DataChest>();
+    auto chest = chests ? chests->GetDataChest(chestId) : nullptr;
+    return EquipInfo{101, RandomRateId(chest ? chest->NormalRate() : std::string())};
 }
 
 int DataPlayer::RandomRateId(const std::string& rateStr) {

@@ -2,6 +2,9 @@
 
 #include <climits>
 
+#include "GameMain/Scripts/Data/Card/DataCard.h"
+#include "GameMain/Scripts/Data/Character/DataCharacter.h"
+#include "GameMain/Scripts/Data/Equip/DataEquip.h"
 #include "GameMain/Scripts/Data/Player/DataPlayerSupport.h"
 #include "GameMain/Scripts/Data/Player/HeroBonus.h"
 #include "GameMain/Scripts/Managers/GameAnalyticsManager.h"
@@ -15,7 +18,8 @@ using namespace PlayerSupport;
 
 // Every hero row gets its entries, also heroes added to the table after the profile was made.
 void DataPlayer::InitPlayerData() {
-    auto heroes = RequireTables().GetAllHeroesIds();
+    auto* characters = Module<DataCharacter>();
+    auto heroes = characters ? characters->GetAllHeroesIds() : std::vector<int>{};
     for (int id : heroes) {
         userData->heroCardDic.TryAdd(id, 0);
         userData->heroUnlockCardDic.TryAdd(id, 0);
@@ -32,12 +36,13 @@ void DataPlayer::UnlockHero(int heroId, HeroUnlockType heroUnlockType) {
 
 std::pair<int, int> DataPlayer::GetCurrentHeroUpgradeCost(int unitId) const {
     const int* level = userData->heroLevelDic.Find(unitId);
-    auto cost = RequireTables().GetHeroLevelCost(level ? *level : 1);
+    auto* characters = Module<DataCharacter>();
+    auto cost = characters ? characters->GetCharacterLvData(level ? *level : 1) : nullptr;
     if (!cost) {
         plat::Console::LogError("No CharactorLv row for level {}", level ? *level : 1);
         return {INT_MAX, INT_MAX};  // nothing pays a price that is not there
     }
-    return *cost;
+    return {cost->TokenCost(), cost->CardCost()};
 }
 
 bool DataPlayer::CanUpgradeHero(int unitId) const {
@@ -48,7 +53,8 @@ bool DataPlayer::CanUpgradeHero(int unitId) const {
     const bool* unlocked = userData->unlockedHeroDic.Find(unitId);
     if (!unlocked || !*unlocked) return false;
     const int* level = userData->heroLevelDic.Find(unitId);
-    return (level ? *level : 1) < RequireTables().GetHeroMaxLevel();
+    auto* characters = Module<DataCharacter>();
+    return (level ? *level : 1) < (characters ? characters->GetHeroMaxLevel() : 0);
 }
 
 DataPlayer::BonusMap DataPlayer::InitHeroBaseAttValue() {
@@ -95,14 +101,16 @@ DataPlayer::BonusMap DataPlayer::CalculateEquipmentBonuses() const {
 
 DataPlayer::BonusMap DataPlayer::CalculateEquipQualityAttrBonuses() const {
     BonusMap map = InitHeroBaseAttValue();
+    auto* equips = Module<DataEquip>();
+    if (!equips) return map;
     for (const auto& item : userData->equipmentList) {
-        if (!item->isEquipped) continue;
+        if (!item->isEquipped || !equips->GetEquipData(item->id)) continue;
         for (const auto& [attr, values] :
-             RequireTables().GetEquipUnlockedQualityAttr(item->id, static_cast<int>(item->quality))) {
+             equips->GetEquipUnlockedQualityAttr(item->id, static_cast<int>(item->quality))) {
             if (values.empty()) continue;
-            if (attr == static_cast<int>(EnumEquipQualityAttr::Atk)) map[BaseAttrType::ATK] += values[0];
-            if (attr == static_cast<int>(EnumEquipQualityAttr::Def)) map[BaseAttrType::DEF] += values[0];
-            if (attr == static_cast<int>(EnumEquipQualityAttr::Hp)) map[BaseAttrType::HP] += values[0];
+            if (attr == EnumEquipQualityAttr::Atk) map[BaseAttrType::ATK] += values[0];
+            if (attr == EnumEquipQualityAttr::Def) map[BaseAttrType::DEF] += values[0];
+            if (attr == EnumEquipQualityAttr::Hp) map[BaseAttrType::HP] += values[0];
         }
     }
     return map;
@@ -148,8 +156,10 @@ std::optional<Dic<StatsType, float>> DataPlayer::GetPlayerStartBuffValue() {
 // --- Card skills ---
 
 void DataPlayer::CheckIsHaveNewCardSkill() {
-    for (const auto& card : RequireTables().GetAllCards()) {
-        userData->CollectedCardSkills.TryAdd(card.Id, std::tuple<bool, int, int>{true, 1, 0});
+    auto* cards = Module<DataCard>();
+    if (!cards) return;
+    for (const auto& [id, card] : cards->GetAllCardData()) {
+        userData->CollectedCardSkills.TryAdd(card->Id(), std::tuple<bool, int, int>{true, 1, 0});
     }
 }
 
@@ -172,16 +182,15 @@ int DataPlayer::UnlockCardSkillNum() const {
 }
 
 bool DataPlayer::IsHaveCanUpgradeCardSkill() const {
-    const auto& tables = RequireTables();
-    std::map<int, ProfileTables::CardRow> cards;
-    for (const auto& card : tables.GetAllCards()) cards.emplace(card.Id, card);
+    auto* cards = Module<DataCard>();
+    if (!cards) return false;
     for (const auto& [id, entry] : userData->CollectedCardSkills) {
-        auto card = cards.find(id);
-        if (card == cards.end()) continue;
+        auto card = cards->GetCardData(id);
+        if (!card) continue;
         auto [isNew, level, count] = entry;
-        if (level >= card->second.MaxLevel) continue;
-        auto need = tables.GetCardLevelNum(level + 1);
-        if (need && count >= *need) return true;
+        if (level >= card->MaxLevel()) continue;
+        auto need = cards->GetCardLevelData(level + 1);
+        if (need && count >= need->CardNum()) return true;
     }
     return false;
 }
@@ -230,14 +239,12 @@ int DataPlayer::EquippedCardSkillNum() const {
     return n;
 }
 
-std::optional<ProfileTables::CardRow> DataPlayer::GetSkillDataInSlot(int slotIdx) const {
+std::shared_ptr<CardData> DataPlayer::GetSkillDataInSlot(int slotIdx) const {
     const auto& slots = userData->cardSkillSlots;
-    if (slotIdx < 0 || slotIdx >= static_cast<int>(slots.size())) return std::nullopt;
-    if (slots[slotIdx].skillSlotState != SkillSlotState::Equipped) return std::nullopt;
-    for (const auto& card : RequireTables().GetAllCards()) {
-        if (card.Id == static_cast<int>(slots[slotIdx].equippedSkill)) return card;
-    }
-    return std::nullopt;
+    if (slotIdx < 0 || slotIdx >= static_cast<int>(slots.size())) return nullptr;
+    if (slots[slotIdx].skillSlotState != SkillSlotState::Equipped) return nullptr;
+    auto* cards = Module<DataCard>();
+    return cards ? cards->GetCardData(static_cast<int>(slots[slotIdx].equippedSkill)) : nullptr;
 }
 
 Dic<EnumCard, std::tuple<float, int>> DataPlayer::GetAllCardSkillEffect() const {
@@ -250,7 +257,7 @@ Dic<EnumCard, std::tuple<float, int>> DataPlayer::GetAllCardSkillEffect() const 
             continue;
         }
         auto card = GetSkillDataInSlot(static_cast<int>(&slot - userData->cardSkillSlots.data()));
-        effects.TryAdd(slot.equippedSkill, std::tuple<float, int>{0.0f, card ? card->CalcuType : 0});
+        effects.TryAdd(slot.equippedSkill, std::tuple<float, int>{0.0f, card ? card->CalcuType() : 0});
     }
     return effects;
 }

@@ -2,13 +2,32 @@
 
 #include <algorithm>
 
+#include "GameMain/Scripts/Data/DiverLevel/DataDiverLevel.h"
+#include "GameMain/Scripts/Data/Level/DataLevel.h"
 #include "GameMain/Scripts/Data/Player/DataPlayerSupport.h"
+#include "GameMain/Scripts/Data/Upgrade/DataUpgrade.h"
+#include "GameMain/Scripts/Data/Workshop/DataWorkshop.h"
 #include "GameMain/Scripts/Managers/GameAnalyticsManager.h"
 #include "platform/core/Log.h"
 
 namespace Varnel::Data {
 
 using namespace PlayerSupport;
+
+namespace {
+
+// The attribute-upgrade nodes in Id order.
+std::vector<std::shared_ptr<UpgradeData>> UpgradeRows() {
+    auto* upgrades = Module<DataUpgrade>();
+    return upgrades ? upgrades->GetAllData() : std::vector<std::shared_ptr<UpgradeData>>{};
+}
+
+std::vector<std::shared_ptr<ResearchData>> ResearchRows() {
+    auto* levels = Module<DataLevel>();
+    return levels ? levels->GetAllResearchData() : std::vector<std::shared_ptr<ResearchData>>{};
+}
+
+}  // namespace
 
 // --- Unlocks, tutorial, red points ---
 
@@ -103,10 +122,11 @@ bool DataPlayer::IsShowShopRedPoint() const {
 
 bool DataPlayer::IsShowUpgradeRedPoint() const {
     if (!Unlocked(*userData, FunctionUnlockType::Upgrade)) return false;
-    for (const auto& row : RequireTables().GetUpgradeRows()) {
-        if (row.Id != userData->maxUnlockUpgradeId + 1) continue;
+    for (const auto& row : UpgradeRows()) {
+        if (row->Id() != userData->maxUnlockUpgradeId + 1) continue;
         // The same rule as the chain's own node: affordable means the coins' integer value reaches the cost.
-        return userData->playerLevel >= row.PlayerLv && userData->coinNum.bi >= plat::BigInteger(row.Cost);
+        return userData->playerLevel >= row->PlayerLv() &&
+               userData->coinNum.bi >= plat::BigInteger(row->Cost());
     }
     return false;  // every node bought
 }
@@ -130,8 +150,8 @@ bool DataPlayer::IsShowGearRedPoint() const {
 // --- Upgrades ---
 
 bool DataPlayer::UpgradePlayerAttr(int upgradeId) {
-    auto rows = RequireTables().GetUpgradeRows();
-    auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.Id == upgradeId; });
+    auto rows = UpgradeRows();
+    auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r->Id() == upgradeId; });
     if (row == rows.end()) {
         plat::Console::LogError("No upgrade node {}", upgradeId);
         return false;
@@ -141,24 +161,24 @@ bool DataPlayer::UpgradePlayerAttr(int upgradeId) {
                                   userData->maxUnlockUpgradeId + 1);
         return false;
     }
-    if (userData->coinNum.bi < plat::BigInteger(row->Cost)) return false;
-    AddCoin(BIorF(-static_cast<float>(row->Cost)), "Upgrade", "AttrUpgrade", true);
+    if (userData->coinNum.bi < plat::BigInteger((*row)->Cost())) return false;
+    AddCoin(BIorF(-static_cast<float>((*row)->Cost())), "Upgrade", "AttrUpgrade", true);
     userData->maxUnlockUpgradeId = upgradeId;
     if (Analytics()) Analytics()->LogUpgradeDesign(upgradeId);
     Dic<EnumEffectType, std::int64_t> totals;
     totals.Add(EnumEffectType::Attack, 0);
     totals.Add(EnumEffectType::MaxHealth, 0);
     totals.Add(EnumEffectType::Defense, 0);
-    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.Id < b.Id; });
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->Id() < b->Id(); });
     for (const auto& r : rows) {
-        if (r.Id > userData->maxUnlockUpgradeId) break;
-        auto effect = EffectOfUpgradeAttr(r.AttriType);
+        if (r->Id() > userData->maxUnlockUpgradeId) break;
+        auto effect = EffectOfUpgradeAttr(r->AttriType());
         if (!effect) {
-            plat::Console::LogWarning("Upgrade node {} names the attribute '{}'; it adds nothing", r.Id,
-                                      r.AttriType);
+            plat::Console::LogWarning("Upgrade node {} names the attribute '{}'; it adds nothing", r->Id(),
+                                      r->AttriType());
             continue;
         }
-        totals[*effect] += r.AttriValue;
+        totals[*effect] += r->AttriValue();
     }
     userData->upgradeBuffDic = std::move(totals);
     return true;
@@ -178,40 +198,40 @@ void DataPlayer::UnlockWorkshopGroup(int workshopGroupId) {
 }
 
 Dic<int, std::tuple<float, int>> DataPlayer::GetAllWorkshopEffect() const {
-    std::map<int, ProfileTables::WorkshopRow> rows;
-    for (const auto& row : RequireTables().GetAllWorkshop()) rows.emplace(row.Id, row);
     Dic<int, std::tuple<float, int>> effects;
+    auto* workshop = Module<DataWorkshop>();
+    if (!workshop) return effects;
     for (const auto& [id, level] : userData->workshopAttributeLevel) {
-        auto row = rows.find(id);
-        if (row == rows.end()) continue;
-        float value = row->second.ValueBase + row->second.ValueGrowthRate * static_cast<float>(level);
-        effects.TryAdd(id, std::tuple<float, int>{value, row->second.CalcuType});
+        const auto* row = workshop->GetAllWorkshopData().Find(id);
+        if (!row) continue;
+        float value = (*row)->ValueBase() + (*row)->ValueGrowthRate() * static_cast<float>(level);
+        effects.TryAdd(id, std::tuple<float, int>{value, (*row)->CalcuType()});
     }
     return effects;
 }
 
 float DataPlayer::GetUnitAttrBounds(int id, int level) const {
     if (level == 0) return 0.0f;
-    for (const auto& row : RequireTables().GetAllResearch()) {
-        if (row.Id == id) return row.Base + row.GrowthRate * static_cast<float>(level - 1);
+    for (const auto& row : ResearchRows()) {
+        if (row->Id() == id) return row->Base() + row->GrowthRate() * static_cast<float>(level - 1);
     }
     return 0.0f;
 }
 
 Dic<int, Dic<int, std::tuple<float, int>>> DataPlayer::GetUnitUpgradeAttrBounds() const {
-    auto research = RequireTables().GetAllResearch();
+    auto research = ResearchRows();
     Dic<int, Dic<int, std::tuple<float, int>>> result;
     for (const auto& row : research) {
-        if (result.ContainsKey(row.UnitId)) continue;
-        auto& perUnit = result[row.UnitId];
-        const auto* flags = userData->unitUpgradeDic.Find(row.UnitId);
+        if (result.ContainsKey(row->UnitId())) continue;
+        auto& perUnit = result[row->UnitId()];
+        const auto* flags = userData->unitUpgradeDic.Find(row->UnitId());
         if (!flags) continue;
         for (const auto& [researchId, on] : *flags) {
             if (!on) continue;
             const int* level = userData->unitLevelDic.Find(researchId);
             int calcu = 0;
             for (const auto& r : research) {
-                if (r.Id == researchId) calcu = r.CalcuType;
+                if (r->Id() == researchId) calcu = r->CalcuType();
             }
             perUnit.Set(researchId,
                         std::tuple<float, int>{GetUnitAttrBounds(researchId, level ? *level : 0), calcu});
@@ -221,7 +241,8 @@ Dic<int, Dic<int, std::tuple<float, int>>> DataPlayer::GetUnitUpgradeAttrBounds(
 }
 
 void DataPlayer::AddDiverLevel() {
-    if (userData->diverLevel < RequireTables().GetDiverMaxLevel()) userData->diverLevel += 1;
+    auto* divers = Module<DataDiverLevel>();
+    if (userData->diverLevel < (divers ? divers->MaxLevel() : 0)) userData->diverLevel += 1;
 }
 
 }  // namespace Varnel::Data

@@ -3,13 +3,25 @@
 #include <algorithm>
 #include <optional>
 
+#include "GameMain/Scripts/Data/DailyShop/DataDailyShop.h"
 #include "GameMain/Scripts/Data/Player/DataPlayerSupport.h"
+#include "GameMain/Scripts/Data/Shop/DataShopItem.h"
 #include "GameMain/Scripts/Managers/GameAnalyticsManager.h"
 #include "platform/core/Log.h"
 
 namespace Varnel::Data {
 
 using namespace PlayerSupport;
+
+namespace {
+
+// The (amount, weight) pairs of a daily-shop offer; none without the module.
+std::vector<std::pair<int, int>> DailyShopAmounts(int id) {
+    auto* dailyShop = Module<DataDailyShop>();
+    return dailyShop ? dailyShop->GetDailyShopAmountAndWeight(id) : std::vector<std::pair<int, int>>{};
+}
+
+}  // namespace
 
 // --- Shop ---
 
@@ -27,20 +39,20 @@ std::shared_ptr<ShopItemInfoBase> DataPlayer::GetShopItemInfo(int shopItemId) {
 
 ClaimType DataPlayer::GetShopItemClaimType(const ShopItemInfoBase& info) const {
     plat::Log::Info("shopItemId = {}", info.shopItemId);
-    auto row = RequireTables().GetShopItem(info.shopItemId);
+    auto* items = Module<DataShopItem>();
+    auto row = items ? items->GetShopItemData(info.shopItemId) : nullptr;
     if (!row) return ClaimType::None;
-    if (row->Free > 0 && !info.IsTodayClaimedFreeItem()) return ClaimType::Free;
-    if (row->Ad > 0 && !info.IsTodayClaimedAdItem()) return ClaimType::Ad;
-    if (!row->Price.empty()) return ClaimType::Diamond;
+    if (row->Free() > 0 && !info.IsTodayClaimedFreeItem()) return ClaimType::Free;
+    if (row->Ad() > 0 && !info.IsTodayClaimedAdItem()) return ClaimType::Ad;
+    if (!row->Price().empty()) return ClaimType::Diamond;
     plat::Console::LogError("xxx");
     return ClaimType::None;
 }
 
 // `answered` runs once the claim is settled, a video's answer included, so that a caller can hold its ad
 // button until then.
-void DataPlayer::ClaimShopItem(const ProfileTables::ShopItemRow& shopItemData,
-                               std::function<void()> answered) {
-    auto info = GetShopItemInfo(shopItemData.Id);
+void DataPlayer::ClaimShopItem(const ShopItemData& shopItemData, std::function<void()> answered) {
+    auto info = GetShopItemInfo(shopItemData.Id());
     switch (GetShopItemClaimType(*info)) {
         case ClaimType::Free:
             info->ClaimTodayFree();
@@ -48,7 +60,7 @@ void DataPlayer::ClaimShopItem(const ProfileTables::ShopItemRow& shopItemData,
             break;
         case ClaimType::Ad:
             WatchAd(
-                shopItemData.TaponId,
+                shopItemData.TaponId(),
                 [this, info, shopItemData, answered](EnumWatchAdType) {
                     info->ClaimTodayAd();
                     OnClaimShopItemEnd(shopItemData, true);
@@ -60,9 +72,9 @@ void DataPlayer::ClaimShopItem(const ProfileTables::ShopItemRow& shopItemData,
             return;
         case ClaimType::Diamond: {
             int price = 0;
-            if (!ParseInt(shopItemData.Price, price)) {
+            if (!ParseInt(shopItemData.Price(), price)) {
                 plat::Console::LogError("Shop item {} has the price '{}', which is no integer",
-                                        shopItemData.Id, shopItemData.Price);
+                                        shopItemData.Id(), shopItemData.Price());
                 break;
             }
             TryCostDiamond(price, shopItemData);
@@ -75,9 +87,9 @@ void DataPlayer::ClaimShopItem(const ProfileTables::ShopItemRow& shopItemData,
     if (answered) answered();
 }
 
-void DataPlayer::TryCostDiamond(int costCount, const ProfileTables::ShopItemRow& shopItemData) {
+void DataPlayer::TryCostDiamond(int costCount, const ShopItemData& shopItemData) {
     if (costCount < 0) {
-        plat::Console::LogError("Shop item {} costs {} gems; a price below 0 is refused", shopItemData.Id,
+        plat::Console::LogError("Shop item {} costs {} gems; a price below 0 is refused", shopItemData.Id(),
                                 costCount);
         return;
     }
@@ -86,63 +98,65 @@ void DataPlayer::TryCostDiamond(int costCount, const ProfileTables::ShopItemRow&
     OnClaimShopItemEnd(shopItemData, true);
 }
 
-void DataPlayer::OnClaimShopItemEnd(const ProfileTables::ShopItemRow& shopItemData, bool isSuccess) {
+void DataPlayer::OnClaimShopItemEnd(const ShopItemData& shopItemData, bool isSuccess) {
     if (isSuccess) {
-        AddReward(shopItemData.Item, shopItemData.Id, nullptr);
-        if (Analytics()) Analytics()->LogShopPurchaseDesign(shopItemData.Id);
+        AddReward(shopItemData.Item(), shopItemData.Id(), nullptr);
+        if (Analytics()) Analytics()->LogShopPurchaseDesign(shopItemData.Id());
     }
-    if (m_services) m_services->FirePurchaseEnd(shopItemData.Id, isSuccess);
+    if (m_services) m_services->FirePurchaseEnd(shopItemData.Id(), isSuccess);
 }
 
 // Free once per UTC day; a clock set back does not give the day's claim again.
-ClaimType DataPlayer::GetDailyShopClaimType(const ProfileTables::DailyShopRow& dailyShopData) const {
-    const plat::DateTime* stored = userData->dailyShopItemTimeDic.Find(dailyShopData.Id);
+ClaimType DataPlayer::GetDailyShopClaimType(const DailyShopData& dailyShopData) const {
+    const plat::DateTime* stored = userData->dailyShopItemTimeDic.Find(dailyShopData.Id());
     plat::DateTime last = stored ? stored->Date() : plat::DateTime::MinValue();
     plat::DateTime today = plat::DateTime::UtcNow().Date();
-    if (dailyShopData.DailyFree > 0 && today > last) return ClaimType::Free;
-    if (dailyShopData.Price == 0) return ClaimType::None;
+    if (dailyShopData.DailyFree() > 0 && today > last) return ClaimType::Free;
+    if (dailyShopData.Price() == 0) return ClaimType::None;
     return ClaimType::Diamond;
 }
 
-void DataPlayer::ClaimDailyShopItem(const ProfileTables::DailyShopRow& dailyShopData,
-                                    const std::string& dailyShopItem) {
-    GetShopItemInfo(dailyShopData.Id);
+void DataPlayer::ClaimDailyShopItem(const DailyShopData& dailyShopData, const std::string& dailyShopItem) {
+    GetShopItemInfo(dailyShopData.Id());
     ClaimType kind = GetDailyShopClaimType(dailyShopData);
     static const char* const names[] = {"None", "Free", "Ad", "Diamond"};
     plat::Log::Info("claimType = {}", names[static_cast<int>(kind)]);
     if (kind == ClaimType::None) return;
     // Whether a reward can be named at all is checked before any gem is taken.
     if (dailyShopItem.empty()) {
-        const int* index = userData->dailyShopItemDic.Find(dailyShopData.Id);
-        auto amounts = RequireTables().GetDailyShopAmountAndWeight(dailyShopData.Id);
+        const int* index = userData->dailyShopItemDic.Find(dailyShopData.Id());
+        auto amounts = DailyShopAmounts(dailyShopData.Id());
         if (!index || *index < 0 || *index >= static_cast<int>(amounts.size())) {
             plat::Console::LogError("Daily-shop offer {} has no drawn amount; nothing is claimed",
-                                    dailyShopData.Id);
+                                    dailyShopData.Id());
             return;
         }
     }
     if (kind == ClaimType::Diamond) {
         // A price the table can not tell is no price of 0: the offer is refused, nothing is spent.
-        std::optional<int> price = RequireTables().GetDailyShopItemTotalPrice(dailyShopData.Id);
+        auto* dailyShop = Module<DataDailyShop>();
+        std::optional<int> price =
+            dailyShop ? dailyShop->TryGetDailyShopItemTotalPrice(dailyShopData.Id(), userData.get())
+                      : std::nullopt;
         if (!price) {
             plat::Console::LogError("Daily-shop offer {} has no price to charge; nothing is claimed",
-                                    dailyShopData.Id);
+                                    dailyShopData.Id());
             return;
         }
         float total = static_cast<float>(*price);
-        float discounted = total + (static_cast<float>(dailyShopData.Discount) / -100.0f) * total;
+        float discounted = total + (static_cast<float>(dailyShopData.Discount()) / -100.0f) * total;
         TryCostDiamond(Trunc(discounted), dailyShopData, dailyShopItem);
     } else {
-        userData->dailyShopItemTimeDic.Set(dailyShopData.Id, plat::DateTime::UtcNow().Date());
+        userData->dailyShopItemTimeDic.Set(dailyShopData.Id(), plat::DateTime::UtcNow().Date());
         OnClaimShopItemEnd(dailyShopData, dailyShopItem, true);
     }
 }
 
-void DataPlayer::TryCostDiamond(int costCount, const ProfileTables::DailyShopRow& dailyShopData,
+void DataPlayer::TryCostDiamond(int costCount, const DailyShopData& dailyShopData,
                                 const std::string& dailyShopItem) {
     if (costCount < 0) {
         plat::Console::LogError("Daily-shop offer {} costs {} gems; a price below 0 is refused",
-                                dailyShopData.Id, costCount);
+                                dailyShopData.Id(), costCount);
         return;
     }
     if (userData->gem < costCount) return;
@@ -150,23 +164,23 @@ void DataPlayer::TryCostDiamond(int costCount, const ProfileTables::DailyShopRow
     OnClaimShopItemEnd(dailyShopData, dailyShopItem, true);
 }
 
-void DataPlayer::OnClaimShopItemEnd(const ProfileTables::DailyShopRow& dailyShopData,
-                                    const std::string& dailyShopItem, bool isSuccess) {
+void DataPlayer::OnClaimShopItemEnd(const DailyShopData& dailyShopData, const std::string& dailyShopItem,
+                                    bool isSuccess) {
     if (isSuccess) {
         std::string reward = dailyShopItem;
         if (reward.empty()) {
-            const int* index = userData->dailyShopItemDic.Find(dailyShopData.Id);
-            auto amounts = RequireTables().GetDailyShopAmountAndWeight(dailyShopData.Id);
+            const int* index = userData->dailyShopItemDic.Find(dailyShopData.Id());
+            auto amounts = DailyShopAmounts(dailyShopData.Id());
             if (index && *index >= 0 && *index < static_cast<int>(amounts.size())) {
-                reward = fmt::format("{}_{}", dailyShopData.Item, amounts[*index].first);
+                reward = fmt::format("{}_{}", dailyShopData.Item(), amounts[*index].first);
             } else {
-                plat::Console::LogError("Daily-shop offer {} has no drawn amount", dailyShopData.Id);
+                plat::Console::LogError("Daily-shop offer {} has no drawn amount", dailyShopData.Id());
             }
         }
-        AddReward(reward, dailyShopData.Id, nullptr);
-        if (Analytics()) Analytics()->LogShopPurchaseDesign(dailyShopData.Id);
+        AddReward(reward, dailyShopData.Id(), nullptr);
+        if (Analytics()) Analytics()->LogShopPurchaseDesign(dailyShopData.Id());
     }
-    if (m_services) m_services->FirePurchaseEnd(dailyShopData.Id, isSuccess);
+    if (m_services) m_services->FirePurchaseEnd(dailyShopData.Id(), isSuccess);
 }
 
 void DataPlayer::WatchAd(const std::string& adId, std::function<void(EnumWatchAdType)> successCallback,

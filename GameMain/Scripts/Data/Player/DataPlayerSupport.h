@@ -7,15 +7,26 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
+#include "GameMain/Scripts/Data/DataBase.h"
 #include "GameMain/Scripts/Data/Player/PlayerEnums.h"
 #include "GameMain/Scripts/Managers/GameAnalyticsManager.h"
+#include "platform/core/Log.h"
 
 // Small rules shared by the sources of DataPlayer (one file per area of the profile).
 namespace Varnel::Data::PlayerSupport {
 
 inline constexpr int kSource = 1;
 inline constexpr int kSink = 2;
+
+// A data module the profile reads its design rows from; a missing one is logged and read as empty.
+template <class T>
+T* Module() {
+    T* module = DataBase::GetModule<T>();
+    if (!module) plat::Console::LogError("The profile found no data module {}", typeid(T).name());
+    return module;
+}
 
 inline GameAnalyticsManager* Analytics() {
     return GameAnalyticsManager::Instance();

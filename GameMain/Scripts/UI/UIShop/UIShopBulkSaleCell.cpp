@@ -6,6 +6,7 @@
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Data/DailyShop/DataDailyShop.h"
 #include "GameMain/Scripts/Data/DataText.h"
+#include "GameMain/Scripts/Data/Level/DataLevel.h"
 #include "GameMain/Scripts/Data/Player/BulkSaleItem.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Event/DailyShopItemBoughtEventArgs.h"
@@ -128,9 +129,10 @@ void UIShopBulkSaleCell::UpdateRewardNumText() {
     amount = index && *index >= 0 && *index < static_cast<int>(amounts.size())
                  ? static_cast<float>(amounts[*index].first)
                  : 0.0f;
-    if (IsShopCoinOffer(currentItemId) && dataPlayer->Tables()) {
-        const float multiple =
-            dataPlayer->Tables()->GetShopGoldMultiple(dataPlayer->userData->playerLevel).value_or(1.0f);
+    auto* levels = Data::DataBase::GetModule<Data::DataLevel>();
+    if (IsShopCoinOffer(currentItemId) && levels) {
+        auto level = levels->GetLevelData(dataPlayer->userData->playerLevel);
+        const float multiple = level ? level->ShopGoldMultiple() : 1.0f;
         amount = std::floor(multiple * amount);
     }
     Kit::SetText(ItemNumText.get(), IntStringUtility::IntToString2(static_cast<std::int64_t>(amount)));
@@ -164,9 +166,7 @@ void UIShopBulkSaleCell::UpdateRewardPrice() {
     const float total = static_cast<float>(TotalPrice());
     const float shown = total - total * static_cast<float>(dailyShopData->Discount()) / 100.0f;
     // The button follows the claim the profile will make, so that a tap never claims what it does not show.
-    isFree = dataPlayer->GetDailyShopClaimType({dailyShopData->Id(), dailyShopData->Item(),
-                                                dailyShopData->DailyFree(), dailyShopData->Price(),
-                                                dailyShopData->Discount()}) != ClaimType::Diamond;
+    isFree = dataPlayer->GetDailyShopClaimType(*dailyShopData) != ClaimType::Diamond;
     Kit::SetActive(diamondBtn ? diamondBtn->gameObject() : nullptr, !isFree);
     Kit::SetActive(freeBtn ? freeBtn->gameObject() : nullptr, isFree);
     Kit::SetText(diamondDiscountText.get(), std::to_string(static_cast<int>(total)));
@@ -183,9 +183,7 @@ bool UIShopBulkSaleCell::Bought() const {
 
 void UIShopBulkSaleCell::UpdateRewardClaimState() {
     const bool bought = Bought();
-    const ClaimType claim = dataPlayer->GetDailyShopClaimType(
-        {dailyShopData->Id(), dailyShopData->Item(), dailyShopData->DailyFree(), dailyShopData->Price(),
-         dailyShopData->Discount()});
+    const ClaimType claim = dataPlayer->GetDailyShopClaimType(*dailyShopData);
     Kit::SetActive(purchasedBg, bought);
     if (plat::Button* b = freeBtn.get()) b->SetInteractable(!bought && claim != ClaimType::None);
     if (plat::Button* b = diamondBtn.get()) b->SetInteractable(!bought);
@@ -224,9 +222,7 @@ void UIShopBulkSaleCell::Claim() {
         plat::Random& random = plat::Random::Global();
         dailyShopItem = GetRandomBluePrintItem(amount, [&random] { return random.Range(1, 7); });
     }
-    dataPlayer->ClaimDailyShopItem({dailyShopData->Id(), dailyShopData->Item(), dailyShopData->DailyFree(),
-                                    dailyShopData->Price(), dailyShopData->Discount()},
-                                   dailyShopItem);
+    dataPlayer->ClaimDailyShopItem(*dailyShopData, dailyShopItem);
 }
 
 void UIShopBulkSaleCell::OnClickFreeBtn() {

@@ -209,14 +209,12 @@ void UIShopItemCell::OnClickDiamondBtn() {
 
 void UIShopItemCell::Claim() {
     Kit::PlaySound(EnumSound::Sound_UI_Tap);
-    if (!dataPlayer || !shopItemData || !dataPlayer->Tables()) return;
-    auto row = dataPlayer->Tables()->GetShopItem(shopItemData->Id());
-    if (!row) return;
+    if (!dataPlayer || !shopItemData) return;
     const bool byAd =
         currentShopItemInfo && dataPlayer->GetShopItemClaimType(*currentShopItemInfo) == ClaimType::Ad;
     plat::Handle<UIShopItemCell> self = this;
     if (byAd) m_adPending = true;
-    dataPlayer->ClaimShopItem(*row, [self] {
+    dataPlayer->ClaimShopItem(*shopItemData, [self] {
         if (UIShopItemCell* cell = self.get()) {
             cell->m_adPending = false;
             cell->RefreshUI();

@@ -27,6 +27,7 @@
 #include "CrowdedBattle.h"
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Base/GameLauncher.h"
+#include "GameMain/Scripts/Base/HeadlessUser.h"
 #include "GameMain/Scripts/Definition/EnumUIForm.h"
 #include "GameMain/Scripts/Extension/UIExtension.h"
 #include "GameMain/Scripts/UI/UGuiForm.h"
@@ -45,7 +46,6 @@
 #include "platform/engine/World.h"
 #include "platform/engine/draw/SceneRenderer.h"
 #include "platform/engine/ui/LayoutRebuilder.h"
-#include "platform/framework/setting/SettingStore.h"
 #include "platform/framework/ui/UIModule.h"
 #include "platform/render/PlainSdlDrawer.h"
 #include "platform/render/SoftwareRenderBackend.h"
@@ -131,14 +131,9 @@ public:
         namespace fs = std::filesystem;
         const fs::path user =
             fs::temp_directory_path() / ("varnel-bench-screens-" + std::to_string(::getpid()));
-        fs::remove_all(user);
-        fs::create_directories(user);
         plat::AppIdentity::Set(
             Varnel::GameLauncher::Identity());  // the settings file carries the game's mark
-        plat::SettingStore settings(user / "settings.json");
-        settings.SetBool("Agreement", true);
-        settings.SetInt("Setting.Language", 10);
-        settings.Save();
+        Varnel::HeadlessUser::Prepare(user);
         Varnel::LaunchOptions o;
         o.headless = true;
         o.frames = 40000;

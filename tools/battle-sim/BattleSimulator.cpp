@@ -6,10 +6,10 @@
 #include <string>
 
 #include "GameMain/Scripts/Base/GameEntry.h"
+#include "GameMain/Scripts/Data/AllDataModules.h"
 #include "GameMain/Scripts/Data/Card/DataCard.h"
 #include "GameMain/Scripts/Data/Character/DataCharacter.h"
 #include "GameMain/Scripts/Data/DataBase.h"
-#include "GameMain/Scripts/Data/DataModuleOrder.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Definition/EnumUIForm.h"
 #include "GameMain/Scripts/Definition/GameLayers.h"
@@ -86,19 +86,9 @@ void BattleSimulator::SetUpWorld(std::uint64_t seed) {
     framework->AddComponent<DataComponent>();  // GameEntry::Data(): the modules added below
     m_loop->Step();                            // the entry fills its accessors
 
-    auto& manager = m_registry->Get<IDataManager>();
-    for (const char* name : Data::kDataModuleOrder) manager.AddData(plat::TypeRegistry::Create<::Data>(name));
-    manager.GetData<Data::DataPlayer>()->SetSavePath(m_userDir / "userData.sav");
-    manager.InitAllData();
-    manager.PreLoadAllData();
-    auto ready = [&] {
-        for (::Data* m : manager.GetAllData())
-            if (!static_cast<Data::DataBase*>(m)->IsPreloadReady()) return false;
-        return true;
-    };
-    for (int i = 0; i < 300 && !ready(); ++i) m_loop->Step();
-    if (!ready()) plat::Log::Error("battle-sim: the data modules did not load the tables of {}", content);
-    manager.LoadAllData();
+    if (!Data::AllDataModules::Load(m_registry->Get<IDataManager>(), m_userDir / "userData.sav",
+                                    [this] { m_loop->Step(); }))
+        plat::Log::Error("battle-sim: the data modules did not load the tables of {}", content);
 
     // The game scene: battlefield, camera, cup and analytics.
     if (!plat::TemplateReader::LoadSceneObjects("Assets/GameMain/Scenes/Game/Game.scene",

@@ -14,6 +14,7 @@
 #include "GameMain/Scripts/Event/CollectedBallEventArgs.h"
 #include "GameMain/Scripts/Level/BattlingUnit.h"
 #include "GameMain/Scripts/UI/FormLookup.h"
+#include "GameMain/Scripts/UI/ShortScreenFit.h"
 #include "GameMain/Scripts/UI/UIBattle/BattleScreenKit.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UISelectSkillParam.h"
 #include "GameMain/Scripts/Utility/IntStringUtility.h"
@@ -103,7 +104,7 @@ void UISelectSkillForm::OnOpen(void* userData) {
         isStartSelect = param->isStartSelect;
         plat::ReferencePool::Release(param);
     }
-    BattleScreenKit::AdaptShortScreen(Adapt.get());
+    ShortScreenFit::Fit(Adapt.get(), true);
     PrepareOffer();
     m_hasOffer = ComposeOffer();
     if (!m_hasOffer) {

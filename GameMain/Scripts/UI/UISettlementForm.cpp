@@ -14,6 +14,7 @@
 #include "GameMain/Scripts/Event/WatchAdSucceedEventArgs.h"
 #include "GameMain/Scripts/Managers/GameAnalyticsManager.h"
 #include "GameMain/Scripts/UI/FormLookup.h"
+#include "GameMain/Scripts/UI/ShortScreenFit.h"
 #include "GameMain/Scripts/UI/UIBattle/BattleScreenKit.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UISettlementParam.h"
 #include "GameMain/Scripts/Utility/BIorF.h"
@@ -86,7 +87,7 @@ void UISettlementForm::OnOpen(void* userData) {
         isLeave = param->IsLeave;
         plat::ReferencePool::Release(param);
     }
-    BattleScreenKit::AdaptShortScreen(Adapt.get());
+    ShortScreenFit::Fit(Adapt.get(), true);
     ComputePlayerFailCount();
     FormLookup::SetActive(WinSpine, false);
     if (plat::Button* btn = DoubleRewardBtn.get())

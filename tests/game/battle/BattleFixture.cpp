@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include "GameMain/Scripts/Base/GameEntry.h"
+#include "GameMain/Scripts/Data/AllDataModules.h"
 #include "GameMain/Scripts/Data/Character/DataCharacter.h"
-#include "GameMain/Scripts/Data/DataModuleOrder.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Definition/GameLayers.h"
 #include "GameMain/Scripts/Entity/EntityData/EntityDataUnit.h"
@@ -59,19 +59,9 @@ void BattleFixture::SetUp() {
     camera->backgroundColor = {0.36f, 0.62f, 0.85f, 1};
     loop.Step();  // the entry fills its accessors
 
-    auto& manager = registry->Get<IDataManager>();
-    for (const char* name : Data::kDataModuleOrder) manager.AddData(plat::TypeRegistry::Create<::Data>(name));
-    manager.GetData<Data::DataPlayer>()->SetSavePath(userDir / "userData.sav");
-    manager.InitAllData();
-    manager.PreLoadAllData();
-    auto ready = [&] {
-        for (::Data* m : manager.GetAllData())
-            if (!static_cast<Data::DataBase*>(m)->IsPreloadReady()) return false;
-        return true;
-    };
-    for (int i = 0; i < 300 && !ready(); ++i) loop.Step();
-    ASSERT_TRUE(ready()) << "the data modules did not load the staged tables";
-    manager.LoadAllData();
+    ASSERT_TRUE(Data::AllDataModules::Load(registry->Get<IDataManager>(), userDir / "userData.sav", [this] {
+        loop.Step();
+    })) << "the data modules did not load the staged tables";
     control = LevelControl::Create();
 }
 

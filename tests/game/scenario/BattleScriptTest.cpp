@@ -3,19 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "GameMain/Scripts/Data/Player/ProfileSaveFile.h"
 #include "game/scenario/GameRun.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::shared_ptr<Varnel::Data::UserData> Saved(const fs::path& user) {
-    Varnel::Data::ProfileSaveFile save(user / "userData.sav");
-    return save.Load();
-}
-
-}  // namespace
 
 // A player starts chapter 1 from the battle tab by taps, pauses, comes back, leaves; the next start offers
 // the left battle (given up), a fresh fight is quit in the middle, and the start after that resumes it.
@@ -31,7 +21,7 @@ TEST(BattleScript, FightPauseLeaveQuitAndContinueByTap) {
 
     GameRun flow = GameRun::Run(user, "battle-flow.txt", shots);
     ASSERT_EQ(flow.exitCode, 0) << flow.Tail();
-    auto profile = Saved(user);
+    auto profile = GameRun::SavedProfile(user);
     ASSERT_TRUE(profile);
     EXPECT_TRUE(profile->isInBattle) << "a left battle can be resumed";
     EXPECT_EQ(profile->quitBattleWave, 1);
@@ -40,7 +30,7 @@ TEST(BattleScript, FightPauseLeaveQuitAndContinueByTap) {
 
     GameRun quit = GameRun::Run(user, "battle-quit.txt", shots);
     ASSERT_EQ(quit.exitCode, 0) << quit.Tail();
-    profile = Saved(user);
+    profile = GameRun::SavedProfile(user);
     ASSERT_TRUE(profile);
     EXPECT_TRUE(profile->isInBattle) << "quitting in the middle keeps the battle";
 
@@ -58,15 +48,13 @@ TEST(BattleScript, FightPauseLeaveQuitAndContinueByTap) {
 namespace {
 
 // The unfinished battle of the save resumed with the hero at 1 health (the revive not yet used).
-void WeakenTheResumedHero(const fs::path& user, int skipAdTickets) {
-    Varnel::Data::ProfileSaveFile save(user / "userData.sav");
-    auto profile = save.Load();
-    ASSERT_TRUE(profile);
-    profile->isInBattle = true;
-    profile->isPlayerRevive = false;
-    profile->heroContinueGameHealth.Set(profile->currentUnitId, 1);
-    profile->ticketSkipAd = skipAdTickets;
-    ASSERT_TRUE(save.Save(*profile));
+::testing::AssertionResult WeakenTheResumedHero(const fs::path& user, int skipAdTickets) {
+    return GameRun::EditSave(user, [skipAdTickets](Varnel::Data::UserData& profile) {
+        profile.isInBattle = true;
+        profile.isPlayerRevive = false;
+        profile.heroContinueGameHealth.Set(profile.currentUnitId, 1);
+        profile.ticketSkipAd = skipAdTickets;
+    });
 }
 
 }  // namespace
@@ -82,44 +70,36 @@ TEST(BattleScript, ChapterOneCardsLossReviveAndResultByTap) {
     fs::create_directories(shots);
     GameRun first = GameRun::Run(user, "first-start.txt", shots);
     ASSERT_EQ(first.exitCode, 0) << first.Tail();
-    {
-        Varnel::Data::ProfileSaveFile save(user / "userData.sav");
-        auto profile = save.Load();
-        ASSERT_TRUE(profile);
-        profile->ticketSkipAd = 1;  // pays the re-roll
-        ASSERT_TRUE(save.Save(*profile));
-    }
+    ASSERT_TRUE(GameRun::EditSave(user, [](Varnel::Data::UserData& profile) {
+        profile.ticketSkipAd = 1;  // pays the re-roll
+    }));
     GameRun chapter = GameRun::Run(user, "battle-chapter.txt", shots);
     ASSERT_EQ(chapter.exitCode, 0) << chapter.Tail();
-    auto profile = Saved(user);
+    auto profile = GameRun::SavedProfile(user);
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->ticketSkipAd, 0) << "the re-roll spent the ticket";
     EXPECT_GE(profile->cardLevelDic.Count(), 1u) << "a card bought";
 
-    WeakenTheResumedHero(user, 0);
-    profile = Saved(user);
+    ASSERT_TRUE(WeakenTheResumedHero(user, 0));
+    profile = GameRun::SavedProfile(user);
     ASSERT_TRUE(profile);
     const auto coinsBefore = static_cast<std::int64_t>(profile->coinNum);
     GameRun loss = GameRun::Run(user, "battle-loss.txt", shots);
     ASSERT_EQ(loss.exitCode, 0) << loss.Tail();
-    profile = Saved(user);
+    profile = GameRun::SavedProfile(user);
     ASSERT_TRUE(profile);
     EXPECT_GT(static_cast<std::int64_t>(profile->coinNum), coinsBefore) << "the result paid its coins";
     EXPECT_FALSE(profile->isInBattle) << "a lost battle is not offered for continuing";
 
     // The same battle resumed weak once more, this time taking the revive; the upgrade unlock the first loss
     // brought has been seen.
-    WeakenTheResumedHero(user, 1);
-    {
-        Varnel::Data::ProfileSaveFile save(user / "userData.sav");
-        auto seen = save.Load();
-        ASSERT_TRUE(seen);
-        seen->functionUnlockDic.Set(Varnel::Data::FunctionUnlockType::Upgrade, {true, true});
-        ASSERT_TRUE(save.Save(*seen));
-    }
+    ASSERT_TRUE(WeakenTheResumedHero(user, 1));
+    ASSERT_TRUE(GameRun::EditSave(user, [](Varnel::Data::UserData& seen) {
+        seen.functionUnlockDic.Set(Varnel::Data::FunctionUnlockType::Upgrade, {true, true});
+    }));
     GameRun revive = GameRun::Run(user, "battle-revive.txt", shots);
     ASSERT_EQ(revive.exitCode, 0) << revive.Tail();
-    profile = Saved(user);
+    profile = GameRun::SavedProfile(user);
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->ticketSkipAd, 0) << "the revive spent the ticket";
 

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "GameMain/Scripts/Data/Player/ProfileSaveFile.h"
 #include "GameProcess.h"
 #include "platform/framework/setting/SettingStore.h"
 
@@ -32,6 +35,23 @@ struct GameRun {
             if (!settings.Save()) ADD_FAILURE() << "the settings of " << user << " were not saved";
         }
         return user;
+    }
+
+    // The profile saved in a user folder; null when there is none (or it does not load).
+    static std::shared_ptr<Varnel::Data::UserData> SavedProfile(const std::filesystem::path& userDir) {
+        return Varnel::Data::ProfileSaveFile(userDir / "userData.sav").Load();
+    }
+    // Loads the saved profile, lets `change` edit it and saves it back, as a player's earlier sessions would
+    // have left it; fails when there is no profile to edit or the save fails.
+    static ::testing::AssertionResult EditSave(const std::filesystem::path& userDir,
+                                               const std::function<void(Varnel::Data::UserData&)>& change) {
+        Varnel::Data::ProfileSaveFile save(userDir / "userData.sav");
+        auto profile = save.Load();
+        if (!profile) return ::testing::AssertionFailure() << "no saved profile in " << userDir;
+        change(*profile);
+        if (!save.Save(*profile))
+            return ::testing::AssertionFailure() << "the profile in " << userDir << " was not saved";
+        return ::testing::AssertionSuccess();
     }
 
     static GameRun Run(const std::filesystem::path& userDir, const std::string& script,

@@ -3,9 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "GameMain/Scripts/Data/Player/ProfileSaveFile.h"
+#include "GameMain/Scripts/Base/HeadlessUser.h"
 #include "game/scenario/GameRun.h"
-#include "platform/framework/setting/SettingStore.h"
 
 namespace fs = std::filesystem;
 using Varnel::Data::FunctionUnlockType;
@@ -17,17 +16,8 @@ namespace {
 // A user folder with the terms already accepted, in English.
 fs::path FreshUser(const std::string& name) {
     fs::path user = fs::path(VARNEL_BINARY_DIR) / "scenario" / name;
-    fs::remove_all(user);
-    fs::create_directories(user);
-    plat::SettingStore settings(user / "settings.json");
-    settings.SetBool("Agreement", true);
-    settings.SetInt("Setting.Language", 10);
-    settings.Save();
+    EXPECT_TRUE(Varnel::HeadlessUser::Prepare(user));
     return user;
-}
-
-std::shared_ptr<Varnel::Data::UserData> Profile(const fs::path& user) {
-    return Varnel::Data::ProfileSaveFile(user / "userData.sav").Load();
 }
 
 }  // namespace
@@ -45,7 +35,7 @@ TEST(TutorialScript, FingerOnTheFightButtonSkipsForGoodOrStartsTheBattle) {
     ASSERT_EQ(skip.exitCode, 0) << skip.Tail();
     for (const char* shot : {"tutorial-finger-fight", "tutorial-finger-skipped"})
         EXPECT_TRUE(fs::exists(shots / (std::string(shot) + ".png"))) << shot;
-    auto profile = Profile(user);
+    auto profile = GameRun::SavedProfile(user);
     ASSERT_TRUE(profile);
     EXPECT_TRUE(profile->GuideInfo[GuideStep::Battle]) << "the skip was saved at once";
     GameRun again = GameRun::Run(user, "tutorial-first-fight-again.txt", shots);
@@ -57,7 +47,7 @@ TEST(TutorialScript, FingerOnTheFightButtonSkipsForGoodOrStartsTheBattle) {
     ASSERT_EQ(fight.exitCode, 0) << fight.Tail();
     for (const char* shot : {"tutorial-fight-started", "tutorial-drop-ball-tip", "tutorial-board-dropped"})
         EXPECT_TRUE(fs::exists(shots / (std::string(shot) + ".png"))) << shot;
-    profile = Profile(player);
+    profile = GameRun::SavedProfile(player);
     ASSERT_TRUE(profile);
     EXPECT_TRUE(profile->GuideInfo[GuideStep::Battle]);
     EXPECT_TRUE(profile->userGuideDic[UserGuideType::DropBall]);
@@ -72,17 +62,13 @@ TEST(TutorialScript, UnlockArrowLeadsFromTheNewTabToTheFirstPurchaseOnce) {
     fs::create_directories(shots);
     GameRun setup = GameRun::Run(user, "upgrade-chain-setup.txt", shots);
     ASSERT_EQ(setup.exitCode, 0) << setup.Tail();
-    {
-        Varnel::Data::ProfileSaveFile save(user / "userData.sav");
-        auto profile = save.Load();
-        ASSERT_TRUE(profile);
-        profile->functionUnlockDic.Set(FunctionUnlockType::Upgrade, {true, false});
+    ASSERT_TRUE(GameRun::EditSave(user, [](Varnel::Data::UserData& profile) {
+        profile.functionUnlockDic.Set(FunctionUnlockType::Upgrade, {true, false});
         // Past the first fight: the battle tab's finger no longer holds every tap.
-        profile->GuideInfo.Set(Varnel::Data::GuideStep::Battle, true);
-        profile->coinNum = Varnel::BIorF(static_cast<std::int64_t>(100));
-        profile->maxUnlockUpgradeId = 0;
-        ASSERT_TRUE(save.Save(*profile));
-    }
+        profile.GuideInfo.Set(Varnel::Data::GuideStep::Battle, true);
+        profile.coinNum = Varnel::BIorF(static_cast<std::int64_t>(100));
+        profile.maxUnlockUpgradeId = 0;
+    }));
     GameRun run = GameRun::Run(user, "tutorial-unlock-arrow.txt", shots);
     ASSERT_EQ(run.exitCode, 0) << run.Tail();
     EXPECT_TRUE(run.Has("SetTargetUI"));
@@ -90,7 +76,7 @@ TEST(TutorialScript, UnlockArrowLeadsFromTheNewTabToTheFirstPurchaseOnce) {
          {"tutorial-unlock-notice", "tutorial-arrow-upgrade-tab", "tutorial-arrow-upgrade-node",
           "tutorial-arrow-buy-button", "tutorial-arrow-done"})
         EXPECT_TRUE(fs::exists(shots / (std::string(shot) + ".png"))) << shot;
-    auto profile = Profile(user);
+    auto profile = GameRun::SavedProfile(user);
     ASSERT_TRUE(profile);
     EXPECT_TRUE(profile->userGuideDic[UserGuideType::UpgradeUnlock]) << "saved when the step finished";
     EXPECT_EQ(profile->maxUnlockUpgradeId, 1);
@@ -106,24 +92,20 @@ TEST(TutorialScript, GearArrowWalksFromTheTabIntoTheEquipmentScreen) {
     fs::create_directories(shots);
     GameRun setup = GameRun::Run(user, "upgrade-chain-setup.txt", shots);
     ASSERT_EQ(setup.exitCode, 0) << setup.Tail();
-    {
-        Varnel::Data::ProfileSaveFile save(user / "userData.sav");
-        auto profile = save.Load();
-        ASSERT_TRUE(profile);
-        profile->functionUnlockDic.Set(FunctionUnlockType::Gear, {true, false});
+    ASSERT_TRUE(GameRun::EditSave(user, [](Varnel::Data::UserData& profile) {
+        profile.functionUnlockDic.Set(FunctionUnlockType::Gear, {true, false});
         // Past the first fight: the battle tab's finger no longer holds every tap.
-        profile->GuideInfo.Set(Varnel::Data::GuideStep::Battle, true);
-        profile->equipmentList.clear();
-        profile->equipmentList.push_back(
+        profile.GuideInfo.Set(Varnel::Data::GuideStep::Battle, true);
+        profile.equipmentList.clear();
+        profile.equipmentList.push_back(
             std::make_shared<Varnel::Data::Equipment>(101, 1, 1, Varnel::Data::EquipQuality::White, false));
-        ASSERT_TRUE(save.Save(*profile));
-    }
+    }));
     GameRun run = GameRun::Run(user, "tutorial-gear-arrow.txt", shots);
     ASSERT_EQ(run.exitCode, 0) << run.Tail();
     for (const char* shot : {"tutorial-arrow-gear-tab", "tutorial-arrow-gear-item",
                              "tutorial-arrow-gear-equip", "tutorial-arrow-gear-done"})
         EXPECT_TRUE(fs::exists(shots / (std::string(shot) + ".png"))) << shot;
-    auto profile = Profile(user);
+    auto profile = GameRun::SavedProfile(user);
     ASSERT_TRUE(profile);
     EXPECT_TRUE(profile->userGuideDic[UserGuideType::GearUnlock]) << "saved when the step finished";
 }

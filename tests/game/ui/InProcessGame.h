@@ -11,6 +11,7 @@
 
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Base/GameLauncher.h"
+#include "GameMain/Scripts/Base/HeadlessUser.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Event/HideGuidePrintFingerEventArgs.h"
 #include "GameMain/Scripts/Extension/DataExtension.h"
@@ -31,12 +32,7 @@ public:
     static Varnel::LaunchOptions Options(const std::string& name, bool devTools = false) {
         namespace fs = std::filesystem;
         fs::path user = fs::path(VARNEL_BINARY_DIR) / "scenario" / ("inprocess-" + name);
-        fs::remove_all(user);
-        fs::create_directories(user);
-        plat::SettingStore settings(user / "settings.json");
-        settings.SetBool("Agreement", true);
-        settings.SetInt("Setting.Language", 10);
-        settings.Save();
+        Varnel::HeadlessUser::Prepare(user);
         Varnel::LaunchOptions o;
         o.headless = true;
         o.frames = 30000;

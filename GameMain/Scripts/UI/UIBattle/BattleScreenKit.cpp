@@ -12,7 +12,6 @@
 #include "GameMain/Scripts/UI/UIText.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/framework/event/EventPool.h"
@@ -100,17 +99,6 @@ void BattleScreenKit::SetWord(plat::Text* text, WordIDs word) {
 
 void BattleScreenKit::SetText(plat::Text* text, const std::string& value) {
     UIText::Set(text, value);
-}
-
-void BattleScreenKit::AdaptShortScreen(plat::Transform* node) {
-    if (!node) return;
-    const plat::Rect safe = plat::Screen::safeArea();
-    if (safe.width <= 0 || safe.height <= 0) return;
-    if (safe.height / safe.width >= 2.08f) return;
-    const plat::Vector3 scale = node->localScale();
-    if (scale.x != 1.0f || scale.y != 1.0f || scale.z != 1.0f) return;
-    const float s = (safe.height * 750.0f / 1560.0f) / safe.width;
-    node->SetLocalScale({s, s, s});
 }
 
 }  // namespace Varnel

@@ -50,8 +50,6 @@ public:
     static void Fire(void* sender, plat::GameEventArgs* e);
     static void SetWord(plat::Text* text, WordIDs word);
     static void SetText(plat::Text* text, const std::string& value);
-    // A short screen (safe-area height over width below 2.08) scales the node down, once.
-    static void AdaptShortScreen(plat::Transform* node);
 };
 
 }  // namespace Varnel

@@ -3,6 +3,7 @@
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Data/Character/DataCharacter.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
+#include "GameMain/Scripts/Data/Unit/DataUnit.h"
 #include "GameMain/Scripts/Data/Wave/DataWave.h"
 #include "GameMain/Scripts/Definition/Constant.h"
 #include "GameMain/Scripts/Definition/EnumUIForm.h"
@@ -80,6 +81,8 @@ void UIHeroesForm::OnInit(void* userData) {
     tryBtn = b->FindButton("TryBtn");
     abilitiesBtn = b->FindButton("AbilitiesBtn");
     skillsBtn = b->FindButton("SkillsBtn");
+    cardsBtn = b->FindButton("CardsBtn");
+    unitsBtn = b->FindButton("UnitsBtn");
     gemNum = b->FindTextMeshProUGUI("gem_num");
     tokenNum = b->FindTextMeshProUGUI("token_num");
     if (plat::Button* buy = buyBtn.get())
@@ -181,6 +184,8 @@ void UIHeroesForm::OnOpen(void* userData) {
     if (auto* b = tryBtn.get()) b->onClick.AddListener(this, &UIHeroesForm::OnTryBtnClick);
     if (auto* b = abilitiesBtn.get()) b->onClick.AddListener(this, &UIHeroesForm::OnAbilitiesBtnClick);
     if (auto* b = skillsBtn.get()) b->onClick.AddListener(this, &UIHeroesForm::OnSkillsBtnClick);
+    if (auto* b = cardsBtn.get()) b->onClick.AddListener(this, &UIHeroesForm::OnCardsBtnClick);
+    if (auto* b = unitsBtn.get()) b->onClick.AddListener(this, &UIHeroesForm::OnUnitsBtnClick);
     RebuildScroll();
     Kit::Fire(ChangeUserGuidePosEventArgs::Create(upgradeBtn ? upgradeBtn->transform() : nullptr));
 
@@ -212,6 +217,8 @@ void UIHeroesForm::OnClose(bool isShutdown, void* userData) {
     if (auto* b = tryBtn.get()) b->onClick.RemoveListener(this, &UIHeroesForm::OnTryBtnClick);
     if (auto* b = abilitiesBtn.get()) b->onClick.RemoveListener(this, &UIHeroesForm::OnAbilitiesBtnClick);
     if (auto* b = skillsBtn.get()) b->onClick.RemoveListener(this, &UIHeroesForm::OnSkillsBtnClick);
+    if (auto* b = cardsBtn.get()) b->onClick.RemoveListener(this, &UIHeroesForm::OnCardsBtnClick);
+    if (auto* b = unitsBtn.get()) b->onClick.RemoveListener(this, &UIHeroesForm::OnUnitsBtnClick);
     if (plat::Toggle* weapon = heroWeaponToggle.get())
         weapon->onValueChanged.RemoveListener(this, &UIHeroesForm::OnWeaponToggle);
     ListenToCells(false);
@@ -514,6 +521,21 @@ void UIHeroesForm::OnAbilitiesBtnClick() {
     const int hero = currentDisplayUnitId;
     Close();
     OpenForm(EnumUIForm::UIHeroesAbilitiesForm, UIHeroesAbilitiesParam::Create(hero));
+}
+
+void UIHeroesForm::OnCardsBtnClick() {
+    Kit::PlaySound(EnumSound::Sound_UI_Tap);
+    OpenForm(EnumUIForm::UICardSkillForm, nullptr);
+}
+
+void UIHeroesForm::OnUnitsBtnClick() {
+    Kit::PlaySound(EnumSound::Sound_UI_Tap);
+    m_units.clear();
+    if (::DataComponent* data = GameEntry::Data()) {
+        if (auto* units = data->GetData<Data::DataUnit>())
+            for (const auto& [id, unit] : units->GetAllUnitData()) m_units.push_back(unit);
+    }
+    OpenForm(EnumUIForm::UIChooseUnitForm, &m_units);
 }
 
 void UIHeroesForm::OnSkillsBtnClick() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "GameMain/Scripts/UI/UGuiFormEx.h"
 #include "platform/engine/Color.h"
@@ -26,6 +28,7 @@ namespace Data {
 class DataCharacter;
 class DataPlayer;
 class DataWave;
+class UnitData;
 }  // namespace Data
 
 // The hero roster behind the Heroes tab: one cell per hero in an unlocked and a locked area, and the
@@ -49,6 +52,9 @@ public:
     void OnTryBtnClick();
     void OnAbilitiesBtnClick();
     void OnSkillsBtnClick();
+    // The card-skill collection and the list of unit kinds open over the roster.
+    void OnCardsBtnClick();
+    void OnUnitsBtnClick();
     // Debug aid: 10000 hero tokens.
     void OnAddHeroTokenBtnClick();
 
@@ -96,7 +102,10 @@ private:
     plat::Handle<plat::GameObject> descPopup;
     plat::Handle<plat::SkeletonGraphic> heroSpine, upgradeSpine;
     plat::Handle<plat::Button> upgradeBtn, selectHeroBtn, buyBtn, tryBtn, abilitiesBtn, skillsBtn;
+    plat::Handle<plat::Button> cardsBtn, unitsBtn;
     plat::Handle<plat::Transform> adapt;
+    // The unit list's open data, kept while that screen may still read it.
+    std::vector<std::shared_ptr<const Data::UnitData>> m_units;
     Data::DataCharacter* dataCharacter = nullptr;
     Data::DataPlayer* dataPlayer = nullptr;
     Data::DataWave* dataWave = nullptr;

@@ -1,10 +1,15 @@
 #include "GameMain/Scripts/UI/UICardSkill/UICardSkillForm.h"
 
+#include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Data/Card/DataCard.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Event/HideGuidePrintFingerEventArgs.h"
+#include "GameMain/Scripts/Event/MainFormTogglesEventArgs.h"
+#include "GameMain/Scripts/Event/PlayerGemsShortageEventArgs.h"
 #include "GameMain/Scripts/Event/RefreshActiveCardSkillEventArgs.h"
 #include "GameMain/Scripts/Event/UIFormOpenedEventArgs.h"
+#include "GameMain/Scripts/Extension/UIExtension.h"
+#include "GameMain/Scripts/UI/MainFormToggleType.h"
 #include "GameMain/Scripts/UI/UICardSkill/CardSkillKit.h"
 #include "GameMain/Scripts/UI/UICardSkill/UIActiveCardSkillCell.h"
 #include "GameMain/Scripts/UI/UICardSkill/UIInventoryCardSkillCell.h"
@@ -44,6 +49,7 @@ void UICardSkillForm::OnInit(void* userData) {
     acitveNumText = b->FindTextMeshProUGUI("activeNumText");
     leftBtn = b->FindButton("leftBtn");
     rightBtn = b->FindButton("rightBtn");
+    closeBtn = b->FindButton("CloseBtn");
     activeCards = b->FindScrollRect("activeCards");
     ownedCards = b->FindScrollRect("ownedCards");
     if (plat::ScrollRect* row = activeCards.get()) content = row->content;
@@ -66,16 +72,29 @@ void UICardSkillForm::OnOpen(void* userData) {
     if (auto* b = tenBtn.get()) b->onClick.AddListener(this, &UICardSkillForm::OnTenBtnClick);
     if (auto* b = leftBtn.get()) b->onClick.AddListener(this, &UICardSkillForm::OnLeftBtnClick);
     if (auto* b = rightBtn.get()) b->onClick.AddListener(this, &UICardSkillForm::OnRightBtnClick);
+    if (auto* b = closeBtn.get()) b->onClick.AddListener(this, &UICardSkillForm::OnCloseBtnClick);
+    UIBehavior* b = UKit::Finder(gameObject());
+    UKit::SetText(b->FindTextMeshProUGUI("onePriceText"), std::to_string(DrawPrice(1)));
+    UKit::SetText(b->FindTextMeshProUGUI("tenPriceText"), std::to_string(DrawPrice(10)));
     BuildSlots();
     BuildCollection();
     Subscribe(RefreshActiveCardSkillEventArgs::EventId,
               plat::EventHandler::Of(this, &UICardSkillForm::OnRefreshActiveCardSkill));
     Subscribe(UIFormOpenedEventArgs::EventId, plat::EventHandler::Of(this, &UICardSkillForm::OnUIFormOpened));
+    // The page belongs to the hero tab: another tab (also the shop after a gem shortage) closes it.
+    Subscribe(MainFormTogglesEventArgs::EventId,
+              plat::EventHandler::Of(this, &UICardSkillForm::OnMainFormToggle));
+    DataPlayer* player = CardSkillKit::Player();
+    const bool* claimed =
+        player ? player->userData->unlockRewardInfo.Find(EnumFunction::Card_Unlock) : nullptr;
+    plat::UIModule* ui = GameEntry::UI();
+    if (player && ui && !(claimed && *claimed))
+        UIExtension::OpenUIForm(*ui, EnumUIForm::UIUnlockCardSkillRewardForm);
 }
 
 void UICardSkillForm::OnClose(bool isShutdown, void* userData) {
     UGuiFormEx::OnClose(isShutdown, userData);
-    for (auto* b : {oneBtn.get(), tenBtn.get(), leftBtn.get(), rightBtn.get()}) {
+    for (auto* b : {oneBtn.get(), tenBtn.get(), leftBtn.get(), rightBtn.get(), closeBtn.get()}) {
         if (b) b->onClick.RemoveAllListeners();
     }
     DestroyChildren(SlotRow());
@@ -136,6 +155,15 @@ void UICardSkillForm::OnUIFormOpened(void*, plat::GameEventArgs&) {
     BuildCollection();
 }
 
+void UICardSkillForm::OnMainFormToggle(void*, plat::GameEventArgs& e) {
+    if (static_cast<MainFormTogglesEventArgs&>(e).ToggleType != MainFormToggleType::Heroes) Close();
+}
+
+void UICardSkillForm::OnCloseBtnClick() {
+    UKit::PlaySound(EnumSound::Sound_UI_Tap);
+    Close();
+}
+
 void UICardSkillForm::OnLeftBtnClick() {
     UKit::PlaySound(EnumSound::Sound_UI_Tap);
     plat::RectTransform* c = content.get();
@@ -166,10 +194,51 @@ void UICardSkillForm::OnOneBtnClick() {
         player->userData->GuideInfo.Set(GuideStep::CardSkillUnlock, true);
         UKit::Fire(HideGuidePrintFingerEventArgs::Create());
     }
+    Draw(1);
 }
 
 void UICardSkillForm::OnTenBtnClick() {
     UKit::PlaySound(EnumSound::Sound_UI_Tap);
+    Draw(10);
+}
+
+int UICardSkillForm::DrawPrice(int num) {
+    return num >= 10 ? 450 : 50 * num;
+}
+
+// A draw is paid in gems (too few: the shortage event, which leads to the shop), collected and saved
+// before its result is shown, so closing the game during the box animation loses nothing.
+void UICardSkillForm::Draw(int num) {
+    DataPlayer* player = CardSkillKit::Player();
+    plat::UIModule* ui = GameEntry::UI();
+    if (!player || !ui) return;
+    const int price = DrawPrice(num);
+    if (player->userData->gem < price) {
+        UKit::Fire(PlayerGemsShortageEventArgs::Create());
+        return;
+    }
+    std::vector<int> ids = CardSkillGacha(num);
+    if (ids.empty()) return;  // no card to draw (logged): nothing is charged
+    player->AddGem(-price, "CardSkill", "CardSkillDraw", true);
+    m_lastDraw = CollectDrawnCards(ids);
+    player->SaveData();
+    BuildCollection();
+    UIExtension::OpenUIForm(*ui, EnumUIForm::UIBlindboxCardSkillForm, &m_lastDraw);
+}
+
+std::vector<UIBlindboxCardSkillForm::DrawnCard> UICardSkillForm::CollectDrawnCards(
+    const std::vector<int>& ids) {
+    std::vector<UIBlindboxCardSkillForm::DrawnCard> drawn;
+    DataPlayer* player = CardSkillKit::Player();
+    DataCard* cards = CardSkillKit::Cards();
+    if (!player) return drawn;
+    for (int id : ids) {
+        const bool isNew = player->UnlockCardSkill(id);
+        auto card = cards ? cards->GetCardData(id) : nullptr;
+        const bool isSSR = card && static_cast<Quality>(card->Quality()) >= Quality::Epic;
+        drawn.push_back({id, isNew, isSSR});
+    }
+    return drawn;
 }
 
 // Every card has rarity Rare, so the other groups are empty; a draw never falls into an empty group.

@@ -1,9 +1,11 @@
 #include "GameMain/Scripts/UI/UICardSkill/UIInventoryCardSkillCell.h"
 
+#include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Data/Card/DataCard.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Event/RefreshCardCellEventArgs.h"
 #include "GameMain/Scripts/Extension/EventSubscriber.h"
+#include "GameMain/Scripts/Extension/UIExtension.h"
 #include "GameMain/Scripts/UI/UICardSkill/CardSkillKit.h"
 #include "GameMain/Scripts/UI/UIUpgrade/UpgradeScreenKit.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
@@ -45,7 +47,7 @@ void UIInventoryCardSkillCell::ConfigureCell(int cardId, bool btnOnClick) {
     plat::Button* active = islock ? lockBtn : cardBtn;
     if (btnOnClick && active) {
         active->SetInteractable(true);
-        active->onClick.AddListener([] { UKit::PlaySound(EnumSound::Sound_UI_Tap); });
+        active->onClick.AddListener(this, &UIInventoryCardSkillCell::OpenDetail);
     }
     if (!islock) RefreshUI();
     if (!eventSubscriber) eventSubscriber = EventSubscriber::Create(this);
@@ -75,6 +77,13 @@ void UIInventoryCardSkillCell::RefreshUI() {
                     dataPlayer->CheckCardSkillEquipped(static_cast<EnumCard>(cardSkillId)));
     const bool* seen = dataPlayer->userData->hasLookedCardDetail.Find(cardSkillId);
     UKit::SetActive(b->FindGameObject("newBg"), !seen || !*seen);
+}
+
+void UIInventoryCardSkillCell::OpenDetail() {
+    UKit::PlaySound(EnumSound::Sound_UI_Tap);
+    m_detailOpenData = {cardSkillId, islock};
+    if (plat::UIModule* ui = GameEntry::UI())
+        UIExtension::OpenUIForm(*ui, EnumUIForm::UICardSkillDetailPopupForm, &m_detailOpenData);
 }
 
 void UIInventoryCardSkillCell::OnRefreshCardCell(void*, plat::GameEventArgs& e) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
@@ -21,7 +22,7 @@ class DataPlayer;
 class EventSubscriber;
 
 // One card of the collection: frame, icon, level, copies towards the next level, equipped and new marks,
-// or its locked look.
+// or its locked look. On the collection page a tap opens the card's detail popup.
 class UIInventoryCardSkillCell : public plat::Component {
     PLAT_COMPONENT("Varnel.UIInventoryCardSkillCell")
 public:
@@ -34,6 +35,7 @@ protected:
 
 private:
     void OnRefreshCardCell(void*, plat::GameEventArgs& e);
+    void OpenDetail();
 
     plat::Handle<UIBehavior> uIBehavior;
     EventSubscriber* eventSubscriber = nullptr;
@@ -42,6 +44,8 @@ private:
     std::shared_ptr<Data::CardData> cardSkillData;
     int cardSkillId = 0;
     bool islock = true;
+    // The detail popup's open data (card id, locked), kept while the popup may still read it.
+    std::pair<int, bool> m_detailOpenData;
 };
 
 }  // namespace Varnel

@@ -92,6 +92,7 @@ void UIEquipForm::OnInit(void* userData) {
     RightEquipSlots = b->FindTransForm("RightEquipSlots");
     HeroSpine = b->FindSkeletonGraphic("HeroSpine");
     MergeBtn = b->FindButton("MergeBtn");
+    SkinBtn = b->FindButton("SkinBtn");
     EquipTypes = b->FindTransForm("EquipTypes");
     EquipGroups = b->FindTransForm("EquipGroups");
     EquipScroll = b->FindScrollRect("EquipScroll");
@@ -110,6 +111,7 @@ void UIEquipForm::OnOpen(void* userData) {
     currentHeroId = player ? player->userData->currentUnitId : 1;
     if (DataEquip* equip = Kit::Equip()) equip->InitEquipLevelDic();
     if (plat::Button* merge = MergeBtn.get()) merge->onClick.AddListener(this, &UIEquipForm::OnMergeBtnClick);
+    if (plat::Button* skin = SkinBtn.get()) skin->onClick.AddListener(this, &UIEquipForm::OnSkinBtnClick);
     if (plat::Button* sort = EquipSortBtn.get())
         sort->onClick.AddListener(this, &UIEquipForm::OnEquipSortBtnClick);
     InitHeroSpine();
@@ -135,6 +137,7 @@ void UIEquipForm::OnClose(bool isShutdown, void* userData) {
     slotEquippedDic.clear();
     if (plat::Button* merge = MergeBtn.get())
         merge->onClick.RemoveListener(this, &UIEquipForm::OnMergeBtnClick);
+    if (plat::Button* skin = SkinBtn.get()) skin->onClick.RemoveListener(this, &UIEquipForm::OnSkinBtnClick);
     if (plat::Button* sort = EquipSortBtn.get())
         sort->onClick.RemoveListener(this, &UIEquipForm::OnEquipSortBtnClick);
     for (auto& [toggle, type] : equipTypeDic) {
@@ -301,6 +304,11 @@ void UIEquipForm::OnMergeBtnClick() {
     UKit::PlaySound(EnumSound::Sound_UI_Tap);
     Kit::OpenForm(static_cast<int>(EnumUIForm::UIEquipMergeForm));
     Close();
+}
+
+void UIEquipForm::OnSkinBtnClick() {
+    UKit::PlaySound(EnumSound::Sound_UI_Tap);
+    Kit::OpenForm(static_cast<int>(EnumUIForm::UIEquipSkinForm));
 }
 
 void UIEquipForm::InitLocalization() {

@@ -53,6 +53,8 @@ public:
     plat::Transform* Groups() const;
     void OnEquipSortBtnClick();
     void OnMergeBtnClick();
+    // The skin preview opens over the equipment screen.
+    void OnSkinBtnClick();
 
 private:
     void OnFreshEquipUI(void* sender, plat::GameEventArgs& e);
@@ -100,6 +102,7 @@ private:
     plat::Handle<plat::Transform> RightEquipSlots;
     plat::Handle<plat::SkeletonGraphic> HeroSpine;
     plat::Handle<plat::Button> MergeBtn;
+    plat::Handle<plat::Button> SkinBtn;
     plat::Handle<plat::Transform> EquipTypes;
     plat::Handle<plat::Transform> EquipGroups;
     plat::Handle<plat::ScrollRect> EquipScroll;

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <tuple>
+
+#include "GameMain/Scripts/Data/Player/ProfileSaveFile.h"
+#include "GameRun.h"
+
+namespace fs = std::filesystem;
+using Varnel::Data::FunctionUnlockType;
+using Varnel::Data::SkillSlotState;
+using Varnel::Data::UserData;
+
+namespace {
+
+// A profile past the first fight, shaped by `edit`, then `script` from the main screen; answers the saved
+// profile afterwards.
+std::shared_ptr<UserData> RunFromMainScreen(const std::string& name, const std::string& script,
+                                            const std::function<void(UserData&)>& edit,
+                                            const std::vector<std::string>& shotsExpected) {
+    fs::path shots = fs::path(VARNEL_BINARY_DIR) / "screenshots" / name;
+    fs::path user = GameRun::FreshUser(name + "-user", shots, true);
+    GameRun setup = GameRun::Run(user, "equipment-setup.txt", shots);
+    EXPECT_EQ(setup.exitCode, 0) << setup.Tail();
+    {
+        Varnel::Data::ProfileSaveFile save(user / "userData.sav");
+        auto profile = save.Load();
+        if (!profile) {
+            ADD_FAILURE() << "no profile after the first start";
+            return nullptr;
+        }
+        // Past the first fight: the battle tab's finger no longer holds every tap.
+        profile->GuideInfo.Set(Varnel::Data::GuideStep::Battle, true);
+        edit(*profile);
+        EXPECT_TRUE(save.Save(*profile));
+    }
+    GameRun run = GameRun::Run(user, script, shots);
+    EXPECT_EQ(run.exitCode, 0) << run.Tail();
+    for (const auto& shot : shotsExpected) EXPECT_TRUE(fs::exists(shots / (shot + ".png"))) << shot;
+    Varnel::Data::ProfileSaveFile save(user / "userData.sav");
+    return save.Load();
+}
+
+}  // namespace
+
+// The card-skill pages by taps from the main screen: the unlock reward pays its 40 gems once, a draw of
+// one and of ten are paid (50 and 450 gems) and collected before their results show, the collected card's
+// detail equips it into the free slot.
+TEST(ScreensReachedByTaps, CardSkillPagesFromTheHeroRoster) {
+    int firstCard = 0;
+    auto profile = RunFromMainScreen(
+        "card-skills", "card-skills.txt",
+        [&](UserData& p) {
+            p.functionUnlockDic.Set(FunctionUnlockType::Hero, {true, true});
+            p.gem = 600;
+            ASSERT_GT(p.CollectedCardSkills.Count(), 0);
+            firstCard = p.CollectedCardSkills.begin()->first;
+            p.CollectedCardSkills.Set(firstCard, std::tuple<bool, int, int>{false, 1, 2});
+        },
+        {"cards-roster", "cards-unlock-reward", "cards-page", "cards-draw-one", "cards-draw-ten",
+         "cards-page-after-draws", "cards-detail", "cards-equipped", "cards-back"});
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->gem, 600 + 40 - 50 - 450);
+    EXPECT_TRUE(profile->unlockRewardInfo.At(Varnel::EnumFunction::Card_Unlock));
+    int copies = 0;
+    for (const auto& [id, entry] : profile->CollectedCardSkills) {
+        auto [locked, level, num] = entry;
+        if (!locked) copies += num;
+    }
+    EXPECT_EQ(copies, 2 + 11) << "every drawn card is one more copy";
+    ASSERT_EQ(profile->cardSkillSlots.size(), 2u);
+    EXPECT_EQ(profile->cardSkillSlots[0].skillSlotState, SkillSlotState::Equipped);
+    EXPECT_EQ(static_cast<int>(profile->cardSkillSlots[0].equippedSkill), firstCard);
+    EXPECT_TRUE(profile->hasLookedCardDetail.At(firstCard));
+}
+
+// The skin preview by taps from the main screen, through the equipment screen and back to it.
+TEST(ScreensReachedByTaps, SkinPreviewFromTheEquipmentScreen) {
+    auto profile = RunFromMainScreen("equipment-skins", "equipment-skins.txt",
+                                     [](UserData& p) {
+                                         p.functionUnlockDic.Set(FunctionUnlockType::Gear, {true, true});
+                                     },
+                                     {"skins-equipment", "skins-preview", "skins-back"});
+    EXPECT_TRUE(profile);
+}

@@ -77,6 +77,7 @@ void UIBattlingForm::OnInit(void* userData) {
     CollectedBallNumText = b->FindTextMeshProUGUI("CollectedBallNumText");
     PauseBtn = b->FindButton("PauseBtn");
     SpeedUpBtn = b->FindButton("SpeedUpBtn");
+    LuckyBagBtn = b->FindButton("LuckyBagBtn");
     SpeedRateText = b->FindTextMeshProUGUI("SpeedRateText");
     WindSpine = b->FindSkeletonGraphic("WindSpine");
 }
@@ -108,12 +109,19 @@ void UIBattlingForm::OnOpen(void* userData) {
     }
     if (plat::Button* b = PauseBtn.get()) b->onClick.AddListener(this, &UIBattlingForm::OnPauseBtnClick);
     if (plat::Button* b = SpeedUpBtn.get()) b->onClick.AddListener(this, &UIBattlingForm::OnSpeedUpBtnClick);
+    if (plat::Button* b = LuckyBagBtn.get()) {
+        Data::DataPlayer* player = Player();
+        b->gameObject()->SetActive(player && player->GetSkipAdTicketCount() > 0);
+        b->onClick.AddListener(this, &UIBattlingForm::OnLuckyBagBtnClick);
+    }
 }
 
 void UIBattlingForm::OnClose(bool isShutdown, void* userData) {
     if (plat::Button* b = PauseBtn.get()) b->onClick.RemoveListener(this, &UIBattlingForm::OnPauseBtnClick);
     if (plat::Button* b = SpeedUpBtn.get())
         b->onClick.RemoveListener(this, &UIBattlingForm::OnSpeedUpBtnClick);
+    if (plat::Button* b = LuckyBagBtn.get())
+        b->onClick.RemoveListener(this, &UIBattlingForm::OnLuckyBagBtnClick);
     for (plat::Transform* t : {Handle.get(), AllBallNumText ? AllBallNumText->transform() : nullptr})
         if (t) plat::DOKill(t);
     if (plat::Image* fill = ProgressImage.get()) plat::DOKill(fill);
@@ -334,6 +342,16 @@ void UIBattlingForm::OnPauseBtnClick() {
     auto* param = UIBattlePauseParam::Create(currentWave, currentChapter);
     if (!ui || !UIExtension::OpenUIForm(*ui, EnumUIForm::UIBattlePauseForm, param))
         plat::ReferencePool::Release(param);
+}
+
+// One bag per battle: the button goes once the bag is open.
+void UIBattlingForm::OnLuckyBagBtnClick() {
+    PlayUISound(static_cast<int>(EnumSound::Sound_UI_Tap));
+    plat::UIModule* ui = GameEntry::UI();
+    if (!ui) return;
+    if (plat::Button* b = LuckyBagBtn.get()) b->gameObject()->SetActive(false);
+    m_luckyBagLevels = {currentChapter, currentLevelIndex};
+    UIExtension::OpenUIForm(*ui, EnumUIForm::UILuckBagAwardForm, &m_luckyBagLevels);
 }
 
 void UIBattlingForm::OnSpeedUpBtnClick() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "GameMain/Scripts/UI/UGuiFormEx.h"
 #include "GameMain/Scripts/Utility/BIorF.h"
 #include "platform/engine/Handle.h"
@@ -16,7 +18,8 @@ class Transform;
 namespace Varnel {
 
 // The overlay of a running battle: wave and level progress, the enemy health taken, the ball counter, the
-// speed toggle and the pause button. It follows the battle through its events only.
+// speed toggle and the pause button. It follows the battle through its events only. While the player
+// holds a skip-ad ticket it also offers one lucky bag per battle.
 class UIBattlingForm : public UGuiFormEx {
     PLAT_COMPONENT("Varnel.UIBattlingForm")
 public:
@@ -68,12 +71,14 @@ private:
     void OnBattleStateChanged(void* sender, plat::GameEventArgs& e);
     void OnPauseBtnClick();
     void OnSpeedUpBtnClick();
+    void OnLuckyBagBtnClick();
 
     plat::Handle<plat::Text> WaveText, AllBallNumText, CollectedBallNumText, SpeedRateText;
     plat::Handle<plat::Transform> Levels, Cup, Handle;
     plat::Handle<plat::GameObject> WaveBar;
     plat::Handle<plat::Image> ProgressImage;
-    plat::Handle<plat::Button> PauseBtn, SpeedUpBtn;
+    plat::Handle<plat::Button> PauseBtn, SpeedUpBtn, LuckyBagBtn;
+    std::vector<int> m_luckyBagLevels;  // the bag's open data (chapter, level), kept while it may read it
     plat::Handle<plat::SkeletonGraphic> WindSpine;
 };
 

@@ -12,8 +12,12 @@ class Text;
 
 namespace Varnel {
 
-// A lucky bag offering gems or food for a skip-ad ticket. Nothing opens it (it has no screen id); it is
-// kept with its behaviour and grants nothing to the profile. The game stands still while it is open.
+namespace Data {
+class DataPlayer;
+}
+
+// A lucky bag offering gems or food for a skip-ad ticket, opened from the battle display. The claim spends
+// the ticket and keeps the award (food as coins). The game stands still while it is open.
 class UILuckBagAwardForm : public UGuiFormEx {
     PLAT_COMPONENT("Varnel.UILuckBagAwardForm")
 
@@ -38,6 +42,7 @@ public:
 private:
     void RandomAward(float roll);
     void PlayFly();
+    void Grant(Data::DataPlayer& player);
 
     plat::Handle<plat::Text> award_text, free_award_text, offer_text, text;
     plat::Handle<plat::Button> ad_btn, close_btn;

@@ -334,16 +334,21 @@ void OpenByAsset(const char* form, void* userData) {
 
 }  // namespace
 
-// The screens nothing opens, opened by their templates: the lucky bag stops the game and, for a ticket,
-// announces its award; the unit list closes on a tap; the turntable fills its cells round and spins.
+// The bag and unit screens opened by their templates: the lucky bag stops the game and, for a ticket,
+// grants and announces its award; the unit list closes on a tap; the turntable fills its cells round,
+// spins, and once stopped its button closes it and the game runs again.
 TEST(BattleScreensInProcess, DormantScreensOpenedByTheirTemplates) {
     InProcessGame game("dormant");
     auto levels = std::make_shared<std::vector<int>>(std::vector<int>{2, 6});
     auto units = std::make_shared<Data::UIChooseUnitForm::UnitList>();
     auto wheel = std::make_shared<Data::UILuckyUnitForm::UnitMap>();
-    game.Do("lucky bag", [&game, levels] {
+    auto gemsBefore = std::make_shared<int>(0);
+    auto coinsBefore = std::make_shared<float>(0.0f);
+    game.Do("lucky bag", [&game, levels, gemsBefore, coinsBefore] {
         game.Count(WatchAdSucceedEventArgs::EventId);
         User().ticketSkipAd = 1;
+        *gemsBefore = User().gem;
+        *coinsBefore = User().coinNum.f;
         OpenByAsset("UILuckBagAwardForm", levels.get());
     });
     game.Until("bag open", [] { return ByAsset<UILuckBagAwardForm>("UILuckBagAwardForm") != nullptr; });
@@ -362,8 +367,10 @@ TEST(BattleScreensInProcess, DormantScreensOpenedByTheirTemplates) {
     game.Until("claimed and closed",
                [] { return ByAsset<UILuckBagAwardForm>("UILuckBagAwardForm") == nullptr; });
     game.Wait(3);
-    game.Do("a ticket spent, the game goes on", [&game, units] {
+    game.Do("a ticket spent, the game goes on", [&game, units, gemsBefore, coinsBefore] {
         EXPECT_EQ(User().ticketSkipAd, 0);
+        EXPECT_TRUE((User().gem == *gemsBefore + 5) != (User().coinNum.f > *coinsBefore))
+            << "the award kept, gems or coins";
         EXPECT_EQ(game.counts[WatchAdSucceedEventArgs::EventId], 1);
         EXPECT_FLOAT_EQ(plat::MainLoop::Current()->TimeScale(), 1);
         auto* unitTable = Data::DataBase::GetModule<Data::DataUnit>();
@@ -401,8 +408,11 @@ TEST(BattleScreensInProcess, DormantScreensOpenedByTheirTemplates) {
     game.Do("stopped on its result", [] {
         auto* wheelForm = ByAsset<Data::UILuckyUnitForm>("UILuckyUnitForm");
         EXPECT_LT(wheelForm->resultIndex(), 6);
-        wheelForm->Close();
-        plat::MainLoop::Current()->SetTimeScale(1);
+        EXPECT_FLOAT_EQ(plat::MainLoop::Current()->TimeScale(), 0) << "still stopped while it blinks";
+        Tap(Child(wheelForm, "continueBtn"));
     });
+    game.Until("the button closes the stopped turntable",
+               [] { return ByAsset<Data::UILuckyUnitForm>("UILuckyUnitForm") == nullptr; });
+    game.Do("the game runs again", [] { EXPECT_FLOAT_EQ(plat::MainLoop::Current()->TimeScale(), 1); });
     EXPECT_EQ(game.Play(), 0) << game.failure;
 }

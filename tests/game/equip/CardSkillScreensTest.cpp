@@ -2,7 +2,6 @@
 
 #include "GameMain/Scripts/Data/Card/DataCard.h"
 #include "GameMain/Scripts/Event/PlayerGemsShortageEventArgs.h"
-#include "GameMain/Scripts/Event/RefreshActiveCardSkillEventArgs.h"
 #include "GameMain/Scripts/Extension/DataExtension.h"
 #include "GameMain/Scripts/UI/UICardSkill/CardSkillKit.h"
 #include "GameMain/Scripts/UI/UICardSkill/UIActiveCardSkillCell.h"
@@ -107,8 +106,11 @@ TEST(CardSkillScreens, SlotsUnlockForTheirPriceAndTheCapacityCountsEveryUsableSl
         slots.assign(15, CardSkillSlot(SkillSlotState::Free, Data::EnumCard::None));
         slots.emplace_back(SkillSlotState::Lock, Data::EnumCard::None);
         User().gem = 819200;
-        InProcessGame::Fire(RefreshActiveCardSkillEventArgs::Create());
+        // The shortage switched the main screen to the shop, which closed the page; open it again.
+        EXPECT_EQ(FormAt<UICardSkillForm>(kPage), nullptr);
+        Open(kPage);
     });
+    game.Until("page again", [] { return FormAt<UICardSkillForm>(kPage) != nullptr; });
     game.Wait(3);
     game.Do("sixteenth", [] { SlotCell(15)->OnUnlockBtnClick(); });
     game.Wait(3);

@@ -84,3 +84,26 @@ TEST(ScreensReachedByTaps, SkinPreviewFromTheEquipmentScreen) {
                                      {"skins-equipment", "skins-preview", "skins-back"});
     EXPECT_TRUE(profile);
 }
+
+// The unit list and its turntable by taps from the hero roster: the turntable closes by its button once
+// it has stopped, the list on the unit tapped.
+TEST(ScreensReachedByTaps, UnitListAndTurntableFromTheHeroRoster) {
+    auto profile = RunFromMainScreen("unit-screens", "unit-screens.txt",
+                                     [](UserData& p) {
+                                         p.functionUnlockDic.Set(FunctionUnlockType::Hero, {true, true});
+                                     },
+                                     {"units-list", "units-spinning", "units-spun", "units-back"});
+    EXPECT_TRUE(profile);
+}
+
+// The lucky bag by taps from the battle tab: the claim spends the one ticket and keeps the award, 5 gems
+// or the level's food as coins.
+TEST(ScreensReachedByTaps, LuckyBagFromTheBattleDisplay) {
+    auto profile = RunFromMainScreen("lucky-bag", "lucky-bag.txt", [](UserData& p) { p.ticketSkipAd = 1; },
+                                     {"lucky-bag-battle", "lucky-bag-offer", "lucky-bag-claimed"});
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->ticketSkipAd, 0);
+    const bool gems = profile->gem == 5;
+    const bool coins = profile->coinNum.f >= 850.0f;  // food of level 1 and up: 650 x 1.31
+    EXPECT_TRUE(gems != coins) << "gems " << profile->gem << ", coins " << profile->coinNum.f;
+}

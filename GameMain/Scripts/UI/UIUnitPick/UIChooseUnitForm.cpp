@@ -1,6 +1,9 @@
 #include "GameMain/Scripts/UI/UIUnitPick/UIChooseUnitForm.h"
 
+#include "GameMain/Scripts/Base/GameEntry.h"
+#include "GameMain/Scripts/Data/Unit/UnitData.h"
 #include "GameMain/Scripts/Event/ChooseUnitCellEventArgs.h"
+#include "GameMain/Scripts/Extension/UIExtension.h"
 #include "GameMain/Scripts/UI/FormLookup.h"
 #include "GameMain/Scripts/UI/UIBattle/BattleScreenKit.h"
 #include "GameMain/Scripts/UI/UIUnitPick/UIUnitDetailInfoCell.h"
@@ -9,6 +12,7 @@
 #include "platform/core/MainLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 
 namespace Varnel::Data {
@@ -18,6 +22,7 @@ PLAT_REGISTER_COMPONENT(UIChooseUnitForm);
 void UIChooseUnitForm::OnInit(void* userData) {
     UGuiFormEx::OnInit(userData);
     unitContent = FormLookup::Behavior(gameObject())->FindTransForm("unitContent");
+    spinBtn = FormLookup::Behavior(gameObject())->FindButton("SpinBtn");
 }
 
 void UIChooseUnitForm::OnOpen(void* userData) {
@@ -31,14 +36,25 @@ void UIChooseUnitForm::OnOpen(void* userData) {
     }
     Subscribe(ChooseUnitCellEventArgs::EventId,
               plat::EventHandler::Of(this, &UIChooseUnitForm::OnChooseUnitCell));
+    if (plat::Button* b = spinBtn.get()) b->onClick.AddListener(this, &UIChooseUnitForm::OnSpinBtnClick);
     if (auto* title = FormLookup::Behavior(gameObject())->FindTextMeshProUGUI("title_text"))
         BattleScreenKit::SetText(title, title->text());
 }
 
 void UIChooseUnitForm::OnClose(bool isShutdown, void* userData) {
+    if (plat::Button* b = spinBtn.get()) b->onClick.RemoveListener(this, &UIChooseUnitForm::OnSpinBtnClick);
     UnSubscribe(ChooseUnitCellEventArgs::EventId,
                 plat::EventHandler::Of(this, &UIChooseUnitForm::OnChooseUnitCell));
     UGuiFormEx::OnClose(isShutdown, userData);
+}
+
+void UIChooseUnitForm::OnSpinBtnClick() {
+    BattleScreenKit::PlaySound(EnumSound::Sound_UI_Tap);
+    m_wheel.clear();
+    for (const auto& unit : m_unitDatas)
+        if (unit) m_wheel[unit->Id()] = unit;
+    if (plat::UIModule* ui = GameEntry::UI())
+        UIExtension::OpenUIForm(*ui, EnumUIForm::UILuckyUnitForm, &m_wheel);
 }
 
 void UIChooseUnitForm::OnChooseUnitCell(void*, plat::GameEventArgs& e) {

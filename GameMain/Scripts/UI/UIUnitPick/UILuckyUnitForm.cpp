@@ -24,6 +24,8 @@ void UILuckyUnitForm::OnInit(void* userData) {
     UIBehavior* b = FormLookup::Behavior(gameObject());
     turntable = b->FindTransForm("turntable");
     continueBtn = b->FindButton("continueBtn");
+    endText = b->FindTextMeshProUGUI("endText");
+    if (plat::Text* t = endText.get()) m_stopLabel = t->text();
     uILuckyUnitCells.clear();
 }
 
@@ -43,6 +45,7 @@ void UILuckyUnitForm::OnOpen(void* userData) {
         b->onClick.AddListener(this, &UILuckyUnitForm::OnContinueBtnClick);
     Subscribe(ChooseUnitCellEventArgs::EventId,
               plat::EventHandler::Of(this, &UILuckyUnitForm::OnChooseUnitCell));
+    if (plat::Text* t = endText.get()) t->SetText(m_stopLabel);
     Spin();
     UIBehavior* b = FormLookup::Behavior(gameObject());
     for (const char* name : {"endText", "text"})
@@ -50,8 +53,12 @@ void UILuckyUnitForm::OnOpen(void* userData) {
 }
 
 void UILuckyUnitForm::OnClose(bool isShutdown, void* userData) {
-    if (plat::Button* b = continueBtn.get())
+    if (plat::Button* b = continueBtn.get()) {
         b->onClick.RemoveListener(this, &UILuckyUnitForm::OnContinueBtnClick);
+        b->onClick.RemoveListener(this, &UILuckyUnitForm::OnContinueAfterSpinClick);
+    }
+    // The spin stopped the game; left at 0 every battle and animation behind would stand still.
+    if (plat::MainLoop* loop = plat::MainLoop::Current()) loop->SetTimeScale(1);
     UnSubscribe(ChooseUnitCellEventArgs::EventId,
                 plat::EventHandler::Of(this, &UILuckyUnitForm::OnChooseUnitCell));
     plat::Tween::KillOwner(this);
@@ -100,8 +107,19 @@ void UILuckyUnitForm::OnContinueBtnClick() {
     Finish();
 }
 
-// The result and its neighbour blink three times.
+void UILuckyUnitForm::OnContinueAfterSpinClick() {
+    BattleScreenKit::PlaySound(EnumSound::Sound_UI_Tap);
+    Close();
+}
+
+// The result and its neighbour blink three times; the continue button now closes the turntable.
 void UILuckyUnitForm::Finish() {
+    if (plat::Button* b = continueBtn.get()) {
+        b->onClick.RemoveListener(this, &UILuckyUnitForm::OnContinueBtnClick);
+        b->onClick.RemoveListener(this, &UILuckyUnitForm::OnContinueAfterSpinClick);
+        b->onClick.AddListener(this, &UILuckyUnitForm::OnContinueAfterSpinClick);
+    }
+    if (plat::Text* t = endText.get()) BattleScreenKit::SetText(t, "OK");
     if (m_cellsCount <= 0) return;
     for (int index : {m_resultIndex, (m_resultIndex + 1) % m_cellsCount}) {
         UILuckyUnitCell* cell = uILuckyUnitCells[static_cast<std::size_t>(index)];

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "GameMain/Scripts/UI/UGuiFormEx.h"
@@ -11,6 +12,7 @@
 namespace plat {
 class Button;
 class GameEventArgs;
+class Text;
 class Transform;
 }  // namespace plat
 
@@ -23,7 +25,8 @@ namespace Varnel::Data {
 class UnitData;
 
 // A turntable over unit kinds: it spins to a random cell (the game stands still meanwhile) and blinks
-// the result. Nothing opens it (it has no screen id); closing it leaves the time scale at 0.
+// the result; once it has stopped, the continue button closes it and the game runs again. Opened from
+// the unit list.
 class UILuckyUnitForm : public UGuiFormEx {
     PLAT_COMPONENT("Varnel.Data.UILuckyUnitForm")
 
@@ -36,6 +39,8 @@ public:
     void OnOpen(void* userData) override;
     void OnClose(bool isShutdown, void* userData) override;
     void OnContinueBtnClick();
+    // After the spin: close.
+    void OnContinueAfterSpinClick();
     void OnChooseUnitCell(void* sender, plat::GameEventArgs& e);
 
     int SelIndex() const { return m_selIndex; }
@@ -56,6 +61,8 @@ private:
 
     plat::Handle<plat::Transform> turntable;
     plat::Handle<plat::Button> continueBtn;
+    plat::Handle<plat::Text> endText;
+    std::string m_stopLabel;  // the continue button's text while the turntable spins
     UnitMap unitDatas;
     std::vector<UILuckyUnitCell*> uILuckyUnitCells;
     int m_resultIndex = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -34,6 +35,25 @@ std::uint32_t* Row(SDL_Surface* s, int y) {
 bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
+}
+
+// Rewrites every pixel of the rectangle: four at a time with `wide` (16-bit channels) where SSE2 is
+// there, the rest one by one with `one`.
+template <class Wide, class One>
+void EachPixel(SDL_Surface* target, const SDL_Rect& rect, [[maybe_unused]] Wide wide, One one) {
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        std::uint32_t* row = Row(target, y) + rect.x;
+        int x = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        for (; x + 4 <= rect.w; x += 4) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const __m128i lo = wide(_mm_unpacklo_epi8(d, zero)), hi = wide(_mm_unpackhi_epi8(d, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; x < rect.w; ++x) row[x] = one(row[x]);
+    }
 }
 
 }  // namespace
@@ -81,31 +101,24 @@ void SoftwareBlitter::BlendUniform(SDL_Surface* target, const SDL_Rect& rect, st
         for (int y = rect.y; y < rect.y + rect.h; ++y) std::fill_n(Row(target, y) + rect.x, rect.w, pixel);
         return;
     }
-#if defined(__SSE2__)
     // Per channel (d * mul + pre) >> 8, then + post: the colour d * (256 - a) + s * a, the alpha
     // a + d * (255 - a) / 256. Every product stays below 65536.
+    const auto one = [pixel](std::uint32_t d) { return BlendTexel(pixel, d); };
+#if defined(__SSE2__)
     const auto c = [&](int shift) { return static_cast<short>(((pixel >> shift) & 0xFF) * a); };
     const auto keep = static_cast<short>(256 - a), keepA = static_cast<short>(255 - a);
     const __m128i mul = _mm_set_epi16(keepA, keep, keep, keep, keepA, keep, keep, keep);
     const __m128i pre = _mm_set_epi16(0, c(16), c(8), c(0), 0, c(16), c(8), c(0));
     const __m128i post = _mm_set_epi16(static_cast<short>(a), 0, 0, 0, static_cast<short>(a), 0, 0, 0);
-    const __m128i zero = _mm_setzero_si128();
-    const auto blend = [&](__m128i d16) {
-        return _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(d16, mul), pre), 8), post);
-    };
+    EachPixel(
+        target, rect,
+        [&](__m128i d16) {
+            return _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(d16, mul), pre), 8), post);
+        },
+        one);
+#else
+    EachPixel(target, rect, 0, one);
 #endif
-    for (int y = rect.y; y < rect.y + rect.h; ++y) {
-        std::uint32_t* row = Row(target, y) + rect.x;
-        int x = 0;
-#if defined(__SSE2__)
-        for (; x + 4 <= rect.w; x += 4) {
-            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-            const __m128i lo = blend(_mm_unpacklo_epi8(d, zero)), hi = blend(_mm_unpackhi_epi8(d, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
-        }
-#endif
-        for (; x < rect.w; ++x) row[x] = BlendTexel(pixel, row[x]);
-    }
 }
 
 void SoftwareBlitter::Fill(SDL_Surface* target, const SDL_Rect& rect, std::uint8_t r, std::uint8_t g,
@@ -118,37 +131,28 @@ void SoftwareBlitter::Fill(SDL_Surface* target, const SDL_Rect& rect, std::uint8
     }
     const unsigned inva = 255 - a;
     const unsigned pr = r * a / 255u, pg = g * a / 255u, pb = b * a / 255u;
+    std::uint8_t scaled[256];
+    for (unsigned v = 0; v < 256; ++v) scaled[v] = static_cast<std::uint8_t>(inva * v / 255);
+    const auto one = [&](std::uint32_t d) {
+        return (scaled[d >> 24] + a) << 24 | (scaled[(d >> 16) & 0xFF] + pr) << 16 |
+               (scaled[(d >> 8) & 0xFF] + pg) << 8 | (scaled[d & 0xFF] + pb);
+    };
 #if defined(__SSE2__)
     // d * inva / 255 (truncated) is ((d * inva + 1) * 257) >> 16 for every product up to 255 * 255.
     const __m128i mul = _mm_set1_epi16(static_cast<short>(inva));
-    const __m128i one = _mm_set1_epi16(1), m257 = _mm_set1_epi16(257);
+    const __m128i one1 = _mm_set1_epi16(1), m257 = _mm_set1_epi16(257);
     const __m128i add = _mm_set_epi16(static_cast<short>(a), static_cast<short>(pr), static_cast<short>(pg),
                                       static_cast<short>(pb), static_cast<short>(a), static_cast<short>(pr),
                                       static_cast<short>(pg), static_cast<short>(pb));
-    const __m128i zero = _mm_setzero_si128();
-    const auto blend = [&](__m128i d16) {
-        const __m128i x = _mm_add_epi16(_mm_mullo_epi16(d16, mul), one);
-        return _mm_add_epi16(_mm_mulhi_epu16(x, m257), add);
-    };
+    EachPixel(
+        target, rect,
+        [&](__m128i d16) {
+            return _mm_add_epi16(_mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(d16, mul), one1), m257), add);
+        },
+        one);
+#else
+    EachPixel(target, rect, 0, one);
 #endif
-    std::uint8_t scaled[256];
-    for (unsigned v = 0; v < 256; ++v) scaled[v] = static_cast<std::uint8_t>(inva * v / 255);
-    for (int y = rect.y; y < rect.y + rect.h; ++y) {
-        std::uint32_t* row = Row(target, y) + rect.x;
-        int x = 0;
-#if defined(__SSE2__)
-        for (; x + 4 <= rect.w; x += 4) {
-            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-            const __m128i lo = blend(_mm_unpacklo_epi8(d, zero)), hi = blend(_mm_unpackhi_epi8(d, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
-        }
-#endif
-        for (; x < rect.w; ++x) {
-            const std::uint32_t d = row[x];
-            row[x] = (scaled[d >> 24] + a) << 24 | (scaled[(d >> 16) & 0xFF] + pr) << 16 |
-                     (scaled[(d >> 8) & 0xFF] + pg) << 8 | (scaled[d & 0xFF] + pb);
-        }
-    }
 }
 
 bool SoftwareBlitter::Copy(const Image& image, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip,
@@ -192,11 +196,26 @@ bool SoftwareBlitter::Copy(const Image& image, const SDL_Rect& src, const SDL_Re
     thread_local std::vector<int> columns;
     columns.resize(dst.w);
     for (int i = 0; i < dst.w; ++i) columns[i] = src.x + static_cast<int>((incx / 2 + i * incx) >> 16);
+    // An opaque picture drawn a little smaller or larger than it is copies runs of neighbouring texels.
+    thread_local std::vector<std::pair<int, int>> spans;  // (first pixel, length) of consecutive columns
+    spans.clear();
+    if (image.opaque) {
+        for (int i = 0; i < dst.w;) {
+            int end = i + 1;
+            while (end < dst.w && columns[end] == columns[end - 1] + 1) ++end;
+            spans.push_back({i, end - i});
+            i = end;
+        }
+    }
+    const bool runs = image.opaque && spans.size() * 8 < static_cast<std::size_t>(dst.w);
     for (int j = 0; j < dst.h; ++j) {
         const int sy = src.y + static_cast<int>((incy / 2 + j * incy) >> 16);
         const std::uint32_t* from = &image.pixels[static_cast<std::size_t>(sy) * image.w];
         std::uint32_t* row = Row(target, dst.y + j) + dst.x;
-        if (image.opaque) {
+        if (runs) {
+            for (const auto& [i, n] : spans)
+                std::memcpy(row + i, from + columns[i], static_cast<std::size_t>(n) * 4);
+        } else if (image.opaque) {
             for (int i = 0; i < dst.w; ++i) row[i] = from[columns[i]];
         } else {
             for (int i = 0; i < dst.w; ++i) row[i] = BlendTexel(from[columns[i]], row[i]);

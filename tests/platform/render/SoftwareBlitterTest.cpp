@@ -92,6 +92,9 @@ TEST(SoftwareBlitterTest, CopiesDrawWhatSdlDraws) {
         if (i % 2 == 0) {
             dst.w *= scale(random);
             dst.h *= scale(random);
+        } else if (i % 6 == 3) {  // a fraction of a pixel short: SDL drops a column and a row or two
+            dst.w -= 0.6f;
+            dst.h -= 1.3f;
         }
         const bool clipped = i % 5 == 0;
         SDL_Rect clip{static_cast<int>(random() % 150), static_cast<int>(random() % 150), 150, 150};

@@ -23,18 +23,11 @@ std::shared_ptr<UserData> RunFromMainScreen(const std::string& name, const std::
     fs::path user = GameRun::FreshUser(name + "-user", shots, true);
     GameRun setup = GameRun::Run(user, "equipment-setup.txt", shots);
     EXPECT_EQ(setup.exitCode, 0) << setup.Tail();
-    {
-        Varnel::Data::ProfileSaveFile save(user / "userData.sav");
-        auto profile = save.Load();
-        if (!profile) {
-            ADD_FAILURE() << "no profile after the first start";
-            return nullptr;
-        }
+    EXPECT_TRUE(GameRun::EditSave(user, [&](UserData& profile) {
         // Past the first fight: the battle tab's finger no longer holds every tap.
-        profile->GuideInfo.Set(Varnel::Data::GuideStep::Battle, true);
-        edit(*profile);
-        EXPECT_TRUE(save.Save(*profile));
-    }
+        profile.GuideInfo.Set(Varnel::Data::GuideStep::Battle, true);
+        edit(profile);
+    }));
     GameRun run = GameRun::Run(user, script, shots);
     EXPECT_EQ(run.exitCode, 0) << run.Tail();
     for (const auto& shot : shotsExpected) EXPECT_TRUE(fs::exists(shots / (shot + ".png"))) << shot;

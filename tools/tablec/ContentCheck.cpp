@@ -960,6 +960,10 @@ void Checker::HeroRules() {
         if (c.AsInt() > 0 && !entities.count(Other(c, "PetEntityId").AsInt()))
             Fail(Other(c, "PetEntityId"), "a hero with a pet needs the pet's entity");
     });
+    // CRD multiplies a critical hit (2 doubles it); cards and equipment add percents of one to it.
+    ForEach("Charactor", "CRD", [&](const Cell& c) {
+        if (c.AsInt() < 1 || c.AsInt() > 10) Fail(c, "CRD is a critical factor from 1 to 10, not a percent");
+    });
     ForEach("Charactor", "SkillBallisticId", [&](const Cell& c) {
         auto ids = IntList(c);
         if (!ids) return;
@@ -1171,6 +1175,25 @@ void Checker::ProgressRules() {
     });
 }
 
+// The card pick compares these with a uniform draw in [0, 1]: a percent (30) would fix the offer for good.
+void CheckConfigChances(const std::filesystem::path& file, std::vector<std::string>& errors) {
+    std::ifstream in(file);
+    if (!in) return;
+    const std::set<std::string> chances = {"refresh_buff_k1", "refresh_buff_k2", "force_ad_percentage"};
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string::npos || !chances.count(line.substr(0, tab))) continue;
+        const std::string text = line.substr(tab + 1);
+        float value = -1;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc() || value < 0 || value > 1)
+            errors.push_back(fmt::format("{}:{}:1: {} is a chance from 0 to 1, not '{}'",
+                                         file.lexically_normal().string(), number, line.substr(0, tab),
+                                         text));
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> CheckContent(const std::string& dir) {
@@ -1198,7 +1221,7 @@ std::vector<std::string> CheckContent(const std::string& dir) {
     }
     // English, the catalogue every language falls back to, has a text for every text id; no catalogue
     // holds a text under a key that is no text id, and a translation keeps the English text's
-    // placeholders ("{0}" ...), which the game fills in.
+    // placeholders ("{0}" ..., "{DEF}" of the defence cards), which the game fills in.
     const std::filesystem::path texts = root / "Assets" / "GameMain" / "Localization" / "Texts";
     std::set<std::string> wordKeys;
     for (const auto& word : Varnel::kWordIDsNames) wordKeys.insert(std::to_string(static_cast<int>(word.id)));
@@ -1218,7 +1241,7 @@ std::vector<std::string> CheckContent(const std::string& dir) {
         return std::filesystem::path(c.first).stem() == "English";
     });
     auto placeholders = [](const nlohmann::json& text) {
-        static const std::regex placeholder("\\{\\d+\\}");
+        static const std::regex placeholder("\\{(\\d+|DEF)\\}");
         std::set<std::string> found;
         if (!text.is_string()) return found;
         const std::string s = text.get<std::string>();
@@ -1245,6 +1268,7 @@ std::vector<std::string> CheckContent(const std::string& dir) {
                                              static_cast<int>(word.id)));
         }
     }
+    CheckConfigChances(root / "Assets" / "GameMain" / "Configs" / "DefaultConfig.txt", errors);
     return errors;
 }
 

@@ -4,12 +4,14 @@
 
 #include <cmath>
 
+#include "GameMain/Scripts/Data/Character/DataCharacter.h"
 #include "GameMain/Scripts/Data/DataBase.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitBarbarian.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitCowboy.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitRanged.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitWoodie.h"
+#include "GameMain/Scripts/UI/UIBattlePauseForm.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -125,6 +127,42 @@ TEST_F(HeroRules, ASkinnedRangedEnemyWithoutItsAttackFiresFromItsSkinSlot) {
     ranged->unitSpine->SetSkeletonData(
         plat::SkeletonData::Parse(R"({"animations": [{"name": "idle"}]})", "bare"));
     EXPECT_EQ(ranged->BallisticSlotName(), "bullet2");
+}
+
+// The hero's critical factor comes from its content row: a critical hit multiplies the damage by it (2
+// doubles a hit), a critical-damage card adds percents of one, and the pause screen shows the factor as a
+// percent.
+TEST_F(HeroRules, ACriticalHitMultipliesByTheHerosFactorAndThePauseShowsItAsAPercent) {
+    auto* characters = Data::DataBase::GetModule<Data::DataCharacter>();
+    for (int id : characters->GetAllHeroesIds()) {
+        const BattlingUnit record(*characters->GetCharacterData(id));
+        EXPECT_GE(record.CriticalFactor(), 1.0f) << "hero " << id;
+        EXPECT_LE(record.CriticalFactor(), 3.0f) << "hero " << id << ": a factor, not a percent";
+    }
+    EntityUnitLogicBase* hero = ShowHero(1, -2.0f);
+    EntityUnitLogicBase* enemy = ShowEnemy(101, 1.0f);
+    ASSERT_TRUE(hero && enemy);
+    EXPECT_FLOAT_EQ(Record(hero).CriticalFactor(), 2.0f);
+    EXPECT_EQ(UIBattlePauseForm::StatText(Data::StatsType::CriticalDamage,
+                                          Record(hero).GetStatsValue(Data::StatsType::CriticalDamage)),
+              "200%");
+    Record(hero).SetCriticalChance(1);
+    Record(enemy).SetDefense(0);
+    enemy->defense = BIorF(0.0f);
+    enemy->maxHealth = enemy->health = BIorF(100000.0f);
+    auto hit = [&](float damage) {
+        const float before = enemy->health.f;
+        BIorF value(damage);
+        enemy->ReceiveMeleeDamage(
+            value, hero, [] {}, false);
+        return before - enemy->health.f;
+    };
+    EXPECT_FLOAT_EQ(hit(50), 100) << "factor 2";
+    hero->ChangeBattlingEffectValue(Data::EnumCard::CRITDAMAGE_100, 100);
+    EXPECT_FLOAT_EQ(hit(50), 150) << "the card adds 100 % of one";
+    EXPECT_EQ(UIBattlePauseForm::StatText(Data::StatsType::CriticalDamage,
+                                          Record(hero).GetStatsValue(Data::StatsType::CriticalDamage)),
+              "300%");
 }
 
 }  // namespace

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <random>
 #include <set>
+#include <sstream>
 
+#include "GameMain/Scripts/Definition/Constant.h"
 #include "GameMain/Scripts/UI/UIBattle/CardPickOffer.h"
+#include "platform/framework/config/ConfigManager.h"
 
 using namespace Varnel;
 
@@ -249,6 +253,37 @@ TEST(CardPickOfferPrices, DiscountAndReRollPrices) {
         }
     }
     EXPECT_FLOAT_EQ(CardPickOffer::GetRefreshCost(2), 150);
+}
+
+// With the game's own configuration both special offers come up in play: a roll offer (an ad card in the
+// last slot) now and then, and among the plain offers a share with the get-all button; never both at once.
+TEST(CardPickOfferConfig, TheGamesConfigurationOffersRollsAndGetAllSometimes) {
+    std::ifstream in(std::string(VARNEL_CONTENT_DIR) + "/Assets/GameMain/Configs/DefaultConfig.txt");
+    ASSERT_TRUE(in) << "the staged configuration";
+    std::stringstream text;
+    text << in.rdbuf();
+    plat::ConfigManager config;
+    ASSERT_TRUE(config.ParseData(text.str()));
+    const std::vector<CardPickCard> table = {Card(1, 10), Card(2, 20), Card(3, 30), Card(4, 40),
+                                             Card(5, 500)};
+    std::mt19937 gen(7);
+    std::uniform_real_distribution<float> dist(0.0f, 1.0f);
+    const int openings = 1000;
+    int rolls = 0, getAll = 0;
+    for (int i = 0; i < openings; ++i) {
+        CardPickOffer offer;
+        offer.refreshBuffK1 = config.GetFloat(Constant::Config::RefreshBuffK1, 0.0f);
+        offer.refreshBuffK2 = config.GetFloat(Constant::Config::RefreshBuffK2, 0.0f);
+        offer.currentUnitCardIds = {1, 2, 3, 4, 5};
+        ASSERT_TRUE(offer.CardAppearRule(table, 100, [&] { return dist(gen); }));
+        EXPECT_FALSE(offer.isShowTheLastCardAdBtn && offer.isShowGetAllBallButton);
+        rolls += offer.isShowTheLastCardAdBtn;
+        getAll += offer.isShowGetAllBallButton;
+    }
+    EXPECT_GT(rolls, openings / 20) << "roll offers come up";
+    EXPECT_LT(rolls, openings * 3 / 4) << "plain offers come up";
+    EXPECT_GT(getAll, openings / 50) << "the get-all offer comes up";
+    EXPECT_LT(getAll, openings / 2) << "get-all stays a treat";
 }
 
 }  // namespace

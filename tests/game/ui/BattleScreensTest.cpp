@@ -381,6 +381,7 @@ TEST(BattleScreensInProcess, PauseStatsCardsContinueAndLeave) {
         EXPECT_EQ(pause->ShownCardCount(1), 1) << "the sixth card opens the second row";
         EXPECT_FALSE(pause->PresentText(StatsType::Attack).empty()) << "a changed stat shows its value now";
         EXPECT_TRUE(pause->PresentText(StatsType::MaxHealth).empty()) << "an unchanged stat shows no arrow";
+        EXPECT_EQ(pause->StartText(StatsType::CriticalDamage), "200%") << "the hero's critical factor 2";
         EXPECT_EQ(pause->currentWave, 1);
         Press(pause, "LeaveBtn");
     });

@@ -1194,6 +1194,42 @@ void CheckConfigChances(const std::filesystem::path& file, std::vector<std::stri
     }
 }
 
+// A template label filled from the dictionary (LocalizeText) needs its key in every language's dictionary.
+void CheckLabelKeys(const std::filesystem::path& gameMain, std::vector<std::string>& errors) {
+    std::error_code ec;
+    std::map<std::string, std::set<std::string>> dictionaries;  // language -> keys
+    for (const auto& entry : std::filesystem::directory_iterator(gameMain / "Localization", ec)) {
+        std::ifstream in(entry.path() / "Dictionaries" / "Default.json");
+        if (!in) continue;
+        const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+        auto& keys = dictionaries[entry.path().filename().string()];
+        if (doc.is_array())
+            for (const auto& language : doc)
+                if (language.contains("dic") && language["dic"].is_object())
+                    for (const auto& [key, text] : language["dic"].items()) keys.insert(key);
+    }
+    std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
+                                                                              const std::string& file) {
+        if (node.is_object()) {
+            if (node.value("type", "") == "Varnel.LocalizeText") {
+                const std::string key = node.value("dictionaryKey", "");
+                for (const auto& [language, keys] : dictionaries)
+                    if (!keys.count(key))
+                        errors.push_back(fmt::format("{}:1:1: label key '{}' is not in the {} dictionary",
+                                                     file, key, language));
+            }
+            for (const auto& [name, child] : node.items()) walk(child, file);
+        } else if (node.is_array()) {
+            for (const auto& child : node) walk(child, file);
+        }
+    };
+    for (const auto& entry : std::filesystem::directory_iterator(gameMain / "UI" / "UIForms", ec)) {
+        if (entry.path().extension() != ".prefab") continue;
+        std::ifstream in(entry.path());
+        walk(nlohmann::json::parse(in, nullptr, false), entry.path().lexically_normal().string());
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> CheckContent(const std::string& dir) {
@@ -1268,7 +1304,22 @@ std::vector<std::string> CheckContent(const std::string& dir) {
                                              static_cast<int>(word.id)));
         }
     }
+    // The battle's own texts (cards, combat words, chapters) are translated in every language.
+    auto battleText = [](std::string_view name) {
+        static const std::set<std::string_view> words = {
+            "MissText",     "AbsorbText",      "BlockText",      "ReloadText",     "FuryText",
+            "HeadShotText", "MultiAttackText", "DualAttackText", "DoubleShotText", "BossWaveText"};
+        for (std::string_view prefix : {"Card_Name_", "Card_Desc_", "Chapter_Name_", "Chapter_Difficulty_"})
+            if (name.substr(0, prefix.size()) == prefix) return true;
+        return words.count(name) > 0;
+    };
+    for (const auto& [file, catalogue] : catalogues)
+        for (const auto& word : Varnel::kWordIDsNames)
+            if (battleText(word.name) && !catalogue.contains(std::to_string(static_cast<int>(word.id))))
+                errors.push_back(
+                    fmt::format("{}:1:1: no text for {} ({})", file, word.name, static_cast<int>(word.id)));
     CheckConfigChances(root / "Assets" / "GameMain" / "Configs" / "DefaultConfig.txt", errors);
+    CheckLabelKeys(root / "Assets" / "GameMain", errors);
     return errors;
 }
 

@@ -1,5 +1,6 @@
 #include "GameMain/Scripts/UI/Widgets/LocalizeText.h"
 
+#include "GameMain/Scripts/UI/UIText.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
@@ -18,7 +19,8 @@ void LocalizeText::Awake() {
 void LocalizeText::OnEnable() {
     auto* registry = plat::ModuleRegistry::Current();
     if (!text || !registry) return;
-    text->SetText(registry->Get<plat::LocalizationModule>().GetString(dictionaryKey));
+    // Set through UIText so the label also takes the font of the current language.
+    UIText::Set(text.get(), registry->Get<plat::LocalizationModule>().GetString(dictionaryKey));
 }
 
 void LocalizeText::Fields(plat::FieldVisitor& v) {

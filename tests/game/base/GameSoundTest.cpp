@@ -78,11 +78,12 @@ TEST(GameSound, SoundsAndMusicReachTheMixerAndTheNextMusicReplacesTheCurrent) {
                 musicMuted = SoundExtension::IsMuted(sound, "Music");
                 first = SoundExtension::PlayMusic(sound, EnumSound::BGM0);
                 tap = SoundExtension::PlaySound(sound, EnumSound::Sound_UI_Tap);
-                return false;
-            case 1:
+                // Read at once: the tap tone lasts 0.18 s, shorter than a frame of a loaded machine.
                 firstPlayed = first && sound.IsPlaying(*first);
                 tapPlayed = tap && sound.IsPlaying(*tap);
                 mixerChannels = plat::SdlAudioBackend::MixerPlayingCount();
+                return false;
+            case 1:
                 second = SoundExtension::PlayMusic(sound, EnumSound::BGM1);
                 EXPECT_FALSE(SoundExtension::PlayMusic(sound, EnumSound::None).has_value());
                 return false;

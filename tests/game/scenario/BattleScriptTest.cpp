@@ -11,11 +11,8 @@ namespace fs = std::filesystem;
 // the left battle (given up), a fresh fight is quit in the middle, and the start after that resumes it.
 // Screenshots under screenshots/battle for review.
 TEST(BattleScript, FightPauseLeaveQuitAndContinueByTap) {
-    fs::path user = fs::path(VARNEL_BINARY_DIR) / "scenario" / "battle-user";
     fs::path shots = fs::path(VARNEL_BINARY_DIR) / "screenshots" / "battle";
-    fs::remove_all(user);
-    fs::create_directories(user);
-    fs::create_directories(shots);
+    fs::path user = GameRun::FreshUser("battle-user", shots, false);
     GameRun first = GameRun::Run(user, "first-start.txt", shots);
     ASSERT_EQ(first.exitCode, 0) << first.Tail();
 
@@ -63,11 +60,8 @@ namespace {
 // the pause screen; quit in the middle, resumed weak: the hero falls, the revive is declined and the result
 // pays its rewards; resumed weak again: the revive is taken. Screenshots under screenshots/battle.
 TEST(BattleScript, ChapterOneCardsLossReviveAndResultByTap) {
-    fs::path user = fs::path(VARNEL_BINARY_DIR) / "scenario" / "battle-chapter-user";
     fs::path shots = fs::path(VARNEL_BINARY_DIR) / "screenshots" / "battle";
-    fs::remove_all(user);
-    fs::create_directories(user);
-    fs::create_directories(shots);
+    fs::path user = GameRun::FreshUser("battle-chapter-user", shots, false);
     GameRun first = GameRun::Run(user, "first-start.txt", shots);
     ASSERT_EQ(first.exitCode, 0) << first.Tail();
     ASSERT_TRUE(GameRun::EditSave(user, [](Varnel::Data::UserData& profile) {

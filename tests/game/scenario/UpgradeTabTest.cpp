@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "GameMain/Scripts/Data/Player/ProfileSaveFile.h"
 #include "GameRun.h"
 
 namespace fs = std::filesystem;
@@ -17,24 +16,19 @@ TEST(UpgradeTab, TheChainIsReachedByTapsAndANodeIsBoughtWithExactlyItsPrice) {
     fs::path user = GameRun::FreshUser("upgrade-tab-user", shots, true);
     GameRun setup = GameRun::Run(user, "upgrade-chain-setup.txt", shots);
     ASSERT_EQ(setup.exitCode, 0) << setup.Tail();
-    {
-        Varnel::Data::ProfileSaveFile save(user / "userData.sav");
-        auto profile = save.Load();
-        ASSERT_TRUE(profile);
-        profile->functionUnlockDic.Set(FunctionUnlockType::Upgrade, {true, true});
+    ASSERT_TRUE(GameRun::EditSave(user, [](Varnel::Data::UserData& profile) {
+        profile.functionUnlockDic.Set(FunctionUnlockType::Upgrade, {true, true});
         // Past the first fight: the battle tab no longer holds every tap for its fight button.
-        profile->GuideInfo.Set(Varnel::Data::GuideStep::Battle, true);
-        profile->coinNum = Varnel::BIorF(static_cast<std::int64_t>(100));
-        profile->maxUnlockUpgradeId = 0;
-        ASSERT_TRUE(save.Save(*profile));
-    }
+        profile.GuideInfo.Set(Varnel::Data::GuideStep::Battle, true);
+        profile.coinNum = Varnel::BIorF(static_cast<std::int64_t>(100));
+        profile.maxUnlockUpgradeId = 0;
+    }));
     GameRun run = GameRun::Run(user, "upgrade-chain.txt", shots);
     ASSERT_EQ(run.exitCode, 0) << run.Tail();
     for (const char* shot :
          {"upgrade-chain-open", "upgrade-chain-tooltip", "upgrade-chain-bought", "upgrade-chain-scrolled"})
         EXPECT_TRUE(fs::exists(shots / (std::string(shot) + ".png"))) << shot;
-    Varnel::Data::ProfileSaveFile save(user / "userData.sav");
-    auto profile = save.Load();
+    auto profile = GameRun::SavedProfile(user);
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->maxUnlockUpgradeId, 1);
     EXPECT_EQ(profile->coinNum.bi, plat::BigInteger(0)) << "exactly the node's price was taken";

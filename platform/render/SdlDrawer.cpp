@@ -46,11 +46,17 @@ float Coverage(const Sprite& s, float x, float y, float w, float h) {
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, std::shared_ptr<TtfTextShaper> shaper, SDL_Surface* target)
-    : m_renderer(renderer),
-      m_target(target && target->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(target)
-                   ? target
-                   : nullptr),
-      m_shaper(std::move(shaper)) {}
+    : m_renderer(renderer), m_shaper(std::move(shaper)) {
+    SetTarget(target);
+}
+
+void SdlDrawer::SetTarget(SDL_Surface* target) {
+    // A window's surface has no alpha: the byte is written but never shown.
+    const bool fits = target && !SDL_MUSTLOCK(target) &&
+                      (target->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                       target->format->format == SDL_PIXELFORMAT_RGB888);
+    m_target = fits ? target : nullptr;
+}
 
 SdlDrawer::~SdlDrawer() {
     for (auto& [k, t] : m_shapes) Release(t);

@@ -28,10 +28,13 @@ class TtfTextShaper;
 // SDL's per-copy set-up.
 class SdlDrawer {
 public:
-    // `target`: the surface a software renderer draws into, where plain colour quads are blended directly.
+    // `target`: the surface a software renderer draws into (SetTarget).
     SdlDrawer(SDL_Renderer* renderer, std::shared_ptr<TtfTextShaper> shaper, SDL_Surface* target = nullptr);
     ~SdlDrawer();
     void Draw(const DrawList& list);
+    // The surface the renderer draws into, where quads are drawn directly: 32-bit RGB with or without
+    // alpha; anything else (or null) leaves every command to SDL.
+    void SetTarget(SDL_Surface* target);
     // Off: every command drawn by plain SDL calls with modulation and blending (the pictures compare).
     void SetFastPaths(bool on) { m_fast = on; }
     // Commands of the last frame left out because an opaque full-screen quad covered them.
@@ -76,7 +79,7 @@ private:
     void FillRect(SDL_Rect rect, const SDL_Rect* clip, const Color& colour);
 
     SDL_Renderer* m_renderer;
-    SDL_Surface* m_target;
+    SDL_Surface* m_target = nullptr;
     std::shared_ptr<TtfTextShaper> m_shaper;
     std::map<std::tuple<const void*, int, int>, Texture> m_shapes;
     std::pair<const std::tuple<const void*, int, int>, Texture>* m_lastShape = nullptr;

@@ -37,6 +37,8 @@ WindowRenderBackend::WindowRenderBackend(int width, int height) {
     m_shaper = std::make_shared<TtfTextShaper>();
     TextShaper::SetCurrent(m_shaper);
     m_drawer = std::make_unique<SdlDrawer>(m_renderer, m_shaper);
+    SDL_RendererInfo info{};
+    m_software = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
     Screen::SetSize(w, h);
@@ -52,6 +54,9 @@ WindowRenderBackend::~WindowRenderBackend() {
 
 void WindowRenderBackend::Draw(const DrawList& list) {
     if (!m_drawer) return;
+    // Without a GPU SDL draws into the window's surface, and so can the drawer; a resize replaces the
+    // surface, so it is asked for every frame.
+    if (m_software) m_drawer->SetTarget(SDL_GetWindowSurface(m_window));
     m_drawer->Draw(list);
     SDL_RenderPresent(m_renderer);
     ++m_frames;

@@ -34,6 +34,7 @@ private:
     std::unique_ptr<SdlDrawer> m_drawer;
     std::shared_ptr<TtfTextShaper> m_shaper;
     bool m_held = false;
+    bool m_software = false;  // SDL draws into the window's surface
 };
 
 }  // namespace plat

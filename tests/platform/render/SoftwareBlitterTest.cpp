@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "platform/engine/draw/DrawList.h"
 #include "platform/render/SoftwareBlitter.h"
 #include "platform/render/SoftwareRenderBackend.h"
+#include "platform/render/WindowRenderBackend.h"
 
 using namespace plat;
 
@@ -57,6 +61,68 @@ int WorstChannel(std::uint32_t p, std::uint32_t q) {
     for (int shift : {0, 8, 16, 24})
         worst = std::max(
             worst, std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)));
+    return worst;
+}
+
+// A board of small scaled sprites over a backdrop drawn a fraction of a pixel smaller than its texture, a
+// uniformly translucent dimming sprite, a clipped list of panels and a mask with a hole.
+struct SampleFrame {
+    SampleFrame() {
+        backdrop.color = {0.2f, 0.4f, 0.3f, 1};
+        ball.shape = Sprite::Shape::Circle;
+        ball.color = {1, 0.8f, 0.2f, 1};
+        dim.color = {0, 0, 0, 0.69f};
+        panel.shape = Sprite::Shape::RoundRect;
+        panel.radius = 18;
+        panel.color = {0.9f, 0.9f, 0.95f, 1};
+        list.width = 750;
+        list.height = 1560;
+        auto quad = [&](const Sprite* s, float x, float y, float w, float h, Color c = Color::white()) {
+            DrawCommand cmd;
+            cmd.sprite = s;
+            cmd.textureSize = {w, h};
+            cmd.vertices = {{{x, y}, c, {0, 0}},
+                            {{x, y + h}, c, {0, 1}},
+                            {{x + w, y + h}, c, {1, 1}},
+                            {{x + w, y}, c, {1, 0}}};
+            cmd.indices = {0, 1, 2, 2, 3, 0};
+            list.commands.push_back(cmd);
+            return &list.commands.back();
+        };
+        quad(&backdrop, 13.7f, 72.1f, 722.6f, 1403.8f);
+        std::mt19937 random(2000);
+        std::uniform_real_distribution<float> x(0, 730), y(60, 1500);
+        for (int i = 0; i < 400; ++i) quad(&ball, x(random), y(random), 19.6f, 19.6f);
+        quad(&dim, 0, 0, 750, 1560);
+        for (int i = 0; i < 4; ++i) {
+            DrawCommand* p = quad(&panel, 40, 300.0f + 260 * i, 670, 240, {0.4f, 0.6f, 1, 1});
+            p->clipped = true;
+            p->clip = Rect(30, 420, 690, 700);
+        }
+        DrawCommand mask;  // the whole screen but a hole, in a translucent colour
+        const Color shade{0, 0, 0, 0.72f};
+        for (Vector2 v : {Vector2{0, 0}, Vector2{0, 1560}, Vector2{750, 1560}, Vector2{750, 0},
+                          Vector2{195, 220}, Vector2{195, 340}, Vector2{555, 340}, Vector2{555, 220}})
+            mask.vertices.push_back({v, shade, {0, 0}});
+        mask.indices = {0, 1, 4, 1, 4, 5, 1, 5, 2, 2, 5, 6, 2, 6, 3, 6, 3, 7, 4, 7, 3, 0, 4, 3};
+        list.commands.push_back(mask);
+    }
+    Sprite backdrop, ball, dim, panel;
+    DrawList list;
+};
+
+int WorstAgainst(const SoftwareRenderBackend& plain, const std::function<unsigned(int, int)>& pixel,
+                 int& differing) {
+    int worst = 0;
+    differing = 0;
+    for (int py = 0; py < 1560; ++py) {
+        for (int px = 0; px < 750; ++px) {
+            const unsigned p = pixel(px, py), q = plain.PixelAt(px, py);
+            if (p == q) continue;
+            ++differing;
+            worst = std::max(worst, WorstChannel(p, q));
+        }
+    }
     return worst;
 }
 
@@ -156,68 +222,51 @@ TEST(SoftwareBlitterTest, FillsBlendLikeSdl) {
     }
 }
 
-// Through the drawer: a board of small scaled sprites over a backdrop drawn a fraction of a pixel
-// smaller than its texture, a uniformly translucent dimming sprite, a mask with a hole and a clipped
-// list of panels draw what the plain SDL calls draw.
+// Through the drawer, the sample frame's direct copies and fills draw what the plain SDL calls draw.
 TEST(SoftwareBlitterTest, DirectCopiesThroughTheDrawerKeepThePlainPicture) {
-    Sprite backdrop, ball, dim, panel;
-    backdrop.color = {0.2f, 0.4f, 0.3f, 1};
-    ball.shape = Sprite::Shape::Circle;
-    ball.color = {1, 0.8f, 0.2f, 1};
-    dim.color = {0, 0, 0, 0.69f};
-    panel.shape = Sprite::Shape::RoundRect;
-    panel.radius = 18;
-    panel.color = {0.9f, 0.9f, 0.95f, 1};
-    DrawList list;
-    list.width = 750;
-    list.height = 1560;
-    auto quad = [&](const Sprite* s, float x, float y, float w, float h, Color c = Color::white()) {
-        DrawCommand cmd;
-        cmd.sprite = s;
-        cmd.textureSize = {w, h};
-        cmd.vertices = {{{x, y}, c, {0, 0}},
-                        {{x, y + h}, c, {0, 1}},
-                        {{x + w, y + h}, c, {1, 1}},
-                        {{x + w, y}, c, {1, 0}}};
-        cmd.indices = {0, 1, 2, 2, 3, 0};
-        list.commands.push_back(cmd);
-        return &list.commands.back();
-    };
-    quad(&backdrop, 13.7f, 72.1f, 722.6f, 1403.8f);
-    std::mt19937 random(2000);
-    std::uniform_real_distribution<float> x(0, 730), y(60, 1500);
-    for (int i = 0; i < 400; ++i) quad(&ball, x(random), y(random), 19.6f, 19.6f);
-    quad(&dim, 0, 0, 750, 1560);
-    for (int i = 0; i < 4; ++i) {
-        DrawCommand* p = quad(&panel, 40, 300.0f + 260 * i, 670, 240, {0.4f, 0.6f, 1, 1});
-        p->clipped = true;
-        p->clip = Rect(30, 420, 690, 700);
-    }
-    DrawCommand mask;  // the whole screen but a hole, in a translucent colour
-    const Color shade{0, 0, 0, 0.72f};
-    for (Vector2 v : {Vector2{0, 0}, Vector2{0, 1560}, Vector2{750, 1560}, Vector2{750, 0}, Vector2{195, 220},
-                      Vector2{195, 340}, Vector2{555, 340}, Vector2{555, 220}})
-        mask.vertices.push_back({v, shade, {0, 0}});
-    mask.indices = {0, 1, 4, 1, 4, 5, 1, 5, 2, 2, 5, 6, 2, 6, 3, 6, 3, 7, 4, 7, 3, 0, 4, 3};
-    list.commands.push_back(mask);
-
+    SampleFrame frame;
     SoftwareRenderBackend fast, plain;
     plain.SetFastPaths(false);
     for (int i = 0; i < 3; ++i) {  // tints baked the second time
-        fast.Draw(list);
-        plain.Draw(list);
+        fast.Draw(frame.list);
+        plain.Draw(frame.list);
     }
-    int worst = 0, differing = 0;
-    for (int py = 0; py < 1560; ++py) {
-        for (int px = 0; px < 750; ++px) {
-            const unsigned p = fast.PixelAt(px, py), q = plain.PixelAt(px, py);
-            if (p == q) continue;
-            ++differing;
-            worst = std::max(worst, WorstChannel(p, q));
-        }
-    }
-    EXPECT_LE(worst, 2);
+    int differing = 0;
+    EXPECT_LE(WorstAgainst(
+                  plain, [&](int x, int y) { return fast.PixelAt(x, y); }, differing),
+              2);
     EXPECT_LT(differing, 750 * 1560 / 50);
     EXPECT_EQ(fast.PixelAt(375, 280), plain.PixelAt(375, 280));  // inside the hole: the backdrop, not dimmed
     EXPECT_NE(fast.PixelAt(375, 100), fast.PixelAt(375, 280));   // outside it: dimmed
+}
+
+// A window without a GPU: SDL draws into the window's surface (32-bit, no alpha), and so does the drawer;
+// the picture is the plain one.
+TEST(SoftwareBlitterTest, ASoftwareWindowDrawsThePlainPicture) {
+    SampleFrame frame;
+    WindowRenderBackend window(750, 1560);
+    if (!window.ok()) GTEST_SKIP() << "no window on this display driver";
+    SoftwareRenderBackend plain;
+    plain.SetFastPaths(false);
+    for (int i = 0; i < 3; ++i) {
+        window.Draw(frame.list);
+        plain.Draw(frame.list);
+    }
+    const auto file = std::filesystem::path(VARNEL_BINARY_DIR) / "screenshots" / "software-window.png";
+    ASSERT_TRUE(window.SaveScreenshot(file.string()));
+    SDL_Surface* shot = IMG_Load(file.string().c_str());
+    ASSERT_TRUE(shot);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(shot);
+    ASSERT_TRUE(argb);
+    ASSERT_EQ(argb->w, 750);
+    ASSERT_EQ(argb->h, 1560);
+    const auto pixel = [&](int x, int y) {
+        const auto* row = static_cast<const std::uint8_t*>(argb->pixels) + (1559 - y) * argb->pitch;
+        return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFFu;
+    };
+    int differing = 0;
+    EXPECT_LE(WorstAgainst(plain, pixel, differing), 2);
+    EXPECT_LT(differing, 750 * 1560 / 50);
+    SDL_FreeSurface(argb);
 }

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LineRenderer.h"
 #include "platform/engine/ParticleSystem.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/engine/WorldText.h"
 #include "platform/engine/draw/RenderBackend.h"
@@ -33,11 +36,14 @@ int LayerIndex(const std::string& name) {
     return 1;
 }
 
+enum class WorldKind { Sprite, Particles, Line, Text, Drawable };
+
 struct WorldItem {
     int layer;
     int order;
     int sequence;
     Component* component;
+    WorldKind kind;
 };
 
 Vector2 ToScreen(const Camera* cam, Vector3 w) {
@@ -154,8 +160,8 @@ void World2D(DrawList& out) {
     out.clearColor = cam->backgroundColor;
     std::vector<WorldItem> items;
     int seq = 0;
-    auto add = [&](Component* c, const std::string& layer, int order) {
-        items.push_back({LayerIndex(layer), order, seq++, c});
+    auto add = [&](Component* c, WorldKind kind, const std::string& layer, int order) {
+        items.push_back({LayerIndex(layer), order, seq++, c, kind});
     };
     std::vector<Component*> found;
     for (auto& scene : World::Instance().scenes()) {
@@ -163,17 +169,20 @@ void World2D(DrawList& out) {
             found.clear();
             root->GetComponentsInChildren<Component>(false, found);
             for (Component* c : found) {
+                // Most components of a scene are transforms: they fail every cast below.
+                const std::type_info& type = typeid(*c);
+                if (type == typeid(Transform) || type == typeid(RectTransform)) continue;
                 if (!c->isActiveAndEnabled()) continue;
                 if (auto* r = dynamic_cast<SpriteRenderer*>(c)) {
-                    if (r->sprite) add(c, r->sortingLayerName, r->sortingOrder);
+                    if (r->sprite) add(c, WorldKind::Sprite, r->sortingLayerName, r->sortingOrder);
                 } else if (auto* p = dynamic_cast<ParticleSystem*>(c)) {
-                    add(c, p->sortingLayerName, p->sortingOrder);
+                    add(c, WorldKind::Particles, p->sortingLayerName, p->sortingOrder);
                 } else if (auto* l = dynamic_cast<LineRenderer*>(c)) {
-                    add(c, l->sortingLayerName, l->sortingOrder);
+                    add(c, WorldKind::Line, l->sortingLayerName, l->sortingOrder);
                 } else if (auto* w = dynamic_cast<WorldText*>(c)) {
-                    add(c, w->sortingLayerName, w->sortingOrder);
+                    add(c, WorldKind::Text, w->sortingLayerName, w->sortingOrder);
                 } else if (auto* d = dynamic_cast<WorldDrawable*>(c)) {
-                    add(c, d->drawSortingLayer(), d->drawSortingOrder());
+                    add(c, WorldKind::Drawable, d->drawSortingLayer(), d->drawSortingOrder());
                 }
             }
         }
@@ -185,16 +194,22 @@ void World2D(DrawList& out) {
     });
     const ScreenMapping toScreen(cam);
     for (auto& it : items) {
-        if (auto* r = dynamic_cast<SpriteRenderer*>(it.component)) {
-            DrawSprite(toScreen, r, out);
-        } else if (auto* p = dynamic_cast<ParticleSystem*>(it.component)) {
-            DrawParticles(cam, p, out);
-        } else if (auto* l = dynamic_cast<LineRenderer*>(it.component)) {
-            DrawLine(cam, l, out);
-        } else if (auto* w = dynamic_cast<WorldText*>(it.component)) {
-            DrawWorldText(cam, w, out);
-        } else if (auto* d = dynamic_cast<WorldDrawable*>(it.component)) {
-            d->DrawWorld(*cam, out);
+        switch (it.kind) {
+            case WorldKind::Sprite:
+                DrawSprite(toScreen, static_cast<SpriteRenderer*>(it.component), out);
+                break;
+            case WorldKind::Particles:
+                DrawParticles(cam, static_cast<ParticleSystem*>(it.component), out);
+                break;
+            case WorldKind::Line:
+                DrawLine(cam, static_cast<LineRenderer*>(it.component), out);
+                break;
+            case WorldKind::Text:
+                DrawWorldText(cam, static_cast<WorldText*>(it.component), out);
+                break;
+            case WorldKind::Drawable:
+                dynamic_cast<WorldDrawable*>(it.component)->DrawWorld(*cam, out);
+                break;
         }
     }
 }

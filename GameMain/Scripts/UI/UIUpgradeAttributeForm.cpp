@@ -52,6 +52,8 @@ void UIUpgradeAttributeForm::OnInit(void* userData) {
     if (UIUpgradeTipItem* tip = uiUpgradeTipItem.get()) tip->Init();
     line = b->FindGameObject("line");
     btnBg = b->FindButton("btnBg");
+    workshopBtn = b->FindButton("WorkshopBtn");
+    diverBtn = b->FindButton("DiverBtn");
     if (::DataComponent* data = GameEntry::Data()) {
         dataPlayer = data->GetData<Data::DataPlayer>();
         dataUpgrade = data->GetData<Data::DataUpgrade>();
@@ -64,6 +66,10 @@ void UIUpgradeAttributeForm::OnOpen(void* userData) {
     Subscribe(MainFormTogglesEventArgs::EventId,
               plat::EventHandler::Of(this, &UIUpgradeAttributeForm::OnMainFormToggleValueChanged));
     if (plat::Button* b = btnBg.get()) b->onClick.AddListener(this, &UIUpgradeAttributeForm::OnClickBtnBg);
+    if (plat::Button* b = workshopBtn.get())
+        b->onClick.AddListener(this, &UIUpgradeAttributeForm::OnWorkshopBtnClick);
+    if (plat::Button* b = diverBtn.get())
+        b->onClick.AddListener(this, &UIUpgradeAttributeForm::OnDiverBtnClick);
 
     // Two empty cells at each end; the chain climbs from the first node at the bottom.
     upgradeIds.clear();
@@ -98,7 +104,21 @@ void UIUpgradeAttributeForm::OnClose(bool isShutdown, void* userData) {
     if (m_guideCall) m_guideCall->Kill();
     m_guideCall.reset();
     if (plat::Button* b = btnBg.get()) b->onClick.RemoveListener(this, &UIUpgradeAttributeForm::OnClickBtnBg);
+    if (plat::Button* b = workshopBtn.get())
+        b->onClick.RemoveListener(this, &UIUpgradeAttributeForm::OnWorkshopBtnClick);
+    if (plat::Button* b = diverBtn.get())
+        b->onClick.RemoveListener(this, &UIUpgradeAttributeForm::OnDiverBtnClick);
     UGuiFormEx::OnClose(isShutdown, userData);
+}
+
+void UIUpgradeAttributeForm::OnWorkshopBtnClick() {
+    Kit::PlaySound(EnumSound::Sound_UI_Tap);
+    if (plat::UIModule* ui = GameEntry::UI()) UIExtension::OpenUIForm(*ui, EnumUIForm::UIBattleUpgradeForm);
+}
+
+void UIUpgradeAttributeForm::OnDiverBtnClick() {
+    Kit::PlaySound(EnumSound::Sound_UI_Tap);
+    if (plat::UIModule* ui = GameEntry::UI()) UIExtension::OpenUIForm(*ui, EnumUIForm::UIDiverLevelForm);
 }
 
 int UIUpgradeAttributeForm::IndexOfId(int id) const {

@@ -42,6 +42,9 @@ public:
     void OpenUserGuideForm();
     void SetUserGuideTargetUICanvas();
     void OnClickBtnBg();
+    // The workshop and the diver track open over the chain.
+    void OnWorkshopBtnClick();
+    void OnDiverBtnClick();
     void OnBeginDrag();
     void OnMainFormToggleValueChanged(void* sender, plat::GameEventArgs& e);
 
@@ -61,7 +64,7 @@ private:
     plat::Handle<UIUpgradeAttrCell> selectCell;
     plat::Handle<UIUpgradeTipItem> uiUpgradeTipItem;
     plat::Handle<plat::GameObject> line;
-    plat::Handle<plat::Button> btnBg;
+    plat::Handle<plat::Button> btnBg, workshopBtn, diverBtn;
     std::vector<int> upgradeIds;
     Data::DataPlayer* dataPlayer = nullptr;
     Data::DataUpgrade* dataUpgrade = nullptr;

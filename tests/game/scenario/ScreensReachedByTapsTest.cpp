@@ -100,3 +100,19 @@ TEST(ScreensReachedByTaps, LuckyBagFromTheBattleDisplay) {
     const bool coins = profile->coinNum.f >= 850.0f;  // food of level 1 and up: 650 x 1.31
     EXPECT_TRUE(gems != coins) << "gems " << profile->gem << ", coins " << profile->coinNum.f;
 }
+
+// The workshop with its attribute detail and the diver track by taps from the upgrade chain: the first
+// workshop level is bought for its 100 coins.
+TEST(ScreensReachedByTaps, WorkshopAndDiverTrackFromTheUpgradeChain) {
+    auto profile = RunFromMainScreen("workshop-diver", "workshop-diver.txt",
+                                     [](UserData& p) {
+                                         p.functionUnlockDic.Set(FunctionUnlockType::Upgrade, {true, true});
+                                         p.userGuideDic.Set(Varnel::Data::UserGuideType::UpgradeUnlock, true);
+                                         p.workshopGroups.Set(1, true);
+                                         p.coinNum = Varnel::BIorF(static_cast<std::int64_t>(100));
+                                     },
+                                     {"workshop-chain", "workshop-open", "workshop-detail", "diver-track"});
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->workshopAttributeLevel.At(1), 1);
+    EXPECT_EQ(profile->coinNum.bi, plat::BigInteger(0));
+}

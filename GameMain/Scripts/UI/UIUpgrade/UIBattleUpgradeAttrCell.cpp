@@ -5,6 +5,7 @@
 #include "GameMain/Scripts/Data/Workshop/WorkshopData.h"
 #include "GameMain/Scripts/Event/PlayerCoinChangeEventArgs.h"
 #include "GameMain/Scripts/Extension/EventSubscriber.h"
+#include "GameMain/Scripts/Extension/UIExtension.h"
 #include "GameMain/Scripts/UI/UIUpgrade/UpgradeScreenKit.h"
 #include "GameMain/Scripts/UI/Widgets/UIBtnHold.h"
 #include "GameMain/Scripts/Utility/IntStringUtility.h"
@@ -107,6 +108,10 @@ void UIBattleUpgradeAttrCell::OnUpgradeBtnClick() {
 
 void UIBattleUpgradeAttrCell::OnAttributeDetailBtnClick() {
     Kit::PlaySound(EnumSound::Sound_UI_Tap);
+    if (!workshopData) return;
+    m_detailId = workshopData->Id();
+    if (plat::UIModule* ui = GameEntry::UI())
+        UIExtension::OpenUIForm(*ui, EnumUIForm::UIBattleUpgradeDetailPopupForm, &m_detailId);
 }
 
 void UIBattleUpgradeAttrCell::OnCrownChanged(void*, plat::GameEventArgs&) {

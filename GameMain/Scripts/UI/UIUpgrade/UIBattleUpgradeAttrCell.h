@@ -61,6 +61,7 @@ private:
     plat::Handle<plat::Text> maxText;
     Data::DataPlayer* dataPlayer = nullptr;
     std::shared_ptr<Data::WorkshopData> workshopData;
+    int m_detailId = 0;  // the detail popup's open data, kept while it may still read it
     BIorF priceNum;
 };
 

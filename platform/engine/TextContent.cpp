@@ -1,5 +1,6 @@
 #include "platform/engine/TextContent.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/AssetCache.h"
@@ -52,10 +53,18 @@ float TextContent::VerticalOffset(float boxHeight, float blockHeight) const {
 }
 
 const TextLayoutResult& TextContent::Layout(float width, Color color) const {
-    const unsigned key =
-        static_cast<unsigned>(alignment) | (enableWordWrapping ? 16u : 0u) | (richText ? 32u : 0u);
+    return Build(width, -1.0f, color);
+}
+
+const TextLayoutResult& TextContent::LayoutInBox(float width, float height, Color color) const {
+    return Build(width, enableAutoSizing && width > 0.0f ? height : -1.0f, color);
+}
+
+const TextLayoutResult& TextContent::Build(float width, float boxHeight, Color color) const {
+    const unsigned key = static_cast<unsigned>(alignment) | (enableWordWrapping ? 16u : 0u) |
+                         (richText ? 32u : 0u) | (enableAutoSizing ? 64u : 0u);
     if (m_cacheText == text && m_cacheWidth == width && m_cacheSize == fontSize && m_cacheColor == color &&
-        m_cacheFont == font && m_cacheKey == key) {
+        m_cacheFont == font && m_cacheKey == key && m_cacheBoxHeight == boxHeight) {
         return m_cache;
     }
     TextSettings st;
@@ -71,12 +80,23 @@ const TextLayoutResult& TextContent::Layout(float width, Color color) const {
     st.align = hAlign();
     st.lineSpacing = lineSpacing;
     m_cache = TextLayout::Build(text, st);
+    if (boxHeight >= 0.0f) {
+        // A word wider than the box, or more lines than its height, shrink the text a pixel at a time.
+        const float floor = std::min(fontSizeMin, fontSize);
+        auto overflows = [&] { return m_cache.width > width + 0.5f || m_cache.height > boxHeight + 0.5f; };
+        while (overflows() && st.fontSize - 1.0f >= floor) {
+            st.fontSize -= 1.0f;
+            m_cache = TextLayout::Build(text, st);
+        }
+    }
+    m_cacheFitSize = st.fontSize;
     m_cacheText = text;
     m_cacheWidth = width;
     m_cacheSize = fontSize;
     m_cacheColor = color;
     m_cacheFont = font;
     m_cacheKey = key;
+    m_cacheBoxHeight = boxHeight;
     return m_cache;
 }
 
@@ -86,6 +106,8 @@ void TextContent::Fields(FieldVisitor& v) {
     v.Field("enableWordWrapping", enableWordWrapping);
     v.Field("richText", richText);
     v.Field("lineSpacing", lineSpacing);
+    v.Field("enableAutoSizing", enableAutoSizing);
+    v.Field("fontSizeMin", fontSizeMin);
     v.Font("font", font);
     v.Field("fontMaterial", fontMaterialName);
     v.Enum("alignment", alignment,

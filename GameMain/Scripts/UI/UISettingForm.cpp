@@ -9,6 +9,7 @@
 #include "GameMain/Scripts/Localization/SupportedLanguages.h"
 #include "GameMain/Scripts/Sound/SoundExtension.h"
 #include "GameMain/Scripts/UI/FormLookup.h"
+#include "GameMain/Scripts/UI/UIBattlePrepareForm.h"
 #include "GameMain/Scripts/UI/UIEquip/UIEquipForm.h"
 #include "GameMain/Scripts/UI/UIMainForm.h"
 #include "GameMain/Scripts/UI/UIText.h"
@@ -165,13 +166,17 @@ void UISettingForm::ChangeLanguage(int language) {
         setting->Save();
     }
     if (plat::EventPool* events = GameEntry::Event()) events->Fire(this, LanguageChangeEventArgs::Create());
-    // The open screens that show words take the new language now; the battle-prepare screen joins here
-    // once it exists.
+    // The open screens that show words take the new language now.
     if (plat::UIModule* ui = GameEntry::UI()) {
         if (auto* main = dynamic_cast<UIMainForm*>(UIExtension::GetUIForm(*ui, EnumUIForm::UIMainForm)))
             main->InitLocalization();
         if (auto* equip = dynamic_cast<UIEquipForm*>(UIExtension::GetUIForm(*ui, EnumUIForm::UIEquipForm)))
             equip->InitLocalization();
+        if (auto* prepare = dynamic_cast<UIBattlePrepareForm*>(
+                UIExtension::GetUIForm(*ui, EnumUIForm::UIBattlePrepareForm))) {
+            prepare->UpdateCurrentChapterText();
+            prepare->UpdateFightLocalText();
+        }
     }
 }
 

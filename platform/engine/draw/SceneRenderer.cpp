@@ -133,7 +133,7 @@ void DrawLine(const Camera* cam, LineRenderer* line, DrawList& out) {
 
 void DrawWorldText(const Camera* cam, WorldText* t, DrawList& out) {
     const TextContent& content = t->content();
-    const auto& lay = content.Layout(t->size.x, t->color);
+    const auto& lay = content.LayoutInBox(t->size.x, t->size.y, t->color);
     const float ppu = cam->pixelsPerUnit();
     const float top = t->size.y * 0.5f - content.VerticalOffset(t->size.y, lay.height);
     const FontMaterial& mat = content.material();
@@ -144,7 +144,7 @@ void DrawWorldText(const Camera* cam, WorldText* t, DrawList& out) {
             cmd.kind = DrawCommand::Kind::Text;
             cmd.text = p.text;
             cmd.font = &content.fontOrDefault();
-            cmd.pixelSize = content.fontSize * ppu * t->transform()->lossyScale().y;
+            cmd.pixelSize = content.laidOutFontSize() * ppu * t->transform()->lossyScale().y;
             cmd.origin =
                 ToScreen(cam, t->transform()->TransformPoint({-t->size.x * 0.5f + p.x, top - line.top, 0}));
             cmd.color = Color(p.color.r / 255.0f, p.color.g / 255.0f, p.color.b / 255.0f, p.color.a / 255.0f);
@@ -232,7 +232,7 @@ void TextCommands(Text* t, float alpha, const CanvasOrder::Entry& e, DrawList& o
             cmd.clip = e.clip;
             cmd.text = p.text;
             cmd.font = &t->content().fontOrDefault();
-            cmd.pixelSize = t->fontSize() * scale;
+            cmd.pixelSize = t->drawnFontSize() * scale;
             const Vector3 o = rt->TransformPoint({r.xMin() + p.x, top - line.top, 0});
             cmd.origin = {o.x, o.y};
             Color c{p.color.r / 255.0f, p.color.g / 255.0f, p.color.b / 255.0f, p.color.a / 255.0f};

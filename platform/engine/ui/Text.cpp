@@ -29,12 +29,22 @@ void Text::SetRichText(bool v) {
     m_content.richText = v;
     SetAllDirty();
 }
+void Text::SetAutoSizing(bool on, float minSize) {
+    m_content.enableAutoSizing = on;
+    m_content.fontSizeMin = minSize;
+    SetAllDirty();
+}
 void Text::SetFont(const FontAsset* font) {
     m_content.font = font;
     SetAllDirty();
 }
 void Text::SetFontMaterial(std::string name) {
     m_content.fontMaterialName = std::move(name);
+}
+
+float Text::drawnFontSize() const {
+    layout();
+    return m_content.laidOutFontSize();
 }
 
 float Text::preferredWidth() const {
@@ -49,7 +59,8 @@ float Text::preferredHeight() const {
 
 const TextLayoutResult& Text::layout() const {
     RectTransform* rt = rectTransform();
-    return m_content.Layout(rt ? rt->rect().width : 0.0f, color);
+    return rt ? m_content.LayoutInBox(rt->rect().width, rt->rect().height, color)
+              : m_content.Layout(0.0f, color);
 }
 
 std::string Text::FindLinkAt(Vector2 sp, Camera* cam) const {

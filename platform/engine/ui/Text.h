@@ -21,6 +21,8 @@ public:
     void SetAlignment(TextAlignment a);
     bool enableWordWrapping() const { return m_content.enableWordWrapping; }
     void SetEnableWordWrapping(bool v);
+    // Shrink to the rectangle, not below `minSize` (templates: enableAutoSizing, fontSizeMin).
+    void SetAutoSizing(bool on, float minSize);
     bool richText() const { return m_content.richText; }
     void SetRichText(bool v);
     const FontAsset* font() const { return m_content.font; }
@@ -29,6 +31,8 @@ public:
     const FontMaterial& fontSharedMaterial() const { return m_content.material(); }
     void SetFontMaterial(std::string name);
 
+    // The size it is drawn at: `fontSize`, or less where auto-sizing shrinks it to the rectangle.
+    float drawnFontSize() const;
     float preferredWidth() const;
     float preferredHeight() const;
     // The lines as drawn in the current rectangle.

@@ -139,6 +139,8 @@ TEST_F(PooledEntities, CombatTextsAreStyledByKindAndHideOnTime) {
         {EnumAttackTextType::Miss, 1, nullptr, EntityAttackText::SkillColor, 1.2f},
         {EnumAttackTextType::Fury, 1, nullptr, EntityAttackText::SkillColor, 1.0f},
     };
+    // Every text, a pooled one coming back after a pop too, shows at the template's size.
+    float firstScale = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
         hero->CreateAttackText(BIorF(c.value), c.type);
@@ -157,6 +159,9 @@ TEST_F(PooledEntities, CombatTextsAreStyledByKindAndHideOnTime) {
             EXPECT_EQ(text->attackText->text(), c.text);
         }
         EXPECT_FALSE(text->attackText->text().empty());
+        const float scale = text->attackText->transform()->localScale().x;
+        if (firstScale == 0) firstScale = scale;
+        EXPECT_FLOAT_EQ(scale, firstScale) << "a reused text keeps the template's size";
         const int id = text->Id();
         Seconds(c.life - 0.15f);
         EXPECT_TRUE(control->GetEntity(id)) << "still up just before its end";

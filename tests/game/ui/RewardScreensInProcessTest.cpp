@@ -225,6 +225,30 @@ TEST(SettingsInProcess, LanguageWrapsAndADragWritesAFewTimes) {
     EXPECT_EQ(game.Play(), 0) << game.failure;
 }
 
+// A language picked in the settings relabels the battle tab beneath them at once: the fight button and the
+// chapter number, not only the tabs.
+TEST(SettingsInProcess, ALanguageChangeRelabelsTheOpenBattleTab) {
+    InProcessGame game("settings-relabel");
+    auto& package = plat::LocalizationPackage::Instance();
+    game.Do("open", [] { UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UISettingForm); });
+    game.WaitForForm(EnumUIForm::UISettingForm);
+    game.Do("French", [&package] {
+        auto* prepare = InProcessGame::Open(EnumUIForm::UIBattlePrepareForm);
+        auto* settings = dynamic_cast<UISettingForm*>(InProcessGame::Open(EnumUIForm::UISettingForm));
+        ASSERT_TRUE(prepare && settings);
+        auto* texts = prepare->gameObject()->GetComponent<UIBehavior>();
+        const int french = static_cast<int>(SupportedLanguages::French);
+        package.SetCurrentLanguage(french);
+        settings->OnLeftBtnClick();
+        settings->OnRightBtnClick();
+        ASSERT_EQ(package.CurrentLanguage(), french);
+        EXPECT_EQ(texts->FindTextMeshProUGUI("FightText")->text(), "Combattre");
+        EXPECT_EQ(texts->FindTextMeshProUGUI("ChapterNumText")->text(), "Chapitre 1");
+        package.SetCurrentLanguage(static_cast<int>(SupportedLanguages::English));
+    });
+    EXPECT_EQ(game.Play(), 0) << game.failure;
+}
+
 // The chapter chest grants at open: a gem chest of 2.9 gives 2 gems and shows x2.9; a coin chest of
 // 1500 reads 1.5K on the main screen; an unknown type grants nothing.
 TEST(ChapterChestInProcess, GrantsAtOpenAndTruncatesGems) {

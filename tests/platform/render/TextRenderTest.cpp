@@ -4,6 +4,7 @@
 #include "../engine/EngineTestSupport.h"
 #include "platform/engine/AssetCache.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/draw/SceneRenderer.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/render/SoftwareRenderBackend.h"
@@ -62,4 +63,44 @@ TEST_F(TextRenderTest, LinkIdAtScreenPoint) {
     EXPECT_EQ(text->FindLinkAt(centreOf("privacy"), nullptr), "privacy");
     const Vector3 start = o->transform()->TransformPoint({-295, 30, 0});
     EXPECT_EQ(text->FindLinkAt({start.x, start.y}, nullptr), "");  // "Read" carries no link
+}
+
+// An auto-sized label shrinks until a long word fits its width and wrapped lines fit its height, and is drawn
+// at that size; a short text, or a label without auto-sizing, keeps its own size.
+TEST_F(TextRenderTest, AutoSizingShrinksATextToItsBoxAndDrawsItThere) {
+    SoftwareRenderBackend backend;  // the real shaper measures
+    GameObject* root = GameObject::Create("Root", nullptr, true);
+    root->AddComponent<Canvas>();
+    auto label = [&](const char* name, Vector2 box, const char* words, bool autoSize) {
+        GameObject* o = GameObject::Create(name, root->transform(), true);
+        o->rectTransform()->SetSizeDelta(box);
+        auto* text = o->AddComponent<Text>();
+        text->SetFontSize(40);
+        text->SetText(words);
+        EXPECT_FALSE(text->content().enableAutoSizing) << "off unless the template asks";
+        if (autoSize) text->SetAutoSizing(true, 10);
+        return text;
+    };
+    Text* word = label("Word", {150, 60}, "Amélioration", true);
+    Text* lines = label("Lines", {150, 60}, "Damage Reduction", true);
+    Text* shortText = label("Short", {150, 60}, "Shop", true);
+    Text* fixed = label("Fixed", {150, 60}, "Amélioration", false);
+    Frame();
+    EXPECT_LE(word->layout().width, 150.5f);
+    EXPECT_LT(word->drawnFontSize(), 40.0f);
+    EXPECT_GE(word->drawnFontSize(), 10.0f);
+    EXPECT_LE(lines->layout().height, 60.5f) << "two lines of 40 do not fit 60; smaller ones do";
+    EXPECT_LT(lines->drawnFontSize(), 40.0f);
+    EXPECT_FLOAT_EQ(shortText->drawnFontSize(), 40.0f);
+    EXPECT_GT(fixed->layout().width, 150.0f) << "the same word overflows without auto-sizing";
+    EXPECT_FLOAT_EQ(fixed->drawnFontSize(), 40.0f);
+    DrawList list;
+    SceneRenderer::Build(list);
+    float drawnWord = 0, drawnFixed = 0;
+    for (const DrawCommand& c : list.commands) {
+        if (c.kind != DrawCommand::Kind::Text || c.text != "Amélioration") continue;
+        (drawnWord == 0 ? drawnWord : drawnFixed) = c.pixelSize;
+    }
+    EXPECT_FLOAT_EQ(drawnWord, word->drawnFontSize()) << "drawn at the fitted size";
+    EXPECT_FLOAT_EQ(drawnFixed, 40.0f);
 }

@@ -57,6 +57,7 @@ void EntityAttackText::OnInit(void* userData) {
     EntityLogicEx::OnInit(userData);
     if (transform()->childCount() > 0)
         attackText = transform()->GetChild(0)->gameObject()->GetComponent<plat::WorldText>();
+    if (attackText) textScale = attackText->transform()->localScale();
 }
 
 void EntityAttackText::OnShow(void* userData) {
@@ -101,8 +102,9 @@ void EntityAttackText::PlayAnim() {
     plat::Transform* textTransform = attackText ? attackText->transform() : transform();
     float fadeAt = 0.3f;
     if (Pops(attackType)) {
-        seq->Insert(0.2f, plat::DOScale(textTransform, 1.2f, 0.15f)->SetEase(plat::Ease::OutQuad));
-        seq->Insert(0.35f, plat::DOScale(textTransform, 1.0f, 0.15f)->SetEase(plat::Ease::InQuad));
+        const plat::Vector3 base = attackText ? textScale : transform()->localScale();
+        seq->Insert(0.2f, plat::DOScale(textTransform, base * 1.2f, 0.15f)->SetEase(plat::Ease::OutQuad));
+        seq->Insert(0.35f, plat::DOScale(textTransform, base, 0.15f)->SetEase(plat::Ease::InQuad));
         fadeAt = 0.5f;
     }
     if (attackText) {
@@ -123,7 +125,7 @@ void EntityAttackText::OnHide(bool isShutdown, void* userData) {
     // The engine has killed this show's sequence; the next show starts from a clean text.
     if (attackText) {
         attackText->color.a = 1.0f;
-        attackText->transform()->SetLocalScale({1, 1, 1});
+        attackText->transform()->SetLocalScale(textScale);
     }
     entityDataAttackText = nullptr;
 }

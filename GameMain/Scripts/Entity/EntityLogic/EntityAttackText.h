@@ -8,6 +8,7 @@
 #include "GameMain/Scripts/Extension/EntityLogicEx.h"
 #include "GameMain/Scripts/Level/IPause.h"
 #include "platform/engine/Color.h"
+#include "platform/engine/Vector3.h"
 
 namespace plat {
 class WorldText;
@@ -62,6 +63,8 @@ public:
     bool IsPause = false;
     float speedUpRate = 1.0f;
     plat::WorldText* attackText = nullptr;
+    // The text's scale in the template: the pop grows from it and a reused text returns to it.
+    plat::Vector3 textScale = plat::Vector3::one();
     EnumAttackTextType attackType = EnumAttackTextType::Normal;
     std::map<EnumAttackTextType, AttackTextStyle> attackTextStyles;
 };

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "GameMain/Scripts/Data/Player/ProfileSaveFile.h"
+#include "GameRun.h"
+
+namespace fs = std::filesystem;
+using Varnel::Data::BluePrintType;
+using Varnel::Data::Equipment;
+using Varnel::Data::EquipQuality;
+using Varnel::Data::FunctionUnlockType;
+
+// The whole game as a player meets it, by taps from a fresh profile, one screenshot per screen under
+// screenshots/tour for whoever changes how the game looks to check by eye: the terms, the first fight with
+// its finger, display, board, card pick, pause, leave and result; the left battle resumed weak for the
+// continue screen, the revive offer and a lost result; then, with every tab unlocked, the main screen, the
+// settings in two languages and each tab with its screens.
+TEST(ScreenTour, EveryScreenByTapsFromAFreshProfile) {
+    fs::path shots = fs::path(VARNEL_BINARY_DIR) / "screenshots" / "tour";
+    fs::remove_all(shots);
+    fs::path user = GameRun::FreshUser("tour-user", shots, false);
+    GameRun battle = GameRun::Run(user, "tour-battle.txt", shots);
+    ASSERT_EQ(battle.exitCode, 0) << battle.Tail();
+
+    Varnel::Data::ProfileSaveFile save(user / "userData.sav");
+    {
+        auto profile = save.Load();
+        ASSERT_TRUE(profile);
+        ASSERT_TRUE(profile->isInBattle) << "the left battle is offered again";
+        profile->isPlayerRevive = false;
+        profile->heroContinueGameHealth.Set(profile->currentUnitId, 1);
+        profile->ticketSkipAd = 0;
+        ASSERT_TRUE(save.Save(*profile));
+    }
+    GameRun revive = GameRun::Run(user, "tour-revive.txt", shots);
+    ASSERT_EQ(revive.exitCode, 0) << revive.Tail();
+
+    {
+        auto profile = save.Load();
+        ASSERT_TRUE(profile);
+        for (auto f : {FunctionUnlockType::Shop, FunctionUnlockType::Gear, FunctionUnlockType::Hero,
+                       FunctionUnlockType::Upgrade})
+            profile->functionUnlockDic.Set(f, {true, true});
+        profile->coinNum = Varnel::BIorF(static_cast<std::int64_t>(5000));
+        profile->gem = 300;
+        profile->heroTokenNum = 800;
+        for (auto t : {BluePrintType::Weapon, BluePrintType::Ring, BluePrintType::Gloves,
+                       BluePrintType::Helmet, BluePrintType::Armor, BluePrintType::Shoes})
+            profile->bluePrintDic.Set(t, 10.0f);
+        profile->equipmentList.clear();
+        for (int id = 101; id <= 106; ++id)
+            profile->equipmentList.push_back(
+                std::make_shared<Equipment>(id, 1, 1, EquipQuality::White, false));
+        for (int i = 0; i < 3; ++i)
+            profile->equipmentList.push_back(
+                std::make_shared<Equipment>(301, 1, 3, EquipQuality::White, false));
+        ASSERT_TRUE(save.Save(*profile));
+    }
+    GameRun tabs = GameRun::Run(user, "tour-tabs.txt", shots);
+    ASSERT_EQ(tabs.exitCode, 0) << tabs.Tail();
+
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(shots))
+        count += entry.path().filename().string().rfind("tour-", 0) == 0;
+    EXPECT_EQ(count, 40) << "one screenshot per stop of the three scripts";
+}

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "GameMain/Scripts/Data/Player/ProfileSaveFile.h"
+#include "GameMain/Scripts/Data/Player/UserData.h"
 #include "GameRun.h"
 
 namespace fs = std::filesystem;
@@ -24,40 +24,36 @@ TEST(ScreenTour, EveryScreenByTapsFromAFreshProfile) {
     GameRun battle = GameRun::Run(user, "tour-battle.txt", shots);
     ASSERT_EQ(battle.exitCode, 0) << battle.Tail();
 
-    Varnel::Data::ProfileSaveFile save(user / "userData.sav");
-    {
-        auto profile = save.Load();
-        ASSERT_TRUE(profile);
-        ASSERT_TRUE(profile->isInBattle) << "the left battle is offered again";
-        profile->isPlayerRevive = false;
-        profile->heroContinueGameHealth.Set(profile->currentUnitId, 1);
-        profile->ticketSkipAd = 0;
-        ASSERT_TRUE(save.Save(*profile));
-    }
+    bool leftBattleKept = false;
+    ASSERT_TRUE(GameRun::EditSave(user, [&](Varnel::Data::UserData& profile) {
+        leftBattleKept = profile.isInBattle;
+        profile.isPlayerRevive = false;
+        profile.heroContinueGameHealth.Set(profile.currentUnitId, 1);
+        profile.ticketSkipAd = 0;
+    }));
+    ASSERT_TRUE(leftBattleKept) << "the left battle is offered again";
     GameRun revive = GameRun::Run(user, "tour-revive.txt", shots);
     ASSERT_EQ(revive.exitCode, 0) << revive.Tail();
 
-    {
-        auto profile = save.Load();
-        ASSERT_TRUE(profile);
+    ASSERT_TRUE(GameRun::EditSave(user, [](Varnel::Data::UserData& profile) {
         for (auto f : {FunctionUnlockType::Shop, FunctionUnlockType::Gear, FunctionUnlockType::Hero,
                        FunctionUnlockType::Upgrade})
-            profile->functionUnlockDic.Set(f, {true, true});
-        profile->coinNum = Varnel::BIorF(static_cast<std::int64_t>(5000));
-        profile->gem = 300;
-        profile->heroTokenNum = 800;
+            profile.functionUnlockDic.Set(f, {true, true});
+        profile.coinNum = Varnel::BIorF(static_cast<std::int64_t>(5000));
+        profile.gem = 300;
+        profile.heroTokenNum = 800;
         for (auto t : {BluePrintType::Weapon, BluePrintType::Ring, BluePrintType::Gloves,
                        BluePrintType::Helmet, BluePrintType::Armor, BluePrintType::Shoes})
-            profile->bluePrintDic.Set(t, 10.0f);
-        profile->equipmentList.clear();
+            profile.bluePrintDic.Set(t, 10.0f);
+        // The Warrior set to wear and level, three swords of one kind to merge.
+        profile.equipmentList.clear();
         for (int id = 101; id <= 106; ++id)
-            profile->equipmentList.push_back(
+            profile.equipmentList.push_back(
                 std::make_shared<Equipment>(id, 1, 1, EquipQuality::White, false));
         for (int i = 0; i < 3; ++i)
-            profile->equipmentList.push_back(
+            profile.equipmentList.push_back(
                 std::make_shared<Equipment>(301, 1, 3, EquipQuality::White, false));
-        ASSERT_TRUE(save.Save(*profile));
-    }
+    }));
     GameRun tabs = GameRun::Run(user, "tour-tabs.txt", shots);
     ASSERT_EQ(tabs.exitCode, 0) << tabs.Tail();
 

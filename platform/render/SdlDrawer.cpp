@@ -290,6 +290,8 @@ bool AxisAlignedQuad(const DrawCommand& cmd, float& x0, float& y0, float& x1, fl
 bool SdlDrawer::CopyDirect(Texture& tex, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect* clip) {
     if (!m_target || !tex.pixels) return false;
     if (!tex.image) {
+        if (tex.firstDrawn == 0) tex.firstDrawn = m_frame;
+        if (tex.firstDrawn == m_frame) return false;
         tex.image = std::make_unique<SoftwareBlitter::Image>();
         if (!SoftwareBlitter::Prepare(tex.pixels, *tex.image)) tex.image->w = 0;
     }

@@ -46,8 +46,10 @@ private:
         SDL_Surface* pixels = nullptr;  // the texture's pixels, for tinted copies
         int w = 0, h = 0;
         bool opaque = false;  // every pixel has full alpha
-        // The pixels for copies straight into the target, made when first needed.
+        // The pixels for copies straight into the target, made the second frame the texture is drawn
+        // (a size seen for one frame of a scale animation stays with SDL).
         std::unique_ptr<SoftwareBlitter::Image> image;
+        unsigned firstDrawn = 0;
     };
     struct Tint {
         Texture texture;

@@ -10,6 +10,7 @@
 // by taking it out of the space. So every measured step sees N live balls.
 #include <benchmark/benchmark.h>
 #include <chipmunk/chipmunk.h>
+#include <chipmunk/chipmunk_structs.h>
 
 #include <time.h>
 
@@ -77,6 +78,7 @@ struct BoardDesc {
     std::vector<FenceDesc> fences;
     ShapeDesc cup;
     float ballRadius = 0.1f, ballFriction = 0.1f, ballBounce = 0.25f, ballMass = 1.0f;
+    bool ballFixedRotation = false;
 };
 
 nlohmann::json ReadJson(const char* relative) {
@@ -277,9 +279,15 @@ public:
     bool Held() const;
     void OnCollisionEnter2D(const Collision2D& collision) override;
     const std::vector<std::string>* SolidContactTags() const override {
-        static const std::vector<std::string> tags{"Ball", "HoldUpFence"};
+        static const std::vector<std::string> tags{"HoldUpFence"};
         return &tags;
     }
+    // As the game's ball: another ball matters only while it is held.
+    const std::vector<std::string>* FlaggedContactTags() const override {
+        static const std::vector<std::string> tags{"Ball"};
+        return &tags;
+    }
+    CircleCollider2D* circle = nullptr;
 };
 PLAT_REGISTER_COMPONENT(BenchBall);
 
@@ -356,6 +364,7 @@ void BenchBall::OnCollisionEnter2D(const Collision2D& collision) {
     HoldState& h = g_engine->holds[state.heldBy];
     state.heldEpoch = h.epoch;
     ++h.count;
+    circle->SetContactFlag(true);
 }
 
 EngineBoard::EngineBoard(int n) : target(n) {
@@ -383,6 +392,7 @@ EngineBoard::EngineBoard(int n) : target(n) {
         GameObject* o = TemplateReader::InstantiateJson(BallTemplate(), BallFile, pool->transform());
         auto* ball = o->GetComponent<BenchBall>();
         ball->rb = o->GetComponent<Rigidbody2D>();
+        ball->circle = o->GetComponent<CircleCollider2D>();
         balls.push_back(ball);
     }
     auto start = InitialBalls(n, copies);
@@ -402,6 +412,7 @@ EngineBoard::~EngineBoard() {
 void EngineBoard::Recycle(BenchBall* ball) {
     auto [x, y, vy] = NextPlace(pendingCopies, spawner);
     ball->state = BallState{};
+    ball->circle->SetContactFlag(false);
     ball->rb->SetPosition({x, y});
     ball->rb->SetVelocity({0.0f, vy});
 }
@@ -520,7 +531,10 @@ const BoardDesc& Description() {
                 d.ballFriction = c.value("friction", 0.4f);
                 d.ballBounce = c.value("bounciness", 0.0f);
             }
-            if (c.value("type", "") == "Rigidbody2D") d.ballMass = c.value("mass", 1.0f);
+            if (c.value("type", "") == "Rigidbody2D") {
+                d.ballMass = c.value("mass", 1.0f);
+                d.ballFixedRotation = c.value("freezeRotation", false);
+            }
         }
         World::Instance().Reset();
         Physics2D::Reset();
@@ -652,6 +666,14 @@ struct PlainRules {
 
 enum : cpCollisionType { BallType = 1, FenceType = 2, CupType = 3, HoldType = 4 };
 
+// Balls still moving: both sides should put about as many to sleep, or they are not doing the same work.
+int AwakeBodies(const cpSpace* space) {
+    return space->dynamicBodies->num;
+}
+int Contacts(const cpSpace* space) {
+    return space->arbiters->num;
+}
+
 struct ChipmunkBoard {
     PlainRules<ChipmunkBoard> rules;
     cpSpace* space;
@@ -705,7 +727,9 @@ struct ChipmunkBoard {
             cpShapeSetCollisionType(cup, CupType);
             for (const FenceDesc& f : d.fences) {
                 int global = static_cast<int>(fences.size());
-                cpBody* body = cpSpaceAddBody(space, cpBodyNewKinematic());
+                // Only the moving fences are kinematic: a ball resting on a kinematic body never sleeps.
+                cpBody* body = cpSpaceAddBody(
+                    space, f.kind == FenceKind::Move ? cpBodyNewKinematic() : cpBodyNewStatic());
                 cpBodySetPosition(body, cpv(f.x + ox, f.y));
                 for (std::size_t i = 0; i < f.parts.size(); ++i) {
                     cpShape* s = Add(body, f.parts[i], 0.0f, 0.0f);
@@ -751,8 +775,9 @@ struct ChipmunkBoard {
         handler(BallType, CupType, RawEvent::CupExit, true);
         double r = d.ballRadius;
         for (int i = 0; i < n; ++i) {
-            // Free to turn: the engine's ball turns too (see the note on frozen rotation in RESULTS.md).
-            cpBody* body = cpBodyNew(d.ballMass, cpMomentForCircle(d.ballMass, 0.0, r, cpvzero));
+            // The template's frozen rotation is an infinite moment, as the engine makes it.
+            cpBody* body = cpBodyNew(
+                d.ballMass, d.ballFixedRotation ? INFINITY : cpMomentForCircle(d.ballMass, 0.0, r, cpvzero));
             cpShape* shape = cpCircleShapeNew(body, r, cpvzero);
             cpShapeSetFriction(shape, d.ballFriction);
             cpShapeSetElasticity(shape, d.ballBounce);
@@ -807,12 +832,16 @@ struct ChipmunkBoard {
     }
     void OpenFence(int g, bool open) {
         cpShapeSetFilter(fenceShapes[g], open ? CP_SHAPE_FILTER_NONE : filters[g]);
+        // Balls asleep on a static fence wake when it gives way (as removing its shape does).
+        if (open) cpBodyActivateStatic(fences[g], fenceShapes[g]);
     }
     void Step() {
         rules.BeforeStep(*this);
         cpSpaceStep(space, Dt);
         rules.AfterStep(*this);
     }
+    int Awake() const { return AwakeBodies(space); }
+    int Touching() const { return Contacts(space); }
 };
 
 void BM_BallBoard_Chipmunk(benchmark::State& state) {
@@ -891,7 +920,7 @@ struct Box2DBoard : b2ContactListener {
             for (const FenceDesc& f : d.fences) {
                 std::uintptr_t global = fences.size();
                 b2BodyDef kd;
-                kd.type = b2_kinematicBody;
+                kd.type = f.kind == FenceKind::Move ? b2_kinematicBody : b2_staticBody;
                 kd.position.Set(f.x + ox, f.y);
                 b2Body* body = world.CreateBody(&kd);
                 for (std::size_t i = 0; i < f.parts.size(); ++i) {
@@ -906,6 +935,7 @@ struct Box2DBoard : b2ContactListener {
         for (int i = 0; i < n; ++i) {
             b2BodyDef bd;
             bd.type = b2_dynamicBody;
+            bd.fixedRotation = d.ballFixedRotation;
             bd.position.Set(start[i].first, start[i].second);
             b2Body* body = world.CreateBody(&bd);
             b2CircleShape c;
@@ -953,12 +983,20 @@ struct Box2DBoard : b2ContactListener {
         b2Filter f;
         if (open) f.maskBits = 0;
         fenceFixtures[g]->SetFilterData(f);
+        if (!open) return;
+        for (b2ContactEdge* e = fences[g]->GetContactList(); e; e = e->next) e->other->SetAwake(true);
     }
     void Step() {
         rules.BeforeStep(*this);
         world.Step(Dt, 8, 3);
         rules.AfterStep(*this);
     }
+    int Awake() const {
+        int n = 0;
+        for (const b2Body* b : balls) n += b->IsAwake() ? 1 : 0;
+        return n;
+    }
+    int Touching() const { return world.GetContactCount(); }
 };
 
 void BM_BallBoard_Box2D(benchmark::State& state) {
@@ -1003,6 +1041,10 @@ void SideBySide(benchmark::State& state, Other& other, int blocks) {
     state.counters["engine_ms"] = 1e3 * engineTime / steps;
     state.counters["other_ms"] = 1e3 * otherTime / steps;
     state.counters["other_per_engine"] = otherTime / engineTime;
+    state.counters["engine_awake"] = AwakeBodies(Physics2D::World().RawSpace());
+    state.counters["other_awake"] = other.Awake();
+    state.counters["engine_contacts"] = Contacts(Physics2D::World().RawSpace());
+    state.counters["other_contacts"] = other.Touching();
 }
 
 void BM_BallBoard_EngineBesideChipmunk(benchmark::State& state) {

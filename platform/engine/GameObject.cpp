@@ -101,6 +101,13 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
     return all.empty() ? nullptr : all.front();
 }
 
+void GameObject::SetTag(std::string tag) {
+    if (tag == m_tag) return;
+    m_tag = std::move(tag);
+    // Contact filters read the tag from the colliders' shapes.
+    Physics2D::TagChanged(this);
+}
+
 void GameObject::SetLayerRecursively(int layer) {
     m_layer = layer;
     for (auto& c : m_children) c->SetLayerRecursively(layer);

@@ -210,14 +210,15 @@ GameObject* TemplateReader::Build(const json& node, Transform* parent, const std
                 comp = obj->Attach(std::move(made));
             }
             // Keys come sorted; shorthands that set several fields go first so explicit fields win.
-            std::vector<std::pair<std::string, const json*>> fields;
+            std::vector<std::pair<std::string_view, const json*>> fields;
             for (auto it = cj.begin(); it != cj.end(); ++it) {
                 if (it.key() == "type") continue;
                 fields.emplace_back(it.key(), &it.value());
             }
             std::stable_partition(fields.begin(), fields.end(), [](auto& f) { return f.first == "stretch"; });
             for (auto& [key, value] : fields) {
-                m_where = fmt::format("{} {}.{}", here, type, key);
+                // Built in place (its capacity kept): thousands of pooled objects read their fields here.
+                m_where.assign(here).append(1, ' ').append(type).append(1, '.').append(key);
                 const bool hadError = m_failed;
                 FieldVisitor visit(key, *value, *this);
                 comp->Fields(visit);

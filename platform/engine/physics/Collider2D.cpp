@@ -72,6 +72,7 @@ void Collider2D::Bind() {
         offset = local + Rotate(Vector2::Scale(m_offset, scale), relAngle);
     } else {
         m_ownBody = world.CreateBody(BodyType::Static, {p.x, p.y}, angle, nullptr);
+        m_boundAtStep = Physics2D::StepCount();
         m_syncedPosition = {p.x, p.y};
         m_syncedAngle = angle;
         body = m_ownBody;
@@ -101,18 +102,24 @@ void Collider2D::UpdateListening() {
     if (!m_shape.valid()) return;
     const std::vector<Receiver>& receivers = Receivers();
     bool filtered = !receivers.empty();
-    m_solidContactTags.clear();
+    std::uint64_t heard = 0, flagged = 0;
     for (const Receiver& r : receivers) {
         const std::vector<std::string>* tags = r.receiver->SolidContactTags();
         if (!tags) {
             filtered = false;
             break;
         }
-        m_solidContactTags.insert(m_solidContactTags.end(), tags->begin(), tags->end());
+        for (const std::string& tag : *tags) heard |= Physics2D::TagBit(tag);
+        if (const std::vector<std::string>* onFlag = r.receiver->FlaggedContactTags()) {
+            for (const std::string& tag : *onFlag) flagged |= Physics2D::TagBit(tag);
+        }
     }
     PhysicsWorld& world = Physics2D::World();
+    world.SetTagBit(m_shape, Physics2D::TagBit(gameObject()->tag()));
+    world.SetFlag(m_shape, m_contactFlag);
     world.SetListening(m_shape, !receivers.empty());
-    world.SetSolidFiltered(m_shape, filtered);
+    // What one receiver hears always, a flag need not open.
+    world.SetSolidFilter(m_shape, filtered, heard, flagged & ~heard);
 }
 
 void Collider2D::Unbind() {
@@ -160,7 +167,11 @@ void Collider2D::SyncStaticFromTransform() {
     if (p2 == m_syncedPosition && angle == m_syncedAngle) return;
     PhysicsWorld& world = Physics2D::World();
     // A static collider that moves becomes kinematic: only moving bodies meet (and wake) sleeping ones.
-    if (world.GetBodyType(m_ownBody) == BodyType::Static) world.SetBodyType(m_ownBody, BodyType::Kinematic);
+    // Placed before its first step (a board set up, moved into its slot or mirrored) it is still where the
+    // simulation first meets it: it stays static, out of the per-step index, and bodies at rest on it can
+    // sleep.
+    if (world.GetBodyType(m_ownBody) == BodyType::Static && Physics2D::StepCount() != m_boundAtStep)
+        world.SetBodyType(m_ownBody, BodyType::Kinematic);
     if (p2 != m_syncedPosition) {
         world.SetPosition(m_ownBody, p2);
         m_syncedPosition = p2;
@@ -169,6 +180,11 @@ void Collider2D::SyncStaticFromTransform() {
         world.SetAngle(m_ownBody, angle);
         m_syncedAngle = angle;
     }
+}
+
+void Collider2D::SetContactFlag(bool flagged) {
+    m_contactFlag = flagged;
+    if (Live()) Physics2D::World().SetFlag(m_shape, flagged);
 }
 
 void Collider2D::SetIsTrigger(bool trigger) {

@@ -34,6 +34,11 @@ public:
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
 
+    // A mark that receivers on other colliders may ask for (CollisionReceiver2D::FlaggedContactTags);
+    // kept while the collider is rebuilt.
+    void SetContactFlag(bool flagged);
+    bool contactFlag() const { return m_contactFlag; }
+
     void Refresh();
     bool IsInSimulation() const { return Live(); }
     PhysicsShapeId shapeId() const { return m_shape; }
@@ -62,10 +67,11 @@ private:
     void SyncStaticFromTransform();
     bool Live() const;
     const std::vector<Receiver>& Receivers();
-    // Marks the shape as heard or not, and whose solid contacts its receivers want.
+    // Marks the shape as heard or not, its tag, and whose solid contacts its receivers want.
     void UpdateListening();
 
     bool m_isTrigger = false;
+    bool m_contactFlag = false;
     Vector2 m_offset;
     PhysicsMaterial2D m_material;
     Handle<Rigidbody2D> m_rigidbody;
@@ -79,10 +85,10 @@ private:
     float m_parentX = 0.0f, m_parentY = 0.0f, m_parentAngle = 0.0f;
     int m_registry = -1;
     int m_epoch = 0;
+    long long m_boundAtStep = -1;  // the physics step count when the static body was made
     std::vector<Receiver> m_receivers;
     std::size_t m_receiverComponents = static_cast<std::size_t>(-1);
     GameObject* m_receiverObject = nullptr;
-    std::vector<std::string> m_solidContactTags;  // union of the receivers' tags when all name theirs
 };
 
 }  // namespace plat

@@ -28,6 +28,10 @@ public:
     // When every receiver of a collider names its tags, solid contacts with other objects make no event for
     // that side (a ball among thousands of pegs hears only what it handles). Triggers are always heard.
     virtual const std::vector<std::string>* SolidContactTags() const { return nullptr; }
+    // Tags whose solid contacts this receiver acts on only while the other collider is flagged
+    // (Collider2D::SetContactFlag); heard besides SolidContactTags. A ball acts on another ball only while
+    // that one is held, so the contacts of thousands of loose balls reach nobody.
+    virtual const std::vector<std::string>* FlaggedContactTags() const { return nullptr; }
 };
 
 }  // namespace plat

@@ -108,6 +108,7 @@ struct Physics2D::State {
     bool runningHooks = false;
     std::vector<PhysicsWorld::ContactEvent> delivering;
     std::vector<PhysicsShapeId> query;
+    std::vector<std::string> tags;  // index = bit, kept over resets
     Physics2D::Frame frame;
     bool frameValid = false;
     bool syncing = false;  // frames are cached only while the step syncs bodies
@@ -133,18 +134,7 @@ PhysicsWorld::Settings Physics2D::DefaultSettings() {
 
 PhysicsWorld& Physics2D::World() {
     State& s = S();
-    if (!s.world) {
-        s.world = std::make_unique<PhysicsWorld>(s.settings);
-        // A filtered side hears a solid contact when the other collider's object has one of its tags.
-        s.world->SetSolidFilter([](void* selfUser, void* otherUser) {
-            auto* self = static_cast<Collider2D*>(selfUser);
-            auto* other = static_cast<Collider2D*>(otherUser);
-            if (!self || !other) return true;
-            const std::string& tag = other->gameObject()->tag();
-            return std::find(self->m_solidContactTags.begin(), self->m_solidContactTags.end(), tag) !=
-                   self->m_solidContactTags.end();
-        });
-    }
+    if (!s.world) s.world = std::make_unique<PhysicsWorld>(s.settings);
     return *s.world;
 }
 
@@ -340,12 +330,17 @@ void Physics2D::Deliver() {
         bool trigger = ev.kind == Kind::TriggerEnter || ev.kind == Kind::TriggerExit;
         bool enter = ev.kind == Kind::TriggerEnter || ev.kind == Kind::CollisionEnter;
         for (int side = 0; side < 2; ++side) {
+            PhysicsShapeId selfId = side == 0 ? ev.a : ev.b, otherId = side == 0 ? ev.b : ev.a;
+            // A wall touched by a ball, a peg by a ball that only cares for fences, a loose ball by a
+            // ball that only cares for held ones; also a collider removed by the first side's callbacks.
+            if (!world.Hears(selfId, otherId, trigger)) {
+                if (!world.IsShapeValid(selfId) || !world.IsShapeValid(otherId)) break;
+                continue;
+            }
             // Re-resolved for each side: the first side's callbacks may have removed either collider.
-            Collider2D* self = resolve(side == 0 ? ev.a : ev.b);
-            Collider2D* other = resolve(side == 0 ? ev.b : ev.a);
+            Collider2D* self = resolve(selfId);
+            Collider2D* other = resolve(otherId);
             if (!self || !other) break;
-            if (!world.Hears(side == 0 ? ev.a : ev.b, side == 0 ? ev.b : ev.a, trigger))
-                continue;  // a wall touched by a ball, a peg by a ball that only cares for fences
             gather(self);
             if (receivers.empty()) continue;
             if (trigger) {
@@ -493,6 +488,23 @@ void Physics2D::TransformReplaced(GameObject* object) {
         } else if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->m_registry >= 0) {
             s.staticSlots[col->m_registry] = SlotFor(object->transform());
         }
+    }
+}
+
+std::uint64_t Physics2D::TagBit(const std::string& tag) {
+    constexpr std::size_t Bits = 64;
+    std::vector<std::string>& tags = S().tags;
+    auto it = std::find(tags.begin(), tags.end(), tag);
+    std::size_t index = static_cast<std::size_t>(it - tags.begin());
+    if (it == tags.end() && tags.size() < Bits - 1) tags.push_back(tag);
+    return std::uint64_t{1} << std::min(index, Bits - 1);
+}
+
+void Physics2D::TagChanged(GameObject* object) {
+    if (g_physicsGone) return;
+    for (const auto& c : object->components()) {
+        if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->Live())
+            World().SetTagBit(col->m_shape, TagBit(object->tag()));
     }
 }
 

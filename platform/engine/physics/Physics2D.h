@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Matrix2D.h"
@@ -74,6 +75,11 @@ public:
     static void TransformReplaced(GameObject* object);
     // A collision receiver joined the object: its colliders (and its body's) report contacts again.
     static void ReceiverAdded(GameObject* object);
+    // The object's tag changed: its colliders carry the new tag's bit.
+    static void TagChanged(GameObject* object);
+    // The bit standing for a tag in contact filters: one per tag for the first 63 tags seen, the rest
+    // share the last bit (their contacts may be heard by receivers that named another of them).
+    static std::uint64_t TagBit(const std::string& tag);
 
 private:
     friend class Rigidbody2D;

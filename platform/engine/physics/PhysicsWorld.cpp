@@ -406,6 +406,10 @@ PhysicsShapeId PhysicsWorld::AddParts(PhysicsBodyId bodyId, std::vector<cpShape*
     rec.listening = true;
     rec.solidFiltered = false;
     rec.pooled = false;
+    rec.flagged = false;
+    rec.tagBit = 0;
+    rec.heardTags = 0;
+    rec.flaggedTags = 0;
     for (cpShape* p : rec.parts) {
         cpShapeSetUserData(p, PackIndex(index));
         cpShapeSetFriction(p, 0.4);
@@ -623,14 +627,27 @@ void PhysicsWorld::SetListening(PhysicsShapeId id, bool listening) {
     if (ShapeRec* rec = Shape(id)) rec->listening = listening;
 }
 
-void PhysicsWorld::SetSolidFiltered(PhysicsShapeId id, bool filtered) {
-    if (ShapeRec* rec = Shape(id)) rec->solidFiltered = filtered;
+void PhysicsWorld::SetTagBit(PhysicsShapeId id, std::uint64_t bit) {
+    if (ShapeRec* rec = Shape(id)) rec->tagBit = bit;
+}
+
+void PhysicsWorld::SetSolidFilter(PhysicsShapeId id, bool filtered, std::uint64_t heardTags,
+                                  std::uint64_t flaggedTags) {
+    if (ShapeRec* rec = Shape(id)) {
+        rec->solidFiltered = filtered;
+        rec->heardTags = heardTags;
+        rec->flaggedTags = flaggedTags;
+    }
+}
+
+void PhysicsWorld::SetFlag(PhysicsShapeId id, bool flagged) {
+    if (ShapeRec* rec = Shape(id)) rec->flagged = flagged;
 }
 
 bool PhysicsWorld::Hears(PhysicsShapeId self, PhysicsShapeId other, bool trigger) const {
     const ShapeRec* a = Shape(self);
     const ShapeRec* b = Shape(other);
-    return a && b && Hears(*a, *b, trigger);
+    return a && b && Hears(*a, *b, trigger, true);
 }
 
 bool PhysicsWorld::IsListening(PhysicsShapeId id) const {
@@ -711,7 +728,7 @@ cpBool PhysicsWorld::Begin(cpArbiter* arb, cpSpace*, void* data) {
     const ShapeRec& rb = world->m_shapes[ib];
     bool trigger = ra.trigger || rb.trigger;
     // Unheard, the pair's separation stays silent too.
-    if (!world->Hears(ra, rb, trigger) && !world->Hears(rb, ra, trigger)) return cpTrue;
+    if (!Hears(ra, rb, trigger, false) && !Hears(rb, ra, trigger, false)) return cpTrue;
     // Two parts of one edge chain touching the same shape report once (the first part's arbiter).
     ContactEvent ev{trigger ? ContactKind::TriggerEnter : ContactKind::CollisionEnter,
                     PhysicsShapeId{ia, ra.generation},

@@ -126,11 +126,16 @@ public:
     // Contacts between two shapes that nobody listens to make no events (on by default).
     void SetListening(PhysicsShapeId shape, bool listening);
     bool IsListening(PhysicsShapeId shape) const;
-    // A listening shape marked filtered hears a solid contact only when the filter accepts the other shape
-    // (given both shapes' user pointers); triggers are heard regardless.
-    using SolidFilter = bool (*)(void* selfUser, void* otherUser);
-    void SetSolidFilter(SolidFilter filter) { m_solidFilter = filter; }
-    void SetSolidFiltered(PhysicsShapeId shape, bool filtered);
+    // The shape's tag as a bit (the caller numbers its tags); 0 by default.
+    void SetTagBit(PhysicsShapeId shape, std::uint64_t bit);
+    // A listening shape that is filtered hears a solid contact only when the other shape's tag bit is
+    // among `heardTags`, or among `flaggedTags` while the other shape is flagged; triggers are heard
+    // regardless. A flag is read when the contact is delivered, not when it begins: the callbacks of the
+    // same step may set it.
+    void SetSolidFilter(PhysicsShapeId shape, bool filtered, std::uint64_t heardTags,
+                        std::uint64_t flaggedTags = 0);
+    void SetFlag(PhysicsShapeId shape, bool flagged);
+    // Whether `self` hears its contact with `other` now.
     bool Hears(PhysicsShapeId self, PhysicsShapeId other, bool trigger) const;
     int GetLayer(PhysicsShapeId shape) const;
     // World-space bounds of the shape (min, max).
@@ -186,6 +191,10 @@ private:
         bool listening = true;
         bool solidFiltered = false;
         bool pooled = false;  // its one part lives in the circle pool
+        bool flagged = false;
+        std::uint64_t tagBit = 0;
+        std::uint64_t heardTags = 0;    // when solid-filtered
+        std::uint64_t flaggedTags = 0;  // heard while the other side is flagged
     };
 
     cpBody* Body(PhysicsBodyId id) const;
@@ -200,9 +209,11 @@ private:
     void RedistributeMass(BodyRec& rec);
     void UpdateVelocityFunc(BodyRec& rec);
     void CheckUnlocked(const char* what) const;
-    bool Hears(const ShapeRec& self, const ShapeRec& other, bool trigger) const {
-        return self.listening &&
-               (trigger || !self.solidFiltered || !m_solidFilter || m_solidFilter(self.user, other.user));
+    // Before delivery (`flagsKnown` false) a contact that a flag may make heard is kept.
+    static bool Hears(const ShapeRec& self, const ShapeRec& other, bool trigger, bool flagsKnown) {
+        if (!self.listening) return false;
+        if (trigger || !self.solidFiltered || (self.heardTags & other.tagBit) != 0) return true;
+        return (self.flaggedTags & other.tagBit) != 0 && (!flagsKnown || other.flagged);
     }
     static unsigned char Begin(cpArbiter* arb, cpSpace* space, void* data);
     static void Separate(cpArbiter* arb, cpSpace* space, void* data);
@@ -224,7 +235,6 @@ private:
     bool m_stepping = false;
     bool m_silent = false;  // removing shapes: their separations are not reported
     bool m_reportCollisionExits = false;
-    SolidFilter m_solidFilter = nullptr;
 };
 
 }  // namespace plat

@@ -42,6 +42,22 @@ public:
     }
 };
 
+// Hears other balls only while they are flagged, as the board's ball does with held balls.
+class HearsFlaggedBalls : public Component, public CollisionReceiver2D {
+    PLAT_COMPONENT("PhysicsSyncTestHearsFlaggedBalls")
+public:
+    int heard = 0;
+    void OnCollisionEnter2D(const Collision2D&) override { ++heard; }
+    const std::vector<std::string>* SolidContactTags() const override {
+        static const std::vector<std::string> tags{"Fence"};
+        return &tags;
+    }
+    const std::vector<std::string>* FlaggedContactTags() const override {
+        static const std::vector<std::string> tags{"Ball"};
+        return &tags;
+    }
+};
+
 class PhysicsSync : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -220,6 +236,71 @@ TEST_F(PhysicsSync, AReceiverNamingItsTagsHearsOnlySolidContactsWithThoseTags) {
         EXPECT_GE(count("Fence"), 1);
         EXPECT_EQ(count("Floor") > 0, c.floorHeard);
         EXPECT_GE(fenceHears->collisions, 1) << "the fence hears its ball whatever the ball wants";
+    }
+}
+
+// A board set up and moved into its place (or mirrored) before the simulation first meets it keeps its
+// colliders static: a ball landing on it comes to rest and sleeps. A collider that moves once the
+// simulation runs is carried as a moving body, so what it carries lands on it where it went, awake.
+TEST_F(PhysicsSync, AColliderPlacedBeforeItsFirstStepStaysStaticAndLetsBallsSleepOnIt) {
+    struct Case {
+        const char* name;
+        int stepsBeforeMove;
+        bool sleeps;
+    };
+    const Case cases[] = {{"placed before the first step", 0, true}, {"moved after a step", 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World::Instance().Reset();
+        Physics2D::Reset();
+        GameObject* board = GameObject::Create("Board");
+        GameObject* floor = Ground(0.0f);
+        floor->transform()->SetParent(board->transform(), false);
+        GameObject* ball = GameObject::Create("Ball");
+        ball->transform()->SetPosition({3.0f, 2.5f, 0.0f});
+        auto* rb = ball->AddComponent<Rigidbody2D>();
+        ball->AddComponent<CircleCollider2D>()->SetRadius(0.1f);
+        Steps(c.stepsBeforeMove);
+        board->transform()->SetPosition({3.0f, 1.0f, 0.0f});
+        Steps(200);
+        EXPECT_NEAR(rb->position().y, 1.6f, 0.02f) << "rests on the floor where the board went";
+        EXPECT_EQ(rb->IsSleeping(), c.sleeps);
+    }
+}
+
+// A ball that acts on other balls only while they are flagged lands on a resting "Ball": heard when that one
+// is flagged (also after its collider was rebuilt, or after it was tagged "Ball" only once bound), never
+// when it is not.
+TEST_F(PhysicsSync, AReceiverOfFlaggedBallsHearsABallOnlyWhileItIsFlagged) {
+    struct Case {
+        const char* name;
+        bool flagged;
+        bool rebuilt;
+        bool taggedLate;
+    };
+    const Case cases[] = {{"flagged", true, false, false},
+                          {"not flagged", false, false, false},
+                          {"flagged, then its collider rebuilt", true, true, false},
+                          {"flagged, tagged after binding", true, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World::Instance().Reset();
+        Physics2D::Reset();
+        GameObject* resting = GameObject::Create("Resting");
+        if (!c.taggedLate) resting->SetTag("Ball");
+        resting->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+        auto* box = resting->AddComponent<BoxCollider2D>();
+        box->SetSize({1.0f, 0.2f});
+        box->SetContactFlag(c.flagged);
+        if (c.rebuilt) box->Refresh();
+        if (c.taggedLate) resting->SetTag("Ball");
+        GameObject* ball = GameObject::Create("Falling");
+        ball->transform()->SetPosition({0.0f, 1.0f, 0.0f});
+        ball->AddComponent<Rigidbody2D>();
+        ball->AddComponent<CircleCollider2D>()->SetRadius(0.1f);
+        auto* hears = ball->AddComponent<HearsFlaggedBalls>();
+        Steps(60);
+        EXPECT_EQ(hears->heard, c.flagged ? 1 : 0);
     }
 }
 

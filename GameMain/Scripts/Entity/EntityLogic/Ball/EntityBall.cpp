@@ -45,6 +45,7 @@ void EntityBall::OnShow(void* userData) {
         return;
     }
     if (!m_rb || !m_circleCollider2D) return;
+    m_circleCollider2D->SetContactFlag(false);
     m_circleCollider2D->SetEnabled(true);
     transform()->SetPosition(m_EntityDataBall->Position);
     m_levelControl = m_EntityDataBall->LevelControl;
@@ -72,6 +73,7 @@ void EntityBall::OnHide(bool isShutdown, void* userData) {
     EntityLogicEx::OnHide(isShutdown, userData);
     m_touchedFenceIds = FenceIds{};
     m_touchingFenceIds.reset();
+    if (m_circleCollider2D) m_circleCollider2D->SetContactFlag(false);
     m_EntityDataBall = nullptr;
     m_ballLevelManager = nullptr;
     m_ballLevelAreaSplitManager = nullptr;
@@ -107,7 +109,12 @@ void EntityBall::ClearTouchingFenceIds() {
 }
 
 const std::vector<std::string>* EntityBall::SolidContactTags() const {
-    static const std::vector<std::string> tags{"Ball", "HoldUpFence"};
+    static const std::vector<std::string> tags{"HoldUpFence"};
+    return &tags;
+}
+
+const std::vector<std::string>* EntityBall::FlaggedContactTags() const {
+    static const std::vector<std::string> tags{"Ball"};
     return &tags;
 }
 
@@ -120,12 +127,16 @@ void EntityBall::OnCollisionEnter2D(const plat::Collision2D& collision) {
         if (ball->m_touchingFenceIds->Empty() || !m_touchingFenceIds->Empty()) return;
         // Held through the other ball: one map for both, so that a give-way clears them together.
         m_touchingFenceIds = ball->m_touchingFenceIds;
+        // Held now (its map is not empty): the balls that land on it hear it. A map once filled is
+        // flagged on every ball sharing it until the ball is hidden; a cleared map only costs events.
+        m_circleCollider2D->SetContactFlag(true);
         int first = m_touchingFenceIds->begin()->first;
         m_ballLevelManager->ComputeBallsNumOnFence(m_ballLevelManager->FindFenceWithId(first), this, 1);
     } else if (other->CompareTag("HoldUpFence")) {
         auto* fence = other->GetComponent<EntityFence>();
         if (!fence) return;
         if (m_touchingFenceIds->TryAdd(fence->currentFenceId, true)) {
+            m_circleCollider2D->SetContactFlag(true);
             plat::Vector2 v = m_rb->velocity();
             m_rb->SetVelocity({0.0f, v.y});
             m_ballLevelManager->ComputeBallsNumOnFence(fence, this, 1);

@@ -35,8 +35,10 @@ public:
     void OnHide(bool isShutdown, void* userData) override;
 
     void OnCollisionEnter2D(const plat::Collision2D& collision) override;
-    // Held by a hold-up fence or through a held ball: pegs and walls make no contact events for it.
+    // Held by a hold-up fence or through a held ball: pegs and walls make no contact events for it, nor
+    // do balls that are not held (a held ball flags its collider until it is hidden).
     const std::vector<std::string>* SolidContactTags() const override;
+    const std::vector<std::string>* FlaggedContactTags() const override;
 
     // Fences that dealt with the ball: true passed through, false rebounded off or told to ignore.
     FenceIds& touchedFenceIds() { return m_touchedFenceIds; }

@@ -285,6 +285,26 @@ bool AxisAlignedQuad(const DrawCommand& cmd, float& x0, float& y0, float& x1, fl
     return x1 > x0 && y1 > y0;
 }
 
+const std::vector<int> kTwoTriangles{0, 1, 2, 2, 3, 0};
+const std::vector<int> kAboutTheCentre{0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+
+// A quad on screen axes whose texture runs across it turned by a quarter (a sprite rotated by 90 or 270
+// degrees). SDL's software renderer takes two triangles that form a rectangle for a copy, which can only
+// flip: such a quad would come out mirrored.
+bool QuarterTurnedQuad(const std::vector<SDL_Vertex>& v, const std::vector<int>& indices) {
+    if (v.size() != 4 || indices != kTwoTriangles) return false;
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Vertex& a = v[i];
+        const SDL_Vertex& b = v[(i + 1) % 4];
+        const bool vertical = a.position.x == b.position.x, horizontal = a.position.y == b.position.y;
+        if (vertical == horizontal) return false;  // not an edge along an axis
+        // Along a vertical edge the texture must change in its v, along a horizontal one in its u.
+        const bool uChanges = a.tex_coord.x != b.tex_coord.x, vChanges = a.tex_coord.y != b.tex_coord.y;
+        if (vertical ? (uChanges && !vChanges) : (vChanges && !uChanges)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool SdlDrawer::CopyDirect(Texture& tex, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect* clip) {
@@ -566,9 +586,23 @@ void SdlDrawer::Draw(const DrawList& list) {
                              {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                              {std::clamp(v.uv.x, du, 1.0f - du), std::clamp(1.0f - v.uv.y, dv, 1.0f - dv)}});
         }
+        const std::vector<int>* indices = &cmd.indices;
+        if (tex && QuarterTurnedQuad(verts, cmd.indices)) {
+            // Four triangles about the centre are not taken for a rectangle.
+            SDL_Vertex centre;
+            const SDL_Color &c0 = verts[0].color, &c2 = verts[2].color;
+            centre.color = {static_cast<Uint8>((c0.r + c2.r) / 2), static_cast<Uint8>((c0.g + c2.g) / 2),
+                            static_cast<Uint8>((c0.b + c2.b) / 2), static_cast<Uint8>((c0.a + c2.a) / 2)};
+            centre.position = {(verts[0].position.x + verts[2].position.x) / 2,
+                               (verts[0].position.y + verts[2].position.y) / 2};
+            centre.tex_coord = {(verts[0].tex_coord.x + verts[2].tex_coord.x) / 2,
+                                (verts[0].tex_coord.y + verts[2].tex_coord.y) / 2};
+            verts.push_back(centre);
+            indices = &kAboutTheCentre;
+        }
         if (SDL_RenderGeometry(m_renderer, tex ? tex->texture : nullptr, verts.data(),
-                               static_cast<int>(verts.size()), cmd.indices.data(),
-                               static_cast<int>(cmd.indices.size())) != 0) {
+                               static_cast<int>(verts.size()), indices->data(),
+                               static_cast<int>(indices->size())) != 0) {
             Log::Debug("A mesh was not drawn: {}", SDL_GetError());
         }
     }

@@ -4,13 +4,17 @@
 // A case's time is the median thread CPU time of building and drawing its frame; "plain_ms" is plain SDL's
 // median over the same list, and "no_fast_paths_ms" the back end drawing it with its fast paths off,
 // measured in alternation with it.
+// Tools: VARNEL_BENCH_SCREENSHOTS=<folder> saves each measured frame as a PNG there, and
+// VARNEL_BENCH_PROFILE=<case> (e.g. 102_UIMainForm) prints what each command of that case's frame costs.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,24 +32,30 @@
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Base/GameLauncher.h"
 #include "GameMain/Scripts/Base/HeadlessUser.h"
+#include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Definition/EnumUIForm.h"
+#include "GameMain/Scripts/Extension/DataExtension.h"
 #include "GameMain/Scripts/Extension/UIExtension.h"
 #include "GameMain/Scripts/UI/UGuiForm.h"
 #include "GameMain/Scripts/UI/UIItem/CounterFlyAnimation.h"
+#include "GameMain/Scripts/UI/UIOpenParam/UIEquipDetailParam.h"
 #include "platform/core/AppIdentity.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
 #include "platform/engine/AssetSource.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/engine/autoplay/AutoplayScript.h"
 #include "platform/engine/draw/SceneRenderer.h"
 #include "platform/engine/ui/LayoutRebuilder.h"
+#include "platform/framework/setting/SettingStore.h"
 #include "platform/framework/ui/UIModule.h"
 #include "platform/render/PlainSdlDrawer.h"
 #include "platform/render/SoftwareRenderBackend.h"
@@ -74,8 +84,31 @@ double Median(std::vector<double> v) {
     return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
+// What each command of the list adds to its drawing (the list drawn up to it, less the list before it),
+// to find what makes a frame slow.
+void PrintCommandCosts(plat::SoftwareRenderBackend& backend, const DrawList& list) {
+    double before = 0;
+    for (std::size_t k = 1; k <= list.commands.size(); ++k) {
+        DrawList part = list;
+        part.commands.resize(k);
+        std::vector<double> t;
+        for (int i = 0; i < 5; ++i) {
+            const double t0 = ThreadMs();
+            backend.Draw(part);
+            t.push_back(ThreadMs() - t0);
+        }
+        const double upTo = Median(t);
+        const DrawCommand& c = list.commands[k - 1];
+        std::fprintf(stderr, "  %3zu %+7.2f ms %s %s%s %zu vertices\n", k - 1, upTo - before,
+                     c.kind == DrawCommand::Kind::Text ? "text" : "mesh",
+                     c.sprite ? c.sprite->name.c_str() : "", c.textureFile.c_str(), c.vertices.size());
+        before = upTo;
+    }
+}
+
 // Times the current scene: the back end builds and draws the frame, plain SDL draws the same list.
-Figure Measure(plat::SoftwareRenderBackend& backend, plat::PlainSdlDrawer& plain) {
+// `profile`: also print what each command costs.
+Figure Measure(plat::SoftwareRenderBackend& backend, plat::PlainSdlDrawer& plain, bool profile = false) {
     plat::LayoutRebuilder::RebuildDirty();
     DrawList list;
     plat::SceneRenderer::Build(list);
@@ -101,6 +134,7 @@ Figure Measure(plat::SoftwareRenderBackend& backend, plat::PlainSdlDrawer& plain
         theirs.push_back(t2 - t1);
         slow.push_back(t3 - t2);
     }
+    if (profile) PrintCommandCosts(backend, list);
     return {Median(ours), Median(theirs), Median(slow), static_cast<int>(list.commands.size()), true};
 }
 
@@ -122,9 +156,29 @@ const ScreenId kScreens[] = {
 std::string ScreenCase(const ScreenId& s) {
     return std::to_string(s.id) + "_" + s.name;
 }
+std::string ScreenCase(Varnel::EnumUIForm id) {
+    for (const ScreenId& s : kScreens)
+        if (s.id == static_cast<int>(id)) return ScreenCase(s);
+    return std::to_string(static_cast<int>(id));
+}
 
-// The real game, headless on the staged content: the main screen, then every screen opened by its id over
-// it, measured once it has settled and closed again; last, reward icons flying into the counters.
+// Screens measured where the game opens them rather than by id over the main screen: the agreement at the
+// first start, the main screen itself, the flying icons, and the battle's screens in a battle.
+bool MeasuredInPlace(int id) {
+    using E = Varnel::EnumUIForm;
+    for (E e :
+         {E::UIAgreementForm, E::UIMainForm, E::UIItemsFlyForm, E::UIBattleLoadingForm, E::UIBattlingForm,
+          E::UIBattlePauseForm, E::UIBattlePauseLeaveForm, E::UIGuideDropBallForm, E::UISelectSkillForm})
+        if (static_cast<int>(e) == id) return true;
+    return false;
+}
+
+// The real game, headless on the staged content, from a first start: the terms agreement over the loading
+// window, the main screen, then every other screen opened by its id over it (with what it is opened with
+// in the game), measured once it has settled and closed again; reward icons flying into the counters; then
+// a battle started by the fight button: its loading screen, the battle display, the pause screen and its
+// leave confirmation, the first ball board's drop-ball tip and the card pick after the board. Every step
+// is what a player's tap or the game does; a step that does not come within its frames is left out.
 class ScreenSession : public Varnel::GameLauncher {
 public:
     static Varnel::LaunchOptions MakeOptions() {
@@ -134,16 +188,24 @@ public:
         plat::AppIdentity::Set(
             Varnel::GameLauncher::Identity());  // the settings file carries the game's mark
         Varnel::HeadlessUser::Prepare(user);
+        {  // a first start: the agreement is left to be accepted by a tap
+            plat::SettingStore settings(user / "settings.json");
+            settings.RemoveSetting("Agreement");
+            settings.Save();
+        }
         Varnel::LaunchOptions o;
         o.headless = true;
-        o.frames = 40000;
+        o.frames = 60000;
         o.seed = 7;
         o.userDir = user.string();
         o.contentDir = VARNEL_CONTENT_DIR;
         o.logLevel = "error";
         return o;
     }
-    ScreenSession() : GameLauncher(MakeOptions()) { m_backend.SetDrawOnlyForScreenshots(true); }
+    ScreenSession() : GameLauncher(MakeOptions()) {
+        m_backend.SetDrawOnlyForScreenshots(true);
+        Script();
+    }
     ~ScreenSession() override { std::filesystem::remove_all(GameLauncher::Options().userDir); }
 
 protected:
@@ -156,64 +218,168 @@ protected:
     void OnStopping() override { plat::World::Instance().SetRenderBackend(nullptr); }
 
 private:
+    struct Action {
+        std::string what;
+        std::function<bool()> run;  // true when done
+        int frames;                 // given up after these
+    };
     static plat::UIModule& UI() { return *Varnel::GameEntry::UI(); }
+    static Varnel::UGuiForm* Form(Varnel::EnumUIForm id) { return Varnel::UIExtension::GetUIForm(UI(), id); }
+    static plat::GameObject* Find(const std::string& path) { return plat::AutoplayScript::FindActive(path); }
+    static bool Tap(const std::string& path) {
+        plat::GameObject* o = Find(path);
+        if (o) plat::Input::QueueTap(plat::AutoplayScript::ScreenPointOf(o));
+        return o != nullptr;
+    }
 
     void MeasureAs(const std::string& name) {
         m_backend.SetDrawOnlyForScreenshots(false);
-        Figures()[name] = Measure(m_backend, m_plain);
+        const char* profile = std::getenv("VARNEL_BENCH_PROFILE");
+        Figures()[name] = Measure(m_backend, m_plain, profile && name == profile);
         m_backend.SetDrawOnlyForScreenshots(true);
+        Photograph(name);
+    }
+    // With VARNEL_BENCH_SCREENSHOTS set to a folder, each measured frame is saved there, to look at.
+    void Photograph(const std::string& name) {
+        if (const char* dir = std::getenv("VARNEL_BENCH_SCREENSHOTS"))
+            m_backend.SaveScreenshot((std::filesystem::path(dir) / (name + ".png")).string());
+    }
+    void Until(std::string what, std::function<bool()> run, int frames = 600) {
+        m_actions.push_back({std::move(what), std::move(run), frames});
+    }
+    void Wait(int frames) {
+        auto left = std::make_shared<int>(frames);
+        Until(
+            "wait", [left] { return --*left <= 0; }, frames + 1);
+    }
+    // Waits for the screen, lets it settle and measures it under its case name.
+    void MeasureWhenOpen(Varnel::EnumUIForm id, int frames = 600, int settle = 60) {
+        const int n = static_cast<int>(id);
+        Until(
+            "screen " + std::to_string(n), [id] { return Form(id) != nullptr; }, frames);
+        Wait(settle);
+        Until("measure " + std::to_string(n), [this, id] {
+            if (Form(id)) MeasureAs(ScreenCase(id));
+            return true;
+        });
     }
 
-    // One frame of the walk; false when it is done.
-    bool Step() {
-        ++m_frames;
-        if (m_stage == 0) {  // the main screen, settled
-            if (!Varnel::UIExtension::GetUIForm(UI(), Varnel::EnumUIForm::UIMainForm)) return m_frames < 4000;
-            if (++m_wait < 120) return true;
-            MeasureAs(ScreenCase({"UIMainForm", 102}));
-            m_stage = 1;
-            m_wait = 0;
+    void Script() {
+        using E = Varnel::EnumUIForm;
+        // The first start: the agreement over the loading window, accepted by its button.
+        Until(
+            "agreement", [] { return Find("UIAgreementForm/popup_bg/Accept") != nullptr; }, 4000);
+        Wait(60);
+        Until("measure agreement", [this] {
+            MeasureAs(ScreenCase(Varnel::EnumUIForm::UIAgreementForm));
+            return Tap("UIAgreementForm/popup_bg/Accept");
+        });
+        MeasureWhenOpen(E::UIMainForm, 4000, 120);
+        for (const ScreenId& s : kScreens)
+            if (!MeasuredInPlace(s.id)) ById(s);
+        // Coins and gems flying into their counters over the main screen: the flying-icons screen.
+        Until("fly", [] {
+            Varnel::CounterFlyAnimation::Play(Varnel::UIItemsFlyParam::ItemType::COIN, 900, 10);
+            Varnel::CounterFlyAnimation::Play(Varnel::UIItemsFlyParam::ItemType::GEM, 90, 10);
             return true;
-        }
-        if (m_stage == 1) {  // the screens by id
-            while (m_next < std::size(kScreens) && kScreens[m_next].id == 102) ++m_next;
-            if (m_next >= std::size(kScreens)) {
-                m_stage = 2;
-                m_wait = 0;
-                return true;
-            }
-            const ScreenId& s = kScreens[m_next];
-            if (m_wait == 0) Varnel::UIExtension::OpenUIForm(UI(), s.id);
-            Varnel::UGuiForm* form = Varnel::UIExtension::GetUIForm(UI(), s.id);
-            ++m_wait;
-            if (!form && m_wait < 180) return true;
-            if (form && m_wait < 240) {
-                if (m_openedAt < 0) m_openedAt = m_wait;
-                if (m_wait - m_openedAt < 60) return true;
+        });
+        Wait(20);
+        Until("measure fly", [this] {
+            MeasureAs("busy_flying_reward_icons");
+            Figures()[ScreenCase(Varnel::EnumUIForm::UIItemsFlyForm)] = Figures()["busy_flying_reward_icons"];
+            return true;
+        });
+        Battle();
+    }
+
+    // A screen opened by its id over the main screen, with the record the game opens it with.
+    void ById(const ScreenId& s) {
+        const int id = s.id;
+        Until("open " + std::to_string(id), [id] {
+            Varnel::UIExtension::OpenUIForm(UI(), id, OpeningRecord(id));
+            return true;
+        });
+        auto openedAt = std::make_shared<int>(-1);
+        auto frame = std::make_shared<int>(0);
+        Until(
+            "measure " + std::to_string(id),
+            [this, s, openedAt, frame] {
+                Varnel::UGuiForm* form = Varnel::UIExtension::GetUIForm(UI(), s.id);
+                ++*frame;
+                if (!form) return *frame >= 180;  // it did not open (or closed itself at once)
+                if (*openedAt < 0) *openedAt = *frame;
+                if (*frame - *openedAt < 60) return false;
                 MeasureAs(ScreenCase(s));
                 Varnel::UIExtension::CloseUIForm(form);
-            }
-            m_openedAt = -1;
-            m_wait = 0;
-            ++m_next;
+                return true;
+            },
+            300);
+    }
+
+    // The equipment detail and reset screens show one owned item: the first of the profile, or one given.
+    static void* OpeningRecord(int id) {
+        using E = Varnel::EnumUIForm;
+        if (id != static_cast<int>(E::UIEquipDetailForm) && id != static_cast<int>(E::UIEquipResetForm))
+            return nullptr;
+        auto* player = Varnel::FindData<Varnel::Data::DataPlayer>();
+        if (!player || !player->userData) return nullptr;
+        auto& items = player->GetEquipmentList();
+        if (items.empty())
+            player->AddEquipment(std::make_shared<Varnel::Data::Equipment>(
+                101, 3, 1, Varnel::Data::EquipQuality::Green, false));
+        return Varnel::UIEquipDetailParam::Create(items.front());
+    }
+
+    // A battle from the battle tab's fight button, as a player starts it.
+    void Battle() {
+        using E = Varnel::EnumUIForm;
+        Until("battle tab", [] {
+            if (!Form(E::UIBattlePrepareForm)) Varnel::UIExtension::OpenUIForm(UI(), E::UIBattlePrepareForm);
             return true;
-        }
-        if (m_stage == 2) {  // coins flying into their counter over the main screen
-            if (m_wait == 0) {
-                Varnel::CounterFlyAnimation::Play(Varnel::UIItemsFlyParam::ItemType::COIN, 900, 10);
-                Varnel::CounterFlyAnimation::Play(Varnel::UIItemsFlyParam::ItemType::GEM, 90, 10);
-            }
-            if (++m_wait < 20) return true;
-            MeasureAs("busy_flying_reward_icons");
-            return false;
-        }
-        return false;
+        });
+        Until("fight button", [] { return Find("UIBattlePrepareForm/adapt/FightBtn") != nullptr; });
+        Wait(30);
+        Until("fight", [] { return Tap("UIBattlePrepareForm/adapt/FightBtn"); });
+        MeasureWhenOpen(E::UIBattleLoadingForm, 120, 10);
+        MeasureWhenOpen(E::UIBattlingForm, 600, 120);
+        Until("pause", [] { return Tap("UIBattlingForm/PauseBtn"); });
+        MeasureWhenOpen(E::UIBattlePauseForm, 60, 30);
+        Until("leave", [] { return Tap("UIBattlePauseForm/Panel/LeaveBtn"); });
+        MeasureWhenOpen(E::UIBattlePauseLeaveForm, 60, 30);
+        Until("stay", [] { return Tap("UIBattlePauseLeaveForm/popup_bg/NoBtn"); });
+        Until(
+            "back to the pause", [] { return !Form(E::UIBattlePauseLeaveForm); }, 60);
+        Until("continue", [] { return Tap("UIBattlePauseForm/Panel/ContinueBtn"); });
+        Until(
+            "fighting", [] { return !Form(E::UIBattlePauseForm); }, 60);
+        // The first wave fought to its ball board, which shows the drop-ball tip on a new profile.
+        MeasureWhenOpen(E::UIGuideDropBallForm, 20000, 60);
+        auto step = std::make_shared<int>(0);
+        Until("drop the balls", [step] {  // a drag across the board
+            constexpr int kSteps = 90;
+            const float k = static_cast<float>(++*step) / kSteps;
+            plat::Input::QueuePointer({200 + 350 * std::min(k, 1.0f), 900}, *step < kSteps);
+            return *step >= kSteps;
+        });
+        // The pick offers what the balls buy: a board that paid out well.
+        Until("balls", [] {
+            Varnel::FindData<Varnel::Data::DataPlayer>()->AddBall(Varnel::BIorF(400));
+            return true;
+        });
+        MeasureWhenOpen(E::UISelectSkillForm, 20000, 60);
+    }
+
+    // One frame of the script; false when it is done.
+    bool Step() {
+        if (m_actions.empty()) return false;
+        Action& a = m_actions.front();
+        if (a.run() || --a.frames <= 0) m_actions.pop_front();
+        return true;
     }
 
     plat::SoftwareRenderBackend m_backend;
     plat::PlainSdlDrawer m_plain;
-    int m_stage = 0, m_wait = 0, m_frames = 0, m_openedAt = -1;
-    std::size_t m_next = 0;
+    std::deque<Action> m_actions;
 };
 
 nlohmann::json DrawablesOnly(nlohmann::json node) {
@@ -299,11 +465,20 @@ void MeasureAll() {
     }
 }
 
+// An id of the list whose form table row names a template the content does not have: no screen to open.
+bool HasTemplate(const std::string& name) {
+    const auto underscore = name.find('_');
+    if (underscore == std::string::npos || name.rfind("busy_", 0) == 0) return true;
+    return std::filesystem::exists(std::filesystem::path(VARNEL_CONTENT_DIR) / "Assets/GameMain/UI/UIForms" /
+                                   (name.substr(underscore + 1) + ".prefab"));
+}
+
 void Report(benchmark::State& state, const std::string& name) {
     MeasureAll();
     auto it = Figures().find(name);
     if (it == Figures().end() || !it->second.measured) {
-        state.SkipWithError("the screen did not open (not in the game yet)");
+        state.SkipWithError(HasTemplate(name) ? "the screen did not open"
+                                              : "no screen in the game: the id has no template");
         for (auto _ : state) {
         }
         return;

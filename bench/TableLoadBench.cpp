@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +20,54 @@ namespace {
 
 using Varnel::Data::DataBase;
 
+// Every table module created, its tables requested, read, parsed and indexed; answers the tables loaded, 0
+// when not all loaded. The registry (the modules) is left in `registry`, to be taken down untimed.
+int LoadAllTables(std::unique_ptr<plat::ModuleRegistry>& registry) {
+    registry = std::make_unique<plat::ModuleRegistry>();
+    registry->Get<plat::EventPool>();
+    registry->Get<plat::DataTableManager>().SetContentRoot(VARNEL_CONTENT_DIR);
+    auto& manager = registry->Get<IDataManager>();
+    for (const char* name : Varnel::Data::kDataModuleOrder) {
+        if (std::string_view(name) != "Varnel.Data.DataPlayer")
+            manager.AddData(plat::TypeRegistry::Create<::Data>(name));
+    }
+    manager.InitAllData();
+    manager.PreLoadAllData();
+    auto ready = [&manager] {
+        for (::Data* module : manager.GetAllData())
+            if (!static_cast<DataBase*>(module)->IsPreloadReady()) return false;
+        return true;
+    };
+    for (int frame = 0; frame < 10 && !ready(); ++frame) registry->Update(1.f / 60, 1.f / 60);
+    if (!ready()) return 0;
+    manager.LoadAllData();
+    return registry->Get<plat::DataTableManager>().Count();
+}
+
+std::vector<std::filesystem::path> TableFiles() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VARNEL_CONTENT_DIR) /
+                                                                 "Assets/GameMain/DataTables"))
+        if (entry.path().extension() == ".bytes") files.push_back(entry.path());
+    return files;
+}
+
+// The same files only read into memory, one read each, nothing parsed; answers the bytes read.
+std::size_t ReadAllFiles(const std::vector<std::filesystem::path>& files) {
+    std::size_t bytes = 0;
+    for (const auto& file : files) {
+        std::FILE* f = std::fopen(file.c_str(), "rb");
+        if (!f) continue;
+        std::fseek(f, 0, SEEK_END);
+        std::vector<std::uint8_t> data(static_cast<std::size_t>(std::ftell(f)));
+        std::fseek(f, 0, SEEK_SET);
+        bytes += std::fread(data.data(), 1, data.size(), f);
+        std::fclose(f);
+        benchmark::DoNotOptimize(data.data());
+    }
+    return bytes;
+}
+
 // One full start-up of the table modules over the staged content: every table module created, its tables
 // requested, read and parsed through the data-table module and its events, then indexed by its load.
 // Compare with BM_ReadAllTableFiles, the same files only read.
@@ -25,28 +75,12 @@ void BM_LoadAllTablesIntoModules(benchmark::State& state) {
     plat::Log::SetLevel(plat::LogLevel::Warning);
     int tables = 0;
     for (auto _ : state) {
-        auto registry = std::make_unique<plat::ModuleRegistry>();
-        registry->Get<plat::EventPool>();
-        registry->Get<plat::DataTableManager>().SetContentRoot(VARNEL_CONTENT_DIR);
-        auto& manager = registry->Get<IDataManager>();
-        for (const char* name : Varnel::Data::kDataModuleOrder) {
-            if (std::string_view(name) != "Varnel.Data.DataPlayer")
-                manager.AddData(plat::TypeRegistry::Create<::Data>(name));
-        }
-        manager.InitAllData();
-        manager.PreLoadAllData();
-        auto ready = [&manager] {
-            for (::Data* module : manager.GetAllData())
-                if (!static_cast<DataBase*>(module)->IsPreloadReady()) return false;
-            return true;
-        };
-        for (int frame = 0; frame < 10 && !ready(); ++frame) registry->Update(1.f / 60, 1.f / 60);
-        if (!ready()) {
+        std::unique_ptr<plat::ModuleRegistry> registry;
+        tables = LoadAllTables(registry);
+        if (tables == 0) {
             state.SkipWithError("the staged tables did not all load");
             return;
         }
-        manager.LoadAllData();
-        tables = registry->Get<plat::DataTableManager>().Count();
         // Taking the modules down is not part of the load.
         state.PauseTiming();
         registry.reset();
@@ -58,27 +92,51 @@ BENCHMARK(BM_LoadAllTablesIntoModules)->Unit(benchmark::kMillisecond);
 
 // The floor of the load above: the same staged table files read into memory, one read each, nothing parsed.
 void BM_ReadAllTableFiles(benchmark::State& state) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VARNEL_CONTENT_DIR) /
-                                                                 "Assets/GameMain/DataTables"))
-        if (entry.path().extension() == ".bytes") files.push_back(entry.path());
+    const auto files = TableFiles();
     std::size_t bytes = 0;
-    for (auto _ : state) {
-        bytes = 0;
-        for (const auto& file : files) {
-            std::FILE* f = std::fopen(file.c_str(), "rb");
-            if (!f) continue;
-            std::fseek(f, 0, SEEK_END);
-            std::vector<std::uint8_t> data(static_cast<std::size_t>(std::ftell(f)));
-            std::fseek(f, 0, SEEK_SET);
-            bytes += std::fread(data.data(), 1, data.size(), f);
-            std::fclose(f);
-            benchmark::DoNotOptimize(data.data());
-        }
-    }
+    for (auto _ : state) bytes = ReadAllFiles(files);
     state.counters["tables"] = static_cast<double>(files.size());
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_ReadAllTableFiles)->Unit(benchmark::kMillisecond);
+
+double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The two above in alternation in one process, thread CPU time, so that the ratio holds on a loaded
+// machine: the time is the load's median, "read_ms" the read's, "ratio" load / read.
+void BM_LoadAllTablesBesideRead(benchmark::State& state) {
+    plat::Log::SetLevel(plat::LogLevel::Warning);
+    const auto files = TableFiles();
+    std::vector<double> load, read;
+    for (auto _ : state) {
+        for (int i = 0; i < 200; ++i) {
+            std::unique_ptr<plat::ModuleRegistry> registry;
+            const double t0 = ThreadMs();
+            const int tables = LoadAllTables(registry);
+            const double t1 = ThreadMs();
+            registry.reset();
+            const double t2 = ThreadMs();
+            benchmark::DoNotOptimize(ReadAllFiles(files));
+            const double t3 = ThreadMs();
+            if (tables == 0) {
+                state.SkipWithError("the staged tables did not all load");
+                return;
+            }
+            load.push_back(t1 - t0);
+            read.push_back(t3 - t2);
+        }
+        std::sort(load.begin(), load.end());
+        std::sort(read.begin(), read.end());
+        state.SetIterationTime(load[load.size() / 2] / 1000.0);
+    }
+    const double loadMs = load[load.size() / 2], readMs = read[read.size() / 2];
+    state.counters["read_ms"] = readMs;
+    state.counters["ratio"] = loadMs / readMs;
+}
+BENCHMARK(BM_LoadAllTablesBesideRead)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -90,6 +90,8 @@ public:
 
     std::size_t Count() const { return m_index.size(); }
     bool Empty() const { return m_index.empty(); }
+    // Room for `count` keys without rehashing (the order of entries is unaffected).
+    void Reserve(std::size_t count) { m_index.reserve(count); }
 
     bool ContainsKey(const K& key) const { return m_index.find(key) != m_index.end(); }
 

@@ -124,8 +124,9 @@ void DataBase::Init() {
 }
 
 // The six completion handlers, in subscription order.
-std::vector<std::pair<int, plat::EventHandler>> DataBase::CompletionHandlers() {
-    return {
+const std::vector<std::pair<int, plat::EventHandler>>& DataBase::CompletionHandlers() {
+    if (!m_completionHandlers.empty()) return m_completionHandlers;
+    m_completionHandlers = {
         {plat::LoadConfigSuccessEventArgs::EventId,
          plat::EventHandler::Of(this, &DataBase::OnLoadConfigSuccess)},
         {plat::LoadConfigFailureEventArgs::EventId,
@@ -139,6 +140,7 @@ std::vector<std::pair<int, plat::EventHandler>> DataBase::CompletionHandlers() {
         {plat::LoadDictionaryFailureEventArgs::EventId,
          plat::EventHandler::Of(this, &DataBase::OnLoadDictionaryFailure)},
     };
+    return m_completionHandlers;
 }
 
 void DataBase::Preload() {
@@ -147,7 +149,7 @@ void DataBase::Preload() {
     preloadFailures.clear();
     // Subscribed before any request, so that no completion can be missed.
     auto& events = Events();
-    for (auto& [id, handler] : CompletionHandlers()) events.Subscribe(id, std::move(handler));
+    for (const auto& [id, handler] : CompletionHandlers()) events.Subscribe(id, handler);
     OnPreload();
 }
 

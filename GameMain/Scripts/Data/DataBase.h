@@ -110,7 +110,14 @@ protected:
     template <class Row, class Record>
     static void IndexRows(const DataTableRef<Row>& table, RecordDic<Record>& dic) {
         dic.Clear();
-        for (const auto& row : table.GetAllDataRows()) dic.Add(row->Id(), std::make_shared<Record>(row));
+        if (!table) return;
+        dic.Reserve(static_cast<std::size_t>(table.Count()));
+        // Straight over the table's own rows: no typed copy of the whole list.
+        for (const auto& base : table.Base()->GetAllDataRows()) {
+            auto row = std::static_pointer_cast<const Row>(base);
+            const int id = row->Id();
+            dic.Add(id, std::make_shared<Record>(std::move(row)));
+        }
     }
     // The table pattern's load step: fetch (or raise `missingMessage`) and index.
     template <class Row, class Record>
@@ -161,12 +168,14 @@ private:
     void OnLoadDataTableFailure(void* sender, plat::GameEventArgs& e);
     void OnLoadDictionarySuccess(void* sender, plat::GameEventArgs& e);
     void OnLoadDictionaryFailure(void* sender, plat::GameEventArgs& e);
-    std::vector<std::pair<int, plat::EventHandler>> CompletionHandlers();
+    // Made once: each handler holds an allocated callable and key, and preload and load both use them.
+    const std::vector<std::pair<int, plat::EventHandler>>& CompletionHandlers();
 
     plat::OrderedDictionary<std::string, bool> loadedFlag;
     std::vector<std::string> preloadFailures;
     // Extra subscriptions of the module, removed at unload.
     std::vector<std::pair<int, plat::EventHandler>> m_subscriptions;
+    std::vector<std::pair<int, plat::EventHandler>> m_completionHandlers;
 };
 
 }  // namespace Varnel::Data

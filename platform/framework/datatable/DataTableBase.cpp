@@ -22,8 +22,9 @@ std::string DataTableBase::FullName() const {
 }
 
 std::shared_ptr<const DataTableRow> DataTableBase::GetDataRow(int id) const {
-    auto it = m_index.find(id);
-    return it == m_index.end() ? nullptr : m_rows[it->second];
+    if (!m_index) return nullptr;
+    auto it = m_index->rows.find(id);
+    return it == m_index->rows.end() ? nullptr : m_rows[it->second];
 }
 
 void DataTableBase::ReadData(const std::string& assetName, int priority, void* userData) {
@@ -34,7 +35,7 @@ void DataTableBase::ReadData(const std::string& assetName, int priority, void* u
 
 void DataTableBase::RemoveAllDataRows() {
     m_rows.clear();
-    m_index.clear();
+    m_index.reset();
 }
 
 bool DataTableBase::ParseData(const std::uint8_t* data, std::size_t size, const std::string& fileName,
@@ -49,7 +50,7 @@ bool DataTableBase::ParseData(const std::uint8_t* data, std::size_t size, const 
     auto block = std::make_shared<std::vector<std::unique_ptr<DataTableRow>>>();
     block->reserve(CountFrames(data, size));
     m_rows.reserve(block->capacity());
-    m_index.reserve(block->capacity());
+    m_index = std::make_unique<Index>(block->capacity());
     std::size_t position = 0;
     for (int rowNumber = 1; position < size; ++rowNumber) {
         DataTableReader framing(data + position, size - position);
@@ -72,7 +73,7 @@ bool DataTableBase::ParseData(const std::uint8_t* data, std::size_t size, const 
             return fail(
                 fmt::format("{}: row {} at byte {}: {}", fileName, rowNumber, position, row->ParseError()));
         int id = row->Id();
-        if (!m_index.emplace(id, m_rows.size()).second)
+        if (!m_index->rows.emplace(id, m_rows.size()).second)
             return fail(fmt::format("{}: row {} at byte {}: column 0 'Id': duplicate Id {}", fileName,
                                     rowNumber, position, id));
         m_rows.emplace_back(block, row.get());

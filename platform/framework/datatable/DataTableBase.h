@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -28,7 +29,7 @@ public:
     std::string FullName() const;
 
     int Count() const { return static_cast<int>(m_rows.size()); }
-    bool HasDataRow(int id) const { return m_index.count(id) != 0; }
+    bool HasDataRow(int id) const { return m_index && m_index->rows.count(id) != 0; }
     // Null when no row has the Id.
     std::shared_ptr<const DataTableRow> GetDataRow(int id) const;
     const std::vector<std::shared_ptr<const DataTableRow>>& GetAllDataRows() const { return m_rows; }
@@ -54,7 +55,15 @@ private:
     std::string m_name;
     RowFactory m_factory;
     std::vector<std::shared_ptr<const DataTableRow>> m_rows;
-    std::unordered_map<int, std::size_t> m_index;
+    // Row positions by Id; its nodes come from one arena that goes with the rows, not a heap block each.
+    struct Index {
+        explicit Index(std::size_t rows) : memory(rows * 48 + 256), rows(&memory) {
+            this->rows.reserve(rows);
+        }
+        std::pmr::monotonic_buffer_resource memory;
+        std::pmr::unordered_map<int, std::size_t> rows;
+    };
+    std::unique_ptr<Index> m_index;
 };
 
 }  // namespace plat

@@ -84,6 +84,9 @@ void DataTableManager::Update(float, float) {
     batch.swap(m_pending);
     std::stable_sort(batch.begin(), batch.end(),
                      [](const Pending& a, const Pending& b) { return a.priority > b.priority; });
+    // One buffer for every file of the batch: a large block per file would make the allocator gather its
+    // small free blocks each time.
+    std::vector<std::uint8_t> bytes;
     for (auto& request : batch) {
         if (!request.refusal.empty()) {
             FireFailure(request.assetName, request.refusal, request.userData);
@@ -96,8 +99,8 @@ void DataTableManager::Update(float, float) {
             continue;
         }
         auto started = std::chrono::steady_clock::now();
-        std::vector<std::uint8_t> bytes;
         std::string error;
+        bytes.clear();
         if (!ReadFile(request.assetName, bytes, error)) {
             FireFailure(request.assetName, error, request.userData);
             continue;
@@ -120,19 +123,19 @@ void DataTableManager::Shutdown() {
 bool DataTableManager::ReadFile(const std::string& assetName, std::vector<std::uint8_t>& bytes,
                                 std::string& error) const {
     if (m_fileReader) return m_fileReader(assetName, bytes, error);
-    std::filesystem::path relative(assetName);
     // Asset names are logical paths inside the content tree; nothing outside it is read.
     if (!IsSafeResourceName(assetName)) {
         error = "'" + assetName + "' is not a path inside the content tree";
         return false;
     }
-    std::filesystem::path root =
-        m_contentRoot.empty() ? Paths::ContentRoot() : std::filesystem::path(m_contentRoot);
-    std::filesystem::path full = root.empty() ? relative : root / relative;
+    // Joined as text: a safe name is relative, so this is the root's path with the name below it.
+    std::string full = m_contentRoot.empty() ? Paths::ContentRoot().string() : m_contentRoot;
+    if (!full.empty() && full.back() != '/') full += '/';
+    full += assetName;
     // A regular file is read in one go at its size; anything else (a pipe) in pieces to its end.
     const int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        error = "can not open '" + full.string() + "'";
+        error = "can not open '" + full + "'";
         return false;
     }
     struct stat info {};
@@ -156,7 +159,7 @@ bool DataTableManager::ReadFile(const std::string& assetName, std::vector<std::u
     ::close(fd);
     bytes.resize(filled);
     if (failed) {
-        error = "can not read '" + full.string() + "'";
+        error = "can not read '" + full + "'";
         return false;
     }
     return true;

@@ -13,7 +13,7 @@ bool DataTableReader::Fail(std::string reason) {
     return false;
 }
 
-bool DataTableReader::Read7BitEncodedInt32(std::int32_t& value) {
+bool DataTableReader::ReadLong7BitEncodedInt32(std::int32_t& value) {
     std::uint32_t result = 0;
     for (int shift = 0;; shift += 7) {
         if (shift == 35) return Fail("invalid 7-bit encoded int");

@@ -15,7 +15,14 @@ class DataTableReader {
 public:
     DataTableReader(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
 
-    bool Read7BitEncodedInt32(std::int32_t& value);
+    // Most cells and every row length fit one byte: that case is read inline.
+    bool Read7BitEncodedInt32(std::int32_t& value) {
+        if (m_pos < m_size && m_data[m_pos] < 0x80) {
+            value = m_data[m_pos++];
+            return true;
+        }
+        return ReadLong7BitEncodedInt32(value);
+    }
     bool Read7BitEncodedInt64(std::int64_t& value);
     bool ReadFloat(float& value);
     bool ReadBool(bool& value);
@@ -40,6 +47,7 @@ public:
 
 private:
     bool Fail(std::string reason);
+    bool ReadLong7BitEncodedInt32(std::int32_t& value);
     bool ReadFixed32(std::uint32_t& value);
     bool ReadArrayCount(std::size_t& count);
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../engine/EngineTestSupport.h"
+#include "CanvasRenderTest.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/ui/Canvas.h"
@@ -9,18 +9,8 @@
 
 using namespace plat;
 
-class RenderOrderTest : public EngineTest {
+class RenderOrderTest : public CanvasRenderTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        World::Instance().SetRenderBackend(&backend);
-        root = GameObject::Create("Root", nullptr, true);
-        root->AddComponent<Canvas>();
-    }
-    void TearDown() override {
-        World::Instance().SetRenderBackend(nullptr);
-        EngineTest::TearDown();
-    }
     Image* Square(const char* name, Transform* parent, Vector2 pos, Color c, float size = 200) {
         GameObject* o = GameObject::Create(name, parent, true);
         o->rectTransform()->SetAnchoredPosition(pos);
@@ -29,8 +19,6 @@ protected:
         img->color = c;
         return img;
     }
-    SoftwareRenderBackend backend;
-    GameObject* root = nullptr;
 };
 
 // Later siblings draw on top; a nested canvas with override sorting draws above a later sibling canvas

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../engine/EngineTestSupport.h"
+#include "CanvasRenderTest.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/ui/Canvas.h"
@@ -22,10 +22,10 @@ namespace {
 constexpr unsigned kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff, kWhite = 0xffffff;
 
 // A picture of four quarters: red top left, green top right, blue bottom left, white bottom right.
-class RotatedImageTest : public EngineTest {
+class RotatedImageTest : public CanvasRenderTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        CanvasRenderTest::SetUp();
         file = std::filesystem::temp_directory_path() /
                ("varnel-quarters-" + std::to_string(::getpid()) + ".png");
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
@@ -40,13 +40,9 @@ protected:
         quarters.name = "quarters";
         quarters.size = {64, 64};
         quarters.file = file.string();
-        World::Instance().SetRenderBackend(&backend);
-        root = GameObject::Create("Root", nullptr, true);
-        root->AddComponent<Canvas>();
     }
     void TearDown() override {
-        World::Instance().SetRenderBackend(nullptr);
-        EngineTest::TearDown();
+        CanvasRenderTest::TearDown();
         std::filesystem::remove(file);
     }
     Image* Picture(Vector2 pos, Vector2 pivot, float degrees) {
@@ -61,8 +57,6 @@ protected:
     }
     std::filesystem::path file;
     Sprite quarters;
-    SoftwareRenderBackend backend;
-    GameObject* root = nullptr;
 };
 
 // The picture expected at a screen point (y up) for the image placed at `at` with `pivot`, turned by

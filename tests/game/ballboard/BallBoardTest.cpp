@@ -148,23 +148,26 @@ TEST(BallBoard, ABoardThatNeverRestsEndsAfterTheTimeOutWithWhatIsInTheCup) {
     EXPECT_EQ(r.collectedEvents, r.ballsInCup);
 }
 
-TEST(BallBoard, ScreenshotsOfABoardMidDrop) {
+// One case per board, so that the two long runs (a flooded board until its time-out) go side by side.
+class BallBoardScreenshots : public ::testing::TestWithParam<int> {};
+
+TEST_P(BallBoardScreenshots, OfABoardMidDrop) {
     std::filesystem::path dir = std::filesystem::path(VARNEL_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(dir);
-    for (int map : {1, 6}) {
-        BallBoardRunOptions o;
-        o.seed = 5;
-        o.balls = 30;
-        o.mapId = map;
-        o.bonusMultiplier = true;
-        o.upgradeMultiplierCount = 2;
-        o.screenshotDir = dir.string();
-        o.screenshotAt = {2.5f, 4.5f, 6.5f};
-        BallBoardRunResult r = RunBallBoard(o);
-        EXPECT_TRUE(r.completed);
-        EXPECT_EQ(r.screenshots.size(), 3u);
-        for (const auto& s : r.screenshots) EXPECT_TRUE(std::filesystem::exists(s)) << s;
-    }
+    BallBoardRunOptions o;
+    o.seed = 5;
+    o.balls = 30;
+    o.mapId = GetParam();
+    o.bonusMultiplier = true;
+    o.upgradeMultiplierCount = 2;
+    o.screenshotDir = dir.string();
+    o.screenshotAt = {2.5f, 4.5f, 6.5f};
+    BallBoardRunResult r = RunBallBoard(o);
+    EXPECT_TRUE(r.completed);
+    EXPECT_EQ(r.screenshots.size(), 3u);
+    for (const auto& s : r.screenshots) EXPECT_TRUE(std::filesystem::exists(s)) << s;
 }
+
+INSTANTIATE_TEST_SUITE_P(Maps, BallBoardScreenshots, ::testing::Values(1, 6));
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "GameMain/Scripts/Data/DataBase.h"
+#include "GameMain/Scripts/Data/AllDataModules.h"
 #include "GameMain/Scripts/Data/DataModuleOrder.h"
 #include "framework-additions/data/IDataManager.h"
 #include "platform/core/Log.h"
@@ -17,8 +17,6 @@
 #include "platform/framework/event/EventPool.h"
 
 namespace {
-
-using Varnel::Data::DataBase;
 
 // Every table module created, its tables requested, read, parsed and indexed; answers the tables loaded, 0
 // when not all loaded. The registry (the modules) is left in `registry`, to be taken down untimed.
@@ -33,13 +31,10 @@ int LoadAllTables(std::unique_ptr<plat::ModuleRegistry>& registry) {
     }
     manager.InitAllData();
     manager.PreLoadAllData();
-    auto ready = [&manager] {
-        for (::Data* module : manager.GetAllData())
-            if (!static_cast<DataBase*>(module)->IsPreloadReady()) return false;
-        return true;
-    };
-    for (int frame = 0; frame < 10 && !ready(); ++frame) registry->Update(1.f / 60, 1.f / 60);
-    if (!ready()) return 0;
+    using Varnel::Data::AllDataModules;
+    for (int frame = 0; frame < 10 && !AllDataModules::AllPreloaded(manager); ++frame)
+        registry->Update(1.f / 60, 1.f / 60);
+    if (!AllDataModules::AllPreloaded(manager)) return 0;
     manager.LoadAllData();
     return registry->Get<plat::DataTableManager>().Count();
 }

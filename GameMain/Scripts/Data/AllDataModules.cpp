@@ -14,15 +14,16 @@ bool AllDataModules::Load(IDataManager& manager, const std::filesystem::path& sa
     manager.GetData<DataPlayer>()->SetSavePath(savePath);
     manager.InitAllData();
     manager.PreLoadAllData();
-    auto ready = [&manager] {
-        for (::Data* module : manager.GetAllData())
-            if (!static_cast<DataBase*>(module)->IsPreloadReady()) return false;
-        return true;
-    };
-    for (int i = 0; i < maxFrames && !ready(); ++i) frame();
-    const bool arrived = ready();
+    for (int i = 0; i < maxFrames && !AllPreloaded(manager); ++i) frame();
+    const bool arrived = AllPreloaded(manager);
     manager.LoadAllData();
     return arrived;
+}
+
+bool AllDataModules::AllPreloaded(IDataManager& manager) {
+    for (::Data* module : manager.GetAllData())
+        if (!static_cast<DataBase*>(module)->IsPreloadReady()) return false;
+    return true;
 }
 
 }  // namespace Varnel::Data

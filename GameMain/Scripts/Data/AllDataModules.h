@@ -15,6 +15,8 @@ public:
     // False when some module's tables did not arrive in time; the modules are loaded all the same.
     static bool Load(IDataManager& manager, const std::filesystem::path& savePath,
                      const std::function<void()>& frame, int maxFrames = 300);
+    // True once every module added to `manager` has its tables.
+    static bool AllPreloaded(IDataManager& manager);
 };
 
 }  // namespace Varnel::Data

@@ -12,6 +12,7 @@
 #include "GameMain/Scripts/Data/DataModuleOrder.h"
 #include "framework-additions/data/IDataManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/framework/ModuleRegistry.h"
 #include "platform/framework/datatable/DataTableManager.h"
 #include "platform/framework/event/EventPool.h"

@@ -70,16 +70,7 @@ TEST(BattleAdsInProcess, ReviveByAVideoWatchedToTheEndAndNoReviveWhenClosedEarly
         InProcessGame::Fire(LoadLevelEventArgs::Create(1, 1, 1, true));
         InProcessGame::Fire(SendTroopEventArgs::Create(User().currentUnitId, false, false));
     });
-    game.Until("the hero walks in", [heroId] {
-        EntityUnitLogicBase* hero = Hero();
-        if (!hero) return false;
-        *heroId = hero->Id();
-        Weaken(hero);
-        return true;
-    });
-    game.Until(
-        "the revive offer opens", [] { return Revive() != nullptr; }, 3600);
-    game.Wait(10);
+    UntilTheReviveOffer(game, heroId);
     game.Do("revive by video", [] { Tap(Child(Revive(), "ReviveBtn")); });
     game.Until("the video plays", [] { return Overlay() != nullptr; });
     game.Wait(60);

@@ -194,16 +194,7 @@ TEST(BattleScreensInProcess, ReviveOnceThenTheResultGrantsAndDoublesItsRewards) 
         InProcessGame::Fire(LoadLevelEventArgs::Create(1, 1, 1, true));
         InProcessGame::Fire(SendTroopEventArgs::Create(User().currentUnitId, false, false));
     });
-    game.Until("the hero walks in", [heroId] {
-        EntityUnitLogicBase* hero = Hero();
-        if (!hero) return false;
-        *heroId = hero->Id();
-        Weaken(hero);
-        return true;
-    });
-    game.Until(
-        "the revive offer opens", [] { return Revive() != nullptr; }, 3600);
-    game.Wait(10);
+    UntilTheReviveOffer(game, heroId);
     game.Do("revive for a ticket", [&game] {
         UIReviveForm* revive = Revive();
         EXPECT_LT(revive->timeCountDown(), UIReviveForm::CountDownTime);

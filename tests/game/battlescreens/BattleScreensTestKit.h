@@ -4,6 +4,7 @@
 // taps on them, and the hero of the running battle.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "GameMain/Scripts/Base/GameEntry.h"
@@ -60,6 +61,21 @@ inline void Weaken(Varnel::EntityUnitLogicBase* hero) {
     hero->health.f = 1;
     hero->maxHealth.f = 1;
     hero->unitData()->SetDefense(0);
+}
+
+// Runs the battle until its hero has walked in (its id kept in `heroId`, the hero weakened) and the revive
+// offer that follows its fall has opened.
+inline void UntilTheReviveOffer(InProcessGame& game, const std::shared_ptr<int>& heroId) {
+    game.Until("the hero walks in", [heroId] {
+        Varnel::EntityUnitLogicBase* hero = Hero();
+        if (!hero) return false;
+        *heroId = hero->Id();
+        Weaken(hero);
+        return true;
+    });
+    game.Until(
+        "the revive offer opens", [] { return Revive() != nullptr; }, 3600);
+    game.Wait(10);
 }
 
 }  // namespace BattleScreensTestKit

@@ -29,7 +29,7 @@ void RunShopTestPage(bool devTools) {
         form->OnClickOpenGM();
         EXPECT_EQ(ShopChild("gmPage")->activeSelf(), devTools) << "the page opens only with --dev-tools";
         const int before = InProcessGame::Player()->GetItemCount(Data::EnumItemType::EpicKey);
-        form->AddEpicKeys();  // the input holds 10
+        form->加高级钥匙();  // the input holds 10
         EXPECT_EQ(InProcessGame::Player()->GetItemCount(Data::EnumItemType::EpicKey),
                   before + (devTools ? 10 : 0));
     });
@@ -85,5 +85,75 @@ TEST(ChestOpeningScreen, OpenClaimReopenAndBulkSaleRecordsSaved) {
         EXPECT_EQ(r.CostDiscount, 10);
         EXPECT_EQ(r.TodayDate, day);
     });
+    ASSERT_EQ(game.Play(), 0) << game.failure;
+}
+
+// The fixed blocks of the shop form: the bulk-sale builder writes today's six offers once (saved at once)
+// and binds a cell to each; the supplies builder adds a chest record for each key kind; the scroll routine
+// clears the gem-shortage flag a frame later.
+TEST(ShopFixedBlocks, BulkSaleSuppliesAndScrollToGems) {
+    InProcessGame game("shop-fixed-blocks");
+    game.Do("open", [] { UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIShopForm); });
+    game.WaitForForm(EnumUIForm::UIShopForm);
+    game.Do("bulk sale", [] {
+        auto* form = dynamic_cast<UIShopForm*>(InProcessGame::Open(EnumUIForm::UIShopForm));
+        ASSERT_NE(form, nullptr);
+        auto& user = *InProcessGame::Player()->userData;
+        user.shopBulkSaleInfo.Clear();
+        form->LoadBulkSaleContent();
+        form->LoadBulkSaleContent();  // the same day keeps its list
+        ASSERT_EQ(user.shopBulkSaleInfo.Count(), 1u);
+        const auto& list = user.shopBulkSaleInfo.begin()->second;
+        ASSERT_EQ(list.size(), 6u);
+        struct Expected {
+            const char* reward;
+            const char* subTitle;
+            int itemType, cost, origin, discount;
+        } expected[] = {{"20", "RANDOM\nHERO CARDS", 6, 0, 0, 0},
+                        {"5", "RARE\nCHEST KEYS", 7, 45, 50, 10},
+                        {"UNCOMMON", "COLLECTOR'S\nRING", 11, 81, 90, 10},
+                        {"100", "HERO\nUNLOCK CARDS", 5, 90, 100, 10},
+                        {"1734", "COINS", 3, 180, 200, 10},
+                        {"", "UNLOCK\nNEW HERO", 9, 1377, 1530, 10}};
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(i);
+            const auto& r = *list[i];
+            EXPECT_EQ(r.OrderIndex, i);
+            EXPECT_EQ(r.RewardInfo, expected[i].reward);
+            EXPECT_EQ(r.SubTitle, expected[i].subTitle);
+            EXPECT_EQ(r.ItemType, expected[i].itemType);
+            EXPECT_EQ(r.CostGemNum, expected[i].cost);
+            EXPECT_EQ(r.OriginCostGemNum, expected[i].origin);
+            EXPECT_EQ(r.CostDiscount, expected[i].discount);
+            EXPECT_FALSE(r.Purchased);
+            EXPECT_EQ(r.TodayDate, user.shopBulkSaleInfo.begin()->first);
+        }
+        auto* finder = form->gameObject()->GetComponent<UIBehavior>();
+        plat::GameObject* content = finder->FindGameObject("bulkSaleContent");
+        ASSERT_NE(content, nullptr);
+        EXPECT_EQ(content->transform()->childCount(), 12);
+        Data::ProfileSaveFile save(std::filesystem::path(VARNEL_BINARY_DIR) / "scenario" /
+                                   "inprocess-shop-fixed-blocks" / "userData.sav");
+        auto saved = save.Load();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->shopBulkSaleInfo.Count(), 1u) << "the new day's list is saved at once";
+
+        user.shopChestOpenedInfo.Clear();
+        form->LoadSuppliesContent();
+        for (int kind : {7, 8}) {
+            auto* chest = user.shopChestOpenedInfo.Find(kind);
+            ASSERT_TRUE(chest && *chest) << kind;
+            EXPECT_FALSE((*chest)->AdOpenBool);
+            EXPECT_EQ((*chest)->LatestAdOpenDateTime, plat::DateTime::MinValue());
+            EXPECT_TRUE((*chest)->OpenedGearTypes.empty());
+        }
+        EXPECT_EQ(finder->FindGameObject("suppliesContent")->transform()->childCount(), 2);
+
+        InProcessGame::Player()->isGem = true;
+        form->StartCoroutine(form->JumpTo());
+        EXPECT_TRUE(InProcessGame::Player()->isGem) << "the routine waits a frame";
+    });
+    game.Until(
+        "scrolled", [] { return !InProcessGame::Player()->isGem; }, 10);
     ASSERT_EQ(game.Play(), 0) << game.failure;
 }

@@ -96,6 +96,8 @@ const std::vector<TemplateNames>& Screens() {
           "bulkSaleContent",
           "diamondContentAd",
           "coinContent",
+          "ticketTitle",
+          "ticketContent",
           "gmPage",
           "gmOpen",
           "rareKeyCount",

@@ -3,11 +3,11 @@
 #include "GameMain/Scripts/Event/BallLevelBeginEventArgs.h"
 #include "GameMain/Scripts/Level/BallLevelManager.h"
 #include "GameMain/Scripts/UI/FormLookup.h"
+#include "GameMain/Scripts/UI/ShortScreenFit.h"
 #include "GameMain/Scripts/UI/UIText.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Screen.h"
 #include "platform/engine/ui/Text.h"
 
 namespace Varnel {
@@ -58,14 +58,7 @@ void UIGuideDropBallForm::OnBallLevelBegin(void*, plat::GameEventArgs&) {
 }
 
 void UIGuideDropBallForm::Adapt() {
-    plat::Transform* adapt = adaptTrans.get();
-    const plat::Rect safe = plat::Screen::safeArea();
-    if (!adapt || safe.width <= 0) return;
-    const plat::Vector3 s = adapt->localScale();
-    if (safe.height / safe.width < 2.08f && s.x == 1.0f && s.y == 1.0f && s.z == 1.0f) {
-        const float k = safe.height * 750.0f / 1560.0f / safe.width;
-        adapt->SetLocalScale({k, k, k});
-    }
+    ShortScreenFit::Fit(adaptTrans.get(), true);
 }
 
 }  // namespace Varnel

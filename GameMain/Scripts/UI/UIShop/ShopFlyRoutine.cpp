@@ -20,17 +20,18 @@ std::vector<ShopFlyRoutine::Step> ShopFlyRoutine::Steps(int deltaItemCount, int 
                                                         std::int64_t now) {
     std::vector<Step> steps;
     if (flyItemCount <= 0) return steps;
-    const auto step = static_cast<std::int64_t>(
+    const auto itemCountEveryFlyGem = static_cast<std::int64_t>(
         std::ceil(static_cast<double>(deltaItemCount) / static_cast<double>(flyItemCount)));
-    std::int64_t last = now - deltaItemCount;
+    const std::int64_t nowItemCount = now;
+    std::int64_t lastItemCount = nowItemCount - deltaItemCount;
     for (int i = 0; i < flyItemCount; ++i) {
-        Step s{last, last + step, false};
-        if (s.to >= now) {
+        Step s{lastItemCount, lastItemCount + itemCountEveryFlyGem, false};
+        if (s.to >= nowItemCount) {
             s.isLast = true;
-            s.to = now;
+            s.to = nowItemCount;
         }
         steps.push_back(s);
-        last = s.to;
+        lastItemCount = s.to;
     }
     return steps;
 }

@@ -2,6 +2,7 @@
 
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
+#include "GameMain/Scripts/UI/ShortScreenFit.h"
 #include "GameMain/Scripts/UI/UIShop/UIChestOpenItem.h"
 #include "GameMain/Scripts/UI/UIShop/UIChestShowItem.h"
 #include "GameMain/Scripts/UI/UIUpgrade/UpgradeScreenKit.h"
@@ -61,6 +62,10 @@ void UIOpenChestForm::ShowReward() {
 
 void UIOpenChestForm::OnClickClaimBtn() {
     Close();
+}
+
+void UIOpenChestForm::Adapt() {
+    ShortScreenFit::Fit(adapt.get());
 }
 
 }  // namespace Varnel

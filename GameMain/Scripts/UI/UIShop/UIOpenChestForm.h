@@ -30,6 +30,7 @@ public:
     void ShowReward();
     void OnClickClaimBtn();
     void RefreshLocalization() {}
+    void Adapt();
 
     plat::GameObject* OpenPage() const { return openPage.get(); }
     plat::GameObject* ShowPage() const { return showPage.get(); }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <vector>
+#include "GameMain/Scripts/UI/UIShop/ShopFlyRoutine.h"
 
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Data/DailyShop/DataDailyShop.h"
@@ -269,6 +270,9 @@ void UIShopBulkSaleCell::OnPlayerItemChange(void*, plat::GameEventArgs&) {
 
 void UIShopBulkSaleCell::ConfigureCell(const Data::BulkSaleItem& record) {
     bulkSaleItem.reset();
+    // The bulk-sale block binds cells that were never given a shop record.
+    if (!dataPlayer)
+        if (::DataComponent* data = GameEntry::Data()) dataPlayer = data->GetData<Data::DataPlayer>();
     if (dataPlayer) {
         if (auto* day = dataPlayer->userData->shopBulkSaleInfo.Find(record.TodayDate)) {
             for (const auto& item : *day)
@@ -292,6 +296,11 @@ void UIShopBulkSaleCell::UpdateBulkDiscount() {
         item->CostDiscount += 10;
         item->CostGemNum = (100 - item->CostDiscount) * item->OriginCostGemNum / 100;
     }
+}
+
+void UIShopBulkSaleCell::PlayFlyItemAnim(int deltaItemCount, int flyItemCount,
+                                         UIItemsFlyParam::ItemType itemType) {
+    ShopFlyRoutine::PlayFlyItemAnim(deltaItemCount, flyItemCount, itemType);
 }
 
 }  // namespace Varnel

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameMain/Scripts/Data/Player/PlayerEnums.h"
+#include "GameMain/Scripts/UI/UIOpenParam/UIItemsFlyParam.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopItem.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Handle.h"
@@ -37,6 +38,7 @@ public:
     void RefreshLocalization();
     void ConfigureCell(const Data::BulkSaleItem& record);
     void UpdateBulkDiscount();
+    void PlayFlyItemAnim(int deltaItemCount, int flyItemCount, UIItemsFlyParam::ItemType itemType);
     void OnClickFreeBtn();
     void OnClickDiamondBtn();
     void OnDailyShopItemBought(void* sender, plat::GameEventArgs& e);

@@ -63,6 +63,10 @@ void UIShopCategoryItem::RefreshContent() {
         CreateUIShopItems();
         return;
     }
+    RefreshUIShopItems();
+}
+
+void UIShopCategoryItem::RefreshUIShopItems() {
     for (auto& [id, cell] : dicUIshopItems) cell->RefreshUI();
 }
 

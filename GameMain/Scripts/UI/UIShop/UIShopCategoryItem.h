@@ -38,6 +38,7 @@ public:
     void RefreshUI();
     void RefreshTitle();
     void RefreshContent();
+    void RefreshUIShopItems();
     // The day's offers: drawn anew when the stored draw is from an earlier UTC day.
     std::vector<int> DailyShopIds();
     std::vector<int> SelectRandomDailyShopItems(int count);

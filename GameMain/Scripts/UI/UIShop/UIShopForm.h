@@ -3,8 +3,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "GameMain/Scripts/UI/UGuiFormEx.h"
+#include "platform/core/Coroutine.h"
+#include "platform/core/DateTime.h"
 #include "platform/engine/Handle.h"
 
 namespace plat {
@@ -14,11 +17,14 @@ class GameObject;
 class InputField;
 class RectTransform;
 class ScrollRect;
+class Text;
+class Transform;
 }  // namespace plat
 
 namespace Varnel {
 
 namespace Data {
+class BulkSaleItem;
 class DataPlayer;
 class DataShopCategory;
 }  // namespace Data
@@ -42,10 +48,25 @@ public:
     // The test page, reachable only with --dev-tools.
     void OnClickOpenGM();
     void CloseGMPage();
-    void AddRareKeys();
-    void AddEpicKeys();
-    void AddAdTickets();
-    void AddCoins();
+    void 加普通钥匙();
+    void 加高级钥匙();
+    void 加广告卷();
+    void 加金币();
+
+    // Kept for layouts that carry the fixed blocks; the running shop shows its categories instead.
+    void RefreshLocalization();
+    void Adapt();
+    // Scrolls the content so that the gem block shows; runs over the next frame.
+    plat::Coroutine JumpTo();
+    void LoadSuppliesContent();
+    void LoadBulkSaleContent();
+    void LoadDiamondAdContent() {}
+    void LoadCoinContent() {}
+    void LoadContent(int start, int end, plat::Transform* contentTrans) {
+        (void)start, (void)end, (void)contentTrans;
+    }
+    // The six bulk-sale offers of one day, as the bulk-sale block lists them.
+    static std::vector<std::shared_ptr<Data::BulkSaleItem>> DefaultBulkSaleItems(const plat::DateTime& today);
 
     const std::map<int, UIShopCategoryItem*>* Sections() const {
         return dicShopCategoryItem ? &*dicShopCategoryItem : nullptr;
@@ -57,6 +78,7 @@ private:
     void RefreshShopCategoryItems();
     void BindGmPage(bool bind);
     int ReadCount(const plat::Handle<plat::InputField>& input) const;
+    plat::GameObject* SectionCellTemplate(const char* name) const;
 
     Data::DataPlayer* dataPlayer = nullptr;
     Data::DataShopCategory* dataShopCategory = nullptr;
@@ -65,7 +87,11 @@ private:
     std::optional<std::map<int, UIShopCategoryItem*>> dicShopCategoryItem;
     plat::Handle<plat::GameObject> uiShopCategoryItem, gmPage, gmOpen;
     plat::Handle<plat::GameObject> suppliesContent, bulkSaleContent, diamondContentAd, coinContent;
-    plat::Handle<plat::InputField> rareKeyCount, epicKeyCount, adTicketCount, coinCount;
+    plat::Handle<plat::InputField> 钥匙1数量, 钥匙2数量, 广告券数量, 金币数量;
+    // The ticket block and the block under it (the coin block), read by JumpTo.
+    plat::Handle<plat::RectTransform> ticketTitle, ticketContent, coinTitle, coinContentRect;
+    plat::Handle<plat::Text> suppliesTitleText, bulkSaleTitleText, bulkSaleCountDownText,
+        bulkSaleSubTitleText, diamondTitleText, coinTitleText;
     plat::Handle<plat::Button> gmOpenButton, gmCloseButton, gmRareKeyButton, gmEpicKeyButton,
         gmAdTicketButton, gmCoinButton;
 };

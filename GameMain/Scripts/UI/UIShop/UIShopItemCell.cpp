@@ -6,7 +6,9 @@
 #include "GameMain/Scripts/Data/Shop/DataShopItem.h"
 #include "GameMain/Scripts/Event/UserItemChangeEventArgs.h"
 #include "GameMain/Scripts/Extension/EventSubscriber.h"
+#include "GameMain/Scripts/Extension/UIExtension.h"
 #include "GameMain/Scripts/UI/UIShop/ShopClock.h"
+#include "GameMain/Scripts/UI/UIShop/ShopFlyRoutine.h"
 #include "GameMain/Scripts/UI/UIUpgrade/UpgradeScreenKit.h"
 #include "GameMain/Scripts/Utility/SpriteLoadManage.h"
 #include "GameMain/Scripts/Utility/TimeUtility.h"
@@ -17,6 +19,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/framework/ui/UIModule.h"
 
 namespace Varnel {
 
@@ -221,6 +224,16 @@ void UIShopItemCell::Claim() {
         }
     });
     RefreshUI();
+}
+
+void UIShopItemCell::DisplayAdNotReadyMessage(bool isReady) {
+    if (isReady) return;
+    if (plat::UIModule* ui = GameEntry::UI()) UIExtension::OpenUIForm(*ui, EnumUIForm::UIAdNotReadyForm);
+}
+
+void UIShopItemCell::PlayFlyItemAnim(int deltaItemCount, int flyItemCount,
+                                     UIItemsFlyParam::ItemType itemType) {
+    ShopFlyRoutine::PlayFlyItemAnim(deltaItemCount, flyItemCount, itemType);
 }
 
 }  // namespace Varnel

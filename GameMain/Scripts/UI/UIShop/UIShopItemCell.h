@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "GameMain/Scripts/Data/Player/PlayerEnums.h"
+#include "GameMain/Scripts/UI/UIOpenParam/UIItemsFlyParam.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopItem.h"
 #include "platform/engine/Handle.h"
 
@@ -42,6 +43,10 @@ public:
     void OnClickViewADBtn();
     void OnClickDiamondBtn();
     void OnPlayerItemChange(void* sender, plat::GameEventArgs& e);
+    // The ad-not-ready notice when a video is not ready (the profile opens it itself after a failed claim).
+    void DisplayAdNotReadyMessage(bool isReady);
+    void AddPlayerResource() {}
+    void PlayFlyItemAnim(int deltaItemCount, int flyItemCount, UIItemsFlyParam::ItemType itemType);
 
     bool AdPending() const { return m_adPending; }
     plat::Button* Btn(Data::ClaimType type) const;

@@ -1,6 +1,7 @@
 #include "GameMain/Scripts/UI/UIShop/UIShopSuppliesCell.h"
 
 #include <algorithm>
+#include "GameMain/Scripts/UI/UIShop/ShopFlyRoutine.h"
 
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Data/Chest/DataChest.h"
@@ -250,6 +251,20 @@ void UIShopSuppliesCell::OnClickAdBtn() {
                 cell->RefreshUI();
             }
         });
+}
+
+void UIShopSuppliesCell::AddPlayerResource() {
+    if (!dataPlayer) return;
+    constexpr int Coins = 20;
+    // The icons that fly are the gain granted.
+    dataPlayer->AddCoin(BIorF(static_cast<std::int64_t>(Coins)), "Shop", "ShopSupplies", true);
+    dataPlayer->SaveData();
+    PlayFlyItemAnim(Coins, 6, UIItemsFlyParam::ItemType::COIN);
+}
+
+void UIShopSuppliesCell::PlayFlyItemAnim(int deltaItemCount, int flyItemCount,
+                                         UIItemsFlyParam::ItemType itemType) {
+    ShopFlyRoutine::PlayFlyItemAnim(deltaItemCount, flyItemCount, itemType);
 }
 
 }  // namespace Varnel

@@ -5,6 +5,7 @@
 
 #include "GameMain/Scripts/Data/Player/ChestEquip.h"
 #include "GameMain/Scripts/Definition/EnumItemType.h"
+#include "GameMain/Scripts/UI/UIOpenParam/UIItemsFlyParam.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopItem.h"
 #include "platform/engine/Handle.h"
 
@@ -22,6 +23,7 @@ namespace Data {
 class ChestData;
 class DataPlayer;
 class ShopChestInfo;
+class SuppliesChest;
 }  // namespace Data
 class EventSubscriber;
 
@@ -43,6 +45,13 @@ public:
     int GetOpenChestNum() const;
     // Whether this chest counts toward the guarantee (the epic chest).
     bool CountsGuarantee() const;
+    int GetGuaranteeQuality() const { return GuaranteeQuality; }
+    // The fixed supplies block's entry; the cell shows its chest row instead.
+    void ConfigureCell(const Data::SuppliesChest&) {}
+    // The supplies block's coin gift: 20 coins flying in six icons.
+    void AddPlayerResource();
+    void PlayFlyItemAnim(int deltaItemCount, int flyItemCount, UIItemsFlyParam::ItemType itemType);
+    static constexpr int GuaranteeQuality = 4;
 
     bool AdPending() const { return m_adPending; }
     plat::Button* KeyBtn() const { return keyBtnButton.get(); }

@@ -399,14 +399,20 @@ void UISelectSkillForm::PlayPlayerCardBuffAnim() {
 void UISelectSkillForm::PlaySelectSkillAnim(const std::vector<int>& slots) {
     plat::SequenceHandle seq = plat::Tween::Sequence();
     seq->SetOwner(this);
+    // Both scalings run at an even pace; only the lift keeps the default ease.
+    auto scale = [](plat::Transform* slot, float to, float seconds) {
+        plat::TweenHandle t = plat::DOScale(slot, to, seconds);
+        t->SetEase(plat::Ease::Linear);
+        return t;
+    };
     bool first = true;
     for (int i : slots) {
         plat::Transform* slot = Slot(i);
         if (!slot) continue;
         if (first)
-            seq->Append(plat::DOScale(slot, 1.1f, 0.4f));
+            seq->Append(scale(slot, 1.1f, 0.4f));
         else
-            seq->Join(plat::DOScale(slot, 1.1f, 0.4f));
+            seq->Join(scale(slot, 1.1f, 0.4f));
         first = false;
         seq->Join(plat::DOMoveY(slot, slot->position().y + 80.0f * slot->lossyScale().y, 0.3f));
     }
@@ -416,9 +422,9 @@ void UISelectSkillForm::PlaySelectSkillAnim(const std::vector<int>& slots) {
         plat::Transform* slot = Slot(i);
         if (!slot) continue;
         if (first)
-            seq->Append(plat::DOScale(slot, 0.0f, 0.2f));
+            seq->Append(scale(slot, 0.0f, 0.2f));
         else
-            seq->Join(plat::DOScale(slot, 0.0f, 0.2f));
+            seq->Join(scale(slot, 0.0f, 0.2f));
         first = false;
     }
     const int serial = m_openSerial;

@@ -116,6 +116,19 @@ TEST(BattleScreensInProcess, CardPickSellsCardsForBallsAndLocksOnceAGrantStarts)
         EXPECT_EQ(game.counts[CollectedBallEventArgs::EventId], 2);
         EXPECT_TRUE(game.Screenshot("card-pick-bought"));
     });
+    // The chosen card grows to 1.1 at an even pace: equal steps in equal times.
+    auto grow = std::make_shared<std::vector<float>>();
+    for (int sample = 0; sample < 3; ++sample) {
+        if (sample > 0) game.Wait(6);
+        game.Do("chosen card growing", [grow] { grow->push_back(Pick()->Slot(0)->localScale().x); });
+    }
+    game.Do("grows linearly", [grow] {
+        ASSERT_EQ(grow->size(), 3u);
+        const float first = (*grow)[1] - (*grow)[0], second = (*grow)[2] - (*grow)[1];
+        EXPECT_GT(first, 0.01f) << "still growing";
+        EXPECT_NEAR(second, first, 0.003f) << (*grow)[0] << " " << (*grow)[1] << " " << (*grow)[2];
+        EXPECT_LT((*grow)[2], 1.1f);
+    });
     game.Until("closed after the closing animation", [] { return Pick() == nullptr; });
     game.Do("battle resumed once", [&game] {
         EXPECT_EQ(game.counts[BeginBattleTurnEventArgs::EventId], 1);

@@ -249,6 +249,7 @@ public:
     int local = 0;   // index within its board copy
     int global = 0;  // index over all copies
     float baseX = 0;
+    BoxCollider2D* box = nullptr;  // the hold-up fence's solid part, kept as the game's fence keeps it
     void OnTriggerEnter2D(Collider2D* other) override;
     void Fields(FieldVisitor& v) override {
         v.Custom("fenceType", [this](const nlohmann::json& value, TemplateReader& reader) {
@@ -287,6 +288,7 @@ public:
         static const std::vector<std::string> tags{"Ball"};
         return &tags;
     }
+    bool HearsTriggers() const override { return false; }
     CircleCollider2D* circle = nullptr;
 };
 PLAT_REGISTER_COMPONENT(BenchBall);
@@ -383,6 +385,7 @@ EngineBoard::EngineBoard(int n) : target(n) {
             f->local = local++;
             f->global = static_cast<int>(fences.size());
             f->baseX = f->transform()->localPosition().x;
+            f->box = f->GetComponent<BoxCollider2D>();
             fences.push_back(f);
         }
     }
@@ -438,7 +441,7 @@ void EngineBoard::BeforeStep() {
         }
         if (f->kind != FenceKind::HoldUpBall) continue;
         HoldState& h = holds[f->global];
-        auto* box = f->GetComponent<BoxCollider2D>();
+        BoxCollider2D* box = f->box;
         if (h.giveWayLeft > 0 && --h.giveWayLeft == 0) box->SetEnabled(true);
         if (h.giveWayLeft == 0 && h.count >= f->capacity) {
             h.count = 0;

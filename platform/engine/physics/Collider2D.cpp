@@ -103,6 +103,8 @@ void Collider2D::UpdateListening() {
     const std::vector<Receiver>& receivers = Receivers();
     bool filtered = !receivers.empty();
     std::uint64_t heard = 0, flagged = 0;
+    bool hearsTriggers = false;
+    for (const Receiver& r : receivers) hearsTriggers = hearsTriggers || r.receiver->HearsTriggers();
     for (const Receiver& r : receivers) {
         const std::vector<std::string>* tags = r.receiver->SolidContactTags();
         if (!tags) {
@@ -118,6 +120,7 @@ void Collider2D::UpdateListening() {
     world.SetTagBit(m_shape, Physics2D::TagBit(gameObject()->tag()));
     world.SetFlag(m_shape, m_contactFlag);
     world.SetListening(m_shape, !receivers.empty());
+    world.SetHearsTriggers(m_shape, hearsTriggers);
     // What one receiver hears always, a flag need not open.
     world.SetSolidFilter(m_shape, filtered, heard, flagged & ~heard);
 }

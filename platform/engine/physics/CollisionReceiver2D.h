@@ -26,12 +26,16 @@ public:
     virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
     // The tags of the other objects whose solid contacts this receiver acts on; null (the default): all.
     // When every receiver of a collider names its tags, solid contacts with other objects make no event for
-    // that side (a ball among thousands of pegs hears only what it handles). Triggers are always heard.
+    // that side (a ball among thousands of pegs hears only what it handles). Triggers: see HearsTriggers.
     virtual const std::vector<std::string>* SolidContactTags() const { return nullptr; }
     // Tags whose solid contacts this receiver acts on only while the other collider is flagged
     // (Collider2D::SetContactFlag); heard besides SolidContactTags. A ball acts on another ball only while
     // that one is held, so the contacts of thousands of loose balls reach nobody.
     virtual const std::vector<std::string>* FlaggedContactTags() const { return nullptr; }
+    // False for a receiver that does nothing with trigger callbacks. When every receiver of a collider
+    // says so, its trigger contacts make no event for that side (a falling ball passes through dozens of
+    // fence and cup triggers that only the fences and the cup act on).
+    virtual bool HearsTriggers() const { return true; }
 };
 
 }  // namespace plat

@@ -36,8 +36,9 @@ struct LoopLink {
 // What the step's sync loops read for one body or moving-capable static collider, kept densely beside
 // the component lists (index for index) so that an untouched object costs a look at two numbers.
 struct SyncSlot {
-    PhysicsBodyId body;  // bodies only
-    const Transform* transform = nullptr;
+    PhysicsBodyId body;           // bodies only
+    const cpBody* raw = nullptr;  // the library's record of `body`
+    Transform* transform = nullptr;
     const Transform* parent = nullptr;
     std::uint32_t version = 0;      // the transform's version when body and transform last agreed
     std::uint32_t parentStamp = 0;  // the sum of the versions of every ancestor then
@@ -52,6 +53,9 @@ std::uint32_t AncestorStamp(const Transform* parent) {
     for (const Transform* t = parent; t; t = t->parent()) sum += t->version() + 1;
     return sum;
 }
+
+// How far ahead the sync loops ask for the records of later bodies.
+constexpr std::size_t PrefetchAhead = 8;
 
 // One-entry cache: the bodies of a board share their parent.
 struct StampCache {
@@ -79,7 +83,7 @@ void Agreed(SyncSlot& slot, StampCache& stamps) {
     slot.parentStamp = stamps.Of(slot.parent);
 }
 
-SyncSlot SlotFor(const Transform* t) {
+SyncSlot SlotFor(Transform* t) {
     SyncSlot slot;
     slot.transform = t;
     slot.alwaysRead = dynamic_cast<const RectTransform*>(t) != nullptr;
@@ -221,13 +225,6 @@ const Physics2D::Frame& Physics2D::FrameOf(const Transform* parent) {
     return s.frame;
 }
 
-void Physics2D::Moved(const Transform* t) {
-    State& s = S();
-    // A leaf (the usual moving body) is nobody's parent.
-    if (!s.frameValid || !s.frame.parent || t->childCount() == 0) return;
-    if (s.frame.parent->IsChildOf(t)) s.frameValid = false;
-}
-
 int Physics2D::Epoch() {
     return S().epoch;
 }
@@ -276,12 +273,26 @@ void Physics2D::StepOnce() {
     s.syncing = true;
     // Bodies that were already asleep (or static) at the last pass did not move: skipped without visiting
     // their components. The step that puts a body to sleep has still moved it.
-    for (std::size_t i = 0; i < s.bodies.size(); ++i) {
+    // The slots hold what this needs (the library's body, the transform and its parent as the first
+    // loop agreed them) so that a body costs no look-up through its components.
+    PhysicsWorld::Motion motion;
+    const std::size_t bodyCount = s.bodies.size();
+    for (std::size_t i = 0; i < bodyCount; ++i) {
+        // The records of a body lie apart in memory: asking for those of a later body early lets the
+        // loads overlap instead of waiting one after the other.
+        if (i + PrefetchAhead < bodyCount) {
+            const SyncSlot& ahead = s.bodySlots[i + PrefetchAhead];
+            __builtin_prefetch(ahead.raw);
+            __builtin_prefetch(ahead.transform);
+            __builtin_prefetch(s.bodies[i + PrefetchAhead]);
+        }
         SyncSlot& slot = s.bodySlots[i];
-        bool settled = !world.IsMoving(slot.body);
+        if (!slot.raw) continue;
+        PhysicsWorld::ReadMotion(slot.raw, motion);
+        bool settled = !motion.moving;
         if (settled && slot.settled) continue;
         slot.settled = settled;
-        s.bodies[i]->SyncToTransform();
+        s.bodies[i]->SyncToTransform(motion, *slot.transform, slot.parent);
         // Nothing but this write touched the transform since the first loop read it.
         slot.version = slot.transform->version();
     }
@@ -329,6 +340,9 @@ void Physics2D::Deliver() {
         using Kind = PhysicsWorld::ContactKind;
         bool trigger = ev.kind == Kind::TriggerEnter || ev.kind == Kind::TriggerExit;
         bool enter = ev.kind == Kind::TriggerEnter || ev.kind == Kind::CollisionEnter;
+        // Most events (loose balls touching) reach nobody: one look at both shapes. Exact, since a side
+        // that hears nothing runs no callback that could change what the other side hears.
+        if (!world.EitherHears(ev.a, ev.b, trigger)) continue;
         for (int side = 0; side < 2; ++side) {
             PhysicsShapeId selfId = side == 0 ? ev.a : ev.b, otherId = side == 0 ? ev.b : ev.a;
             // A wall touched by a ball, a peg by a ball that only cares for fences, a loose ball by a
@@ -440,6 +454,7 @@ void Physics2D::RegisterBody(Rigidbody2D* rb) {
     s.bodies.push_back(rb);
     s.bodySlots.push_back(SlotFor(rb->transform()));
     s.bodySlots.back().body = rb->m_body;
+    s.bodySlots.back().raw = World().RawBody(rb->m_body);
 }
 
 void Physics2D::UnregisterBody(Rigidbody2D* rb) {
@@ -485,6 +500,7 @@ void Physics2D::TransformReplaced(GameObject* object) {
         if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->m_registry >= 0) {
             s.bodySlots[rb->m_registry] = SlotFor(object->transform());
             s.bodySlots[rb->m_registry].body = rb->m_body;
+            s.bodySlots[rb->m_registry].raw = World().RawBody(rb->m_body);
         } else if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->m_registry >= 0) {
             s.staticSlots[col->m_registry] = SlotFor(object->transform());
         }

@@ -68,8 +68,6 @@ public:
         float angle = 0.0f;
     };
     static const Frame& FrameOf(const Transform* parent);
-    // A transform was written: drop a cached frame that depends on it.
-    static void Moved(const Transform* t);
     // The object's transform was replaced by another (it became a rect transform): the sync lists
     // must read the new one.
     static void TransformReplaced(GameObject* object);

@@ -342,6 +342,15 @@ bool PhysicsWorld::IsMoving(PhysicsBodyId id) const {
     return body && cpBodyGetType(body) != CP_BODY_TYPE_STATIC && !cpBodyIsSleeping(body);
 }
 
+void PhysicsWorld::ReadMotion(const cpBody* body, Motion& out) {
+    // The body's own fields, as cpBodyGetType and cpBodyIsSleeping read them: four library calls per
+    // body and step were a tenth of the layer's cost on a full board.
+    const bool isStatic = body->sleeping.idleTime == INFINITY;
+    out.moving = !isStatic && body->sleeping.root == nullptr;
+    out.position = F(body->p);
+    out.angle = static_cast<float>(body->a / DegToRad);
+}
+
 void PhysicsWorld::WakeUp(PhysicsBodyId id) {
     cpBody* body = Body(id);
     if (body && cpBodyGetType(body) == CP_BODY_TYPE_DYNAMIC) cpBodyActivate(body);
@@ -404,6 +413,7 @@ PhysicsShapeId PhysicsWorld::AddParts(PhysicsBodyId bodyId, std::vector<cpShape*
     rec.trigger = false;
     rec.live = true;
     rec.listening = true;
+    rec.hearsTriggers = true;
     rec.solidFiltered = false;
     rec.pooled = false;
     rec.flagged = false;
@@ -644,10 +654,20 @@ void PhysicsWorld::SetFlag(PhysicsShapeId id, bool flagged) {
     if (ShapeRec* rec = Shape(id)) rec->flagged = flagged;
 }
 
+void PhysicsWorld::SetHearsTriggers(PhysicsShapeId id, bool hears) {
+    if (ShapeRec* rec = Shape(id)) rec->hearsTriggers = hears;
+}
+
 bool PhysicsWorld::Hears(PhysicsShapeId self, PhysicsShapeId other, bool trigger) const {
     const ShapeRec* a = Shape(self);
     const ShapeRec* b = Shape(other);
     return a && b && Hears(*a, *b, trigger, true);
+}
+
+bool PhysicsWorld::EitherHears(PhysicsShapeId a, PhysicsShapeId b, bool trigger) const {
+    const ShapeRec* ra = Shape(a);
+    const ShapeRec* rb = Shape(b);
+    return ra && rb && (Hears(*ra, *rb, trigger, true) || Hears(*rb, *ra, trigger, true));
 }
 
 bool PhysicsWorld::IsListening(PhysicsShapeId id) const {

@@ -96,6 +96,17 @@ public:
     bool IsSleeping(PhysicsBodyId body) const;
     // Neither static nor asleep: the step may have moved it.
     bool IsMoving(PhysicsBodyId body) const;
+    // What a step left in one body, read with one look-up (the write-back to transforms runs it for
+    // every body after every step).
+    struct Motion {
+        Vector2 position;
+        float angle = 0.0f;   // degrees
+        bool moving = false;  // as IsMoving
+    };
+    // The library's record of a live body, stable while the body lives (null when it is gone); with
+    // ReadMotion the per-step write-back reads a body without the id look-up.
+    const cpBody* RawBody(PhysicsBodyId body) const { return Body(body); }
+    static void ReadMotion(const cpBody* body, Motion& out);
     void WakeUp(PhysicsBodyId body);
 
     // --- shapes (colliders); offsets are in body space ---
@@ -135,8 +146,12 @@ public:
     void SetSolidFilter(PhysicsShapeId shape, bool filtered, std::uint64_t heardTags,
                         std::uint64_t flaggedTags = 0);
     void SetFlag(PhysicsShapeId shape, bool flagged);
+    // A listening shape that does not hear triggers makes no event of its trigger contacts.
+    void SetHearsTriggers(PhysicsShapeId shape, bool hears);
     // Whether `self` hears its contact with `other` now.
     bool Hears(PhysicsShapeId self, PhysicsShapeId other, bool trigger) const;
+    // Whether either side hears it now (one look-up of each shape); false when either shape is gone.
+    bool EitherHears(PhysicsShapeId a, PhysicsShapeId b, bool trigger) const;
     int GetLayer(PhysicsShapeId shape) const;
     // World-space bounds of the shape (min, max).
     std::pair<Vector2, Vector2> ShapeBounds(PhysicsShapeId shape) const;
@@ -189,6 +204,7 @@ private:
         bool trigger = false;
         bool live = false;
         bool listening = true;
+        bool hearsTriggers = true;
         bool solidFiltered = false;
         bool pooled = false;  // its one part lives in the circle pool
         bool flagged = false;
@@ -212,7 +228,8 @@ private:
     // Before delivery (`flagsKnown` false) a contact that a flag may make heard is kept.
     static bool Hears(const ShapeRec& self, const ShapeRec& other, bool trigger, bool flagsKnown) {
         if (!self.listening) return false;
-        if (trigger || !self.solidFiltered || (self.heardTags & other.tagBit) != 0) return true;
+        if (trigger) return self.hearsTriggers;
+        if (!self.solidFiltered || (self.heardTags & other.tagBit) != 0) return true;
         return (self.flaggedTags & other.tagBit) != 0 && (!flagsKnown || other.flagged);
     }
     static unsigned char Begin(cpArbiter* arb, cpSpace* space, void* data);

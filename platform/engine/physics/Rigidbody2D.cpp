@@ -233,26 +233,26 @@ void Rigidbody2D::SyncFromTransform() {
     m_parentAngle = f.angle;
 }
 
-void Rigidbody2D::SyncToTransform() {
-    if (!Live() || m_type == RigidbodyType2D::Static) return;
-    PhysicsWorld& world = Physics2D::World();
-    Vector2 p = world.GetPosition(m_body);
-    float angle = m_freezeRotation ? m_syncedAngle : world.GetAngle(m_body);
+void Rigidbody2D::SyncToTransform(const PhysicsWorld::Motion& motion, Transform& t, const Transform* parent) {
+    // Only the step calls this, for registered bodies of the current space: no liveness test.
+    if (m_type == RigidbodyType2D::Static) return;
+    const Vector2 p = motion.position;
+    const float angle = m_freezeRotation ? m_syncedAngle : motion.angle;
     if (p == m_syncedPosition && angle == m_syncedAngle) return;
-    Transform* t = transform();
-    const Physics2D::Frame& f = Physics2D::FrameOf(t->parent());
+    const Physics2D::Frame& f = Physics2D::FrameOf(parent);
     if (p != m_syncedPosition) {
         Vector2 local = f.inverse.MultiplyPoint(p);
         m_syncedLocal = {local.x, local.y, m_syncedLocal.z};
-        t->SetLocalPosition(m_syncedLocal);
+        t.SetLocalPosition(m_syncedLocal);
         m_syncedPosition = p;
     }
     if (angle != m_syncedAngle) {
-        t->SetLocalRotationZ(angle - f.angle);
-        m_syncedLocalAngle = t->localRotationZ();
+        t.SetLocalRotationZ(angle - f.angle);
+        m_syncedLocalAngle = t.localRotationZ();
         m_syncedAngle = angle;
     }
-    Physics2D::Moved(t);
+    // The cached frame is now that of t's parent, which moving t leaves as it was: only the frames of
+    // t's own descendants changed, and a later body under t asks for its own parent's frame.
 }
 
 void Rigidbody2D::Fields(FieldVisitor& v) {

@@ -66,7 +66,9 @@ private:
     void DestroyBody();
     void ApplySettings();
     void SyncFromTransform();
-    void SyncToTransform();
+    // The body's new pose into its transform `t` (this body's own, as the step's sync list holds it,
+    // with its parent `parent`).
+    void SyncToTransform(const PhysicsWorld::Motion& motion, Transform& t, const Transform* parent);
     void RecordSync(Vector2 world, float angle);
     bool Live() const;
 

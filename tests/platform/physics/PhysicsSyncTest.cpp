@@ -58,6 +58,17 @@ public:
     }
 };
 
+// Counts the triggers its object passes through; `hearsTriggers` is what it declares.
+class CountsTriggers : public Component, public CollisionReceiver2D {
+    PLAT_COMPONENT("PhysicsSyncTestCountsTriggers")
+public:
+    bool hearsTriggers = true;
+    int enters = 0, exits = 0;
+    void OnTriggerEnter2D(Collider2D*) override { ++enters; }
+    void OnTriggerExit2D(Collider2D*) override { ++exits; }
+    bool HearsTriggers() const override { return hearsTriggers; }
+};
+
 class PhysicsSync : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -301,6 +312,80 @@ TEST_F(PhysicsSync, AReceiverOfFlaggedBallsHearsABallOnlyWhileItIsFlagged) {
         auto* hears = ball->AddComponent<HearsFlaggedBalls>();
         Steps(60);
         EXPECT_EQ(hears->heard, c.flagged ? 1 : 0);
+    }
+}
+
+// A ball falls through a sensor. The sensor's receiver hears the ball come and go whatever the ball
+// declares; the ball's side is silent only when every receiver on it declares it does not hear triggers.
+TEST_F(PhysicsSync, ABallWhoseReceiversAllIgnoreTriggersMakesNoTriggerEventsOfItsOwn) {
+    struct Case {
+        const char* name;
+        std::vector<bool> ballReceivers;  // what each receiver on the ball declares
+        int ballEnters;                   // per receiver on the ball
+    };
+    const Case cases[] = {{"every receiver ignores triggers", {false}, 0},
+                          {"one of two hears them", {false, true}, 1},
+                          {"the default hears them", {true}, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World::Instance().Reset();
+        Physics2D::Reset();
+        GameObject* sensor = GameObject::Create("Sensor");
+        auto* box = sensor->AddComponent<BoxCollider2D>();
+        box->SetSize({4.0f, 0.5f});
+        box->SetIsTrigger(true);
+        auto* sensorHears = sensor->AddComponent<CountsTriggers>();
+        GameObject* ball = GameObject::Create("Ball");
+        ball->transform()->SetPosition({0.0f, 1.0f, 0.0f});
+        // The receivers first: a collider reads what they declare when it joins.
+        std::vector<CountsTriggers*> onBall;
+        for (bool hears : c.ballReceivers) {
+            onBall.push_back(ball->AddComponent<CountsTriggers>());
+            onBall.back()->hearsTriggers = hears;
+        }
+        ball->AddComponent<Rigidbody2D>();
+        ball->AddComponent<CircleCollider2D>()->SetRadius(0.1f);
+        Steps(90);
+        ASSERT_LT(ball->transform()->position().y, -1.0f) << "the ball fell through";
+        EXPECT_EQ(sensorHears->enters, 1);
+        EXPECT_EQ(sensorHears->exits, 1);
+        for (CountsTriggers* r : onBall) {
+            EXPECT_EQ(r->enters, c.ballEnters);
+            EXPECT_EQ(r->exits, c.ballEnters);
+        }
+    }
+}
+
+// Bodies are written back in the order they joined. When a body that is the parent (or grandparent) of a
+// later body moves in the same step as it, the later body's position is taken against its ancestor's new
+// pose, not one cached before that ancestor moved.
+TEST_F(PhysicsSync, ABodyWrittenBackAfterItsMovingAncestorLandsWhereItsBodyIs) {
+    for (bool grandparent : {false, true}) {
+        SCOPED_TRACE(grandparent ? "the moving body is the grandparent" : "the moving body is the parent");
+        World::Instance().Reset();
+        Physics2D::Reset();
+        GameObject* mover = GameObject::Create("Mover");
+        GameObject* middle = grandparent ? GameObject::Create("Middle", mover->transform()) : mover;
+        // A body under the mover joins first, so that the mover's frame is cached before the mover moves.
+        GameObject* first = GameObject::Create("First", middle->transform());
+        first->transform()->SetLocalPosition({-1.0f, 0.0f, 0.0f});
+        first->AddComponent<Rigidbody2D>()->SetGravityScale(0.0f);
+        first->AddComponent<CircleCollider2D>()->SetRadius(0.1f);
+        auto* moverBody = mover->AddComponent<Rigidbody2D>();
+        moverBody->SetGravityScale(0.0f);
+        mover->AddComponent<CircleCollider2D>()->SetRadius(0.1f);
+        GameObject* last = GameObject::Create("Last", middle->transform());
+        last->transform()->SetLocalPosition({1.0f, 0.0f, 0.0f});
+        auto* lastBody = last->AddComponent<Rigidbody2D>();
+        lastBody->SetGravityScale(0.0f);
+        last->AddComponent<CircleCollider2D>()->SetRadius(0.1f);
+        Steps(1);
+        // Both move in the same step; the later body's new position is written against the mover's new pose.
+        moverBody->SetVelocity({0.0f, 30.0f});
+        lastBody->SetVelocity({30.0f, 0.0f});
+        Steps(1);
+        ASSERT_GT(mover->transform()->position().y, 0.1f) << "the mover moved";
+        ExpectBodyAtTransform(lastBody);
     }
 }
 

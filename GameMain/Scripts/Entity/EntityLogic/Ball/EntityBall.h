@@ -39,6 +39,8 @@ public:
     // do balls that are not held (a held ball flags its collider until it is hidden).
     const std::vector<std::string>* SolidContactTags() const override;
     const std::vector<std::string>* FlaggedContactTags() const override;
+    // The fences and the cup act on the triggers a ball falls through, not the ball.
+    bool HearsTriggers() const override { return false; }
 
     // Fences that dealt with the ball: true passed through, false rebounded off or told to ignore.
     FenceIds& touchedFenceIds() { return m_touchedFenceIds; }

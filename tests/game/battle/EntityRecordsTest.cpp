@@ -14,10 +14,15 @@
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitRanged.h"
 #include "GameMain/Scripts/Extension/EntityExtension.h"
 #include "GameMain/Scripts/Extension/EntityLoader.h"
+#include "GameMain/Scripts/Localization/LocalizationText.h"
+#include "GameMain/Scripts/Localization/SupportedLanguages.h"
+#include "GameMain/Scripts/Utility/FontLoadManage.h"
+#include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/WorldText.h"
 #include "platform/framework/entity/Entity.h"
+#include "platform/framework/localization/LocalizationPackage.h"
 #include "tests/game/battle/BattleFixture.h"
 
 using namespace Varnel;
@@ -171,6 +176,64 @@ TEST_F(PooledEntities, CombatTextsAreStyledByKindAndHideOnTime) {
     hero->CreateAttackText(BIorF(0.0f), EnumAttackTextType::Normal);
     Frames(3);
     EXPECT_EQ(ShownCount("Varnel.EntityAttackText"), 0) << "a value of 0 shows nothing";
+}
+
+// A combat word comes from the text catalogue, so it is drawn with the current language's font (the
+// template's style kept); a Chinese word in the Latin font would lose its glyphs' look and outline.
+TEST_F(PooledEntities, ACombatTextTakesTheCurrentLanguagesFont) {
+    FontLoadManage::Fonts().Reset();
+    FontLoadManage::Materials().Reset();
+    LocalizationText::ResetForTests();
+    FontLoadManage::LoadDefaultFontAndMaterial();
+    RunUntil([] { return FontLoadManage::IsPreloadReady(); }, 10.0f);
+    ASSERT_TRUE(FontLoadManage::IsPreloadReady());
+    LocalizationText::SetLocalFontMap();
+    auto& package = plat::LocalizationPackage::Instance();
+    const int before = package.CurrentLanguage();
+    const auto languages = package.Languages();
+    package.Configure({{static_cast<int>(SupportedLanguages::English), "English"},
+                       {static_cast<int>(SupportedLanguages::ChineseSimplified), "ChineseSimplified"}},
+                      static_cast<int>(SupportedLanguages::English));
+
+    EntityUnitLogicBase* hero = ShowHero(1, -2.0f);
+    ASSERT_TRUE(hero);
+    struct Case {
+        SupportedLanguages language;
+        EnumAttackTextType type;
+        const char* font;
+    };
+    const Case cases[] = {
+        {SupportedLanguages::ChineseSimplified, EnumAttackTextType::Miss, "CangErYuMoW04-CN-Min"},
+        {SupportedLanguages::ChineseSimplified, EnumAttackTextType::Normal, "CangErYuMoW04-CN-Min"},
+        {SupportedLanguages::English, EnumAttackTextType::Block, "MontserratAlternates-Black-11"},
+    };
+    plat::LogCapture log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        package.SetCurrentLanguage(static_cast<int>(c.language));
+        hero->CreateAttackText(BIorF(7.0f), c.type);
+        EntityAttackText* text = nullptr;
+        RunUntil(
+            [&] {
+                for (auto& [id, e] : control->entityLoader()->GetAllEntities()) {
+                    auto* t = dynamic_cast<EntityAttackText*>(e->Logic());
+                    if (t && t->entityDataAttackText && t->attackType == c.type) text = t;
+                }
+                return text != nullptr;
+            },
+            1.0f);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->attackText->content().font, FontLoadManage::GetFont(c.font));
+        EXPECT_EQ(text->attackText->fontSharedMaterial().name, std::string(c.font) + " dark");
+        Seconds(1.3f);
+    }
+    EXPECT_EQ(log.Count("font key invalid"), 0);
+
+    package.Configure(languages, static_cast<int>(SupportedLanguages::English));
+    package.SetCurrentLanguage(before);
+    LocalizationText::ResetForTests();
+    FontLoadManage::Fonts().Reset();
+    FontLoadManage::Materials().Reset();
 }
 
 TEST_F(PooledEntities, AnEntityIdMissingFromTheTableShowsNothing) {

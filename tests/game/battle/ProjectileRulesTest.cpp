@@ -111,4 +111,48 @@ TEST_F(ProjectileRules, TheFireballsBlastScalesWithItsRadiusAndDropsBelowAGroup)
     EXPECT_EQ(Shown<EntityBoomObject>(), nullptr) << "the bomb hides after its explosion";
 }
 
+// The blast looks at no more than six colliders: with seven enemies in the circle one is left out, while
+// the enemy nearest the fire hero takes the full blow even outside the circle.
+TEST_F(ProjectileRules, TheFireballsBlastLooksAtSixCollidersAndStrikesTheNearestEnemyInFull) {
+    EntityUnitLogicBase* hero = ShowHero(5, -2.2f);
+    EntityUnitLogicBase* nearest = ShowEnemy(501, -0.6f, -2.0f);
+    ASSERT_TRUE(hero && nearest);
+    std::vector<EntityUnitLogicBase*> group;
+    for (int i = 0; i < 7; ++i) {
+        group.push_back(ShowEnemy(501, 3.0f + 0.15f * static_cast<float>(i % 4), -2.3f + 0.2f * (i / 4)));
+        ASSERT_TRUE(group.back());
+    }
+    std::vector<EntityUnitLogicBase*> all = group;
+    all.push_back(nearest);
+    for (EntityUnitLogicBase* e : all) {
+        Record(e).SetMaxHealth(1e5f);
+        Record(e).SetDefense(0);
+        Record(e).SetEvasion(0);
+        e->maxHealth = e->health = BIorF(1e5f);
+        e->defense = BIorF(0.0f);
+    }
+    Record(hero).SetSunnaSplashRadius(1.5f);
+    Record(hero).SetProjectileNumber(1);
+    Record(hero).SetCriticalChance(0);
+    Record(hero).SetFireShiedAppearChance(0);
+    Record(hero).SetFireBladeAppearChance(0);
+    Record(hero).SetFireWaveAppearChance(0);
+    Record(hero).SetSpellMasteryChance(0);
+    hero->targetEntity = group.front();
+    int done = 0;
+    hero->PlayAttackAnim(Counter(done), 0, 0);
+    ASSERT_TRUE(RunUntil([&] { return done > 0; }, 4.0f));
+    Seconds(0.2f);
+    int hit = 0;
+    for (EntityUnitLogicBase* e : group) hit += e->health.f < 1e5f ? 1 : 0;
+    EXPECT_EQ(hit, EntityBoomObject::BlastColliderCount) << "one of the seven is not looked at";
+    const float full = 1e5f - nearest->health.f;
+    EXPECT_GT(full, 0.0f) << "the nearest enemy is struck although outside the circle";
+    for (EntityUnitLogicBase* e : group) {
+        if (e->health.f < 1e5f) {
+            EXPECT_LT(1e5f - e->health.f, full) << "the others take the splash";
+        }
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "GameMain/Scripts/Data/DataText.h"
 #include "GameMain/Scripts/Definition/WordIDs.h"
 #include "GameMain/Scripts/Level/LevelControl.h"
+#include "GameMain/Scripts/Localization/LocalizationText.h"
 #include "GameMain/Scripts/Utility/IntStringUtility.h"
 #include "platform/core/DotNetFormat.h"
 #include "platform/core/Log.h"
@@ -77,6 +78,8 @@ void EntityAttackText::OnShow(void* userData) {
         attackText->color = it->second.Color;
         attackText->SetFontSize(it->second.FontSize);
         attackText->SetText(it->second.TextFormat(entityDataAttackText->Damage));
+        // Word texts come from the catalogue: the current language's font must draw them.
+        LocalizationText::UpdateLocalTextUI(attackText);
     }
     PlayAnim();
 }

@@ -4,6 +4,7 @@
 
 #include "GameMain/Scripts/Data/Character/DataCharacter.h"
 #include "GameMain/Scripts/Data/DataBase.h"
+#include "GameMain/Scripts/Definition/GameLayers.h"
 #include "GameMain/Scripts/Entity/EntityLogic/AimUtility.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitLogicBase.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitRanged.h"
@@ -106,8 +107,10 @@ std::vector<EntityUnitLogicBase*> EntityBoomObject::FindEnemiesInExplosionRange(
     if (!sourceEntity || !sourceEntity->unitData()) return found;
     const float radius = sourceEntity->unitData()->SunnaSplashRadius();
     const plat::Vector3 p = transform()->position();
-    std::vector<plat::Collider2D*> hits(64);
-    const int n = plat::Physics2D::OverlapCircle({p.x, p.y}, radius, hits);
+    // The blast looks at no more than BlastColliderCount colliders; only the units' own layer is asked, so
+    // balls and shots lying in the circle never crowd a unit out.
+    std::vector<plat::Collider2D*> hits(BlastColliderCount);
+    const int n = plat::Physics2D::OverlapCircle({p.x, p.y}, radius, hits, 1u << GameLayers::Unit);
     for (int i = 0; i < n; ++i) {
         plat::Transform* parent = hits[i]->transform()->parent();
         auto* unit = parent ? parent->gameObject()->GetComponent<EntityUnitLogicBase>() : nullptr;

@@ -24,6 +24,7 @@ class EntityBoomObject : public EntityPausable {
     PLAT_COMPONENT("Varnel.EntityBoomObject")
 public:
     static constexpr float ArcDuration = 0.6f;
+    static constexpr int BlastColliderCount = 6;
 
     void OnInit(void* userData) override;
     void OnShow(void* userData) override;

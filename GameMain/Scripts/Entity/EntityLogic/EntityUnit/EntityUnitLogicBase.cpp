@@ -335,6 +335,10 @@ void EntityUnitLogicBase::OnThunderAnimationComplete(plat::TrackEntry&) {
 
 void EntityUnitLogicBase::OnUnitEvent(plat::TrackEntry&, const plat::SkeletonEvent&) {}
 
+void EntityUnitLogicBase::OnSpineEvent(plat::TrackEntry&, const plat::SkeletonEvent& e) {
+    if (e.name == "attack") return;
+}
+
 void EntityUnitLogicBase::OnUnitAnimationComplete(plat::TrackEntry& trackEntry) {
     const std::string& name = trackEntry.name();
     if (name == "atk") {

@@ -99,6 +99,9 @@ public:
 
     bool IsTargetEnemyBoss() const;
     float GetCurrentHealthRate() const;
+    // Hooks kept for a revive and a second event route; nothing calls or binds them.
+    void HandleReviveLogic() {}
+    void OnSpineEvent(plat::TrackEntry& trackEntry, const plat::SkeletonEvent& e);
     void InStun(float stunDuration);
     void ChangeMonsterSkin();
 

@@ -277,6 +277,27 @@ TEST_F(BattleTurns, RangedEnemiesShootStraightUpAndThrowBombs) {
     }
 }
 
+// The chapter-10 boss is the salvo boss: its attack raises "attack" five times, each firing a batch, and
+// only the batch of the fifth event carries the turn's completion.
+TEST_F(BattleTurns, TheSalvoBossFiresFiveBatchesAndOnlyTheLastEndsItsTurn) {
+    EntityUnitLogicBase* hero = ShowHero(Archer, -2.2f);
+    EntityUnitLogicBase* boss = ShowEnemy(EntityUnitRanged::SalvoBossId, 2.0f);
+    ASSERT_TRUE(hero && boss);
+    Tank(hero);
+    Record(hero).SetEvasion(0);
+    boss->targetEntity = hero;
+    for (int attack = 1; attack <= 2; ++attack) {
+        SCOPED_TRACE(attack);
+        hero->attackedCountEachWave = 0;
+        const float before = Hp(hero);
+        Act("salvo", [&](auto done) { boss->PlayAttackAnim(done, 0, 0); });
+        EXPECT_EQ(hero->attackedCountEachWave, EntityUnitRanged::Enemy10BossBallisticCount)
+            << "five shots hit";
+        EXPECT_LT(Hp(hero), before);
+        EXPECT_EQ(dynamic_cast<EntityUnitRanged*>(boss)->currentAttackCount, 0) << "each attack ends at 0";
+    }
+}
+
 TEST_F(BattleTurns, AKilledEnemyLeavesADeathEffectAndARevivingHeroStands) {
     EntityUnitLogicBase* hero = ShowHero(Archer, -2.0f);
     EntityUnitLogicBase* enemy = ShowEnemy(101, 1.0f);

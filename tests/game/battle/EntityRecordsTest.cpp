@@ -71,7 +71,23 @@ TEST(EntityRecords, KindTablesHoldTheirEntries) {
     EXPECT_TRUE(EntityDataUnit::Pet2EntityLogic().empty());
 }
 
-class PooledEntities : public BattleFixture {};
+class PooledEntities : public BattleFixture {
+protected:
+    // The shown combat text of `type`, waited for up to a second; null when none comes up.
+    EntityAttackText* ShownText(EnumAttackTextType type) {
+        EntityAttackText* text = nullptr;
+        RunUntil(
+            [&] {
+                for (auto& [id, e] : control->entityLoader()->GetAllEntities()) {
+                    auto* t = dynamic_cast<EntityAttackText*>(e->Logic());
+                    if (t && t->entityDataAttackText && t->attackType == type) text = t;
+                }
+                return text != nullptr;
+            },
+            1.0f);
+        return text;
+    }
+};
 
 TEST_F(PooledEntities, AShotTakesTheShootersSpeedOnceAndCarriesNoTargetWithoutOne) {
     EntityUnitLogicBase* hero = ShowHero(1, -2.0f);
@@ -149,15 +165,7 @@ TEST_F(PooledEntities, CombatTextsAreStyledByKindAndHideOnTime) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
         hero->CreateAttackText(BIorF(c.value), c.type);
-        EntityAttackText* text = nullptr;
-        RunUntil(
-            [&] {
-                for (auto& [id, e] : control->entityLoader()->GetAllEntities()) {
-                    if (auto* t = dynamic_cast<EntityAttackText*>(e->Logic())) text = t;
-                }
-                return text != nullptr;
-            },
-            1.0f);
+        EntityAttackText* text = ShownText(c.type);
         ASSERT_TRUE(text);
         EXPECT_EQ(text->attackText->color.r, c.color.r);
         if (c.text) {
@@ -212,16 +220,7 @@ TEST_F(PooledEntities, ACombatTextTakesTheCurrentLanguagesFont) {
         SCOPED_TRACE(static_cast<int>(c.type));
         package.SetCurrentLanguage(static_cast<int>(c.language));
         hero->CreateAttackText(BIorF(7.0f), c.type);
-        EntityAttackText* text = nullptr;
-        RunUntil(
-            [&] {
-                for (auto& [id, e] : control->entityLoader()->GetAllEntities()) {
-                    auto* t = dynamic_cast<EntityAttackText*>(e->Logic());
-                    if (t && t->entityDataAttackText && t->attackType == c.type) text = t;
-                }
-                return text != nullptr;
-            },
-            1.0f);
+        EntityAttackText* text = ShownText(c.type);
         ASSERT_TRUE(text);
         EXPECT_EQ(text->attackText->content().font, FontLoadManage::GetFont(c.font));
         EXPECT_EQ(text->attackText->fontSharedMaterial().name, std::string(c.font) + " dark");

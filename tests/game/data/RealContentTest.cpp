@@ -26,7 +26,10 @@
 #include "GameMain/Scripts/DataTable/DREquipQualityAttr.h"
 #include "GameMain/Scripts/DataTable/DREquipSuit.h"
 #include "GameMain/Scripts/DataTable/DataTableExtension.h"
+#include "GameMain/Scripts/Entity/EntityData/EntityDataBallisticObject.h"
+#include "GameMain/Scripts/Entity/EntityData/EntityDataUnit.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/CombatUnit.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitRanged.h"
 #include "GameMain/Scripts/Level/BattlingUnit.h"
 #include "framework-additions/data/IDataManager.h"
 #include "platform/core/Log.h"
@@ -228,5 +231,46 @@ TEST_F(RealContentTest, BattleRecordsAndEffectKeysOfTheDesignData) {
                     << id << "/" << card->Name();
             }
         }
+    }
+}
+
+// Every fielded monster's data agrees with the logic its figure is shown with: a melee class for a reach
+// below 100 (the controller's melee test), a ranged class for a longer reach with a projectile of the kind
+// table its attack uses: a bomb for 605, an upward shot for 302 and 304, a straight shot otherwise. The
+// salvo boss is fielded.
+TEST_F(RealContentTest, EveryFieldedMonsterFitsTheLogicItIsShownWith) {
+    ASSERT_TRUE(PreloadAll());
+    ASSERT_NO_THROW(registry.Get<IDataManager>().LoadAllData());
+    auto* character = DataBase::GetModule<DataCharacter>();
+    auto* wave = DataBase::GetModule<DataWave>();
+    std::set<int> monsters;
+    for (int chapter = 1; chapter <= 10; ++chapter) {
+        for (int waveId = 1; waveId <= wave->GetEachChapterWaveCount(chapter); ++waveId) {
+            for (const auto& row : wave->GetWaveDataByWaveId(waveId, chapter)) {
+                for (const std::string& cell : CellText::Split(row->Monster(), '|'))
+                    monsters.insert(std::stoi(cell));
+            }
+        }
+    }
+    EXPECT_TRUE(monsters.count(Varnel::EntityUnitRanged::SalvoBossId));
+    using Varnel::EntityDataBallisticObject;
+    for (int id : monsters) {
+        auto monster = character->GetMonsterData(id);
+        ASSERT_NE(monster, nullptr) << id;
+        const auto& units = Varnel::EntityDataUnit::Unit2EntityLogic();
+        auto logic = units.find(static_cast<Varnel::EnumEntity>(monster->EntityId()));
+        ASSERT_NE(logic, units.end()) << id;
+        const bool melee = monster->AttackDistance() < 100;
+        if (logic->second == "Varnel.EntityUnitMelee") {
+            EXPECT_TRUE(melee) << id << " is shown as a melee enemy";
+            continue;
+        }
+        ASSERT_EQ(logic->second, "Varnel.EntityUnitRanged") << id;
+        EXPECT_FALSE(melee) << id << " is shown as a ranged enemy";
+        const auto& table = id == 605                ? EntityDataBallisticObject::Boom2EntityLogic()
+                            : id == 302 || id == 304 ? EntityDataBallisticObject::Up2EntityLogic()
+                                                     : EntityDataBallisticObject::Ballistic2EntityLogic();
+        EXPECT_FALSE(EntityDataBallisticObject::LogicOf(table, monster->BallisticEntityId()).empty())
+            << id << " shoots " << monster->BallisticEntityId();
     }
 }

@@ -80,6 +80,21 @@ protected:
         return ready();
     }
 
+    // Every monster id that a wave of the ten chapters fields.
+    static std::set<int> FieldedMonsters() {
+        auto* wave = DataBase::GetModule<DataWave>();
+        std::set<int> monsters;
+        for (int chapter = 1; chapter <= 10; ++chapter) {
+            for (int waveId = 1; waveId <= wave->GetEachChapterWaveCount(chapter); ++waveId) {
+                for (const auto& row : wave->GetWaveDataByWaveId(waveId, chapter)) {
+                    for (const std::string& cell : CellText::Split(row->Monster(), '|'))
+                        monsters.insert(std::stoi(cell));
+                }
+            }
+        }
+        return monsters;
+    }
+
     plat::ModuleRegistry registry;
     std::filesystem::path saveDir;
 };
@@ -204,15 +219,7 @@ TEST_F(RealContentTest, BattleRecordsAndEffectKeysOfTheDesignData) {
 
     auto* wave = DataBase::GetModule<DataWave>();
     auto* cards = DataBase::GetModule<DataCard>();
-    std::set<int> monsters;
-    for (int chapter = 1; chapter <= 10; ++chapter) {
-        for (int waveId = 1; waveId <= wave->GetEachChapterWaveCount(chapter); ++waveId) {
-            for (const auto& row : wave->GetWaveDataByWaveId(waveId, chapter)) {
-                for (const std::string& cell : CellText::Split(row->Monster(), '|'))
-                    monsters.insert(std::stoi(cell));
-            }
-        }
-    }
+    const std::set<int> monsters = FieldedMonsters();
     ASSERT_FALSE(monsters.empty());
     for (int id : monsters) {
         auto monster = character->GetMonsterData(id);
@@ -242,16 +249,7 @@ TEST_F(RealContentTest, EveryFieldedMonsterFitsTheLogicItIsShownWith) {
     ASSERT_TRUE(PreloadAll());
     ASSERT_NO_THROW(registry.Get<IDataManager>().LoadAllData());
     auto* character = DataBase::GetModule<DataCharacter>();
-    auto* wave = DataBase::GetModule<DataWave>();
-    std::set<int> monsters;
-    for (int chapter = 1; chapter <= 10; ++chapter) {
-        for (int waveId = 1; waveId <= wave->GetEachChapterWaveCount(chapter); ++waveId) {
-            for (const auto& row : wave->GetWaveDataByWaveId(waveId, chapter)) {
-                for (const std::string& cell : CellText::Split(row->Monster(), '|'))
-                    monsters.insert(std::stoi(cell));
-            }
-        }
-    }
+    const std::set<int> monsters = FieldedMonsters();
     EXPECT_TRUE(monsters.count(Varnel::EntityUnitRanged::SalvoBossId));
     using Varnel::EntityDataBallisticObject;
     for (int id : monsters) {

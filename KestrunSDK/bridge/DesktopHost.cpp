@@ -4,6 +4,9 @@
 #include "KestrunSDK/KestrunSDKGoogleUMP.h"
 #include "KestrunSDK/bridge/KestrunSDKBridgeAndroid.h"
 #include "platform/core/MainLoop.h"
+#include "platform/framework/ModuleRegistry.h"
+#include "platform/framework/localization/LocalizationModule.h"
+#include "platform/host/desktop/DesktopAdOverlay.h"
 
 namespace KestrunSDKNS {
 
@@ -23,6 +26,13 @@ std::shared_ptr<plat::DesktopPublisherSdk> DesktopHost::Install() {
     interop.RegisterClass(KestrunSDKBridgeAndroid::ClassName, sdk);
     interop.RegisterClass(KestrunSDKGoogleUMP::className, sdk->ConsentClass());
     if (auto* loop = plat::MainLoop::Current()) sdk->messenger().Attach(*loop);
+    // The stand-in ad speaks the player's language: its words are in the game's dictionary.
+    plat::DesktopAdOverlay::SetWords([](const std::string& key) {
+        auto* registry = plat::ModuleRegistry::Current();
+        if (!registry) return std::string{};
+        const auto& localization = registry->Get<plat::LocalizationModule>();
+        return localization.HasRawString(key) ? localization.GetRawString(key) : std::string{};
+    });
     Installed() = sdk;
     return sdk;
 }
@@ -34,6 +44,7 @@ void DesktopHost::Uninstall() {
     interop.UnregisterClass(KestrunSDKBridgeAndroid::ClassName);
     interop.UnregisterClass(KestrunSDKGoogleUMP::className);
     sdk->messenger().Detach();
+    plat::DesktopAdOverlay::SetWords(nullptr);
     sdk.reset();
 }
 

@@ -1194,27 +1194,86 @@ void CheckConfigChances(const std::filesystem::path& file, std::vector<std::stri
     }
 }
 
-// A template label filled from the dictionary (LocalizeText) needs its key in every language's dictionary.
-void CheckLabelKeys(const std::filesystem::path& gameMain, std::vector<std::string>& errors) {
-    std::error_code ec;
-    std::map<std::string, std::set<std::string>> dictionaries;  // language -> keys
-    for (const auto& entry : std::filesystem::directory_iterator(gameMain / "Localization", ec)) {
-        std::ifstream in(entry.path() / "Dictionaries" / "Default.json");
-        if (!in) continue;
-        const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-        auto& keys = dictionaries[entry.path().filename().string()];
-        if (doc.is_array())
-            for (const auto& language : doc)
-                if (language.contains("dic") && language["dic"].is_object())
-                    for (const auto& [key, text] : language["dic"].items()) keys.insert(key);
+using Dictionaries = std::map<std::string, std::map<std::string, std::string>>;  // language -> key -> text
+
+// The records of a dictionary file ([{"language": ..., "dic": {key: text}}]) added to `into`.
+void ReadDictionary(const std::filesystem::path& file, Dictionaries& into) {
+    std::ifstream in(file);
+    if (!in) return;
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (!doc.is_array()) return;
+    for (const auto& record : doc)
+        if (record.is_object() && record.contains("dic") && record["dic"].is_object()) {
+            auto& texts = into[record.value("language", "")];
+            for (const auto& [key, text] : record["dic"].items())
+                texts[key] = text.is_string() ? text.get<std::string>() : std::string{};
+        }
+}
+
+// Each language has every key of English, with a text that keeps its "{0}" placeholders.
+void CheckAgainstEnglish(const Dictionaries& dictionaries,
+                         const std::function<std::string(const std::string&)>& fileOf,
+                         std::vector<std::string>& errors) {
+    const auto english = dictionaries.find("English");
+    if (english == dictionaries.end()) return;
+    auto placeholders = [](const std::string& s) {
+        static const std::regex placeholder("\\{\\d+\\}");
+        std::multiset<std::string> found;
+        for (auto it = std::sregex_iterator(s.begin(), s.end(), placeholder); it != std::sregex_iterator();
+             ++it)
+            found.insert(it->str());
+        return found;
+    };
+    for (const auto& [language, texts] : dictionaries) {
+        for (const auto& [key, englishText] : english->second) {
+            const auto it = texts.find(key);
+            if (it == texts.end())
+                errors.push_back(
+                    fmt::format("{}:1:1: no {} text for the key '{}'", fileOf(language), language, key));
+            else if (it->second.empty() || placeholders(it->second) != placeholders(englishText))
+                errors.push_back(
+                    fmt::format("{}:1:1: the {} text for the key '{}' is empty or drops a placeholder of "
+                                "English",
+                                fileOf(language), language, key));
+        }
     }
+}
+
+// Every language's dictionary (and the built-in one) has each key of the English one; a template label
+// filled from the dictionary (LocalizeText) needs its key in every language's dictionary.
+void CheckDictionaryKeys(const std::filesystem::path& gameMain, std::vector<std::string>& errors) {
+    std::error_code ec;
+    Dictionaries dictionaries;
+    for (const auto& entry : std::filesystem::directory_iterator(gameMain / "Localization", ec)) {
+        const std::filesystem::path file = entry.path() / "Dictionaries" / "Default.json";
+        if (!std::filesystem::exists(file)) continue;
+        // The game reads only the records of the language whose folder it opens.
+        const std::string language = entry.path().filename().string();
+        ReadDictionary(file, dictionaries);
+        if (!dictionaries.count(language))
+            errors.push_back(fmt::format("{}:1:1: no record for the language {}",
+                                         file.lexically_normal().string(), language));
+    }
+    CheckAgainstEnglish(
+        dictionaries,
+        [&](const std::string& language) {
+            return (gameMain / "Localization" / language / "Dictionaries" / "Default.json")
+                .lexically_normal()
+                .string();
+        },
+        errors);
+    Dictionaries builtin;
+    const std::filesystem::path builtinFile = gameMain / "BuiltinData" / "DefaultDictionary.json";
+    ReadDictionary(builtinFile, builtin);
+    CheckAgainstEnglish(
+        builtin, [&](const std::string&) { return builtinFile.lexically_normal().string(); }, errors);
     std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
                                                                               const std::string& file) {
         if (node.is_object()) {
             if (node.value("type", "") == "Varnel.LocalizeText") {
                 const std::string key = node.value("dictionaryKey", "");
-                for (const auto& [language, keys] : dictionaries)
-                    if (!keys.count(key))
+                for (const auto& [language, texts] : dictionaries)
+                    if (!texts.count(key))
                         errors.push_back(fmt::format("{}:1:1: label key '{}' is not in the {} dictionary",
                                                      file, key, language));
             }
@@ -1304,22 +1363,33 @@ std::vector<std::string> CheckContent(const std::string& dir) {
                                              static_cast<int>(word.id)));
         }
     }
-    // The battle's own texts (cards, combat words, chapters) are translated in every language.
-    auto battleText = [](std::string_view name) {
-        static const std::set<std::string_view> words = {
-            "MissText",     "AbsorbText",      "BlockText",      "ReloadText",     "FuryText",
-            "HeadShotText", "MultiAttackText", "DualAttackText", "DoubleShotText", "BossWaveText"};
-        for (std::string_view prefix : {"Card_Name_", "Card_Desc_", "Chapter_Name_", "Chapter_Difficulty_"})
-            if (name.substr(0, prefix.size()) == prefix) return true;
-        return words.count(name) > 0;
-    };
-    for (const auto& [file, catalogue] : catalogues)
+    // Every language has a text for every text English has (else the player meets English in the middle of
+    // the language), not an empty one, split into as many "|" parts as English (screens pick a part by
+    // position).
+    if (english != catalogues.end()) {
+        std::map<std::string, std::string_view> names;
         for (const auto& word : Varnel::kWordIDsNames)
-            if (battleText(word.name) && !catalogue.contains(std::to_string(static_cast<int>(word.id))))
-                errors.push_back(
-                    fmt::format("{}:1:1: no text for {} ({})", file, word.name, static_cast<int>(word.id)));
+            names[std::to_string(static_cast<int>(word.id))] = word.name;
+        for (const auto& [file, catalogue] : catalogues) {
+            for (const auto& [key, englishText] : english->second.items()) {
+                const auto name = names.count(key) ? names[key] : std::string_view("?");
+                if (!catalogue.contains(key)) {
+                    errors.push_back(fmt::format("{}:1:1: no text for {} ({})", file, name, key));
+                    continue;
+                }
+                const auto& text = catalogue[key];
+                if (!text.is_string() || !englishText.is_string()) continue;
+                const std::string s = text.get<std::string>(), e = englishText.get<std::string>();
+                if (s.empty() && !e.empty())
+                    errors.push_back(fmt::format("{}:1:1: the text for {} ({}) is empty", file, name, key));
+                else if (std::count(s.begin(), s.end(), '|') != std::count(e.begin(), e.end(), '|'))
+                    errors.push_back(
+                        fmt::format("{}:1:1: text '{}' does not have the \"|\" parts of English", file, key));
+            }
+        }
+    }
     CheckConfigChances(root / "Assets" / "GameMain" / "Configs" / "DefaultConfig.txt", errors);
-    CheckLabelKeys(root / "Assets" / "GameMain", errors);
+    CheckDictionaryKeys(root / "Assets" / "GameMain", errors);
     return errors;
 }
 

@@ -6,6 +6,7 @@
 #include "GameMain/Scripts/Event/LanguageChangeEventArgs.h"
 #include "GameMain/Scripts/Extension/DataExtension.h"
 #include "GameMain/Scripts/Extension/UIExtension.h"
+#include "GameMain/Scripts/Localization/DictionaryLanguage.h"
 #include "GameMain/Scripts/Localization/SupportedLanguages.h"
 #include "GameMain/Scripts/Sound/SoundExtension.h"
 #include "GameMain/Scripts/UI/FormLookup.h"
@@ -160,6 +161,7 @@ void UISettingForm::RefreshTexts() {
 
 void UISettingForm::ChangeLanguage(int language) {
     plat::LocalizationPackage::Instance().SetCurrentLanguage(language);
+    DictionaryLanguage::Follow(plat::LocalizationPackage::Instance().CurrentLanguage());
     RefreshTexts();
     if (plat::SettingManager* setting = GameEntry::Setting()) {
         setting->SetInt(Constant::Setting::Language, plat::LocalizationPackage::Instance().CurrentLanguage());

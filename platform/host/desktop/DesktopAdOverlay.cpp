@@ -1,7 +1,9 @@
 #include "platform/host/desktop/DesktopAdOverlay.h"
 
-#include <fmt/format.h>
 #include <cmath>
+#include <map>
+
+#include "platform/core/DotNetFormat.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
@@ -38,7 +40,33 @@ Text* MakeText(Transform* parent, const char* name, Vector2 position, Vector2 si
     return text;
 }
 
+DesktopAdOverlay::Words& InstalledWords() {
+    static DesktopAdOverlay::Words words;
+    return words;
+}
+
 }  // namespace
+
+void DesktopAdOverlay::SetWords(Words words) {
+    InstalledWords() = std::move(words);
+}
+
+std::string DesktopAdOverlay::Word(const std::string& key) {
+    static const std::map<std::string, std::string> english = {
+        {RewardedVideoKey, "Rewarded video"},
+        {AdvertisementKey, "Advertisement"},
+        {TestAdKey, "Desktop test ad"},
+        {RewardInKey, "Reward in {0} s"},
+        {RewardEarnedKey, "Reward earned! Tap X to close"},
+        {SkipInKey, "Skip in {0} s"},
+        {SkipAdKey, "Skip ad"}};
+    if (const Words& words = InstalledWords()) {
+        std::string text = words(key);
+        if (!text.empty()) return text;
+    }
+    const auto it = english.find(key);
+    return it != english.end() ? it->second : key;
+}
 
 DesktopAdOverlay* DesktopAdOverlay::Open(Kind kind, std::string placement, float seconds) {
     GameObject* root = GameObject::Create(ObjectName, nullptr, true);
@@ -68,11 +96,10 @@ void DesktopAdOverlay::Build() {
     screen->AddComponent<Image>()->color =
         m_kind == Kind::RewardedVideo ? Color(0.16f, 0.34f, 0.62f, 1.0f) : Color(0.52f, 0.24f, 0.5f, 1.0f);
 
-    const char* kindText = m_kind == Kind::RewardedVideo ? "Rewarded video" : "Advertisement";
     m_title = MakeText(root, "Title", {0, 380}, {700, 90}, 52);
-    m_title->SetText(kindText);
+    m_title->SetText(Word(m_kind == Kind::RewardedVideo ? RewardedVideoKey : AdvertisementKey));
     Text* placement = MakeText(root, "Placement", {0, 60}, {600, 80}, 34);
-    placement->SetText(m_placement.empty() ? std::string("Desktop test ad") : m_placement);
+    placement->SetText(m_placement.empty() ? Word(TestAdKey) : m_placement);
     m_countdown = MakeText(root, "Countdown", {0, -240}, {700, 80}, 44);
 
     GameObject* bar = GameObject::Create("ProgressBack", root, true);
@@ -107,11 +134,10 @@ void DesktopAdOverlay::Refresh() {
     m_progress->SetFillAmount(m_seconds > 0.0f ? m_elapsed / m_seconds : 1.0f);
     if (m_kind == Kind::RewardedVideo) {
         m_closeLabel->SetText("X");
-        m_countdown->SetText(m_completed ? std::string("Reward earned! Tap X to close")
-                                         : fmt::format("Reward in {} s", left));
+        m_countdown->SetText(m_completed ? Word(RewardEarnedKey) : NetFormat(Word(RewardInKey), left));
     } else {
         m_closeLabel->SetText(">>");
-        m_countdown->SetText(remaining() > 0.0f ? fmt::format("Skip in {} s", left) : std::string("Skip ad"));
+        m_countdown->SetText(remaining() > 0.0f ? NetFormat(Word(SkipInKey), left) : Word(SkipAdKey));
     }
 }
 

@@ -26,6 +26,19 @@ public:
     // Makes the overlay on a root object of its own, kept across scene loads.
     static DesktopAdOverlay* Open(Kind kind, std::string placement, float seconds);
 
+    // The overlay's words come from the application's dictionary under these keys ("{0}" is the seconds
+    // left); a key the lookup does not answer (the empty text) shows the English word.
+    using Words = std::function<std::string(const std::string& key)>;
+    static void SetWords(Words words);
+    static std::string Word(const std::string& key);
+    static constexpr const char* RewardedVideoKey = "Ad.RewardedVideo";
+    static constexpr const char* AdvertisementKey = "Ad.Advertisement";
+    static constexpr const char* TestAdKey = "Ad.TestAd";
+    static constexpr const char* RewardInKey = "Ad.RewardIn";
+    static constexpr const char* RewardEarnedKey = "Ad.RewardEarned";
+    static constexpr const char* SkipInKey = "Ad.SkipIn";
+    static constexpr const char* SkipAdKey = "Ad.SkipAd";
+
     // When a rewarded video has run to its end (once).
     std::function<void()> onCompleted;
     // When the player closes the overlay; the overlay is gone afterwards.

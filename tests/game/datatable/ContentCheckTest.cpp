@@ -108,4 +108,56 @@ TEST(ContentCheck, ATranslationKeepsThePlaceholdersOfEnglish) {
     fs::remove_all(work);
 }
 
+// A text or dictionary key that a language lacks shows English in the middle of that language; an empty
+// text shows nothing, and a text with fewer "|" parts leaves a screen without the part it picks. Each is
+// named with its catalogue or dictionary, and the untouched languages pass.
+TEST(ContentCheck, EveryLanguageHasEveryTextOfEnglish) {
+    std::random_device rd;
+    fs::path work = fs::temp_directory_path() / ("varnel_check_languages_" + std::to_string(rd()));
+    fs::path source = fs::path(VARNEL_SOURCE_DIR) / "Assets/GameMain";
+    fs::path assets = work / "Assets/GameMain";
+    fs::create_directories(assets / "Res/Prefab");
+    fs::copy(source / "DataTables", assets / "DataTables");
+    fs::copy(source / "Res/Prefab/NewBallLevel", assets / "Res/Prefab/NewBallLevel");
+    fs::copy(source / "Localization", assets / "Localization", fs::copy_options::recursive);
+    fs::copy(source / "BuiltinData", assets / "BuiltinData");
+    struct Edit {
+        const char* file;
+        std::string from, to;
+        const char* expect;
+    };
+    const Edit edits[] = {
+        {"Localization/Texts/Hindi.json", "\"172\": \"", "\"99172\": \"",
+         "Hindi.json:1:1: no text for Skill_Name_101 (172)"},
+        {"Localization/Texts/Arabic.json", "\"76\": \"عادي\"", "\"76\": \"\"",
+         "Arabic.json:1:1: the text for EquipQuality_Name_1 (76) is empty"},
+        {"Localization/Texts/French.json", "|Chance de mort instantanée {0}%\"",
+         " Chance de mort instantanée {0}%\"",
+         "French.json:1:1: text '36' does not have the \"|\" parts of English"},
+        {"Localization/Spanish/Dictionaries/Default.json", "\"Ad.SkipAd\"", "\"Ad.Skip\"",
+         "Spanish/Dictionaries/Default.json:1:1: no Spanish text for the key 'Ad.SkipAd'"},
+        {"Localization/Vietnamese/Dictionaries/Default.json", "\"Bỏ qua sau {0} giây\"",
+         "\"Bỏ qua sau giây\"",
+         "the Vietnamese text for the key 'Ad.SkipIn' is empty or drops a placeholder"},
+        {"BuiltinData/DefaultDictionary.json", "\"Builtin.Loading\": \"Memuat...\"",
+         "\"Builtin.Load\": \"Memuat...\"",
+         "DefaultDictionary.json:1:1: no Indonesian text for the key 'Builtin.Loading'"},
+    };
+    for (const auto& e : edits) {
+        const fs::path file = assets / e.file;
+        std::string text = ReadFileBytes(file);
+        auto at = text.find(e.from);
+        ASSERT_NE(at, std::string::npos) << e.file << ": the real content changed, adjust the case";
+        text.replace(at, e.from.size(), e.to);
+        std::ofstream(file, std::ios::trunc) << text;
+    }
+    std::string command = std::string(VARNEL_BINARY_DIR) + "/tablec --check " +
+                          (assets / "DataTables").string() + " 2> " + (work / "err.log").string();
+    EXPECT_NE(std::system(command.c_str()), 0);
+    std::string err = ReadFileBytes(work / "err.log");
+    for (const auto& e : edits) EXPECT_NE(err.find(e.expect), std::string::npos) << e.expect << "\n" << err;
+    EXPECT_EQ(err.find("Portuguese"), std::string::npos) << err;
+    fs::remove_all(work);
+}
+
 }  // namespace

@@ -17,6 +17,10 @@ void LocalizeText::Awake() {
 }
 
 void LocalizeText::OnEnable() {
+    Relabel();
+}
+
+void LocalizeText::Relabel() {
     auto* registry = plat::ModuleRegistry::Current();
     if (!text || !registry) return;
     // Set through UIText so the label also takes the font of the current language.

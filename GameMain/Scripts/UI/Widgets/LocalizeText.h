@@ -17,6 +17,8 @@ class LocalizeText : public plat::Component {
 public:
     std::string dictionaryKey;
     void Fields(plat::FieldVisitor& v) override;
+    // Sets the label to the dictionary's text now (after the dictionary changed language).
+    void Relabel();
 
 protected:
     void Awake() override;

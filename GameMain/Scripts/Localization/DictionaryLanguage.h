@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Varnel {
+
+// Keeps the framework's dictionary in the player's language: the dictionary is read once at start, so a
+// language picked in the settings would leave every dictionary label in the language of the start.
+class DictionaryLanguage {
+public:
+    // Makes `language` (a SupportedLanguages id) the framework's language, reads its dictionary in place of
+    // the one held, and relabels the dictionary labels of the open screens. A dictionary that can not be
+    // read is logged and the one held stays, with its language.
+    static bool Follow(int language);
+};
+
+}  // namespace Varnel

@@ -4,7 +4,10 @@
 #include "GameMain/Scripts/Data/Player/BulkSaleItem.h"
 #include "GameMain/Scripts/Data/Player/ProfileSaveFile.h"
 #include "GameMain/Scripts/UI/UIShop/UIOpenChestForm.h"
+#include "GameMain/Scripts/UI/UIShop/UIShopCategoryItem.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopForm.h"
+#include "GameMain/Scripts/UI/UIShop/UIShopItemCell.h"
+#include "GameMain/Scripts/UI/UIShop/UIShopSuppliesCell.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
@@ -155,5 +158,35 @@ TEST(ShopFixedBlocks, BulkSaleSuppliesAndScrollToGems) {
     });
     game.Until(
         "scrolled", [] { return !InProcessGame::Player()->isGem; }, 10);
+    ASSERT_EQ(game.Play(), 0) << game.failure;
+}
+
+// The cells' members that the running shop does not reach: the supplies gift grants the 20 coins it flies
+// in, the guaranteed quality is 4, and an item cell told that no video is ready opens the notice.
+TEST(ShopCellExtras, SuppliesGiftGuaranteeQualityAndTheAdNotice) {
+    InProcessGame game("shop-cell-extras");
+    game.Do("open", [] { UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIShopForm); });
+    game.WaitForForm(EnumUIForm::UIShopForm);
+    game.Do("cells", [] {
+        auto* form = dynamic_cast<UIShopForm*>(InProcessGame::Open(EnumUIForm::UIShopForm));
+        ASSERT_TRUE(form && form->Sections());
+        UIShopSuppliesCell* chest = nullptr;
+        UIShopItemCell* item = nullptr;
+        for (auto& [id, section] : *form->Sections())
+            for (auto& [shopId, cell] : section->Cells()) {
+                if (!chest) chest = dynamic_cast<UIShopSuppliesCell*>(cell);
+                if (!item) item = dynamic_cast<UIShopItemCell*>(cell);
+            }
+        ASSERT_TRUE(chest && item);
+        EXPECT_EQ(chest->GetGuaranteeQuality(), 4);
+        const BIorF before = InProcessGame::Player()->userData->coinNum;
+        chest->AddPlayerResource();
+        EXPECT_EQ(static_cast<std::int64_t>(InProcessGame::Player()->userData->coinNum),
+                  static_cast<std::int64_t>(before) + 20);
+        item->DisplayAdNotReadyMessage(true);
+        item->DisplayAdNotReadyMessage(false);
+    });
+    game.WaitForForm(EnumUIForm::UIItemsFlyForm);
+    game.WaitForForm(EnumUIForm::UIAdNotReadyForm);
     ASSERT_EQ(game.Play(), 0) << game.failure;
 }

@@ -5,6 +5,7 @@
 #include "GameMain/Scripts/Event/ItemUIChangeEventArgs2.h"
 #include "GameMain/Scripts/Event/MainFormTogglesEventArgs.h"
 #include "GameMain/Scripts/Event/OpenHeroPageEventArgs.h"
+#include "GameMain/Scripts/Event/PlayerGemsShortageEventArgs.h"
 #include "GameMain/Scripts/Event/UpdateHeroInfoEventArgs.h"
 #include "GameMain/Scripts/UI/UIMainForm.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UIMainParam.h"
@@ -12,6 +13,8 @@
 #include "GameMain/Scripts/Utility/UIBehavior.h"
 #include "game/ui/InProcessGame.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
 
@@ -178,6 +181,75 @@ TEST(MainScreenInProcess, AHiddenCounterComesBackWithoutItsLastStep) {
     game.Do("shown again", [] {
         auto* b = Main()->gameObject()->GetComponent<UIBehavior>();
         EXPECT_TRUE(b->FindGameObject("coin")->activeSelf());
+    });
+    EXPECT_EQ(game.Play(), 0) << game.failure;
+}
+
+// From the shop to the heroes tab: the shop's canvas drops back by one, its icon returns, its red point
+// follows the profile again; the heroes tab hides the three top blocks. A gem shortage while the shop is on
+// only raises the flag. The gear pointer's end asks for the heroes popup without waiting for Gear.
+TEST(MainScreenInProcess, ShopToHeroesGemShortageAndTheHeroPopupOnTheGearPointersEnd) {
+    InProcessGame game("shop-heroes");
+    auto shopOrder = std::make_shared<int>(0);
+    game.Do("unlock", [&game] {
+        game.Count(MainFormTogglesEventArgs::EventId);
+        for (auto type : {FunctionUnlockType::Upgrade, FunctionUnlockType::Shop, FunctionUnlockType::Gear,
+                          FunctionUnlockType::Hero})
+            Unlock(type, true);
+        InProcessGame::Fire(BattleStateChangedEventArgs::Create(BattleState::Battling, BattleState::Stop));
+    });
+    game.Wait(2);
+    game.Do("shop on", [shopOrder] {
+        const auto& shop = Main()->GetTab(MainFormToggleType::Shop);
+        ASSERT_TRUE(shop.toggle->interactable());
+        const int off = shop.canvas->sortingOrder();
+        shop.toggle->SetIsOn(true);
+        *shopOrder = shop.canvas->sortingOrder();
+        EXPECT_EQ(*shopOrder, off + 1);
+        EXPECT_FALSE(Active(shop.redPointObject)) << "hidden while the shop is on";
+        auto* b = Main()->gameObject()->GetComponent<UIBehavior>();
+        EXPECT_FALSE(b->FindGameObject("HeroInfo")->activeSelf());
+        EXPECT_FALSE(b->FindButton("setting_btn")->gameObject()->activeSelf());
+        EXPECT_TRUE(b->FindGameObject("RightTopInfo")->activeSelf());
+    });
+    game.WaitForForm(EnumUIForm::UIShopForm);
+    game.Do("gem shortage on the shop", [&game] {
+        game.counts[MainFormTogglesEventArgs::EventId] = 0;
+        InProcessGame::Player()->isGem = false;
+        InProcessGame::Fire(PlayerGemsShortageEventArgs::Create());
+    });
+    game.Wait(2);
+    game.Do("flag only", [&game] {
+        EXPECT_TRUE(InProcessGame::Player()->isGem);
+        EXPECT_EQ(game.counts[MainFormTogglesEventArgs::EventId], 0) << "the shop is on already";
+        Main()->GetTab(MainFormToggleType::Heroes).toggle->SetIsOn(true);
+    });
+    game.Wait(2);
+    game.Do("heroes on", [shopOrder] {
+        const auto& shop = Main()->GetTab(MainFormToggleType::Shop);
+        EXPECT_EQ(shop.canvas->sortingOrder(), *shopOrder - 1);
+        EXPECT_EQ(shop.icon->localPosition().y, 0.0f);
+        EXPECT_EQ(shop.icon->localScale().x, 1.0f);
+        EXPECT_EQ(Active(shop.redPointObject),
+                  InProcessGame::Player()->CheckRedPoint(Data::RedPointTypeEnum::MainFormShop));
+        auto* b = Main()->gameObject()->GetComponent<UIBehavior>();
+        EXPECT_FALSE(b->FindGameObject("HeroInfo")->activeSelf());
+        EXPECT_FALSE(b->FindButton("setting_btn")->gameObject()->activeSelf());
+        EXPECT_FALSE(b->FindGameObject("RightTopInfo")->activeSelf());
+        EXPECT_EQ(InProcessGame::Open(EnumUIForm::UIShopForm), nullptr) << "the shop closed on another tab";
+        InProcessGame::Player()->userData->functionUnlockDic.Set(FunctionUnlockType::Gear, {true, false});
+        Unlock(FunctionUnlockType::Hero, false);
+        InProcessGame::Fire(OpenHeroPageEventArgs::Create());
+    });
+    game.WaitForForm(EnumUIForm::UIUnlockNewFunction);
+    game.Do("hero popup", [] {
+        auto* popup =
+            dynamic_cast<UIUnlockNewFunctionForm*>(InProcessGame::Open(EnumUIForm::UIUnlockNewFunction));
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->Function(), FunctionUnlockType::Hero);
+        EXPECT_EQ(State(FunctionUnlockType::Hero), std::make_tuple(true, true));
+        EXPECT_EQ(State(FunctionUnlockType::Gear), std::make_tuple(true, false)) << "not asked for here";
+        EXPECT_TRUE(Main()->GetTab(MainFormToggleType::Heroes).toggle->interactable());
     });
     EXPECT_EQ(game.Play(), 0) << game.failure;
 }

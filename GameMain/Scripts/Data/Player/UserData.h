@@ -19,6 +19,7 @@
 #include "GameMain/Scripts/Data/Player/ViewAdFree.h"
 #include "GameMain/Scripts/Definition/EnumFunction.h"
 #include "GameMain/Scripts/Definition/EnumItemType.h"
+#include "GameMain/Scripts/Definition/EnumShop.h"
 #include "GameMain/Scripts/Definition/EnumUnit.h"
 #include "GameMain/Scripts/Definition/FunctionUnlockType.h"
 #include "GameMain/Scripts/Definition/GuideStep.h"
@@ -46,7 +47,7 @@ public:
     int ticketSkipAd = 0;
     std::vector<std::int64_t> UserActualVisitTimeStamp;
     std::int64_t LastActiveTime = 0;
-    Dic<int, std::shared_ptr<ViewAdFree>> shopCountAndTime;
+    Dic<EnumShop, std::shared_ptr<ViewAdFree>> shopCountAndTime;
     plat::OrderedDictionary<plat::DateTime, std::vector<std::shared_ptr<BulkSaleItem>>, DateTimeKeyHash>
         shopBulkSaleInfo;
     Dic<int, std::shared_ptr<SuppliesChest>> shopChestOpenedInfo;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <vector>
+#include "GameMain/Scripts/Definition/EnumShop.h"
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
@@ -45,7 +46,7 @@ private:
     int EntryCount() const;
 
     std::vector<std::shared_ptr<Data::ShopData>> shopDatas;
-    int enumShop = 0;
+    EnumShop enumShop = 0;
     std::shared_ptr<Data::ShopData> shopData;
     Data::DataPlayer* dataPlayer = nullptr;
     EventSubscriber* eventSubscriber = nullptr;

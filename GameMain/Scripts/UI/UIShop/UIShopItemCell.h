@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "GameMain/Scripts/Data/Player/PlayerEnums.h"
+#include "GameMain/Scripts/Definition/EnumShop.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UIItemsFlyParam.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopItem.h"
 #include "platform/engine/Handle.h"
@@ -63,7 +64,7 @@ private:
 
     std::shared_ptr<Data::ShopItemInfoBase> currentShopItemInfo;
     std::shared_ptr<Data::ShopItemData> shopItemData;
-    int enumShop = 0;
+    EnumShop enumShop = 0;
     std::map<Data::ClaimType, plat::Handle<plat::GameObject>> claimBtns;
     bool needShowCountDownBool = false;
     bool m_adPending = false;

@@ -16,6 +16,7 @@
 #include "GameMain/Scripts/Extension/EntityLoader.h"
 #include "GameMain/Scripts/Localization/LocalizationText.h"
 #include "GameMain/Scripts/Localization/SupportedLanguages.h"
+#include "GameMain/Scripts/Localization/TextCatalogue.h"
 #include "GameMain/Scripts/Utility/FontLoadManage.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
@@ -199,9 +200,7 @@ TEST_F(PooledEntities, ACombatTextTakesTheCurrentLanguagesFont) {
     auto& package = plat::LocalizationPackage::Instance();
     const int before = package.CurrentLanguage();
     const auto languages = package.Languages();
-    package.Configure({{static_cast<int>(SupportedLanguages::English), "English"},
-                       {static_cast<int>(SupportedLanguages::ChineseSimplified), "ChineseSimplified"}},
-                      static_cast<int>(SupportedLanguages::English));
+    TextCatalogue::Load();
 
     EntityUnitLogicBase* hero = ShowHero(1, -2.0f);
     ASSERT_TRUE(hero);
@@ -224,6 +223,13 @@ TEST_F(PooledEntities, ACombatTextTakesTheCurrentLanguagesFont) {
         ASSERT_TRUE(text);
         EXPECT_EQ(text->attackText->content().font, FontLoadManage::GetFont(c.font));
         EXPECT_EQ(text->attackText->fontSharedMaterial().name, std::string(c.font) + " dark");
+        if (c.type == EnumAttackTextType::Miss) {
+            EXPECT_EQ(text->attackText->text(), "未命中") << "the catalogue's word";
+        }
+        if (c.language == SupportedLanguages::ChineseSimplified && c.type == EnumAttackTextType::Miss) {
+            Seconds(0.25f);
+            EXPECT_TRUE(SaveScreenshot("battle-text-chinese"));
+        }
         Seconds(1.3f);
     }
     EXPECT_EQ(log.Count("font key invalid"), 0);

@@ -14,13 +14,13 @@
 #include "GameMain/Scripts/Event/BattleStateChangedEventArgs.h"
 #include "GameMain/Scripts/Extension/DataExtension.h"
 #include "GameMain/Scripts/Extension/UIExtension.h"
+#include "GameMain/Scripts/UI/CardDescText.h"
 #include "GameMain/Scripts/UI/FormLookup.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UIBattlePauseLeaveParam.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UIBattlePauseParam.h"
 #include "GameMain/Scripts/UI/UIText.h"
 #include "GameMain/Scripts/Utility/BIorF.h"
 #include "GameMain/Scripts/Utility/IntStringUtility.h"
-#include "GameMain/Scripts/Utility/NumericalValueUtility.h"
 #include "GameMain/Scripts/Utility/SpriteLoadManage.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
 #include "platform/core/DotNetFormat.h"
@@ -79,13 +79,8 @@ std::string UIBattlePauseForm::StatText(StatsType type, float value) {
 }
 
 std::string UIBattlePauseForm::CardDescription(const std::string& format, float effectValue, int chapter) {
-    if (format.find("DEF") == std::string::npos) return plat::NetFormat(format, effectValue);
-    std::string text = format;
-    for (std::size_t at = text.find("DEF"); at != std::string::npos; at = text.find("DEF", at + 1))
-        text.replace(at, 3, "0");
-    plat::Log::Info("currentDefense: {}", effectValue);
-    const float defense = NumericalValueUtility::UnitDefenseCompute(effectValue, chapter);
-    return plat::NetFormat(text, static_cast<std::int64_t>(std::nearbyint(defense)));
+    if (format.find("DEF") != std::string::npos) plat::Log::Info("currentDefense: {}", effectValue);
+    return CardDescText::Format(format, effectValue, chapter);
 }
 
 void UIBattlePauseForm::OnInit(void* userData) {

@@ -8,11 +8,11 @@
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Definition/EnumUIForm.h"
 #include "GameMain/Scripts/Extension/UIExtension.h"
+#include "GameMain/Scripts/UI/CardDescText.h"
 #include "GameMain/Scripts/UI/FormLookup.h"
 #include "GameMain/Scripts/UI/UIHeroesSkill/HeroScreenKit.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UIHeroesAbilitiesParam.h"
 #include "GameMain/Scripts/UI/UIUpgrade/UpgradeScreenKit.h"
-#include "GameMain/Scripts/Utility/NumericalValueUtility.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
 #include "framework-additions/data/DataComponent.h"
 #include "platform/core/DotNetFormat.h"
@@ -92,12 +92,7 @@ std::string UIHeroesAbilitiesForm::Wrap(const std::string& text, int& lineCount,
 }
 
 std::string UIHeroesAbilitiesForm::CardDescription(std::string desc, float effectValue, int currentChapter) {
-    if (desc.find("DEF") == std::string::npos) return plat::NetFormat(desc, effectValue);
-    for (std::size_t at = desc.find("DEF"); at != std::string::npos; at = desc.find("DEF", at + 1))
-        desc.replace(at, 3, "0");
-    const float defence = NumericalValueUtility::UnitDefenseCompute(effectValue, currentChapter);
-    return plat::NetFormat(
-        desc, static_cast<std::int64_t>(plat::DotNetFormat::RoundHalfToEven(static_cast<double>(defence))));
+    return CardDescText::Format(std::move(desc), effectValue, currentChapter);
 }
 
 float UIHeroesAbilitiesForm::BgOffset(int lineCount) {

@@ -13,12 +13,12 @@
 #include "GameMain/Scripts/Event/BeginBattleTurnEventArgs.h"
 #include "GameMain/Scripts/Event/CollectedBallEventArgs.h"
 #include "GameMain/Scripts/Level/BattlingUnit.h"
+#include "GameMain/Scripts/UI/CardDescText.h"
 #include "GameMain/Scripts/UI/FormLookup.h"
 #include "GameMain/Scripts/UI/ShortScreenFit.h"
 #include "GameMain/Scripts/UI/UIBattle/BattleScreenKit.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UISelectSkillParam.h"
 #include "GameMain/Scripts/Utility/IntStringUtility.h"
-#include "GameMain/Scripts/Utility/NumericalValueUtility.h"
 #include "GameMain/Scripts/Utility/SpriteLoadManage.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
 #include "platform/core/DotNetFormat.h"
@@ -128,11 +128,15 @@ void UISelectSkillForm::OnOpen(void* userData) {
         b->gameObject()->SetActive(m_offer.isShowGetAllBallButton);
         b->SetInteractable(true);
     }
+    InitLocalization();
+    RefreshBadges();
+}
+
+void UISelectSkillForm::InitLocalization() {
     BattleScreenKit::SetWord(ExtraTextText.get(), WordIDs::UISelectSkillForm_Adapt_ExtraText);
     BattleScreenKit::SetWord(TipText.get(), WordIDs::UISelectSkillForm_Adapt_TipText);
     BattleScreenKit::SetWord(GetAllText.get(), WordIDs::UISelectSkillForm_GetAllBtn_GetAllText);
     BattleScreenKit::SetWord(RefreshText.get(), WordIDs::UISelectSkillForm_RefreshBtn_RefreshText);
-    RefreshBadges();
 }
 
 void UISelectSkillForm::OnClose(bool isShutdown, void* userData) {
@@ -261,22 +265,20 @@ void UISelectSkillForm::InitCardInfo(int slot, int cardId) {
         FormLookup::ShowSprite(icon->gameObject()->GetComponent<plat::Image>(), sprite);
     }
     BattleScreenKit::SetText(BattleScreenKit::TextAt(info, "Name"), card->CardName());
-    std::string desc = card->Description();
-    if (desc.find("DEF") != std::string::npos) {
-        for (std::size_t at = desc.find("DEF"); at != std::string::npos; at = desc.find("DEF", at + 1))
-            desc.replace(at, 3, "0");
-        Data::UserData* profile = BattleScreenKit::Profile();
-        const float defense = NumericalValueUtility::UnitDefenseCompute(
-            card->EffectValue(), profile ? profile->currentChapter : 1);
-        desc = plat::NetFormat(desc, static_cast<int>(std::nearbyint(defense)));
-    } else {
-        desc = plat::NetFormat(desc, card->EffectValue());
-    }
-    BattleScreenKit::SetText(BattleScreenKit::TextAt(info, "Desc"), desc);
+    BattleScreenKit::SetText(BattleScreenKit::TextAt(info, "Desc"), GetCardDesc(cardId));
     InitCardLevel(info ? info->Find("Stars") : nullptr, cardId);
     InitCardCost(slot, cardId);
     BattleScreenKit::SetWord(BattleScreenKit::TextAt(root, "BuyBtn/BuyInfo/BuyText"),
                              WordIDs::UIUpgradeAttributeForm_btnUnlock_textBuy);
+}
+
+std::string UISelectSkillForm::GetCardDesc(int cardId) const {
+    auto* cards = Data::DataBase::GetModule<Data::DataCard>();
+    auto card = cards ? cards->GetCardData(cardId) : nullptr;
+    if (!card) return {};
+    Data::UserData* profile = BattleScreenKit::Profile();
+    return CardDescText::Format(card->Description(), card->EffectValue(),
+                                profile ? profile->currentChapter : 1);
 }
 
 void UISelectSkillForm::InitCardLevel(plat::Transform* stars, int cardId) {

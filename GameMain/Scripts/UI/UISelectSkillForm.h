@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "GameMain/Scripts/UI/UGuiFormEx.h"
@@ -55,6 +56,8 @@ public:
     // The price of a card as the slot shows and charges it.
     float CardPrice(int cardId) const;
     float RefreshPrice() const;
+    // A card's description with its value (or the chapter's defence) filled in.
+    std::string GetCardDesc(int cardId) const;
     // True once a grant has started: every slot, ad and re-roll tap is ignored until the screen closes.
     bool isInputLocked() const { return m_inputLocked; }
     bool hasOffer() const { return m_hasOffer; }
@@ -80,6 +83,7 @@ private:
     void PlaySelectSkillAnim(const std::vector<int>& slots);
     void EndWithoutOffer();
     void RefreshBadges();
+    void InitLocalization();
     int SlotOfCard(int cardId) const;
     float Balls() const;
     std::vector<CardPickCard> CardTable() const;

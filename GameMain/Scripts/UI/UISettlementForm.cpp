@@ -249,17 +249,25 @@ void UISettlementForm::GetRandomEquip(float count) {
     }
     const std::vector<int> ids = equips->GetAllEquipData().Keys();
     const int draws = SettlementRewards::EquipDraws(count);
-    Data::DataPlayer* player = BattleScreenKit::Player();
-    for (const auto& [index, n] :
-         SettlementRewards::DrawEquips(draws, static_cast<int>(ids.size()), Uniform01)) {
+    std::vector<int> drawn;
+    const auto counts = SettlementRewards::DrawEquips(draws, static_cast<int>(ids.size()), Uniform01, &drawn);
+    for (int index : drawn) m_selectedEquipIdList.push_back(ids[static_cast<std::size_t>(index)]);
+    for (const auto& [index, n] : counts) {
         const int id = ids[static_cast<std::size_t>(index)];
-        for (int i = 0; i < n; ++i) m_selectedEquipIdList.push_back(id);
         auto row = equips->GetEquipData(id);
         CreateRewardCell(RewardType::Equip, id, n, "Equip", row ? row->Icon() : std::string());
-        for (int i = 0; i < n && player; ++i)
-            player->AddEquipment(std::make_shared<Data::Equipment>(id, 1, row ? row->SuitId() : 0,
-                                                                   Data::EquipQuality::White, false));
+        GrantEquipment(id, n);
     }
+}
+
+// `count` new white pieces of equipment `id`, level 1, in the suit of their row.
+void UISettlementForm::GrantEquipment(int id, int count) {
+    Data::DataPlayer* player = BattleScreenKit::Player();
+    auto* equips = Data::DataBase::GetModule<Data::DataEquip>();
+    auto row = equips ? equips->GetEquipData(id) : nullptr;
+    for (int i = 0; i < count && player; ++i)
+        player->AddEquipment(std::make_shared<Data::Equipment>(id, 1, row ? row->SuitId() : 0,
+                                                               Data::EquipQuality::White, false));
 }
 
 void UISettlementForm::ComputeEquipBuffAward() {
@@ -354,7 +362,14 @@ void UISettlementForm::WatchAdSucceed() {
         player->AddEpicKey(m_epicKeyDropCount, "EquipBuffDrop");
         player->AddRareKey(m_rareKeyDropCount, "EquipBuffDrop");
     }
-    auto* equips = Data::DataBase::GetModule<Data::DataEquip>();
+    UpdateRewardCellInfo();
+    if (plat::Button* btn = DoubleRewardBtn.get()) btn->SetInteractable(false);
+    CloseAndStop();
+}
+
+// The cells show the doubled amounts; blueprints and equipment are granted a second time here.
+void UISettlementForm::UpdateRewardCellInfo() {
+    Data::DataPlayer* player = BattleScreenKit::Player();
     for (Cell& cell : m_cells) {
         switch (cell.type) {
             case RewardType::Coin:
@@ -372,10 +387,7 @@ void UISettlementForm::WatchAdSucceed() {
                 break;
             case RewardType::Equip: {
                 SetCellNumber(cell, static_cast<float>(cell.count * 2));
-                auto row = equips ? equips->GetEquipData(cell.key) : nullptr;
-                for (int i = 0; i < cell.count && player; ++i)
-                    player->AddEquipment(std::make_shared<Data::Equipment>(
-                        cell.key, 1, row ? row->SuitId() : 0, Data::EquipQuality::White, false));
+                GrantEquipment(cell.key, cell.count);
                 break;
             }
             case RewardType::EpicKey:
@@ -385,8 +397,6 @@ void UISettlementForm::WatchAdSucceed() {
                 break;
         }
     }
-    if (plat::Button* btn = DoubleRewardBtn.get()) btn->SetInteractable(false);
-    CloseAndStop();
 }
 
 }  // namespace Varnel

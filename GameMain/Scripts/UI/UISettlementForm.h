@@ -62,7 +62,9 @@ private:
     void GetRandomBluePrint(float count);
     void GetRandomEquip(float count);
     void ComputeEquipBuffAward();
+    void GrantEquipment(int id, int count);
     void WatchAdSucceed();
+    void UpdateRewardCellInfo();
     void CreateRewardCell(RewardType type, int key, int number, const char* atlas, const std::string& icon);
     void SetCellNumber(Cell& cell, float number);
     void ClearCells();

@@ -105,6 +105,14 @@ TEST(SettlementRewardsTable, EquipmentDrawsCountRepeatsAndNeverDropTheFirstRow) 
         auto uniform = [&] { return c.u[std::min(at++, c.u.size() - 1)]; };
         EXPECT_EQ(SettlementRewards::DrawEquips(c.draws, c.tableSize, uniform), c.expected) << c.name;
     }
+    // Every draw in draw order, whatever the cells' order (the drawn-equipment list).
+    std::size_t draw = 0;
+    const std::vector<float> drawU = {0.9f, 0.0f, 0.0f};
+    std::vector<int> drawn;
+    EXPECT_EQ(SettlementRewards::DrawEquips(
+                  3, 5, [&] { return drawU[draw++]; }, &drawn),
+              (std::vector<std::pair<int, int>>{{1, 2}, {4, 1}}));
+    EXPECT_EQ(drawn, (std::vector<int>{4, 1, 1}));
     std::size_t at = 0;
     const std::vector<float> u = {0.0f, 0.999f, 0.5f};
     EXPECT_EQ(SettlementRewards::DrawBluePrints(3, [&] { return u[at++]; }), (std::vector<int>{1, 6, 4}));

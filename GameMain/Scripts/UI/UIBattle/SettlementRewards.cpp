@@ -97,7 +97,8 @@ std::vector<int> SettlementRewards::DrawBluePrints(int draws, const Uniform& uni
 }
 
 std::vector<std::pair<int, int>> SettlementRewards::DrawEquips(int draws, int tableSize,
-                                                               const Uniform& uniform) {
+                                                               const Uniform& uniform,
+                                                               std::vector<int>* drawn) {
     std::vector<std::pair<int, int>> counts;
     if (draws <= 0) return counts;
     if (tableSize <= 1) {
@@ -107,6 +108,7 @@ std::vector<std::pair<int, int>> SettlementRewards::DrawEquips(int draws, int ta
     }
     for (int i = 0; i < draws; ++i) {
         const int index = 1 + Index(uniform(), tableSize - 1);
+        if (drawn) drawn->push_back(index);
         auto it =
             std::find_if(counts.begin(), counts.end(), [index](const auto& c) { return c.first == index; });
         if (it == counts.end())

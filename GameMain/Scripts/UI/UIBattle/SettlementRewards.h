@@ -30,8 +30,10 @@ public:
     // One blueprint type (1..6) per draw.
     static std::vector<int> DrawBluePrints(int draws, const Uniform& uniform);
     // Indices into an equipment table of `tableSize` rows, never the first row; none (logged) for a table
-    // of one row or fewer. Answers (index, count): most drawn first, ties in first-drawn order.
-    static std::vector<std::pair<int, int>> DrawEquips(int draws, int tableSize, const Uniform& uniform);
+    // of one row or fewer. Answers (index, count): most drawn first, ties in first-drawn order; `drawn`,
+    // when given, receives every drawn index in draw order.
+    static std::vector<std::pair<int, int>> DrawEquips(int draws, int tableSize, const Uniform& uniform,
+                                                       std::vector<int>* drawn = nullptr);
     // (epic keys, rare keys) from the percentage bonuses and one shared roll r.
     static std::pair<int, int> KeyDrops(float epicBonus, float rareBonus, float r);
 };

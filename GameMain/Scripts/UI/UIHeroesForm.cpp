@@ -27,6 +27,7 @@
 #include "framework-additions/data/DataComponent.h"
 #include "platform/core/DotNetFormat.h"
 #include "platform/core/Log.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
@@ -51,6 +52,11 @@ void OpenForm(EnumUIForm form, void* param) {
     if (plat::UIModule* ui = GameEntry::UI()) UIExtension::OpenUIForm(*ui, form, param);
 }
 }  // namespace
+
+void UIHeroesForm::Fields(plat::FieldVisitor& v) {
+    v.Field("sufficientColor", sufficientColor).Field("insufficientColor", insufficientColor);
+    UGuiFormEx::Fields(v);
+}
 
 void UIHeroesForm::OnInit(void* userData) {
     UGuiFormEx::OnInit(userData);

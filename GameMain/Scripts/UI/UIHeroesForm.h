@@ -45,6 +45,8 @@ public:
     void OnOpen(void* userData) override;
     void OnClose(bool isShutdown, void* userData) override;
     void OnPointerClick(plat::PointerEventData& e) override;
+    // The two cost colours are settings of the template.
+    void Fields(plat::FieldVisitor& v) override;
 
     void OnUpgradeBtnClick();
     void OnBuyBtnClick();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "GameMain/Scripts/Data/Character/DataCharacter.h"
 #include "GameMain/Scripts/Event/ChangeUserGuidePosEventArgs.h"
@@ -14,6 +16,7 @@
 #include "GameMain/Scripts/UI/UIOpenParam/UIEquipDetailParam.h"
 #include "game/equip/EquipScreenHelpers.h"
 #include "platform/core/DotNetFormat.h"
+#include "platform/core/Paths.h"
 
 using namespace equip_test;
 using Data::BaseAttrType;
@@ -54,6 +57,19 @@ void SetUpGear(float coins, float blueprints) {
                    BluePrintType::Armor, BluePrintType::Shoes})
         user.bluePrintDic.Set(t, blueprints);
     user.equipmentList.clear();
+}
+
+// The item ids of the resource events the run reported for a currency, in order.
+std::vector<std::string> ResourceItemIds(const std::string& currency) {
+    std::vector<std::string> ids;
+    std::ifstream lines(plat::Paths::UserDataDir() / "analytics.jsonl");
+    for (std::string line; std::getline(lines, line);) {
+        auto event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_object() && event.value("event", "") == "resource" &&
+            event.value("currency", "") == currency)
+            ids.push_back(event.value("itemId", ""));
+    }
+    return ids;
 }
 
 // Waits for a form to open (or close) and a few frames more for its events.
@@ -244,6 +260,13 @@ TEST(EquipScreens, ResetMergeByHandAndMergeAll) {
         EXPECT_EQ(helm->level, 1);
         EXPECT_EQ(User().coinNum.f, 634.0f);
         EXPECT_EQ(BluePrints(BluePrintType::Helmet), 6.0f);
+        // The coins come back as the reset's click, the blueprints as its return.
+        auto coins = ResourceItemIds("Gold");
+        auto prints = ResourceItemIds("BluePrint");
+        ASSERT_FALSE(coins.empty());
+        ASSERT_FALSE(prints.empty());
+        EXPECT_EQ(coins.back(), "EquipResetClick");
+        EXPECT_EQ(prints.back(), "EquipResetReturn");
         EXPECT_EQ(Stored(BaseAttrType::HP), 150.0f);
         EXPECT_TRUE(SlotFilledWith(EquipType::Helmet, helm));
         EXPECT_EQ(TextOf(EquipForm()->Slot(EquipType::Helmet)->transform()->Find("IconParent/LevelText")),

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "GameMain/Scripts/UI/UIHeroesAbilitiesForm.h"
+#include "GameMain/Scripts/UI/UIHeroesForm.h"
 #include "GameMain/Scripts/UI/UIHeroesSkill/AllHeroesPageForm.h"
+#include "GameMain/Scripts/UI/UIHeroesSkill/UITalentPageForm.h"
 #include "GameMain/Scripts/Utility/NumericalValueUtility.h"
 #include "platform/engine/AssetSource.h"
 #include "platform/engine/GameObject.h"
@@ -199,4 +203,33 @@ TEST_F(Templates, AbilityPoolCellsAreInactiveTogglesWithTheirChildren) {
          {"CloseBtn", "CommonArea", "BallArea", "AdvanceArea", "UniqueArea", "Scroll View", "TitleText",
           "CommonTitleText", "BallTitleText", "AdvanceTitleText", "UniqueTitleText"})
         EXPECT_NE(Path(root, name), nullptr) << name;
+}
+
+// The cost colours are settings of the roster and of the talent and skill pages: the shipped templates
+// give the white and red of an affordable and an unaffordable price, and a template may give others.
+TEST_F(Templates, CostColoursAreTemplateSettings) {
+    const plat::Color white{1, 1, 1, 1}, red{1, 0, 0, 1};
+    plat::GameObject* roster = Load("UIHeroesForm");
+    ASSERT_NE(roster, nullptr);
+    auto* form = roster->GetComponent<Varnel::UIHeroesForm>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->sufficientColor, white);
+    EXPECT_EQ(form->insufficientColor, red);
+    plat::GameObject* skills = Load("UIHeroesSkillForm");
+    ASSERT_NE(skills, nullptr);
+    for (const char* page : {"TalentPage", "SkillPage"}) {
+        auto* talents = Path(skills, page)->gameObject()->GetComponent<Varnel::UITalentPageForm>();
+        ASSERT_NE(talents, nullptr) << page;
+        EXPECT_EQ(talents->sufficientColor, white) << page;
+        EXPECT_EQ(talents->insufficientColor, red) << page;
+    }
+    auto custom = std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({
+        "name": "Roster", "rect": true,
+        "components": [{"type": "RectTransform"},
+                       {"type": "Varnel.UIHeroesForm", "insufficientColor": "#ff8000"}]})"));
+    plat::GameObject* other = plat::TemplateReader::InstantiateJson(custom, "custom.prefab");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->GetComponent<Varnel::UIHeroesForm>()->insufficientColor,
+              (plat::Color{1, 128 / 255.0f, 0, 1}));
+    EXPECT_EQ(other->GetComponent<Varnel::UIHeroesForm>()->sufficientColor, white) << "the default stays";
 }

@@ -126,6 +126,15 @@ void UICardSkillDetailPopupForm::RefreshUI() {
     if (plat::RectTransform* bg = popupBg.get())
         bg->SetSizeDelta({bg->sizeDelta().x, PopupHeight(cardSkill->Description().size())});
     if (plat::Button* b = upgradeBtn.get()) b->SetInteractable(canLevelUp && !islock);
+    // The buttons' labels and the slots-full tip take the current language's font.
+    plat::Transform* remove = removeBtn ? removeBtn->transform() : nullptr;
+    for (plat::Text* label :
+         {uIBehavior->FindTextMeshProUGUI("upgradeBtnText"), uIBehavior->FindTextMeshProUGUI("equipBtnText"),
+          remove && remove->Find("Text") ? remove->Find("Text")->gameObject()->GetComponent<plat::Text>()
+                                         : nullptr,
+          uIBehavior->FindTextMeshProUGUI("fullTipsText")}) {
+        if (label) UKit::SetText(label, label->text());
+    }
 }
 
 void UICardSkillDetailPopupForm::OnEquipOrRemove() {

@@ -104,10 +104,11 @@ void EquipScreenKit::PayRefund(const Equipment& item, const char* reason) {
 }
 
 void EquipScreenKit::PayBack(std::optional<BluePrintType> kind, std::pair<float, float> amounts,
-                             const char* reason) {
+                             const char* reason, const char* coinReason) {
     DataPlayer* player = Player();
     if (!player) return;
-    if (amounts.first != 0.0f) player->AddCoin(BIorF(amounts.first), "Equip", reason, true);
+    if (amounts.first != 0.0f)
+        player->AddCoin(BIorF(amounts.first), "Equip", coinReason ? coinReason : reason, true);
     if (kind && amounts.second != 0.0f) player->AddBluePrint(amounts.second, *kind, "Equip", reason, false);
 }
 

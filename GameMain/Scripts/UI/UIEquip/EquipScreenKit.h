@@ -53,8 +53,9 @@ public:
     static std::pair<float, float> Refund(const Data::Equipment& item);
     // Pays the refund back as coins and blueprints of the item's part.
     static void PayRefund(const Data::Equipment& item, const char* reason);
+    // The coins go back under `coinReason` when one is given, else under `reason` as the blueprints.
     static void PayBack(std::optional<Data::BluePrintType> kind, std::pair<float, float> amounts,
-                        const char* reason);
+                        const char* reason, const char* coinReason = nullptr);
 
     // The item look of a cell: "Equipped" shown, its frame, icon and "Lv{0}" text.
     static void ShowItem(plat::Transform* cell, const Data::Equipment& item, const char* bgPath = "EquipBg",

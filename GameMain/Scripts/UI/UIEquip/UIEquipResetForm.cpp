@@ -93,7 +93,8 @@ void UIEquipResetForm::OnResetBtnClick() {
     if (!player || !currentEquipment || currentEquipment->level <= 1) return;
     player->ResetEquipLevel(*currentEquipment);
     currentEquipment->level = 1;
-    Kit::PayBack(Kit::BluePrintOf(*currentEquipment), {coinNum, bluePrintNum}, "EquipResetReturn");
+    Kit::PayBack(Kit::BluePrintOf(*currentEquipment), {coinNum, bluePrintNum}, "EquipResetReturn",
+                 "EquipResetClick");
     if (plat::Transform* salvage = uIBehavior->FindTransForm("SalvageItem");
         salvage && salvage->childCount() > 0)
         Kit::ShowItem(salvage->GetChild(0), *currentEquipment);

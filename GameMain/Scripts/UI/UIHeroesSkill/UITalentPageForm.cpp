@@ -10,6 +10,7 @@
 #include "GameMain/Scripts/UI/UIUpgrade/UpgradeScreenKit.h"
 #include "framework-additions/data/DataComponent.h"
 #include "platform/core/Log.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
@@ -21,6 +22,11 @@ PLAT_REGISTER_COMPONENT(UITalentPageForm);
 
 using Kit = UpgradeScreenKit;
 using Hero = HeroScreenKit;
+
+void UITalentPageForm::Fields(plat::FieldVisitor& v) {
+    v.Field("sufficientColor", sufficientColor).Field("insufficientColor", insufficientColor);
+    HeroSkillPage::Fields(v);
+}
 
 void UITalentPageForm::SetData(plat::Transform* heroSkillCell, plat::Transform* tokenBarTransform,
                                int currentDisplayId) {

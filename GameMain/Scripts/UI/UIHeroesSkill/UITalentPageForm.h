@@ -26,6 +26,8 @@ public:
     void InitData();
     void InitPageData();
     void OnClose(bool isShutdown, void* userData) override;
+    // The two cost colours are settings of the template.
+    void Fields(plat::FieldVisitor& v) override;
     // The unlock button: unlocks the bound entry, or equips it once unlocked.
     void OnUnlockBtnClick();
 

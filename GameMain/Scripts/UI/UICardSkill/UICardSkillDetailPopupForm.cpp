@@ -59,9 +59,9 @@ void UICardSkillDetailPopupForm::OnOpen(void* userData) {
     auto* open = static_cast<OpenData*>(userData);
     cardSkillId = open ? open->first : 0;
     islock = open ? open->second : true;
-    DataPlayer* player = CardSkillKit::Player();
-    DataCard* cards = CardSkillKit::Cards();
-    cardSkill = cards ? cards->GetCardData(cardSkillId) : nullptr;
+    dataPlayer = CardSkillKit::Player();
+    dataCard = CardSkillKit::Cards();
+    cardSkill = dataCard ? dataCard->GetCardData(cardSkillId) : nullptr;
     UIInventoryCardSkillCell* cell = cardSkillCell.get();
     if (cell) cell->ConfigureCell(cardSkillId, false);
     auto* cellRect = cell ? dynamic_cast<plat::RectTransform*>(cell->transform()) : nullptr;
@@ -69,15 +69,15 @@ void UICardSkillDetailPopupForm::OnOpen(void* userData) {
     for (plat::Button* b : {equipBtn.get(), removeBtn.get(), upgradeBtn.get(), closeBtn.get()}) {
         if (b) b->onClick.RemoveAllListeners();
     }
-    if (islock || !player) {
+    if (islock || !dataPlayer) {
         UKit::SetActive(equipBtn ? equipBtn->gameObject() : nullptr, true);
         if (equipBtn) equipBtn->SetInteractable(false);
         UKit::SetActive(removeBtn ? removeBtn->gameObject() : nullptr, false);
         if (cellRect) cellRect->SetAnchoredPosition({0, -345});
     } else {
-        const bool inSlot = player->CheckCardSkillEquipped(static_cast<EnumCard>(cardSkillId));
+        const bool inSlot = dataPlayer->CheckCardSkillEquipped(static_cast<EnumCard>(cardSkillId));
         // Full when every usable slot holds a card.
-        const bool full = player->EquippedCardSkillNum() >= CardSkillKit::SlotCapacity();
+        const bool full = dataPlayer->EquippedCardSkillNum() >= CardSkillKit::SlotCapacity();
         UKit::SetActive(removeBtn ? removeBtn->gameObject() : nullptr, inSlot);
         UKit::SetActive(equipBtn ? equipBtn->gameObject() : nullptr, !inSlot);
         if (inSlot && removeBtn) {
@@ -92,9 +92,9 @@ void UICardSkillDetailPopupForm::OnOpen(void* userData) {
             }
         }
         if (cellRect) cellRect->SetAnchoredPosition({0, -291});
-        const bool* seen = player->userData->hasLookedCardDetail.Find(cardSkillId);
+        const bool* seen = dataPlayer->userData->hasLookedCardDetail.Find(cardSkillId);
         if (!seen || !*seen) {
-            player->userData->hasLookedCardDetail.Set(cardSkillId, true);
+            dataPlayer->userData->hasLookedCardDetail.Set(cardSkillId, true);
             UKit::Fire(RefreshCardCellEventArgs::Create(cardSkillId));
         }
         if (upgradeBtn) upgradeBtn->onClick.AddListener(this, &UICardSkillDetailPopupForm::OnUpgrade);
@@ -112,16 +112,15 @@ void UICardSkillDetailPopupForm::OnClose(bool isShutdown, void* userData) {
 }
 
 void UICardSkillDetailPopupForm::RefreshUI() {
-    DataCard* cards = CardSkillKit::Cards();
-    cardSkill = cards ? cards->GetCardData(cardSkillId) : nullptr;
+    cardSkill = dataCard ? dataCard->GetCardData(cardSkillId) : nullptr;
     if (UIInventoryCardSkillCell* cell = cardSkillCell.get(); cell && !islock) cell->RefreshUI();
     if (!cardSkill) return;
     auto [locked, level, num] = CardSkillKit::Entry(cardSkillId);
-    auto next = cards->GetCardLevelData(level + 1);
+    auto next = dataCard->GetCardLevelData(level + 1);
     const bool canLevelUp = level < cardSkill->MaxLevel() && next && num >= next->CardNum();
     // The card's value at its level fills "(v)".
     const std::string text =
-        Describe(cardSkill->Description(), cards->GetCardEffectValue(cardSkillId, level));
+        Describe(cardSkill->Description(), dataCard->GetCardEffectValue(cardSkillId, level));
     UKit::SetText(uIBehavior->FindTextMeshProUGUI("skillDesc"), text);
     if (plat::RectTransform* bg = popupBg.get())
         bg->SetSizeDelta({bg->sizeDelta().x, PopupHeight(cardSkill->Description().size())});
@@ -139,10 +138,10 @@ void UICardSkillDetailPopupForm::RefreshUI() {
 
 void UICardSkillDetailPopupForm::OnEquipOrRemove() {
     UKit::PlaySound(EnumSound::Sound_UI_Tap);
-    DataPlayer* player = CardSkillKit::Player();
-    if (!player) return;
+    if (!dataPlayer) return;
     const auto card = static_cast<EnumCard>(cardSkillId);
-    player->CheckCardSkillEquipped(card) ? player->RemoveCardSkill(card) : player->EquipCardSkill(card);
+    dataPlayer->CheckCardSkillEquipped(card) ? dataPlayer->RemoveCardSkill(card)
+                                             : dataPlayer->EquipCardSkill(card);
     UKit::Fire(RefreshCardCellEventArgs::Create(cardSkillId));
     UKit::Fire(RefreshActiveCardSkillEventArgs::Create());
     Close();
@@ -165,13 +164,11 @@ void UICardSkillDetailPopupForm::OnSlotsFull() {
 }
 
 void UICardSkillDetailPopupForm::OnUpgrade() {
-    DataPlayer* player = CardSkillKit::Player();
-    DataCard* cards = CardSkillKit::Cards();
-    if (!player || !cards || !cardSkill) return;
+    if (!dataPlayer || !dataCard || !cardSkill) return;
     auto [locked, level, num] = CardSkillKit::Entry(cardSkillId);
-    auto next = cards->GetCardLevelData(level + 1);
+    auto next = dataCard->GetCardLevelData(level + 1);
     if (!next || num < next->CardNum() || level >= cardSkill->MaxLevel()) return;
-    player->userData->CollectedCardSkills.Set(cardSkillId, {locked, level + 1, num - next->CardNum()});
+    dataPlayer->userData->CollectedCardSkills.Set(cardSkillId, {locked, level + 1, num - next->CardNum()});
     RefreshUI();
     UKit::Fire(RefreshCardCellEventArgs::Create(cardSkillId));
     UKit::Fire(RefreshActiveCardSkillCellEventArgs::Create(cardSkillId));

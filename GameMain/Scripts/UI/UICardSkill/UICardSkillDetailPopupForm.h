@@ -20,7 +20,9 @@ namespace Varnel {
 
 namespace Data {
 class CardData;
-}
+class DataCard;
+class DataPlayer;
+}  // namespace Data
 class UIInventoryCardSkillCell;
 
 // A collected card: equip it into a slot or take it out, and level it up with its copies.
@@ -49,6 +51,8 @@ private:
     plat::Handle<plat::RectTransform> popupBg;
     plat::Handle<plat::Button> upgradeBtn, equipBtn, removeBtn, closeBtn;
     plat::Handle<plat::Transform> fullTipsBg, startPoint, endPoint;
+    Data::DataPlayer* dataPlayer = nullptr;
+    Data::DataCard* dataCard = nullptr;
     std::shared_ptr<Data::CardData> cardSkill;
     int cardSkillId = 0;
     bool islock = true;

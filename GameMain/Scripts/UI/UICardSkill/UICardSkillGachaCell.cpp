@@ -12,8 +12,9 @@ PLAT_REGISTER_COMPONENT(UICardSkillGachaCell);
 
 void UICardSkillGachaCell::ConfigureCell(int cardSkillId, bool isNew) {
     UIBehavior* b = UpgradeScreenKit::Finder(gameObject());
-    Data::DataCard* cards = CardSkillKit::Cards();
-    cardSkillData = cards ? cards->GetCardData(cardSkillId) : nullptr;
+    dataPlayer = CardSkillKit::Player();
+    dataCard = CardSkillKit::Cards();
+    cardSkillData = dataCard ? dataCard->GetCardData(cardSkillId) : nullptr;
     if (cardSkillData) CardSkillKit::ShowCard(b, *cardSkillData, "contentBg", "textBg", "icon", "levelText");
     UpgradeScreenKit::SetActive(b->FindGameObject("newIcon"), isNew);
 }

@@ -11,7 +11,9 @@ namespace Varnel {
 
 namespace Data {
 class CardData;
-}
+class DataCard;
+class DataPlayer;
+}  // namespace Data
 
 // One drawn card of the draw result: frame, banner, icon, level and the new mark.
 class UICardSkillGachaCell : public plat::Component {
@@ -20,6 +22,8 @@ public:
     void ConfigureCell(int cardSkillId, bool isNew);
 
 private:
+    Data::DataPlayer* dataPlayer = nullptr;
+    Data::DataCard* dataCard = nullptr;
     std::shared_ptr<Data::CardData> cardSkillData;
 };
 

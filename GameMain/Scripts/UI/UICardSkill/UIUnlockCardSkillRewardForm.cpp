@@ -41,13 +41,13 @@ void UIUnlockCardSkillRewardForm::OnClose(bool isShutdown, void* userData) {
 // The claim credits the 40 gems its counter flies up to, once.
 void UIUnlockCardSkillRewardForm::OnClaimBtnClick() {
     UKit::PlaySound(EnumSound::Sound_UI_Tap);
-    Data::DataPlayer* player = CardSkillKit::Player();
-    if (!player) return;
-    bool* claimed = player->userData->unlockRewardInfo.Find(EnumFunction::Card_Unlock);
+    dataPlayer = CardSkillKit::Player();
+    if (!dataPlayer) return;
+    bool* claimed = dataPlayer->userData->unlockRewardInfo.Find(EnumFunction::Card_Unlock);
     const bool first = !claimed || !*claimed;
-    player->userData->unlockRewardInfo.Set(EnumFunction::Card_Unlock, true);
-    if (first) player->AddGem(RewardGems, "CardSkill", "CardSkillUnlockReward", false);
-    player->SaveData();
+    dataPlayer->userData->unlockRewardInfo.Set(EnumFunction::Card_Unlock, true);
+    if (first) dataPlayer->AddGem(RewardGems, "CardSkill", "CardSkillUnlockReward", false);
+    dataPlayer->SaveData();
     UKit::Fire(UIUnlockCardSkillRewardFormCloseEventArgs::Create());
     if (first) CounterFlyAnimation::Play(UIItemsFlyParam::ItemType::GEM, RewardGems, FlyIcons);
     Close();

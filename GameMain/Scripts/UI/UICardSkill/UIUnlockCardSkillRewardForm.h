@@ -9,6 +9,10 @@ class Button;
 
 namespace Varnel {
 
+namespace Data {
+class DataPlayer;
+}
+
 // The one-time card-skill unlock reward: 40 gems, credited and flown to the counter.
 class UIUnlockCardSkillRewardForm : public UGuiFormEx {
     PLAT_COMPONENT("Varnel.UIUnlockCardSkillRewardForm")
@@ -23,6 +27,7 @@ public:
 
 private:
     plat::Handle<plat::Button> claimBtn;
+    Data::DataPlayer* dataPlayer = nullptr;
 };
 
 }  // namespace Varnel

@@ -107,6 +107,7 @@ void UIEquipForm::Fields(plat::FieldVisitor& v) {
 void UIEquipForm::OnOpen(void* userData) {
     UGuiFormEx::OnOpen(userData);
     DataPlayer* player = Kit::Player();
+    equipCellMapping.clear();
     InitList();
     currentHeroId = player ? player->userData->currentUnitId : 1;
     if (DataEquip* equip = Kit::Equip()) equip->InitEquipLevelDic();
@@ -115,12 +116,12 @@ void UIEquipForm::OnOpen(void* userData) {
     if (plat::Button* sort = EquipSortBtn.get())
         sort->onClick.AddListener(this, &UIEquipForm::OnEquipSortBtnClick);
     InitHeroSpine();
-    if (DataEquip* equip = Kit::Equip()) designIconDic = equip->designIconDic;
+    InitDesignIconDic();
     InitToggles();
     InitSlots();
     LayoutSlots();
     RefreshEquipBaseAttrBonus();
-    ShowHeroTotals();
+    InitHeroBaseAttr();
     InitBluePrintCells();
     ScrollToTop();
     Subscribe(FreshEquipUIEventArgs::EventId, plat::EventHandler::Of(this, &UIEquipForm::OnFreshEquipUI));
@@ -241,7 +242,15 @@ void UIEquipForm::RefreshEquipBaseAttrBonus() {
     if (DataPlayer* player = Kit::Player()) player->RefreshEquipBaseAttrBonus();
 }
 
-void UIEquipForm::ShowHeroTotals() {
+void UIEquipForm::InitDesignIconDic() {
+    if (DataEquip* equip = Kit::Equip()) designIconDic = equip->designIconDic;
+}
+
+void UIEquipForm::InitHeroBaseAttr() {
+    RecalculateBaseAttr();
+}
+
+void UIEquipForm::RecalculateBaseAttr() {
     DataPlayer* player = Kit::Player();
     auto* characters = FindData<DataCharacter>();
     plat::Transform* rows = BaseAttrs.get();
@@ -281,7 +290,7 @@ void UIEquipForm::OnFreshEquipUI(void*, plat::GameEventArgs& e) {
         LayoutSlots();
     }
     RefreshEquipBaseAttrBonus();
-    ShowHeroTotals();
+    RecalculateBaseAttr();
     ShowGroupsOf(currentEquipType);
     LayoutType(currentEquipType);
 }
@@ -536,6 +545,20 @@ void UIEquipForm::ShowCellItem(plat::Transform* cell, const EquipPtr& item, bool
         plat::Handle<plat::GameObject> self = cell->gameObject();
         button->onClick.AddListener(
             [this, item, self, fromSuitView] { OpenDetail(item, fromSuitView ? self.get() : nullptr); });
+    }
+}
+
+void UIEquipForm::UpdatePageUI() {
+    for (auto& group : currentEquipGroupList) {
+        plat::GameObject* g = group.get();
+        if (!g || !g->activeSelf()) continue;
+        plat::Transform* t = g->transform();
+        for (int k = 0; k < t->childCount(); ++k) {
+            plat::GameObject* cell = t->GetChild(k)->gameObject();
+            auto mapped = equipCellMapping.find(cell);
+            if (cell->activeSelf() && mapped != equipCellMapping.end() && mapped->second)
+                ShowCellItem(cell->transform(), mapped->second, false);
+        }
     }
 }
 

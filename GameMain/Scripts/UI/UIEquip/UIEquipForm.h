@@ -37,6 +37,13 @@ class UIEquipForm : public UGuiFormEx {
 public:
     using EquipPtr = std::shared_ptr<Data::Equipment>;
 
+    static constexpr const char* EquipLevelText = "Lv{0}";
+    // English wording of the sort texts and the blueprint sprite names; the screen shows the catalogue's
+    // texts and the sprites of the design data.
+    static constexpr const char* SortByLevelText = "BY LEVEL";
+    static constexpr const char* SortByQualityText = "BY QUALITY";
+    static constexpr const char* BluePrintIconName = "ui_equip_bluePrint_{0}";
+
     void OnInit(void* userData) override;
     void OnOpen(void* userData) override;
     void OnClose(bool isShutdown, void* userData) override;
@@ -64,7 +71,12 @@ private:
     void LayoutSlots();
     void FillSlot(plat::GameObject* slot, const EquipPtr& item);
     void EmptySlot(plat::GameObject* slot);
-    void ShowHeroTotals();
+    // The hero's totals with every bonus: at opening, and again after each change of the worn items.
+    void InitHeroBaseAttr();
+    void RecalculateBaseAttr();
+    void InitDesignIconDic();
+    // Lays out again each shown cell of the current groups that `equipCellMapping` holds.
+    void UpdatePageUI();
     void OpenDetail(const EquipPtr& item, plat::GameObject* suitCell);
     // The list (lower half).
     void InitList();
@@ -96,6 +108,8 @@ private:
     std::vector<plat::Handle<plat::GameObject>> currentEquipGroupList;
     std::map<plat::GameObject*, plat::Handle<plat::GameObject>> equipGroupTitleDic;
     plat::Handle<plat::GameObject> equipCell;
+    // Cell -> its item, for UpdatePageUI; cleared at every opening, no view fills it.
+    std::map<plat::GameObject*, EquipPtr> equipCellMapping;
 
     plat::Handle<plat::Transform> BaseAttrs;
     plat::Handle<plat::Transform> LeftEquipSlots;

@@ -60,7 +60,7 @@ TEST(ShopScript, FreeGemChestAndDailyClaimsByTap) {
     auto profile = save.Load();
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->epicKey, 0);
-    EXPECT_EQ(profile->gem, 130 - 100 - 25) << "the gem pile and offer 8013 at 25";
+    EXPECT_EQ(profile->gem, 130 - 100 - 20) << "the gem pile and offer 8013 at 25 less 20 %";
     const bool* bought = profile->dailyShopItemBuyDic.Find(8013);
     EXPECT_TRUE(bought && *bought);
     EXPECT_GE(profile->equipmentList.size(), 10u);

@@ -7,11 +7,14 @@
 
 namespace plat {
 
-// A picture from an atlas: either a PNG file, or a shape drawn in a colour (placeholder art) with an
-// optional label. Sizes are in pixels; world sprites map `pixelsPerUnit` pixels to one world unit.
+// A picture from an atlas: either a PNG file, or a shape drawn in a colour with an optional drawn
+// pictogram and label over it. Sizes are in pixels; world sprites map `pixelsPerUnit` pixels to one world
+// unit.
 class Sprite {
 public:
     enum class Shape { Rect, RoundRect, Circle, Triangle };
+    // Icons the font has no symbol for, drawn over the shape.
+    enum class Pictogram { None, Shield, Helmet, Armor, Gloves, Boot, Ring, Sword };
 
     std::string name;
     Vector2 size{64.0f, 64.0f};
@@ -21,8 +24,12 @@ public:
     Color color = Color::white();
     Shape shape = Shape::Rect;
     float radius = 0.0f;  // corner radius of a rounded rectangle, in pixels
+    Pictogram pictogram = Pictogram::None;
+    Color pictogramColor = Color::white();
+    float pictogramScale = 0.72f;  // share of the sprite's size the pictogram fills
     std::string label;
     Color labelColor = Color::black();
+    float labelScale = 0.4f;  // label height as a share of the sprite's height
     std::string atlasName;
 
     Rect rect() const { return {0.0f, 0.0f, size.x, size.y}; }

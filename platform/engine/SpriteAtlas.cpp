@@ -1,10 +1,13 @@
 #include "platform/engine/SpriteAtlas.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/engine/AssetSource.h"
+#include "platform/engine/PictogramShape.h"
 
 namespace plat {
 
@@ -13,6 +16,12 @@ bool ReadVec(const nlohmann::json& j, Vector2& out) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
     out = {j[0].get<float>(), j[1].get<float>()};
     return true;
+}
+
+// A share of the sprite's size; a missing or non-number value keeps the default.
+void ReadShare(const nlohmann::json& sprite, const char* key, float& out) {
+    if (sprite.contains(key) && sprite[key].is_number())
+        out = std::clamp(sprite[key].get<float>(), 0.05f, 1.0f);
 }
 }  // namespace
 
@@ -56,10 +65,22 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view jsonText, const
                     : shape == "triangle" ? Sprite::Shape::Triangle
                                           : Sprite::Shape::Rect;
         sp->radius = s.value("radius", sp->shape == Sprite::Shape::RoundRect ? 12.0f : 0.0f);
+        if (s.contains("pictogram")) {
+            const std::string name = s.value("pictogram", std::string{});
+            sp->pictogram = PictogramShape::FromName(name);
+            if (sp->pictogram == Sprite::Pictogram::None)
+                Log::Error("Sprite atlas '{}': sprite '{}' names an unknown pictogram '{}'.", assetPath,
+                           sp->name, name);
+        }
+        if (s.contains("pictogramColor") && s["pictogramColor"].is_string()) {
+            if (auto c = Color::Parse(s["pictogramColor"].get<std::string>())) sp->pictogramColor = *c;
+        }
+        ReadShare(s, "pictogramScale", sp->pictogramScale);
         sp->label = s.value("label", std::string{});
         if (s.contains("labelColor") && s["labelColor"].is_string()) {
             if (auto c = Color::Parse(s["labelColor"].get<std::string>())) sp->labelColor = *c;
         }
+        ReadShare(s, "labelScale", sp->labelScale);
         atlas->m_sprites.push_back(std::move(sp));
     }
     return atlas;

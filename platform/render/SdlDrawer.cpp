@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/AssetCache.h"
+#include "platform/engine/PictogramShape.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/render/TtfTextShaper.h"
@@ -41,6 +42,31 @@ float Coverage(const Sprite& s, float x, float y, float w, float h) {
         }
         default:
             return 1.0f;
+    }
+}
+// The sprite's pictogram in a centred square, blended over the shape already in the surface.
+void DrawPictogram(const Sprite& s, SDL_Surface* surf) {
+    const float side = s.pictogramScale * static_cast<float>(std::min(surf->w, surf->h));
+    const float left = (static_cast<float>(surf->w) - side) / 2,
+                top = (static_cast<float>(surf->h) - side) / 2;
+    auto* px = static_cast<Uint32*>(surf->pixels);
+    for (int y = std::max(0, static_cast<int>(top)); y < std::min(surf->h, static_cast<int>(top + side) + 1);
+         ++y) {
+        for (int x = std::max(0, static_cast<int>(left));
+             x < std::min(surf->w, static_cast<int>(left + side) + 1); ++x) {
+            const float a =
+                s.pictogramColor.a * PictogramShape::Coverage(s.pictogram, static_cast<float>(x) - left,
+                                                              static_cast<float>(y) - top, side, side);
+            if (a <= 0.0f) continue;
+            Uint32& p = px[y * (surf->pitch / 4) + x];
+            Uint8 r, g, b, da;
+            SDL_GetRGBA(p, surf->format, &r, &g, &b, &da);
+            const float dst = da / 255.0f, out = a + dst * (1 - a);
+            auto mix = [&](float src, Uint8 d) { return (src * a + d / 255.0f * dst * (1 - a)) / out; };
+            p = SDL_MapRGBA(surf->format, ToByte(mix(s.pictogramColor.r, r)),
+                            ToByte(mix(s.pictogramColor.g, g)), ToByte(mix(s.pictogramColor.b, b)),
+                            ToByte(out));
+        }
     }
 }
 }  // namespace
@@ -159,9 +185,10 @@ SdlDrawer::Texture* SdlDrawer::SpriteTexture(const DrawCommand& cmd) {
                                                         ToByte(s.color.b), ToByte(s.color.a * cov));
         }
     }
+    if (s.pictogram != Sprite::Pictogram::None) DrawPictogram(s, surf);
     if (!s.label.empty() && m_shaper) {
         const FontAsset* font = AssetCache::DefaultFont();
-        if (SDL_Surface* text = m_shaper->Render(*font, std::max(10.0f, h * 0.4f), s.label, 0)) {
+        if (SDL_Surface* text = m_shaper->Render(*font, std::max(10.0f, h * s.labelScale), s.label, 0)) {
             SDL_SetSurfaceColorMod(text, ToByte(s.labelColor.r), ToByte(s.labelColor.g),
                                    ToByte(s.labelColor.b));
             SDL_Rect dst{(w - text->w) / 2, (h - text->h) / 2, text->w, text->h};

@@ -602,7 +602,7 @@ struct AtlasCellRule {
 };
 const AtlasCellRule kAtlasCellRules[] = {
     {"Skill", "Icon", "Icons"}, {"Card", "Icon", "Icons"},         {"Charactor", "UnitIcon", "UnitIcon"},
-    {"Equip", "Icon", "Equip"}, {"EquipQuality", "Icon", "Equip"},
+    {"Equip", "Icon", "Equip"}, {"EquipQuality", "Icon", "Equip"}, {"Card", "Icon", "CardSkillIcon"},
 };
 struct FormObjectsRule {
     const char* form;

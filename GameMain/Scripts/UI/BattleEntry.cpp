@@ -40,6 +40,8 @@ void BattleEntry::Start(int chapter, int wave, bool isResetGame, std::function<v
         if (beforeDisplay) beforeDisplay();
         Open(EnumUIForm::UIBattlingForm, UIBattlingParam::Create(false, chapter, wave, 1));
         auto* player = FindData<Data::DataPlayer>();
+        // The battle entered is the profile's current one (the continue screen's is already).
+        if (player && player->userData) player->userData->currentChapter = chapter;
         const int unitId = player && player->userData ? player->userData->currentUnitId : 1;
         Fire(SendTroopEventArgs::Create(unitId, false, false));
     };

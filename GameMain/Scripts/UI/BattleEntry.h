@@ -9,7 +9,8 @@ class UserData;
 }
 
 // The road into a battle shared by the battle tab and the continue screen: the level is asked for, the
-// loading screen covers its set-up, and when it has played the battle display opens and the hero is sent.
+// loading screen covers its set-up, and when it has played the battle display opens, the chapter becomes
+// the profile's current one and the hero is sent.
 class BattleEntry {
 public:
     // `beforeDisplay` runs first at the loading screen's completion (the battle tab resets the profile

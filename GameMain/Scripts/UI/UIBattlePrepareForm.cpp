@@ -426,11 +426,9 @@ void UIBattlePrepareForm::OnFightBtnClick() {
     }
     UnlockFunctionsAtFirstFight();
     const int chapter = chapterDisplayNum;
-    BattleEntry::Start(chapter, 1, true, [chapter] {
+    BattleEntry::Start(chapter, 1, true, [] {
         Data::DataPlayer* p = Player();
-        if (!p || !p->userData) return;
-        BattleEntry::ResetBattleProfile(*p->userData);
-        p->userData->currentChapter = chapter;
+        if (p && p->userData) BattleEntry::ResetBattleProfile(*p->userData);
     });
     Close();
 }

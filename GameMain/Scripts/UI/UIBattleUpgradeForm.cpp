@@ -9,6 +9,7 @@
 #include "GameMain/Scripts/Event/MainFormTitleChangeEventArgs.h"
 #include "GameMain/Scripts/Event/MainFormTogglesEventArgs.h"
 #include "GameMain/Scripts/Event/PlayerCoinChangeEventArgs.h"
+#include "GameMain/Scripts/UI/ShortScreenFit.h"
 #include "GameMain/Scripts/UI/UIUpgrade/UIBattleUpgradeAttrCell.h"
 #include "GameMain/Scripts/UI/UIUpgrade/UpgradeScreenKit.h"
 #include "GameMain/Scripts/Utility/IntStringUtility.h"
@@ -17,7 +18,6 @@
 #include "framework-additions/data/DataComponent.h"
 #include "platform/core/DotNetFormat.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Screen.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
@@ -60,13 +60,7 @@ void UIBattleUpgradeForm::OnInit(void* userData) {
 }
 
 void UIBattleUpgradeForm::Adapt() {
-    const plat::Rect safe = plat::Screen::safeArea();
-    plat::Transform* adapt = adaptTrans.get();
-    if (!adapt || safe.width <= 0) return;
-    if (safe.height / safe.width < 2.08f) {
-        const float s = safe.height * 750.0f / 1560.0f / safe.width;
-        adapt->SetLocalScale({s, s, 1.0f});
-    }
+    ShortScreenFit::Fit(adaptTrans.get());
 }
 
 void UIBattleUpgradeForm::OnOpen(void* userData) {

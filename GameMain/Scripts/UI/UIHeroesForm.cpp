@@ -16,6 +16,7 @@
 #include "GameMain/Scripts/Extension/UIExtension.h"
 #include "GameMain/Scripts/Managers/GameAnalyticsManager.h"
 #include "GameMain/Scripts/UI/FormLookup.h"
+#include "GameMain/Scripts/UI/ShortScreenFit.h"
 #include "GameMain/Scripts/UI/UIHeroesSkill/HeroScreenKit.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UIBattlingParam.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UIHeroesAbilitiesParam.h"
@@ -228,6 +229,10 @@ void UIHeroesForm::OnClose(bool isShutdown, void* userData) {
     if (plat::Toggle* weapon = heroWeaponToggle.get())
         weapon->onValueChanged.RemoveListener(this, &UIHeroesForm::OnWeaponToggle);
     ListenToCells(false);
+}
+
+void UIHeroesForm::Adapt() {
+    ShortScreenFit::Fit(adapt.get());
 }
 
 plat::Transform* UIHeroesForm::HeroCell(int hero) const {

@@ -69,6 +69,8 @@ public:
     plat::Color insufficientColor{1, 0, 0, 1};
 
 private:
+    // Shrinks "Adapt" on screens shorter than the layout's shape; the roster does not call it.
+    void Adapt();
     void SelectCell(int hero);
     void RefreshDisplayedHero();
     void RefreshStats();

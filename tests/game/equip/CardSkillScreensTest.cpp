@@ -11,6 +11,7 @@
 #include "GameMain/Scripts/UI/UICardSkill/UIUnlockCardSkillRewardForm.h"
 #include "GameMain/Scripts/UI/UIEquip/UIEquipSkinForm.h"
 #include "game/equip/EquipScreenHelpers.h"
+#include "platform/engine/Screen.h"
 #include "platform/framework/ui/UIForm.h"
 #include "platform/framework/ui/UIModule.h"
 
@@ -274,4 +275,36 @@ TEST(CardSkillScreens, DrawResultUnlockRewardAndSkinScreen) {
     game.Wait(5);
     game.Do("skin closed", [] { EXPECT_EQ(FormAt<UIEquipSkinForm>(kSkin), nullptr); });
     EXPECT_EQ(game.Play(), 0) << game.failure;
+}
+
+// On a 16:9 safe area the card page and the workshop shrink their "adapt" root uniformly by
+// (h x 750 / 1560) / w; on the layout's own shape they keep scale 1.
+TEST(CardSkillScreens, ShortScreensShrinkTheCardPageAndTheWorkshop) {
+    InProcessGame game("card-short-screen");
+    const plat::Rect saved = plat::Screen::safeArea();
+    auto scaleOf = [](plat::Component* form) {
+        plat::Transform* adapt = form ? form->transform()->FindDeep("adapt") : nullptr;
+        return adapt ? adapt->localScale() : plat::Vector3{-1, -1, -1};
+    };
+    game.Do("short screen", [] {
+        plat::Screen::SetSafeArea({0, 0, 1080, 1920});
+        Open(kPage);
+        OpenForm(EnumUIForm::UIBattleUpgradeForm);
+    });
+    game.Until("both open", [] {
+        return FormAt<UICardSkillForm>(kPage) && InProcessGame::Open(EnumUIForm::UIBattleUpgradeForm);
+    });
+    game.Do("shrunk", [&] {
+        const float s = 1920.0f * 750.0f / 1560.0f / 1080.0f;  // about 0.8547
+        for (plat::Component* form :
+             {static_cast<plat::Component*>(FormAt<UICardSkillForm>(kPage)),
+              static_cast<plat::Component*>(InProcessGame::Open(EnumUIForm::UIBattleUpgradeForm))}) {
+            const plat::Vector3 scale = scaleOf(form);
+            EXPECT_NEAR(scale.x, s, 1e-4);
+            EXPECT_NEAR(scale.y, s, 1e-4);
+        }
+        plat::Screen::SetSafeArea(saved);
+    });
+    EXPECT_EQ(game.Play(), 0) << game.failure;
+    plat::Screen::SetSafeArea(saved);
 }

@@ -10,6 +10,7 @@
 #include "GameMain/Scripts/Event/UIFormOpenedEventArgs.h"
 #include "GameMain/Scripts/Extension/UIExtension.h"
 #include "GameMain/Scripts/UI/MainFormToggleType.h"
+#include "GameMain/Scripts/UI/ShortScreenFit.h"
 #include "GameMain/Scripts/UI/UICardSkill/CardSkillKit.h"
 #include "GameMain/Scripts/UI/UICardSkill/UIActiveCardSkillCell.h"
 #include "GameMain/Scripts/UI/UICardSkill/UIInventoryCardSkillCell.h"
@@ -21,7 +22,6 @@
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
-#include "platform/engine/Screen.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/ScrollRect.h"
@@ -61,13 +61,7 @@ void UICardSkillForm::OnInit(void* userData) {
 
 void UICardSkillForm::OnOpen(void* userData) {
     UGuiFormEx::OnOpen(userData);
-    if (plat::Transform* adapt = adaptTrans.get()) {
-        const plat::Rect safe = plat::Screen::safeArea();
-        if (safe.width > 0 && safe.height / safe.width < 2.08f) {
-            const float s = safe.height * 750.0f / 1560.0f / safe.width;
-            adapt->SetLocalScale({s, s, 1});
-        }
-    }
+    ShortScreenFit::Fit(adaptTrans.get());
     if (auto* b = oneBtn.get()) b->onClick.AddListener(this, &UICardSkillForm::OnOneBtnClick);
     if (auto* b = tenBtn.get()) b->onClick.AddListener(this, &UICardSkillForm::OnTenBtnClick);
     if (auto* b = leftBtn.get()) b->onClick.AddListener(this, &UICardSkillForm::OnLeftBtnClick);

@@ -42,8 +42,7 @@ plat::Coroutine KestrunSDKConfig::ReadStreamAssetsFile(std::function<void(const 
     std::optional<std::string> taken;
     for (const char* name : fileNames) {
         const auto path = StreamingAssetsPath() / name;
-        // The path only; the folder names the player's install.
-        plat::Console::Log("filePath: {}", name);
+        plat::Console::Log("filePath: {}", path.string());
         std::ifstream in(path, std::ios::binary);
         if (!in) continue;
         std::stringstream buffer;

@@ -23,11 +23,19 @@ KestrunSDKCallback* KestrunSDKCallback::instance = nullptr;
 
 namespace {
 
-// A payload read into its record; an unreadable one is logged by the reader and leaves the defaults.
+// A payload read into its record. The SDK sends a JSON object wherever a record is due: anything else is
+// logged and the message dropped, so that a broken message neither answers a caller nor stores anything.
 template <class T>
-T Parse(const std::string& payload, const char* what) {
+std::optional<T> Parse(const std::string& payload, const char* message) {
     T record;
-    if (!payload.empty()) plat::JsonRead(payload, record, what);
+    if (KestrunSDKBase::IsBlank(payload)) {
+        plat::Log::Error("SDK message {} came without its record: dropped", message);
+        return std::nullopt;
+    }
+    if (!plat::JsonRead(payload, record, message)) {
+        plat::Log::Error("SDK message {} is not readable: dropped", message);
+        return std::nullopt;
+    }
     return record;
 }
 
@@ -41,13 +49,23 @@ BridgeAdapterInterface& Ads() {
 
 using Handler = std::function<void(const std::string&)>;
 
+void Queue(std::function<void()> action) {
+    auto* loop = plat::MainLoop::Current();
+    if (!loop) {
+        plat::Log::Error("SDK message dropped: no main-thread queue");
+        return;
+    }
+    loop->Post(std::move(action));
+}
+
 template <class Listener>
 Handler Simple(const char* name, std::shared_ptr<Listener> BridgeAdapterInterface::*slot,
                void (Listener::*op)(const std::string&, const CallbackInfo&)) {
     return [name, slot, op](const std::string& payload) {
         LogAd(name, payload);
         auto info = Parse<SimpleAdCallbackInfo>(payload, name);
-        if (auto listener = Ads().*slot) ((*listener).*op)(info.unitId, info.callbackInfo);
+        if (!info) return;
+        if (auto listener = Ads().*slot) ((*listener).*op)(info->unitId, info->callbackInfo);
     };
 }
 
@@ -57,16 +75,21 @@ Handler Failed(const char* name, std::shared_ptr<Listener> BridgeAdapterInterfac
     return [name, slot, op](const std::string& payload) {
         LogAd(name, payload);
         auto info = Parse<KestrunAdFailedInfo>(payload, name);
-        if (auto listener = Ads().*slot) ((*listener).*op)(info.unitId, info.errorCode, info.errorMsg);
+        if (!info) return;
+        if (auto listener = Ads().*slot) ((*listener).*op)(info->unitId, info->errorCode, info->errorMsg);
     };
 }
 
+// An account answer: queued, then read and handed to its slot on the main thread.
 template <class Result, class Slot>
 Handler Account(const char* name, Slot KestrunSDKUserPayment::*slot) {
     return [name, slot](const std::string& payload) {
-        auto record = Parse<Result>(payload, name);
-        auto& action = KestrunSDKUserPayment::instance()->*slot;
-        if (action) action(record);
+        Queue([name, slot, payload] {
+            auto record = Parse<Result>(payload, name);
+            if (!record) return;
+            auto& action = KestrunSDKUserPayment::instance()->*slot;
+            if (action) action(*record);
+        });
     };
 }
 
@@ -92,15 +115,6 @@ KestrunSDKCallback::~KestrunSDKCallback() {
     if (instance == this) instance = nullptr;
 }
 
-void KestrunSDKCallback::Queue(std::function<void()> action) {
-    auto* loop = plat::MainLoop::Current();
-    if (!loop) {
-        plat::Log::Error("SDK message dropped: no main-thread queue");
-        return;
-    }
-    loop->Post(std::move(action));
-}
-
 const std::map<std::string, KestrunSDKCallback::Handler, std::less<>>& KestrunSDKCallback::Handlers() {
     using B = BridgeAdapterInterface;
     using RV = KestrunSDKRewardedVideoListener;
@@ -114,8 +128,9 @@ const std::map<std::string, KestrunSDKCallback::Handler, std::less<>>& KestrunSD
          [](const std::string& payload) {
              Queue([payload] {
                  plat::Console::Log("KestrunSDKCallback sdkInitSuccess {}", payload);
-                 auto result = Parse<InitSuccessResult>(payload, "InitSuccessResult");
-                 if (auto* sdk = KestrunSDK::instance()) sdk->initSuccess(result);
+                 auto result = Parse<InitSuccessResult>(payload, "sdkInitSuccess");
+                 if (!result) return;
+                 if (auto* sdk = KestrunSDK::instance()) sdk->initSuccess(*result);
              });
          }},
         {"setAttributionInfo",
@@ -123,19 +138,21 @@ const std::map<std::string, KestrunSDKCallback::Handler, std::less<>>& KestrunSD
              Queue([payload] {
                  // Attribution identifies the install: log that it came, not what it holds.
                  plat::Console::Log("KestrunSDKCallback setAttributionInfo ({} characters)", payload.size());
-                 if (!KestrunSDKBase::IsBlank(payload)) {
-                     plat::PlayerPrefs::SetString(AttributionHelper::PrefsKey, payload);
-                     plat::PlayerPrefs::Save();
-                 }
-                 AttributionHelper::GetInstance().SetAttributionInfo(Parse<AttributionInfo>(payload, "AttributionInfo"));
+                 // Only a readable record is kept: a broken one must not take the run's one delivery.
+                 auto info = Parse<AttributionInfo>(payload, "setAttributionInfo");
+                 if (!info) return;
+                 plat::PlayerPrefs::SetString(AttributionHelper::PrefsKey, payload);
+                 plat::PlayerPrefs::Save();
+                 AttributionHelper::GetInstance().SetAttributionInfo(*info);
              });
          }},
         {"onShowPrivacyOptionsForm",
          [](const std::string& payload) {
              Queue([payload] {
                  plat::Console::Log("KestrunSDKCallback onShowPrivacyOptionsForm {}", payload);
-                 auto state = Parse<State>(payload, "State");
-                 if (auto* sdk = KestrunSDK::instance()) sdk->CallbackShowPrivacyOptionsForm(state);
+                 auto state = Parse<State>(payload, "onShowPrivacyOptionsForm");
+                 if (!state) return;
+                 if (auto* sdk = KestrunSDK::instance()) sdk->CallbackShowPrivacyOptionsForm(*state);
              });
          }},
         {"onWebAdLoaded", Web("onWebAdLoaded", &WA::onWebAdLoaded)},
@@ -157,12 +174,17 @@ const std::map<std::string, KestrunSDKCallback::Handler, std::less<>>& KestrunSD
          [](const std::string& payload) {
              LogAd("onAppOpenAdTimeout", payload);
              auto info = Parse<SimpleAdCallbackInfo>(payload, "onAppOpenAdTimeout");
-             if (auto listener = Ads().KestrunSDKAppOpenAdListener) listener->onAppOpenAdTimeout(info.unitId);
+             if (!info) return;
+             if (auto listener = Ads().KestrunSDKAppOpenAdListener)
+                 listener->onAppOpenAdTimeout(info->unitId);
          }},
         {"onAppOpenAdShow", Simple("onAppOpenAdShow", &B::KestrunSDKAppOpenAdListener, &AO::onAppOpenAdShow)},
-        {"onAppOpenAdClose", Simple("onAppOpenAdClose", &B::KestrunSDKAppOpenAdListener, &AO::onAppOpenAdClose)},
-        {"onAppOpenAdClick", Simple("onAppOpenAdClick", &B::KestrunSDKAppOpenAdListener, &AO::onAppOpenAdClick)},
-        {"onAppOpenAdLoaded", Simple("onAppOpenAdLoaded", &B::KestrunSDKAppOpenAdListener, &AO::onAppOpenAdLoaded)},
+        {"onAppOpenAdClose",
+         Simple("onAppOpenAdClose", &B::KestrunSDKAppOpenAdListener, &AO::onAppOpenAdClose)},
+        {"onAppOpenAdClick",
+         Simple("onAppOpenAdClick", &B::KestrunSDKAppOpenAdListener, &AO::onAppOpenAdClick)},
+        {"onAppOpenAdLoaded",
+         Simple("onAppOpenAdLoaded", &B::KestrunSDKAppOpenAdListener, &AO::onAppOpenAdLoaded)},
         {"onAppOpenAdLoadFailed",
          Failed("onAppOpenAdLoadFailed", &B::KestrunSDKAppOpenAdListener, &AO::onAppOpenAdLoadFailed)},
         {"onAppOpenAdPlayFail", [](const std::string& payload) { LogAd("onAppOpenAdPlayFail", payload); }},
@@ -175,53 +197,67 @@ const std::map<std::string, KestrunSDKCallback::Handler, std::less<>>& KestrunSD
         {"onInterstitialAdLoaded",
          Simple("onInterstitialAdLoaded", &B::KestrunSDKInterstitialAdListener, &IA::onInterstitialAdLoaded)},
         {"onInterstitialAdLoadFailed",
-         Failed("onInterstitialAdLoadFailed", &B::KestrunSDKInterstitialAdListener, &IA::onInterstitialAdLoadFailed)},
-        {"onInterstitialAdPlayFail",
-         Failed("onInterstitialAdPlayFail", &B::KestrunSDKInterstitialAdListener, &IA::onInterstitialAdPlayFail)},
+         Failed("onInterstitialAdLoadFailed", &B::KestrunSDKInterstitialAdListener,
+                &IA::onInterstitialAdLoadFailed)},
+        {"onInterstitialAdPlayFail", Failed("onInterstitialAdPlayFail", &B::KestrunSDKInterstitialAdListener,
+                                            &IA::onInterstitialAdPlayFail)},
         {"onRewardedVideoAdPlayStart",
-         Simple("onRewardedVideoAdPlayStart", &B::KestrunSDKRewardedVideoListener, &RV::onRewardedVideoAdPlayStart)},
+         Simple("onRewardedVideoAdPlayStart", &B::KestrunSDKRewardedVideoListener,
+                &RV::onRewardedVideoAdPlayStart)},
         {"onRewardedVideoAdPlayClosed",
-         Simple("onRewardedVideoAdPlayClosed", &B::KestrunSDKRewardedVideoListener, &RV::onRewardedVideoAdPlayClosed)},
+         Simple("onRewardedVideoAdPlayClosed", &B::KestrunSDKRewardedVideoListener,
+                &RV::onRewardedVideoAdPlayClosed)},
         {"onRewardedVideoAdPlayClicked",
          Simple("onRewardedVideoAdPlayClicked", &B::KestrunSDKRewardedVideoListener,
                 &RV::onRewardedVideoAdPlayClicked)},
-        {"onRewardedVideoAdLoaded",
-         Simple("onRewardedVideoAdLoaded", &B::KestrunSDKRewardedVideoListener, &RV::onRewardedVideoAdLoaded)},
+        {"onRewardedVideoAdLoaded", Simple("onRewardedVideoAdLoaded", &B::KestrunSDKRewardedVideoListener,
+                                           &RV::onRewardedVideoAdLoaded)},
         {"onReward", Simple("onReward", &B::KestrunSDKRewardedVideoListener, &RV::onReward)},
         {"onRewardedVideoAdPlayFail",
          [](const std::string& payload) {
              LogAd("onRewardedVideoAdPlayFail", payload);
              auto info = Parse<SimpleAdCallbackFailInfo>(payload, "onRewardedVideoAdPlayFail");
+             if (!info) return;
              if (auto listener = Ads().KestrunSDKRewardedVideoListener)
-                 listener->onRewardedVideoAdPlayFail(info.unitId, info.code, info.message);
+                 listener->onRewardedVideoAdPlayFail(info->unitId, info->code, info->message);
          }},
         {"onRewardedVideoAdLoadFailed",
-         Failed("onRewardedVideoAdLoadFailed", &B::KestrunSDKRewardedVideoListener, &RV::onRewardedVideoAdLoadFailed)},
-        {"autoLoginSuccess", [](const std::string& p) { Queue([p] { Account<AutoLoginResult>("AutoLoginResult", &U::autoLoginAsyncSuccess)(p); }); }},
-        {"autoLoginFail", [](const std::string& p) { Queue([p] { Account<State>("State", &U::autoLoginAsyncFail)(p); }); }},
-        {"checkLoginSuccess", [](const std::string& p) { Queue([p] { Account<CheckLoginResult>("CheckLoginResult", &U::checkLoginAsyncSuccess)(p); }); }},
-        {"checkLoginFail", [](const std::string& p) { Queue([p] { Account<State>("State", &U::checkLoginAsyncFail)(p); }); }},
-        {"loginWithTypeAsyncSuccess", [](const std::string& p) { Queue([p] { Account<LoginResult>("LoginResult", &U::loginWithTypeAsyncSuccess)(p); }); }},
-        {"loginWithTypeAsyncFail", [](const std::string& p) { Queue([p] { Account<State>("State", &U::loginWithTypeAsyncFail)(p); }); }},
-        {"bindWithTypeAsyncSuccess", [](const std::string& p) { Queue([p] { Account<UserInfoResult>("UserInfoResult", &U::bindWithTypeAsyncSuccess)(p); }); }},
-        {"bindWithTypeAsyncFail", [](const std::string& p) { Queue([p] { Account<State>("State", &U::bindWithTypeAsyncFail)(p); }); }},
-        {"unbindWithTypeAsyncSuccess", [](const std::string& p) { Queue([p] { Account<UserInfoResult>("UserInfoResult", &U::unbindWithTypeAsyncSuccess)(p); }); }},
-        {"unbindWithTypeAsyncFail", [](const std::string& p) { Queue([p] { Account<State>("State", &U::unbindWithTypeAsyncFail)(p); }); }},
-        {"getUserInfoAsyncSuccess", [](const std::string& p) { Queue([p] { Account<UserInfoResult>("UserInfoResult", &U::getUserInfoAsyncSuccess)(p); }); }},
-        {"getUserInfoAsyncFail", [](const std::string& p) { Queue([p] { Account<State>("State", &U::getUserInfoAsyncFail)(p); }); }},
-        {"getBindTransferCodeSuccess", [](const std::string& p) { Queue([p] { Account<GetBindTransferCodeResult>("GetBindTransferCodeResult", &U::getBindTransferCodeSuccess)(p); }); }},
-        {"getBindTransferCodeFail", [](const std::string& p) { Queue([p] { Account<State>("State", &U::getBindTransferCodeFail)(p); }); }},
-        {"generateTransferCodeSuccess", [](const std::string& p) { Queue([p] { Account<GenerateTransferCodeResult>("GenerateTransferCodeResult", &U::generateTransferCodeSuccess)(p); }); }},
-        {"generateTransferCodeFail", [](const std::string& p) { Queue([p] { Account<State>("State", &U::generateTransferCodeFail)(p); }); }},
-        {"bindTransferCodeSuccess", [](const std::string& p) { Queue([p] { Account<BindTransferCodeResult>("BindTransferCodeResult", &U::bindTransferCodeSuccess)(p); }); }},
-        {"bindTransferCodeFail", [](const std::string& p) { Queue([p] { Account<State>("State", &U::bindTransferCodeFail)(p); }); }},
-        {"onSignOutSuccess", [](const std::string& p) { Queue([p] { Account<SignOutResult>("SignOutResult", &U::signOutSuccess)(p); }); }},
-        {"onSignOutFailed", [](const std::string& p) { Queue([p] { Account<State>("State", &U::signOutFailed)(p); }); }},
+         Failed("onRewardedVideoAdLoadFailed", &B::KestrunSDKRewardedVideoListener,
+                &RV::onRewardedVideoAdLoadFailed)},
+        {"autoLoginSuccess", Account<AutoLoginResult>("autoLoginSuccess", &U::autoLoginAsyncSuccess)},
+        {"autoLoginFail", Account<State>("autoLoginFail", &U::autoLoginAsyncFail)},
+        {"checkLoginSuccess", Account<CheckLoginResult>("checkLoginSuccess", &U::checkLoginAsyncSuccess)},
+        {"checkLoginFail", Account<State>("checkLoginFail", &U::checkLoginAsyncFail)},
+        {"loginWithTypeAsyncSuccess",
+         Account<LoginResult>("loginWithTypeAsyncSuccess", &U::loginWithTypeAsyncSuccess)},
+        {"loginWithTypeAsyncFail", Account<State>("loginWithTypeAsyncFail", &U::loginWithTypeAsyncFail)},
+        {"bindWithTypeAsyncSuccess",
+         Account<UserInfoResult>("bindWithTypeAsyncSuccess", &U::bindWithTypeAsyncSuccess)},
+        {"bindWithTypeAsyncFail", Account<State>("bindWithTypeAsyncFail", &U::bindWithTypeAsyncFail)},
+        {"unbindWithTypeAsyncSuccess",
+         Account<UserInfoResult>("unbindWithTypeAsyncSuccess", &U::unbindWithTypeAsyncSuccess)},
+        {"unbindWithTypeAsyncFail", Account<State>("unbindWithTypeAsyncFail", &U::unbindWithTypeAsyncFail)},
+        {"getUserInfoAsyncSuccess",
+         Account<UserInfoResult>("getUserInfoAsyncSuccess", &U::getUserInfoAsyncSuccess)},
+        {"getUserInfoAsyncFail", Account<State>("getUserInfoAsyncFail", &U::getUserInfoAsyncFail)},
+        {"getBindTransferCodeSuccess",
+         Account<GetBindTransferCodeResult>("getBindTransferCodeSuccess", &U::getBindTransferCodeSuccess)},
+        {"getBindTransferCodeFail", Account<State>("getBindTransferCodeFail", &U::getBindTransferCodeFail)},
+        {"generateTransferCodeSuccess",
+         Account<GenerateTransferCodeResult>("generateTransferCodeSuccess", &U::generateTransferCodeSuccess)},
+        {"generateTransferCodeFail",
+         Account<State>("generateTransferCodeFail", &U::generateTransferCodeFail)},
+        {"bindTransferCodeSuccess",
+         Account<BindTransferCodeResult>("bindTransferCodeSuccess", &U::bindTransferCodeSuccess)},
+        {"bindTransferCodeFail", Account<State>("bindTransferCodeFail", &U::bindTransferCodeFail)},
+        {"onSignOutSuccess", Account<SignOutResult>("onSignOutSuccess", &U::signOutSuccess)},
+        {"onSignOutFailed", Account<State>("onSignOutFailed", &U::signOutFailed)},
         {"onlineConfigComplete",
          [](const std::string& payload) {
              plat::Console::Log("debug {}", payload);
-             auto result = Parse<OnlineConfigResult>(payload, "OnlineConfigResult");
-             if (auto* sdk = KestrunSDK::instance()) sdk->fetchComplete(result);
+             auto result = Parse<OnlineConfigResult>(payload, "onlineConfigComplete");
+             if (!result) return;
+             if (auto* sdk = KestrunSDK::instance()) sdk->fetchComplete(*result);
          }},
         {"shareFacebookAsyncSuccess",
          [](const std::string&) {
@@ -232,8 +268,9 @@ const std::map<std::string, KestrunSDKCallback::Handler, std::less<>>& KestrunSD
         {"shareFacebookAsyncFail",
          [](const std::string& payload) {
              Queue([payload] {
-                 auto state = Parse<State>(payload, "State");
-                 if (auto* sdk = KestrunSDK::instance()) sdk->shareFacebookAsyncFail(state);
+                 auto state = Parse<State>(payload, "shareFacebookAsyncFail");
+                 if (!state) return;
+                 if (auto* sdk = KestrunSDK::instance()) sdk->shareFacebookAsyncFail(*state);
              });
          }},
     };
@@ -246,8 +283,11 @@ std::vector<std::string> KestrunSDKCallback::MessageNames() {
     return names;
 }
 
+void KestrunSDKCallback::Awake() {
+    instance = this;
+}
+
 bool KestrunSDKCallback::Invoke(std::string_view method, const std::optional<std::string>& argument) {
-    if (!instance || instance != this) instance = this;
     const auto& handlers = Handlers();
     auto it = handlers.find(method);
     if (it == handlers.end()) return Component::Invoke(method, argument);

@@ -19,6 +19,7 @@ class KestrunSDKCallback : public plat::Component {
 
 public:
     ~KestrunSDKCallback() override;
+    // The receiver created last.
     static KestrunSDKCallback* instance;
 
     bool Invoke(std::string_view method, const std::optional<std::string>& argument) override;
@@ -26,10 +27,12 @@ public:
     // Every message name the receiver has a method for.
     static std::vector<std::string> MessageNames();
 
+protected:
+    void Awake() override;
+
 private:
     using Handler = std::function<void(const std::string& payload)>;
     static const std::map<std::string, Handler, std::less<>>& Handlers();
-    static void Queue(std::function<void()> action);
 };
 
 }  // namespace KestrunSDKNS

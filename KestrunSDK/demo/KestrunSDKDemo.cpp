@@ -9,6 +9,7 @@
 #include "platform/core/JsonFields.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/World.h"
 #include "platform/engine/ui/Button.h"
@@ -33,6 +34,30 @@ std::string Json(const auto& record) {
 
 std::string StateJson(const State& s) {
     return Json(s);
+}
+
+// The sample picture of the image share: a 32 x 17 PNG, two bands of colour.
+constexpr const char* SampleImageBase64 =
+    "iVBORw0KGgoAAAANSUhEUgAAACAAAAARCAIAAAAzPjmrAAAAJElEQVR42mPQiDpBU8QwasGoBaMWnGD4cMKGpmjUglELhoAFAMZ9Z27A"
+    "O4VX"
+    "AAAAAElFTkSuQmCC";
+
+std::vector<std::uint8_t> DecodeBase64(const std::string& text) {
+    static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::vector<std::uint8_t> bytes;
+    std::uint32_t bits = 0;
+    int count = 0;
+    for (char c : text) {
+        const auto at = alphabet.find(c);
+        if (at == std::string::npos) continue;  // padding and line breaks
+        bits = (bits << 6) | static_cast<std::uint32_t>(at);
+        count += 6;
+        if (count >= 8) {
+            count -= 8;
+            bytes.push_back(static_cast<std::uint8_t>((bits >> count) & 0xff));
+        }
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -127,10 +152,12 @@ public:
 };
 
 KestrunSDKDemo* KestrunSDKDemo::Open() {
-    if (plat::GameObject* existing = plat::GameObject::Find(ObjectName)) {
-        existing->SetActive(true);
+    // Held by handle: a closed panel is inactive, and finding by name sees only active objects.
+    static plat::Handle<KestrunSDKDemo> panel;
+    if (KestrunSDKDemo* existing = panel.get()) {
+        existing->gameObject()->SetActive(true);
         onFront = true;
-        return existing->GetComponent<KestrunSDKDemo>();
+        return existing;
     }
     plat::GameObject* root = plat::GameObject::Create(ObjectName, nullptr, true);
     plat::World::Instance().DontDestroyOnLoad(root);
@@ -141,6 +168,7 @@ KestrunSDKDemo* KestrunSDKDemo::Open() {
     demo->MakeButtons();
     demo->Build();
     onFront = true;
+    panel = demo;
     return demo;
 }
 
@@ -199,8 +227,31 @@ bool KestrunSDKDemo::Press(const std::string& label) {
 }
 
 void KestrunSDKDemo::Start() {
+    m_started = true;
+    TakeOver();
+    if (auto* sdk = KestrunSDK::instance())
+        sdk->getRemoteConfigAsync(
+            [this](const OnlineConfigResult& r) { log("get online config complete " + Json(r)); });
+}
+
+void KestrunSDKDemo::OnEnable() {
+    if (m_started) TakeOver();
+}
+
+void KestrunSDKDemo::OnDisable() {
+    GiveBack();
+}
+
+void KestrunSDKDemo::TakeOver() {
+    if (m_owning) return;
+    m_owning = true;
     auto* sdk = KestrunSDK::instance();
     auto* ads = KestrunSDKAd::instance();
+    m_replaced = Replaced{
+        sdk ? sdk->initSuccessDelegate : nullptr, AttributionHelper::GetInstance().attributionInfoDelegate,
+        ads->advertisingActiveListenter,          ads->KestrunSDKRewardedVideoListener,
+        ads->KestrunSDKInterstitialAdListener,    ads->KestrunSDKBannerAdListener,
+        ads->KestrunSDKAppOpenAdListener,         ads->kestrunSDKWebAdListener};
     if (sdk) {
         sdk->SetAttributionInfoListener([this](const AttributionInfo& i) { AttationInfoCallback(i); });
         sdk->setInitSuccessDelegate([this](const InitSuccessResult& r) { InitCallback(r); });
@@ -214,9 +265,25 @@ void KestrunSDKDemo::Start() {
         log("try show appopen ad");
         KestrunSDKAd::instance()->ShowAppOpenWithTimeout(5);
     });
-    if (sdk)
-        sdk->getRemoteConfigAsync(
-            [this](const OnlineConfigResult& r) { log("get online config complete " + Json(r)); });
+}
+
+// The slots get back what they held before, so that the game's ads are answered again; the panel's
+// listeners point at the panel and must not outlive it.
+void KestrunSDKDemo::GiveBack() {
+    if (!m_owning) return;
+    m_owning = false;
+    Replaced previous = std::move(m_replaced);
+    m_replaced = Replaced{};
+    if (auto* sdk = KestrunSDK::instance())
+        sdk->initSuccessDelegate = std::move(previous.initSuccessDelegate);
+    AttributionHelper::GetInstance().attributionInfoDelegate = std::move(previous.attributionInfoDelegate);
+    auto* ads = KestrunSDKAd::instance();
+    ads->advertisingActiveListenter = std::move(previous.advertisingActiveListenter);
+    ads->KestrunSDKRewardedVideoListener = std::move(previous.rewardedVideo);
+    ads->KestrunSDKInterstitialAdListener = std::move(previous.interstitial);
+    ads->KestrunSDKBannerAdListener = std::move(previous.banner);
+    ads->KestrunSDKAppOpenAdListener = std::move(previous.appOpen);
+    if (hasTestWeb) ads->kestrunSDKWebAdListener = std::move(previous.webAd);
 }
 
 void KestrunSDKDemo::InitCallback(const InitSuccessResult& result) {
@@ -468,9 +535,10 @@ void KestrunSDKDemo::MakeButtons() {
                 [this](const State& s) { log("shareFacebook  fail " + StateJson(s)); });
     });
     add("share facebook image", [this, sdk] {
-        // A 1 x 1 PNG stands for the sample picture.
-        static const std::vector<std::uint8_t> png = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a};
-        log("share facebook image bytes-length:" + std::to_string(png.size()) + "; base64String-length: 12");
+        const std::string base64 = SampleImageBase64;
+        const std::vector<std::uint8_t> png = DecodeBase64(base64);
+        log("share facebook image bytes-length:" + std::to_string(png.size()) +
+            "; base64String-length: " + std::to_string(base64.size()));
         if (sdk())
             sdk()->shareFacebook(
                 "", png, [this](const std::string& s) { log("shareFacebook success " + s); },
@@ -507,7 +575,7 @@ void KestrunSDKDemo::Build() {
     const float width = 240, height = 60, gap = 6;
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
         const float x = -250 + static_cast<float>(i % columns) * (width + gap);
-        const float y = 290 - static_cast<float>(i / columns) * (height + gap);
+        const float y = 320 - static_cast<float>(i / columns) * (height + gap);
         plat::GameObject* b = plat::GameObject::Create(m_buttons[i].first, root, true);
         place(b, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {width, height});
         auto* image = b->AddComponent<plat::Image>();
@@ -523,6 +591,8 @@ void KestrunSDKDemo::Build() {
         text->SetFontSize(18);
         text->SetAlignment(plat::TextAlignment::Center);
         text->SetEnableWordWrapping(true);
+        // The longest operation names shrink to their button.
+        text->SetAutoSizing(true, 12);
         text->color = plat::Color::white();
         text->raycastTarget = false;
     }

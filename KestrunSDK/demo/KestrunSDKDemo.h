@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,17 @@ namespace KestrunSDKNS {
 
 struct AttributionInfo;
 struct InitSuccessResult;
+class KestrunSDKRewardedVideoListener;
+class KestrunSDKInterstitialAdListener;
+class KestrunSDKBannerAdListener;
+class KestrunSDKAppOpenAdListener;
+class KestrunSDKWebAdListener;
 
 // A developer panel for trying the SDK's game-side operations by hand: the log at the top, one button per
 // operation below, each writing what it did and what came back into the log. Built of our UI widgets; made
 // only with the developer tools. Whichever of the panel and the ad manager starts later owns the SDK's
-// start and attribution delegates and the ad listeners.
+// start and attribution delegates and the ad listeners; the panel opens inside the game, so it gives them
+// back when it closes and takes them again when it shows.
 class KestrunSDKDemo : public plat::Component {
     PLAT_COMPONENT("KestrunSDKDemo")
 
@@ -51,14 +58,32 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    // What the panel took over, given back when it closes.
+    struct Replaced {
+        std::function<void(const InitSuccessResult&)> initSuccessDelegate;
+        std::function<void(const AttributionInfo&)> attributionInfoDelegate;
+        std::function<void(const std::string&)> advertisingActiveListenter;
+        std::shared_ptr<KestrunSDKRewardedVideoListener> rewardedVideo;
+        std::shared_ptr<KestrunSDKInterstitialAdListener> interstitial;
+        std::shared_ptr<KestrunSDKBannerAdListener> banner;
+        std::shared_ptr<KestrunSDKAppOpenAdListener> appOpen;
+        std::shared_ptr<KestrunSDKWebAdListener> webAd;
+    };
+    void TakeOver();
+    void GiveBack();
     void MakeButtons();
     void Build();
     void RefreshLog();
 
     std::vector<std::pair<std::string, std::function<void()>>> m_buttons;
     plat::Text* m_logText = nullptr;
+    Replaced m_replaced;
+    bool m_started = false;
+    bool m_owning = false;
 };
 
 }  // namespace KestrunSDKNS

@@ -10,6 +10,9 @@ public:
     enum class ResourceFlow { Source = 1, Sink = 2 };
     enum class AdAction { Undefined, Clicked, Show, FailedShow, RewardReceived, Request, Loaded };
     enum class AdType { RewardedVideo, Interstitial };
+    // The no-ad reasons of a failed ad: the caller's own (Undefined) and the SDK's (Unknown).
+    static constexpr const char* NoAdUndefined = "Undefined";
+    static constexpr const char* NoAdUnknown = "Unknown";
 
     virtual ~IAnalyticsClient() = default;
 

@@ -3,8 +3,12 @@
 #include <fmt/format.h>
 
 #include "GameMain/Scripts/Base/GameEntry.h"
+#include "GameMain/Scripts/Data/Level/DataLevel.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
+#include "GameMain/Scripts/Data/Unit/DataUnit.h"
+#include "GameMain/Scripts/Data/Workshop/DataWorkshop.h"
 #include "framework-additions/data/DataComponent.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 
 PLAT_REGISTER_COMPONENT(TDTracking);
@@ -20,11 +24,16 @@ Varnel::Data::DataPlayer* Player() {
 
 }  // namespace
 
-// Settings of the build, never read: the service is not part of this game.
-TDTracking::TDTracking() : AppId("00000000000000000000000000000000"), ServerUrl("https://tracking.invalid") {}
-
 TDTracking::~TDTracking() {
     if (s_instance == this) s_instance = nullptr;
+}
+
+// The service's keys are settings of the scene object, not built into the code.
+void TDTracking::Fields(plat::FieldVisitor& v) {
+    v.Field("AppId", AppId);
+    v.Field("ServerUrl", ServerUrl);
+    v.Field("IsDebug", IsDebug);
+    Component::Fields(v);
 }
 
 void TDTracking::Awake() {
@@ -58,8 +67,13 @@ void TDTracking::SetPlayerSuperProperties() {
     t["gold_sum"] = u.coinNum.bi.ToString();
     t["diamond_sum"] = std::to_string(u.gem);
     t["ad_fee_sum"] = std::to_string(u.ticketSkipAd);
-    t["Unlock_Card_Slot_info"] = PropertyTable::array();
-    t["Card_warehouse"] = PropertyTable::array();
+    t["unit_list"] = FormatUnitResearchData(u.unitUpgradeDic, u.unitLevelDic);
+    t["Work_Shop_at_unlock"] = FormatWorkshopGroupUnlockData(u.workshopGroups, 1);
+    t["Work_Shop_hp_unlock"] = FormatWorkshopGroupUnlockData(u.workshopGroups, 2);
+    t["Work_Shop_food_unlock"] = FormatWorkshopGroupUnlockData(u.workshopGroups, 3);
+    t["tmp_items_detail"] = FormatWorkshopData(u.workshopAttributeLevel);
+    t["Unlock_Card_Slot_info"] = FormatCardSlotData();
+    t["Card_warehouse"] = FormatCardData();
     Drop(std::move(t));
 }
 
@@ -84,6 +98,15 @@ void TDTracking::PlayerRegistEvent(const plat::DateTime& time) {
 void TDTracking::playerLoginEvent(const plat::DateTime&, int loginDays) {
     Drop({{"login_days", loginDays}, {"first_login", loginDays < 2}});
 }
+void TDTracking::passLevelEvent(const std::vector<Varnel::Data::LevelOurUnitNumData>& LevelOurUnitNumData) {
+    std::string text;
+    for (const auto& record : LevelOurUnitNumData) text += record.ToString() + "|";
+    Drop({{"our_unit_data", text}});
+}
+void TDTracking::passLevelOurUnitPowerLevelEvent(
+    const Varnel::Data::LevelOurUnitPowerLevelData& levelOurUnitPowerLevelData) {
+    Drop({{"our_unit_Power_Level_data", levelOurUnitPowerLevelData.ToString()}});
+}
 void TDTracking::funtionUnlockEvent(const std::string& functionName) {
     Drop({{"unlock_funtion_name", functionName}});
 }
@@ -99,6 +122,9 @@ void TDTracking::BattleStartEvent(int currentEpisode, int currentLevel, const st
           {"Episode_id", currentEpisode},
           {"is_first", IsFirst},
           {"coin_magnification", coin_magnification}});
+}
+void TDTracking::roguelike_rewardsEvent(int, int, int, int, int, int, int) {
+    Drop(PropertyTable::object());
 }
 void TDTracking::MainLineEndEvent(const plat::DateTime& startTime, const plat::DateTime& endTime,
                                   int startEpisode, int passLevelNum, bool isWin) {
@@ -187,4 +213,57 @@ void TDTracking::AdRewardEvent(const std::string& AdName, int AdId) {
 }
 void TDTracking::AdSkipTicketEvent(const std::string& AdName, int AdId) {
     AdTable(AdName, AdId);
+}
+
+std::string TDTracking::DictionaryToString(const PropertyTable& myDic) {
+    std::string text;
+    for (const auto& [key, value] : myDic.items())
+        text += fmt::format("Key:{} Value:{} |", key,
+                            value.is_string() ? value.get<std::string>() : value.dump());
+    return text;
+}
+
+TDTracking::PropertyTable TDTracking::FormatUnitResearchData(
+    const plat::OrderedDictionary<int, plat::OrderedDictionary<int, bool>>& unlockData,
+    const plat::OrderedDictionary<int, int>& levelData) {
+    auto* units = Varnel::Data::DataBase::GetModule<Varnel::Data::DataUnit>();
+    auto* levels = Varnel::Data::DataBase::GetModule<Varnel::Data::DataLevel>();
+    PropertyTable list = PropertyTable::array();
+    for (const auto& [unitId, entries] : unlockData) {
+        auto unit = units ? units->GetUnitData(unitId) : nullptr;
+        for (const auto& [researchId, unlocked] : entries) {
+            auto research = levels ? levels->GetResearchData(researchId) : nullptr;
+            int level = 0;
+            levelData.TryGetValue(researchId, level);
+            list.push_back({{"unit_Name", unit ? unit->Name() : std::string()},
+                            {"attribute_name", research ? research->Title() : std::string()},
+                            {"attribute_level", level}});
+        }
+    }
+    return list;
+}
+
+std::string TDTracking::FormatWorkshopGroupUnlockData(
+    const plat::OrderedDictionary<int, bool>& workshopGroupData, int workshopCategory) {
+    auto* workshop = Varnel::Data::DataBase::GetModule<Varnel::Data::DataWorkshop>();
+    std::string text;
+    for (const auto& [groupId, unlocked] : workshopGroupData) {
+        auto group = workshop ? workshop->GetWorkshopGroupData(groupId) : nullptr;
+        if (!group || group->WorkshopCategory() != workshopCategory) continue;
+        text += fmt::format("{} is Unlock:{}", group->Title(), unlocked ? "True" : "False");
+    }
+    return text;
+}
+
+TDTracking::PropertyTable TDTracking::FormatWorkshopData(
+    const plat::OrderedDictionary<int, int>& workshopData) {
+    auto* workshop = Varnel::Data::DataBase::GetModule<Varnel::Data::DataWorkshop>();
+    PropertyTable list = PropertyTable::array();
+    for (const auto& [id, level] : workshopData) {
+        auto row = workshop ? workshop->GetWorkshopData(id) : nullptr;
+        list.push_back({{"attribute_name", row ? row->Title() : std::string()},
+                        {"attribute_level", level},
+                        {"attribute_type", workshop ? workshop->GetWorkshopDataCategory(id) : 0}});
+    }
+    return list;
 }

@@ -28,57 +28,57 @@ public:
     void onRewardedVideoAdPlayStart(const std::string& unitId, const CallbackInfo&) override {
         auto* m = s_instance;
         if (!m) return;
-        plat::Console::Log("reward video start, adEntry:{}, adInfo:{}", unitId, m->m_adInfo);
+        plat::Console::Log("reward video start, adEntry:{}, adInfo:{}", unitId, m->adInfo);
         if (m->m_video.callback && !m->m_video.started) {
             m->m_video.started = true;
             m->m_video.unitId = unitId;
             m->m_video.since = Now();
         }
-        m->SendAdEvent(AdAction::Show, AdType::RewardedVideo, m->m_adInfo);
+        m->SendAdEvent(AdAction::Show, AdType::RewardedVideo, m->adInfo);
     }
     void onRewardedVideoAdPlayFail(const std::string& unitId, const std::string& code,
                                    const std::string& message) override {
         auto* m = s_instance;
         if (!m) return;
         plat::Console::LogError("reward video play fail, adEntry:{}, code:{}, message: {}, adInfo:{}", unitId,
-                                code, message, m->m_adInfo);
+                                code, message, m->adInfo);
         if (Concerns(m->m_video, unitId)) Answer(m->m_video, false, "play failed");
-        m->SendAdEvent(AdAction::FailedShow, AdType::RewardedVideo, m->m_adInfo, "Unknown");
+        m->SendAdEvent(AdAction::FailedShow, AdType::RewardedVideo, m->adInfo, IAnalyticsClient::NoAdUnknown);
     }
     void onRewardedVideoAdPlayClosed(const std::string& unitId, const CallbackInfo&) override {
         auto* m = s_instance;
         if (!m) return;
-        plat::Console::Log("reward video close, unitId:{}, adInfo:{}", unitId, m->m_adInfo);
+        plat::Console::Log("reward video close, unitId:{}, adInfo:{}", unitId, m->adInfo);
         if (EndsPlayback(m->m_video, unitId)) Answer(m->m_video, false, "closed without reward");
-        m->SendAdEvent(AdAction::Undefined, AdType::RewardedVideo, m->m_adInfo);
+        m->SendAdEvent(AdAction::Undefined, AdType::RewardedVideo, m->adInfo);
     }
     void onRewardedVideoAdPlayClicked(const std::string& unitId, const CallbackInfo&) override {
         auto* m = s_instance;
         if (!m) return;
-        plat::Console::Log("reward video click, adEntry:{}, adInfo:{}", unitId, m->m_adInfo);
-        m->SendAdEvent(AdAction::Clicked, AdType::RewardedVideo, m->m_adInfo);
+        plat::Console::Log("reward video click, adEntry:{}, adInfo:{}", unitId, m->adInfo);
+        m->SendAdEvent(AdAction::Clicked, AdType::RewardedVideo, m->adInfo);
     }
     void onRewardedVideoAdLoaded(const std::string& unitId, const CallbackInfo&) override {
         auto* m = s_instance;
         if (!m) return;
-        plat::Console::Log("reward video loaded, unitId:{}, adInfo:{}", unitId, m->m_adInfo);
-        m->SendAdEvent(AdAction::Loaded, AdType::RewardedVideo, m->m_adInfo);
+        plat::Console::Log("reward video loaded, unitId:{}, adInfo:{}", unitId, m->adInfo);
+        m->SendAdEvent(AdAction::Loaded, AdType::RewardedVideo, m->adInfo);
     }
     void onRewardedVideoAdLoadFailed(const std::string& unitId, std::int32_t errorCode,
                                      const std::string& errorMsg) override {
         auto* m = s_instance;
         if (!m) return;
         plat::Console::LogError("reward video load failed, unitId:{}, errorCode:{}, errorMsg:{}, adInfo:{}",
-                                unitId, errorCode, errorMsg, m->m_adInfo);
+                                unitId, errorCode, errorMsg, m->adInfo);
         if (Concerns(m->m_video, unitId)) Answer(m->m_video, false, "load failed");
-        m->SendAdEvent(AdAction::Loaded, AdType::RewardedVideo, m->m_adInfo, "Unknown");
+        m->SendAdEvent(AdAction::Loaded, AdType::RewardedVideo, m->adInfo, IAnalyticsClient::NoAdUnknown);
     }
     void onReward(const std::string& unitId, const CallbackInfo&) override {
         auto* m = s_instance;
         if (!m) return;
-        plat::Console::Log("give reward in onReward, unitId:{}, adInfo:{}", unitId, m->m_adInfo);
+        plat::Console::Log("give reward in onReward, unitId:{}, adInfo:{}", unitId, m->adInfo);
         if (EndsPlayback(m->m_video, unitId)) Answer(m->m_video, true, "reward earned");
-        m->SendAdEvent(AdAction::RewardReceived, AdType::RewardedVideo, m->m_adInfo);
+        m->SendAdEvent(AdAction::RewardReceived, AdType::RewardedVideo, m->adInfo);
     }
 };
 
@@ -130,7 +130,7 @@ private:
         if (!Concerns(m->m_interstitial, unitId)) return;
         const std::string placement = m->m_interstitial.placement;
         Answer(m->m_interstitial, false, "interstitial failed");
-        m->SendAdEvent(AdAction::FailedShow, AdType::Interstitial, placement, "Unknown");
+        m->SendAdEvent(AdAction::FailedShow, AdType::Interstitial, placement, IAnalyticsClient::NoAdUnknown);
     }
 };
 
@@ -226,11 +226,11 @@ void TovikKestrunSDK::Request(Pending& slot, AdType type, Callback callback, con
     SendAdEvent(AdAction::Request, type, info);
     // Whoever still waits is answered, not dropped.
     Answer(slot, false, "replaced by a newer request");
-    m_adInfo = info;
+    adInfo = info;
     if (!AdsReady()) {
         plat::Log::Warning("Ad for '{}' refused: {}", info,
                            m_initSucceeded ? "consent has not allowed ads" : "the SDK has not started");
-        SendAdEvent(AdAction::FailedShow, type, info, "Unknown");
+        SendAdEvent(AdAction::FailedShow, type, info, IAnalyticsClient::NoAdUnknown);
         if (callback) callback(false);
         return;
     }
@@ -240,7 +240,7 @@ void TovikKestrunSDK::Request(Pending& slot, AdType type, Callback callback, con
     auto* ads = KestrunSDKNS::KestrunSDKAd::instance();
     const bool sent = type == AdType::RewardedVideo ? ads->ShowReward(info) : ads->ShowInterstitial(info);
     if (!sent) {
-        SendAdEvent(AdAction::FailedShow, type, info, "Unknown");
+        SendAdEvent(AdAction::FailedShow, type, info, IAnalyticsClient::NoAdUnknown);
         Answer(slot, false, "the SDK could not be asked");
     }
 }

@@ -42,10 +42,13 @@ public:
     bool AdsReady() const { return m_initSucceeded && m_consentAllowsAds; }
     bool HasPendingVideo() const { return static_cast<bool>(m_video.callback); }
     bool HasPendingInterstitial() const { return static_cast<bool>(m_interstitial.callback); }
-    const std::string& adInfo() const { return m_adInfo; }
 
     class TovikRewardListener;
     class TovikInterstitialListener;
+
+    // Placement of the latest request, rewarded or interstitial; never cleared. The listener's analytics
+    // events carry it.
+    std::string adInfo;
 
 protected:
     void Awake() override;
@@ -73,7 +76,6 @@ private:
     static double Now();
 
     static TovikKestrunSDK* s_instance;
-    std::string m_adInfo;
     Pending m_video;
     Pending m_interstitial;
     bool m_initSucceeded = false;

@@ -39,23 +39,23 @@ void UIAdNotReadyForm::OnInit(void* userData) {
 void UIAdNotReadyForm::OnOpen(void* userData) {
     UGuiFormEx::OnOpen(userData);
     // Each opening decides its mode afresh, also on a reused instance.
-    m_isHeroesSkillsLocked = false;
-    m_skillUnlockLevel = 0;
+    isHeroesSkillsLocked = false;
+    skillUnlockLevel = 0;
     if (auto* param = static_cast<UIAdNotReadyParam*>(userData)) {
-        m_isHeroesSkillsLocked = param->IsHeroesSkillsLocked;
-        m_skillUnlockLevel = param->Level;
+        isHeroesSkillsLocked = param->IsHeroesSkillsLocked;
+        skillUnlockLevel = param->Level;
         plat::ReferencePool::Release(param);
     }
-    if (m_isHeroesSkillsLocked) {
+    if (isHeroesSkillsLocked) {
         std::string text = Word(WordIDs::UIAdNotReadyForm_AdNotReady_NotReadyText1);
         const auto at = text.find("{0}");
-        if (at != std::string::npos) text.replace(at, 3, std::to_string(m_skillUnlockLevel));
-        m_displayMessage = text;
+        if (at != std::string::npos) text.replace(at, 3, std::to_string(skillUnlockLevel));
+        displayMessage = text;
     } else {
-        m_displayMessage = Word(WordIDs::UIAdNotReadyForm_AdNotReady_NotReadyText);
+        displayMessage = Word(WordIDs::UIAdNotReadyForm_AdNotReady_NotReadyText);
     }
     if (plat::Text* text = notReadyText.get()) {
-        text->SetText(m_displayMessage);
+        text->SetText(displayMessage);
         LocalizationText::UpdateLocalTextUI(text);
     }
     plat::Transform* panel = adNotReady.get();

@@ -30,8 +30,10 @@ public:
     void OnOpen(void* userData) override;
     void OnClose(bool isShutdown, void* userData) override;
 
-    const std::string& displayMessage() const { return m_displayMessage; }
-    bool isHeroesSkillsLocked() const { return m_isHeroesSkillsLocked; }
+    // The text of the current opening and its mode.
+    std::string displayMessage;
+    bool isHeroesSkillsLocked = false;
+    int skillUnlockLevel = 0;
 
 private:
     void OnDropComplete();
@@ -39,9 +41,6 @@ private:
     plat::Handle<plat::Transform> adNotReady;
     plat::Handle<plat::Transform> endPos;
     plat::Handle<plat::Text> notReadyText;
-    std::string m_displayMessage;
-    bool m_isHeroesSkillsLocked = false;
-    int m_skillUnlockLevel = 0;
     plat::TweenHandle m_drop;
     plat::TweenHandle m_stay;
 };

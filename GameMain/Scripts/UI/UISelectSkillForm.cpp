@@ -371,7 +371,7 @@ void UISelectSkillForm::PlaySkillsAnim(bool isBegin) {
                 // What happened is reported: a shown interstitial, or its failure.
                 BattleScreenKit::ReportAd(shown ? AdAction::RewardReceived : AdAction::FailedShow,
                                           "CardInterstitialAutoAd", IAnalyticsClient::AdType::Interstitial,
-                                          shown ? "" : IAnalyticsClient::Name(AdAction::Undefined));
+                                          shown ? "" : IAnalyticsClient::NoAdUndefined);
             });
         });
     }

@@ -174,7 +174,7 @@ TEST_F(ShopTest, WatchAdSpendsATicketFirstAndAFailureOpensTheNotice) {
     EXPECT_EQ(ads[0]["placement"], "p2");
     EXPECT_EQ(ads[1]["action"], "FailedShow");
     EXPECT_EQ(ads[1]["network"], "applovin");
-    EXPECT_EQ(ads[1]["error"], "undefined");
+    EXPECT_EQ(ads[1]["error"], "Undefined");
 }
 
 TEST_F(ShopTest, OnceCanUseCountIsClampedToOneToTen) {

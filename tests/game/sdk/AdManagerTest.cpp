@@ -97,7 +97,7 @@ TEST_P(AdManagerTest, AReplacedCallerIsAnsweredNoAndTheNewOneGetsTheAnswer) {
     ads->ShowVideoAd(second.Callback(), "Refresh Card Ad", "", "");
     EXPECT_EQ(first.got, std::vector<bool>{false});
     EXPECT_TRUE(second.got.empty());
-    EXPECT_EQ(ads->adInfo(), "Refresh Card Ad");
+    EXPECT_EQ(ads->adInfo, "Refresh Card Ad");
 }
 
 TEST_P(AdManagerTest, ARequestWithoutAnyAnswerTimesOutAsNo) {

@@ -113,7 +113,7 @@ TEST(AdScreens, RewardedVideosInterstitialAndTheNotice) {
     run.Do("next notice opens", [] {
         EXPECT_TRUE(UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIAdNotReadyForm).has_value());
     });
-    run.Then("plain again", [] { return NoticeShown() && !Notice()->isHeroesSkillsLocked(); });
+    run.Then("plain again", [] { return NoticeShown() && !Notice()->isHeroesSkillsLocked; });
     run.Do("resume", [] { plat::MainLoop::Current()->SetTimeScale(1.0f); });
     run.Play();
 

@@ -107,6 +107,44 @@ TEST_P(ReceiverTest, MessagesForEmptySlotsAndUnreadablePayloadsOnlyLog) {
     chain.Frames(2);
 }
 
+// A message whose record can not be read is dropped: it answers no listener or slot, stores nothing, and
+// a broken attribution does not take the run's one delivery from the real one that follows.
+TEST_P(ReceiverTest, UnreadablePayloadsReachNobodyAndStoreNothing) {
+    KestrunSDK* facade = chain.AddFacade(std::nullopt);
+    chain.Frames(1);
+    auto rewards = std::make_shared<RecordingRewardListener>();
+    KestrunSDKNS::KestrunSDKAd::instance()->KestrunSDKRewardedVideoListener = rewards;
+    int logins = 0, attributions = 0, privacy = 0;
+    KestrunSDKNS::KestrunSDKUserPayment::instance()->autoLoginAsyncSuccess =
+        [&](const KestrunSDKNS::AutoLoginResult&) { ++logins; };
+    facade->showPrivacyOptionsFormDelegate = [&](const KestrunSDKNS::State&) { ++privacy; };
+    facade->SetAttributionInfoListener([&](const KestrunSDKNS::AttributionInfo& info) {
+        ++attributions;
+        EXPECT_EQ(info.network, "real");
+    });
+    const char* broken[] = {"not json", "[1,2]", "", "{\"unitId\":"};
+    for (const char* payload : broken) {
+        SCOPED_TRACE(payload);
+        for (const char* message : {"onReward", "onRewardedVideoAdPlayClosed", "onRewardedVideoAdPlayFail",
+                                    "onRewardedVideoAdLoadFailed", "autoLoginSuccess", "sdkInitSuccess",
+                                    "setAttributionInfo", "onShowPrivacyOptionsForm"})
+            Deliver(message, std::string(payload));
+        chain.Frames(2);
+    }
+    EXPECT_TRUE(rewards->calls.empty());
+    EXPECT_EQ(logins, 0);
+    EXPECT_EQ(privacy, 0);
+    EXPECT_FALSE(facade->hasInit);
+    EXPECT_EQ(attributions, 0);
+    EXPECT_EQ(plat::PlayerPrefs::GetString(KestrunSDKNS::AttributionHelper::PrefsKey), "");
+    // Readable messages still go through.
+    Deliver("setAttributionInfo", std::string(R"({"network":"real"})"));
+    Deliver("onReward", std::string(R"({"unitId":"u"})"));
+    chain.Frames(2);
+    EXPECT_EQ(attributions, 1);
+    EXPECT_EQ(rewards->calls, std::vector<std::string>{"reward u "});
+}
+
 TEST_P(ReceiverTest, ShareSuccessHandsTheLiteralSuccess) {
     KestrunSDK* facade = chain.AddFacade(std::nullopt);
     chain.Frames(1);

@@ -1,4 +1,5 @@
 #include "KestrunSDK/demo/KestrunSDKDemo.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/render/SoftwareRenderBackend.h"
 #include "tests/game/sdk/SdkFixture.h"
 
@@ -38,11 +39,44 @@ TEST(SdkTestPanel, ButtonsCallTheSdkAndLogTheAnswers) {
     }
     panel->Press("GetUMPParameters");
     EXPECT_TRUE(Logged(*panel, "canRequestAds: True"));
+    // The image share sends a real picture: the 32 x 17 sample decoded from its text.
+    panel->Press("share facebook image");
+    EXPECT_TRUE(Logged(*panel, "share facebook image bytes-length:93; base64String-length: 124"));
     chain.Frames(2);
     const auto dir = std::filesystem::path(VARNEL_BINARY_DIR) / "screenshots" / "ads";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(backend.SaveScreenshot((dir / "sdk-test-panel.png").string()));
     plat::World::Instance().SetRenderBackend(nullptr);
+}
+
+// The panel opens inside the game: while it shows it owns the ad listeners, and once closed the game's ad
+// manager answers its callers again (before, every later ad waited for its time-out).
+TEST(SdkTestPanel, ClosingThePanelGivesTheAdsBackToTheGame) {
+    SdkChain chain(Delivery::Sync);
+    TovikKestrunSDK* ads = chain.StartGame();
+    ASSERT_TRUE(ads->AdsReady());
+    auto* facade = KestrunSDKNS::KestrunSDKAd::instance();
+    const auto gameListener = facade->KestrunSDKRewardedVideoListener;
+    KestrunSDKNS::KestrunSDKDemo* panel = KestrunSDKNS::KestrunSDKDemo::Open();
+    chain.Frames(2);
+    EXPECT_NE(facade->KestrunSDKRewardedVideoListener, gameListener);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        panel->gameObject()->SetActive(false);
+        EXPECT_EQ(facade->KestrunSDKRewardedVideoListener, gameListener);
+        Answers answers;
+        ads->ShowVideoAd(answers.Callback(), "ReviveAd", "", "");
+        ASSERT_TRUE(chain.RunUntil([&] { return chain.Overlay() != nullptr; }));
+        chain.WatchToTheEnd();
+        ASSERT_TRUE(chain.RunUntil([&] { return !answers.got.empty(); }));
+        EXPECT_EQ(answers.got, std::vector<bool>{true});
+        chain.Overlay()->closeButton()->onClick.Invoke();
+        chain.Frames(3);
+        // Shown again, it takes the listeners again.
+        EXPECT_EQ(KestrunSDKNS::KestrunSDKDemo::Open(), panel);
+        chain.Frames(1);
+        EXPECT_NE(facade->KestrunSDKRewardedVideoListener, gameListener);
+    }
 }
 
 }  // namespace

@@ -210,7 +210,7 @@ void DataPlayer::WatchAd(const std::string& adId, std::function<void(EnumWatchAd
                 if (analytics) {
                     analytics->Client().AdEvent(IAnalyticsClient::AdAction::FailedShow,
                                                 IAnalyticsClient::AdType::RewardedVideo, "applovin", adId,
-                                                "undefined");
+                                                IAnalyticsClient::NoAdUndefined);
                 }
                 DisplayAdNotReadyMessage(false);
             }

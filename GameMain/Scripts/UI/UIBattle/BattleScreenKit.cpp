@@ -81,7 +81,7 @@ void BattleScreenKit::ReportAd(IAnalyticsClient::AdAction action, const std::str
 
 void BattleScreenKit::ReportAdNotWatched(const std::string& placement) {
     ReportAd(IAnalyticsClient::AdAction::FailedShow, placement, IAnalyticsClient::AdType::RewardedVideo,
-             IAnalyticsClient::Name(IAnalyticsClient::AdAction::Undefined));
+             IAnalyticsClient::NoAdUndefined);
     if (plat::UIModule* ui = GameEntry::UI()) UIExtension::OpenUIForm(*ui, EnumUIForm::UIAdNotReadyForm);
 }
 

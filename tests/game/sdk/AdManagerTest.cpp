@@ -18,10 +18,7 @@ TEST_P(AdManagerTest, WatchedToTheEndAnswersYesOnceAndTheCloseOnlyReports) {
     TovikKestrunSDK* ads = chain.StartGame();
     ASSERT_TRUE(ads->AdsReady());
     Answers answers;
-    ads->ShowVideoAd(answers.Callback(), "ReviveAd", "", "");
-    ASSERT_TRUE(chain.RunUntil([&] { return chain.Overlay() != nullptr; }));
-    chain.WatchToTheEnd();
-    ASSERT_TRUE(chain.RunUntil([&] { return !answers.got.empty(); }));
+    ASSERT_TRUE(chain.RequestAndWatch(ads, "ReviveAd", answers));
     EXPECT_EQ(answers.got, std::vector<bool>{true});
     chain.Overlay()->closeButton()->onClick.Invoke();
     chain.RunUntil([&] { return chain.AdActions().size() >= 5; });

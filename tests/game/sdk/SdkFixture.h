@@ -48,6 +48,14 @@ inline std::string DeliveryName(const ::testing::TestParamInfo<Delivery>& info) 
     return info.param == Delivery::Sync ? "Sync" : "Thread";
 }
 
+// A caller's answers, in order.
+struct Answers {
+    std::vector<bool> got;
+    std::function<void(bool)> Callback() {
+        return [this](bool v) { got.push_back(v); };
+    }
+};
+
 // The real chain over the desktop SDK: a loop with the world and coroutines, the desktop SDK installed,
 // and the scene objects the game has (facade, analytics to a file, ad manager), made by each test.
 class SdkChain {
@@ -121,6 +129,14 @@ public:
         RunUntil([&] { return Overlay() && Overlay()->completed(); }, 200);
     }
 
+    // Asks the ad manager for a rewarded video and lets it play to its end; false when no answer came.
+    bool RequestAndWatch(TovikKestrunSDK* ads, const std::string& placement, Answers& answers) {
+        ads->ShowVideoAd(answers.Callback(), placement, "", "");
+        if (!RunUntil([&] { return Overlay() != nullptr; })) return false;
+        WatchToTheEnd();
+        return RunUntil([&] { return !answers.got.empty(); });
+    }
+
     std::filesystem::path AnalyticsPath() const { return dir.Path() / FileAnalyticsClient::DefaultFileName; }
     std::vector<nlohmann::json> AdEvents() const {
         std::vector<nlohmann::json> found;
@@ -141,14 +157,6 @@ public:
     plat::CoroutineRunner runner{loop};
     std::shared_ptr<plat::DesktopPublisherSdk> sdk;
     plat::GameObject* facadeObject = nullptr;
-};
-
-// A caller's answers, in order.
-struct Answers {
-    std::vector<bool> got;
-    std::function<void(bool)> Callback() {
-        return [this](bool v) { got.push_back(v); };
-    }
 };
 
 }  // namespace sdktest

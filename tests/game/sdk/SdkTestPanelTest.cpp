@@ -65,10 +65,7 @@ TEST(SdkTestPanel, ClosingThePanelGivesTheAdsBackToTheGame) {
         panel->gameObject()->SetActive(false);
         EXPECT_EQ(facade->KestrunSDKRewardedVideoListener, gameListener);
         Answers answers;
-        ads->ShowVideoAd(answers.Callback(), "ReviveAd", "", "");
-        ASSERT_TRUE(chain.RunUntil([&] { return chain.Overlay() != nullptr; }));
-        chain.WatchToTheEnd();
-        ASSERT_TRUE(chain.RunUntil([&] { return !answers.got.empty(); }));
+        ASSERT_TRUE(chain.RequestAndWatch(ads, "ReviveAd", answers));
         EXPECT_EQ(answers.got, std::vector<bool>{true});
         chain.Overlay()->closeButton()->onClick.Invoke();
         chain.Frames(3);

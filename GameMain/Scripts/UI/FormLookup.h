@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameMain/Scripts/Utility/UIBehavior.h"
+#include "platform/core/ReferencePool.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/ui/Image.h"
@@ -26,6 +27,11 @@ public:
         if (!image) return;
         image->SetSprite(sprite);
         image->gameObject()->SetActive(sprite != nullptr);
+    }
+    // The open parameter when it is a record of type P; none for no parameter or a record of another type.
+    template <class P>
+    static P* Param(void* userData) {
+        return userData ? dynamic_cast<P*>(static_cast<plat::IReference*>(userData)) : nullptr;
     }
 };
 

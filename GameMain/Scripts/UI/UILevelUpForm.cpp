@@ -24,7 +24,7 @@ void UILevelUpForm::OnInit(void* userData) {
 
 void UILevelUpForm::OnOpen(void* userData) {
     UGuiFormEx::OnOpen(userData);
-    if (auto* param = static_cast<UILevelUpParam*>(userData)) {
+    if (auto* param = FormLookup::Param<UILevelUpParam>(userData)) {
         currentPlayerExp = param->CurrentExp;
         currentLevelExp = param->CurrentLevelNeedExp;
     }

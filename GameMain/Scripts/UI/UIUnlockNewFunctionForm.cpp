@@ -64,7 +64,7 @@ void UIUnlockNewFunctionForm::OnInit(void* userData) {
 void UIUnlockNewFunctionForm::OnOpen(void* userData) {
     UGuiFormEx::OnOpen(userData);
     // Without a parameter the previous opening's function stays.
-    if (auto* param = static_cast<UIUnlockNewFunctionParam*>(userData)) {
+    if (auto* param = FormLookup::Param<UIUnlockNewFunctionParam>(userData)) {
         m_function = param->FunctionUnlockType;
         m_toggle = param->MainFormToggle;
     }

@@ -7,8 +7,12 @@
 #include "GameMain/Scripts/Event/OpenHeroPageEventArgs.h"
 #include "GameMain/Scripts/Event/PlayerGemsShortageEventArgs.h"
 #include "GameMain/Scripts/Event/UpdateHeroInfoEventArgs.h"
+#include "GameMain/Scripts/UI/UIGuide/UIGuideUnlockForm.h"
 #include "GameMain/Scripts/UI/UIMainForm.h"
+#include "GameMain/Scripts/UI/UIOpenParam/UIGuideUnlockParam.h"
+#include "GameMain/Scripts/UI/UIOpenParam/UILevelUpParam.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UIMainParam.h"
+#include "GameMain/Scripts/UI/UIOpenParam/UIUnlockNewFunctionParam.h"
 #include "GameMain/Scripts/UI/UIUnlockNewFunctionForm.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
 #include "game/ui/InProcessGame.h"
@@ -250,6 +254,41 @@ TEST(MainScreenInProcess, ShopToHeroesGemShortageAndTheHeroPopupOnTheGearPointer
         EXPECT_EQ(State(FunctionUnlockType::Hero), std::make_tuple(true, true));
         EXPECT_EQ(State(FunctionUnlockType::Gear), std::make_tuple(true, false)) << "not asked for here";
         EXPECT_TRUE(Main()->GetTab(MainFormToggleType::Heroes).toggle->interactable());
+    });
+    EXPECT_EQ(game.Play(), 0) << game.failure;
+}
+
+// The new-function popup and the tab arrow opened again with a record of another kind keep the function
+// (and tab) of their previous opening.
+TEST(MainScreenInProcess, PopupAndTabArrowKeepTheirFunctionForARecordOfAnotherKind) {
+    InProcessGame game("param-kinds");
+    auto reopen = [&game](EnumUIForm form, std::function<void*()> param) {
+        game.Do("open", [form, param] { UIExtension::OpenUIForm(*GameEntry::UI(), form, param()); });
+        game.WaitForForm(form);
+    };
+    auto close = [&game](EnumUIForm form) {
+        game.Do("close", [form] { UIExtension::CloseUIForm(InProcessGame::Open(form)); });
+        game.Until("closed", [form] { return InProcessGame::Open(form) == nullptr; });
+    };
+    reopen(EnumUIForm::UIUnlockNewFunction,
+           [] { return UIUnlockNewFunctionParam::Create(FunctionUnlockType::Gear, nullptr); });
+    close(EnumUIForm::UIUnlockNewFunction);
+    reopen(EnumUIForm::UIUnlockNewFunction, [] { return UILevelUpParam::Create(1, 2); });
+    game.Do("popup keeps Gear", [] {
+        auto* popup =
+            dynamic_cast<UIUnlockNewFunctionForm*>(InProcessGame::Open(EnumUIForm::UIUnlockNewFunction));
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->Function(), FunctionUnlockType::Gear);
+    });
+    close(EnumUIForm::UIUnlockNewFunction);
+    reopen(EnumUIForm::UIGuideUnlockForm,
+           [] { return UIGuideUnlockParam::Create(FunctionUnlockType::Hero, nullptr); });
+    close(EnumUIForm::UIGuideUnlockForm);
+    reopen(EnumUIForm::UIGuideUnlockForm, [] { return UILevelUpParam::Create(1, 2); });
+    game.Do("arrow keeps Hero", [] {
+        auto* arrow = dynamic_cast<UIGuideUnlockForm*>(InProcessGame::Open(EnumUIForm::UIGuideUnlockForm));
+        ASSERT_TRUE(arrow);
+        EXPECT_EQ(arrow->CurrentFunction(), FunctionUnlockType::Hero);
     });
     EXPECT_EQ(game.Play(), 0) << game.failure;
 }

@@ -56,7 +56,7 @@ void UIGuideUnlockForm::OnInit(void* userData) {
 void UIGuideUnlockForm::OnOpen(void* userData) {
     UGuiFormEx::OnOpen(userData);
     // A parameter of another kind leaves the previous function and target in place.
-    if (auto* param = static_cast<UIGuideUnlockParam*>(userData)) {
+    if (auto* param = FormLookup::Param<UIGuideUnlockParam>(userData)) {
         currentFunctionUnlockType = param->CurrentFunctionUnlockType;
         mainFormToggleInfo = param->MainFormToggle;
     }

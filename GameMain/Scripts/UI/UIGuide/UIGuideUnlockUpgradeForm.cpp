@@ -22,7 +22,7 @@ void UIGuideUnlockUpgradeForm::OnInit(void* userData) {
 
 void UIGuideUnlockUpgradeForm::OnOpen(void* userData) {
     UGuiFormEx::OnOpen(userData);
-    if (auto* param = static_cast<UIGuideUnlockUpgradeParam*>(userData)) secondCell = param->SecondCell;
+    if (auto* param = FormLookup::Param<UIGuideUnlockUpgradeParam>(userData)) secondCell = param->SecondCell;
     SetTargetUIPos(secondCell.get(), true);
     Subscribe(ChangeUserGuidePosEventArgs::EventId,
               plat::EventHandler::Of(this, &UIGuideUnlockUpgradeForm::OnChangeArrowPos));

@@ -9,12 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "GameMain/Scripts/Base/GameEntry.h"
+#include "GameMain/Scripts/Base/HeadlessBattleWorld.h"
 #include "GameMain/Scripts/Data/Character/DataCharacter.h"
-#include "GameMain/Scripts/Data/DataModuleOrder.h"
-#include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Data/Wave/DataWave.h"
-#include "GameMain/Scripts/Definition/GameLayers.h"
 #include "GameMain/Scripts/Entity/EntityData/EntityDataBallisticObject.h"
 #include "GameMain/Scripts/Entity/EntityData/EntityDataUnit.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitLogicBase.h"
@@ -23,26 +20,9 @@
 #include "GameMain/Scripts/Level/BattlingPet.h"
 #include "GameMain/Scripts/Level/BattlingUnit.h"
 #include "GameMain/Scripts/Level/LevelControl.h"
-#include "framework-additions/data/IDataManager.h"
-#include "platform/core/CoroutineRunner.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
-#include "platform/core/Paths.h"
-#include "platform/engine/AssetSource.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/World.h"
-#include "platform/engine/draw/SceneRenderer.h"
-#include "platform/engine/physics/Physics2D.h"
-#include "platform/framework/ModuleRegistry.h"
-#include "platform/framework/datatable/DataTableManager.h"
 #include "platform/framework/entity/Entity.h"
-#include "platform/framework/event/EventPool.h"
-#include "platform/framework/resource/ResourceModule.h"
-#include "platform/render/SoftwareRenderBackend.h"
-#include "platform/tween/TweenManager.h"
 
 namespace bench {
 
@@ -56,47 +36,17 @@ public:
         plat::Log::SetLevel(plat::LogLevel::Error);
         userDir =
             std::filesystem::temp_directory_path() / ("varnel-bench-battle-" + std::to_string(::getpid()));
-        plat::Paths::SetUserDataDir(userDir);
-        plat::AssetSource::SetContentRoot(VARNEL_CONTENT_DIR);
-        plat::World::Instance().Reset();
-        plat::Screen::SetSize(750, 1560);
-        registry.Attach(loop);
-        runner = std::make_unique<plat::CoroutineRunner>(loop);
-        registry.Get<plat::ResourceModule>().SetReadOnlyPath(VARNEL_CONTENT_DIR);
-        registry.Get<plat::EventPool>();
-        registry.Get<plat::DataTableManager>().SetContentRoot(VARNEL_CONTENT_DIR);
-        plat::World::Instance().Attach(loop);
-        plat::TweenManager::Instance().AttachTo(loop);
-        plat::Physics2D::Reset();
-        plat::Physics2D::Attach(loop);
-        GameLayers::Register();
-        plat::World::Instance().SetActiveScene(plat::World::Instance().CreateScene("Battle"));
-        plat::GameObject::Create("GameFramework")->AddComponent<GameEntry>();
-        plat::GameObject* cam = plat::GameObject::Create("GameCamera");
-        cam->SetTag("MainCamera");
-        cam->AddComponent<plat::Camera>()->orthographicSize = 6.0f;
-        loop.Step();
-        auto& manager = registry.Get<IDataManager>();
-        for (const char* name : Data::kDataModuleOrder)
-            manager.AddData(plat::TypeRegistry::Create<::Data>(name));
-        manager.GetData<Data::DataPlayer>()->SetSavePath(userDir / "userData.sav");
-        manager.InitAllData();
-        manager.PreLoadAllData();
-        for (int i = 0; i < 300; ++i) loop.Step();
-        manager.LoadAllData();
+        HeadlessBattleWorld::Options options;
+        options.contentDir = VARNEL_CONTENT_DIR;
+        options.userDir = userDir;
+        options.cameraSize = 6.0f;
+        world.SetUp(options);
         control = LevelControl::Create();
         Spawn();
     }
     ~CrowdedBattle() {
         plat::ReferencePool::Release(control);
-        registry.Shutdown();
-        plat::World::Instance().SetRenderBackend(nullptr);
-        plat::World::Instance().Reset();
-        plat::World::Instance().Detach();
-        plat::TweenManager::Instance().Detach();
-        plat::Physics2D::Detach();
-        runner.reset();
-        registry.Detach();
+        world.TearDown();
         std::filesystem::remove_all(userDir);
     }
 
@@ -180,9 +130,8 @@ public:
         if (hero) hero->CreateAttackText(BIorF(250), EnumAttackTextType::Normal);
     }
 
-    plat::MainLoop loop;
-    plat::ModuleRegistry registry;
-    std::unique_ptr<plat::CoroutineRunner> runner;
+    HeadlessBattleWorld world;
+    plat::MainLoop& loop = world.loop();
     LevelControl* control = nullptr;
     EntityUnitLogicBase* hero = nullptr;
     std::vector<EntityUnitLogicBase*> enemies;

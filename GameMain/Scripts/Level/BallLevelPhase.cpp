@@ -22,13 +22,12 @@
 #include "GameMain/Scripts/Extension/EntityLoader.h"
 #include "GameMain/Scripts/Extension/UIExtension.h"
 #include "GameMain/Scripts/Level/BallLevelManager.h"
-#include "GameMain/Scripts/Utility/AssetUtility.h"
+#include "GameMain/Scripts/Level/LevelManager.h"
 #include "GameMain/Scripts/Utility/RandomUtility.h"
 #include "framework-additions/data/DataComponent.h"
 #include "platform/core/DotNetFormat.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/TemplateReader.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/physics/Rigidbody2D.h"
 #include "platform/framework/entity/Entity.h"
@@ -185,27 +184,15 @@ void BallLevelPhase::EnterBallLevel(int /*ballLevelId*/, float dropedBallNum, bo
 void BallLevelPhase::LoadBallLevelMap(const std::string& assetName, float ballCount, bool bonus,
                                       float upgrade) {
     UnloadBallLevelMap();
-    std::string path = AssetUtility::GetPrefabAsset(assetName);
-    plat::GameObject* board = plat::TemplateReader::Instantiate(path, m_controller.ballLevelMap);
-    if (!board) {
-        plat::Log::Error("Ball board '{}' could not be loaded.", path);
-        return;
-    }
-    auto* manager = board->GetComponent<BallLevelManager>();
-    if (!manager) {
-        plat::Log::Error("Ball board '{}' has no BallLevelManager.", path);
-        plat::Object::Destroy(board);
-        return;
-    }
-    manager->ballsCount = std::trunc(ballCount);
-    manager->IsAddBonusMultiplier = bonus;
-    manager->UpgradeMultiplierCount = upgrade;
-    m_board = board;
+    BallLevelManager* manager =
+        LevelManager::LoadBallLevelMapInto(m_controller.ballLevelMap, assetName, ballCount, bonus, upgrade);
+    if (manager) m_board = manager->gameObject();
 }
 
 void BallLevelPhase::UnloadBallLevelMap() {
     if (plat::GameObject* board = m_board.get()) plat::Object::Destroy(board);
     m_board.Reset();
+    LevelManager::UnloadBallLevelMapIn(m_controller.ballLevelMap);
 }
 
 BallLevelManager* BallLevelPhase::Board() const {
@@ -265,6 +252,26 @@ void BallLevelPhase::BallLevelComplete() {
     if (m_controller.onBallLevelComplete) m_controller.onBallLevelComplete(m_lastBallsInCup);
     Fire(MainFormWaveProcessChangeEventArgs::Create(false));
     HideAllBalls();
+}
+
+void BallLevelPhase::UnloadBallLevel() {
+    // A drop still running, a rest check or the end's countdown would open the card pick in a battle that
+    // is gone.
+    m_isBallLevelBegin = false;
+    m_endCountdown = -1.0f;
+    m_restPasses = 0;
+    m_restWaited = 0.0f;
+    m_restCheckTimer = 0.0f;
+    HideAllBalls();
+    UnloadBallLevelMap();
+}
+
+void BallLevelPhase::HideDroppedBalls() {
+    for (const auto& [id, ball] : m_droppedBallsDic) {
+        m_pendingShows.erase(id);
+        if (m_loader->HasEntity(id)) m_loader->HideEntity(id);
+    }
+    m_droppedBallsDic.clear();
 }
 
 void BallLevelPhase::HideAllBalls() {
@@ -381,10 +388,12 @@ void BallLevelPhase::OnAddFenceMultiple(void*, plat::GameEventArgs& e) {
     plat::Vector3 start = m_controller.firstPlayerUnitPosition ? m_controller.firstPlayerUnitPosition()
                           : m_board.get()                      ? m_board->transform()->position()
                                                                : plat::Vector3{};
-    for (EntityFence* fence : *args->FenceList) {
-        auto* data = EntityDataFenceMultiplter::Create(this, {start.x, start.y}, fence);
-        m_loader->ShowEntity(AddFenceMultiplter, EntityFenceMultiplter::StaticTypeName(), nullptr, data);
-    }
+    for (EntityFence* fence : *args->FenceList) CreateFenceMultiplterEntity({start.x, start.y}, fence);
+}
+
+void BallLevelPhase::CreateFenceMultiplterEntity(plat::Vector2 startPos, EntityFence* fence) {
+    auto* data = EntityDataFenceMultiplter::Create(this, startPos, fence);
+    m_loader->ShowEntity(AddFenceMultiplter, EntityFenceMultiplter::StaticTypeName(), nullptr, data);
 }
 
 }  // namespace Varnel

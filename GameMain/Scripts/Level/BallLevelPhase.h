@@ -76,7 +76,12 @@ public:
 
     bool IsBallLevelComplete() const;
     void BallLevelComplete();
+    // Leaves a board that has not ended (the battle is left or set up afresh): its balls are hidden, its
+    // map is unloaded and no rest check, end or card pick follows.
+    void UnloadBallLevel();
     void HideAllBalls();
+    // Hides the balls killed enemies dropped that are still shown, and forgets them all.
+    void HideDroppedBalls();
     void SpawnBallAtBegin(int beginSpawnNum);
     // Shows a board ball (or a dropped one, `isDropped`, which floats).
     // A dropped ball floats and bounces where it fell.
@@ -84,6 +89,8 @@ public:
                    const std::vector<int>* reboundFenceIdList, bool isDropped);
     // Hides a ball and forgets it (the cup, the fences and an out-of-bounds ball come here).
     void HideBall(int serialId);
+    // The pop-up that flies from `startPos` to `fence` and raises its multiplier when it arrives.
+    void CreateFenceMultiplterEntity(plat::Vector2 startPos, EntityFence* fence);
     // Hides a non-ball entity this phase showed (the fence-multiplier pop-up).
     void HideEntity(int serialId);
 

@@ -92,7 +92,19 @@ void BattleBallCollector::ShowCount() {
 }
 
 void BattleBallCollector::OnLoadLevel(void*, plat::GameEventArgs& e) {
-    if (dynamic_cast<LoadLevelEventArgs*>(&e)) InitData();
+    if (!dynamic_cast<LoadLevelEventArgs*>(&e)) return;
+    CancelCollection();
+    InitData();
+}
+
+void BattleBallCollector::CancelCollection() {
+    // A collection of a battle that was left must not report into the next one.
+    if (!m_collecting) return;
+    ++m_collectionSerial;
+    m_collecting = false;
+    plat::Tween::KillOwner(this);
+    if (roundHand)
+        roundHand->SetLocalPosition({0.0f, roundHand->localPosition().y, roundHand->localPosition().z});
 }
 
 void BattleBallCollector::OnChangeStartingBallsNum(void*, plat::GameEventArgs& e) {

@@ -37,6 +37,8 @@ public:
     // Flies a copy of `dropBallsDic` in; the table itself may change while the balls fly.
     void Collect(const std::map<int, EntityBall*>& dropBallsDic);
     bool IsCollecting() const { return m_collecting; }
+    // Stops a running collection: no flight, slide or report of it follows.
+    void CancelCollection();
 
 protected:
     void Start() override;

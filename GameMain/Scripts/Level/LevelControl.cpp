@@ -99,10 +99,14 @@ LevelControl* LevelControl::Create(plat::GameObject* levelManagerObject, plat::G
     LevelManager* manager = control->levelManager();
     BallLevelPhase::Controller hooks;
     hooks.ballLevelMap = manager ? manager->BallLevelMap() : nullptr;
+    // The battle owns its camera moves: clearing the battle stops one still running, or it would carry
+    // the reset camera away.
     hooks.moveDownCamera = [control] {
+        plat::TweenOwnerScope scope(control);
         if (CameraControl* cam = control->cameraControl()) cam->MoveDownCamera();
     };
     hooks.moveUpCamera = [control] {
+        plat::TweenOwnerScope scope(control);
         if (CameraControl* cam = control->cameraControl()) cam->MoveUpCamera();
     };
     hooks.firstPlayerUnitPosition = [control] {
@@ -158,6 +162,30 @@ EntityUnitLogicBase* LevelControl::GetUnit(int serialId) const {
 
 void LevelControl::HideEntity(int serialId) {
     if (m_EntityLoader) m_EntityLoader->HideEntity(serialId);
+}
+
+void LevelControl::HideAllEntity() {
+    if (m_EntityLoader) m_EntityLoader->HideAllEntity();
+}
+
+void LevelControl::ClearEnemy() {
+    if (!m_LevelBattlingData) return;
+    for (int id : m_LevelBattlingData->enemyUnitsDic.Keys()) HideEntity(id);
+}
+
+void LevelControl::ClearPlayer() {
+    if (!m_LevelBattlingData) return;
+    for (int id : m_LevelBattlingData->playerUnitsDic.Keys()) HideEntity(id);
+}
+
+plat::Transform* LevelControl::GetDefaultTargetPoint() const {
+    LevelManager* manager = levelManager();
+    return manager ? manager->GetDefaultTargetPoint() : nullptr;
+}
+
+float LevelControl::Collision(float ox, float oy, float w, float h, float r) {
+    const float cx = std::clamp(ox, -w / 2, w / 2), cy = std::clamp(oy, -h / 2, h / 2);
+    return std::hypot(ox - cx, oy - cy) - r;
 }
 
 bool LevelControl::IsInCameraView(float x, float y) const {
@@ -614,6 +642,11 @@ void LevelControl::Quick() {
 void LevelControl::ResetLevel() {
     Resume(1);
     if (m_EntityLoader) m_EntityLoader->HideAllEntity();
+    // The balls are entities of the battle too, shown through the ball phase.
+    if (m_BallLevelPhase) {
+        m_BallLevelPhase->HideAllBalls();
+        m_BallLevelPhase->HideDroppedBalls();
+    }
 }
 
 // ---- Set-up and spawning ----------------------------------------------------------------------------
@@ -637,9 +670,11 @@ void LevelControl::ClearBattleData() {
     data.enemyMeleeCount = 0;
     data.isAllTurnOver = false;
     data.selectCardCount = 0;
+    // The balls are shown by the ball phase: a level left half-way must not leave its dropped balls
+    // floating over the next battle.
     if (m_BallLevelPhase) {
         m_BallLevelPhase->HideAllBalls();
-        m_BallLevelPhase->ClearDroppedBalls();
+        m_BallLevelPhase->HideDroppedBalls();
     }
     m_sidesThisLevel = 0;
     m_unitRecords.clear();
@@ -668,7 +703,7 @@ void LevelControl::DrawBallLevels() {
 
 void LevelControl::SetLevelInfo(int currentChapter, int currentWave, int levelId) {
     battlingData().turnCount = 0;
-    if (m_BallLevelPhase && m_BallLevelPhase->InBallLevel()) m_BallLevelPhase->HideAllBalls();
+    if (m_BallLevelPhase) m_BallLevelPhase->UnloadBallLevel();
     if (CameraControl* cam = cameraControl()) cam->ResetCameraPosition();
     if (LevelManager* manager = levelManager()) {
         manager->ResetLevelManager();
@@ -713,11 +748,16 @@ BattlingUnit* LevelControl::NewHeroRecord(int unitId) {
     }
     m_unitRecords.push_back(std::make_unique<BattlingUnit>(*row));
     BattlingUnit* record = m_unitRecords.back().get();
-    auto it = record->passiveSkillsAssignmentMethods.find(static_cast<EnumEntity>(row->EntityId()));
-    if (it != record->passiveSkillsAssignmentMethods.end() && it->second) it->second(*record);
+    SetPassiveSkills(*record, *row);
     Data::UserData* profile = Profile();
     if (!profile || !profile->isTryHero) record->InitHeroBaseAttr();
     return record;
+}
+
+void LevelControl::SetPassiveSkills(BattlingUnit& battlingUnit, const Data::CharacterData& characterData) {
+    auto it =
+        battlingUnit.passiveSkillsAssignmentMethods.find(static_cast<EnumEntity>(characterData.EntityId()));
+    if (it != battlingUnit.passiveSkillsAssignmentMethods.end() && it->second) it->second(battlingUnit);
 }
 
 void LevelControl::CreatePlayerUnit(int unitId) {
@@ -748,8 +788,7 @@ void LevelControl::ShowPlayerEntitySuccessCallBack(EntityUnitLogicBase* unit) {
     record->SetBaseAttack(record->Attack());
     record->SetBaseMaxHealth(record->MaxHealth());
     record->SetBaseMoveSpeed(record->MoveSpeed());
-    unit->startSelectCardCount = record->SkillSelectStartCount();
-    unit->cardSkillFreeRefreshCount = record->FreeSkillRefreshCount();
+    InitEquipBuffData(unit);
     FireEvent(AddExtraBallsEventArgs::Create(static_cast<int>(record->ExtraBallsAtChapterStart())));
     FireEvent(BallsInCupEventArgs::Create(static_cast<int>(record->BallInCupAddedNum())));
     AddCardEffectAtBegin();
@@ -979,12 +1018,16 @@ void LevelControl::CreateEnemyUnit(int unitId, int enemyCount, std::function<voi
 
 // ---- Turn engine ---------------------------------------------------------------------------------
 
-void LevelControl::BeginBattle() {
+void LevelControl::InitTurnTeam() {
     LevelBattlingData& data = battlingData();
     data.isAllTurnOver = false;
     data.isPlayerTurn = true;
     data.currentPlayerUnitIndex = 0;
     data.currentEnemyUnitIndex = 0;
+}
+
+void LevelControl::BeginBattle() {
+    InitTurnTeam();
     StartNewTurn();
 }
 
@@ -1311,7 +1354,7 @@ void LevelControl::EndAllTurn(bool isPlayerWin) {
     if (!isPlayerWin) {
         data.isWin = false;
         if (!profile || profile->isPlayerRevive || profile->isTryHero) {
-            OpenSettlementForm(false);
+            OpenSettlementForm(false, m_levelInitData.currentWave, m_levelInitData.currentChapter);
         } else {
             OpenForm(static_cast<int>(EnumUIForm::UIReviveForm),
                      UISettlementParam::Create(false, m_levelInitData.currentWave,
@@ -1379,12 +1422,20 @@ bool LevelControl::IsEnterBallLevel() const {
     return false;
 }
 
-void LevelControl::OpenSettlementForm(bool isWin) {
+void LevelControl::OpenSettlementForm(bool isWin, int currentWave, int currentChapter) {
     // A decided battle is no longer resumable: it leaves Battling now.
     ChangeBattleState(BattleState::Settlement);
-    OpenForm(
-        static_cast<int>(EnumUIForm::UISettlementForm),
-        UISettlementParam::Create(isWin, m_levelInitData.currentWave, m_levelInitData.currentChapter, false));
+    OpenForm(static_cast<int>(EnumUIForm::UISettlementForm),
+             UISettlementParam::Create(isWin, currentWave, currentChapter, false));
+}
+
+bool LevelControl::IsAddBonusMultiplier(const EntityUnitLogicBase* entityUnit) {
+    const BattlingUnit* record = entityUnit ? entityUnit->unitData() : nullptr;
+    return record && record->BonusMultiplierWaveCount() > 0;
+}
+
+void LevelControl::CreateFenceMultiplterEntity(plat::Vector2 startPos, EntityFence* fence) {
+    if (m_BallLevelPhase) m_BallLevelPhase->CreateFenceMultiplterEntity(startPos, fence);
 }
 
 void LevelControl::OnBattleStateChanged(void* sender, plat::GameEventArgs& e) {
@@ -1393,6 +1444,12 @@ void LevelControl::OnBattleStateChanged(void* sender, plat::GameEventArgs& e) {
     // The revive offer declined opens the result itself: the lost battle is decided, and no longer resumable.
     if (args->StateAfterChange == BattleState::Settlement && m_battleState == BattleState::Battling)
         m_battleState = BattleState::Settlement;
+    // The result screen announces the end when it closes: the decided battle's units and balls leave the
+    // field (the screens have heard the change already, so nothing is fired again).
+    if (args->StateAfterChange == BattleState::Stop && m_battleState == BattleState::Settlement) {
+        m_battleState = BattleState::Stop;
+        ResetLevel();
+    }
 }
 
 void LevelControl::OnBattleUnitMove(void*, plat::GameEventArgs& e) {
@@ -1400,7 +1457,7 @@ void LevelControl::OnBattleUnitMove(void*, plat::GameEventArgs& e) {
     if (!args || m_battleState != BattleState::Battling) return;
     LevelBattlingData& data = battlingData();
     if (data.isWin) {
-        OpenSettlementForm(true);
+        OpenSettlementForm(true, m_levelInitData.currentWave, m_levelInitData.currentChapter);
         return;
     }
     LevelManager* manager = levelManager();
@@ -1437,7 +1494,7 @@ void LevelControl::OnBattleUnitMove(void*, plat::GameEventArgs& e) {
         if (IsEnterBallLevel()) {
             EntityUnitLogicBase* unit = GetUnit(firstSerial);
             BattlingUnit* record = unit ? unit->unitData() : nullptr;
-            EnterBallLevel(1, static_cast<float>(balls), record && record->BonusMultiplierWaveCount() > 0,
+            EnterBallLevel(1, static_cast<float>(balls), IsAddBonusMultiplier(unit),
                            record ? record->UpgradeMultiplierCount() : 0.0f);
         } else {
             BeginBattle();
@@ -1453,12 +1510,22 @@ void LevelControl::EnterBallLevel(int ballLevelId, float dropedBallNum, bool isA
                                          upgradeMultiplierCount);
 }
 
+bool LevelControl::IsRollInTheChance(const EntityUnitLogicBase* player) {
+    const BattlingUnit* record = player ? player->unitData() : nullptr;
+    return record && RandomValue() <= record->DropBallChance();
+}
+
+bool LevelControl::IsSpawnMoreBalls(const EntityUnitLogicBase* player) const {
+    const BattlingUnit* record = player ? player->unitData() : nullptr;
+    return record && record->MoreBallsNum() > 0;
+}
+
 void LevelControl::SpawnBallEnemyDie(EntityUnitLogicBase* enemy) {
     EntityUnitLogicBase* first = FirstPlayerUnit();
     BattlingUnit* record = first ? first->unitData() : nullptr;
     if (!m_BallLevelPhase || !enemy) return;
-    float n = record && RandomValue() <= record->DropBallChance() ? 2.0f : 1.0f;
-    if (record && record->MoreBallsNum() > 0) n += record->MoreBallsNum();
+    float n = IsRollInTheChance(first) ? 2.0f : 1.0f;
+    if (IsSpawnMoreBalls(first)) n += record->MoreBallsNum();
     const int count = std::max(1, static_cast<int>(std::ceil(n)));
     plat::Vector3 centre = enemy->transform()->position();
     if (plat::CapsuleCollider2D* capsule = enemy->capsule()) centre = capsule->bounds().center;
@@ -1488,9 +1555,7 @@ void LevelControl::AddCardEffect(int cardId, EntityUnitLogicBase* sourceEntity, 
         return;
     }
     const float value = card->EffectValue();
-    const std::vector<Data::EnumCard> petCards{Data::EnumCard::EXTRABEAR, Data::EnumCard::BEARBLEED_100,
-                                               Data::EnumCard::BEARBLEED_200, Data::EnumCard::BEARHEALTH,
-                                               Data::EnumCard::BEAREXTRALIFE};
+    const std::vector<Data::EnumCard>& petCards = GetPetCard();
     const std::vector<EntityUnitLogicBase*> units = battlingData().playerUnitsDic.Values();
     if (std::find(petCards.begin(), petCards.end(), key) != petCards.end()) {
         std::vector<CombatUnit*> pets;
@@ -1500,6 +1565,13 @@ void LevelControl::AddCardEffect(int cardId, EntityUnitLogicBase* sourceEntity, 
         return;
     }
     if (!units.empty() && units.front()) units.front()->ChangeBattlingEffectValue(key, value);
+}
+
+const std::vector<Data::EnumCard>& LevelControl::GetPetCard() {
+    static const std::vector<Data::EnumCard> cards{Data::EnumCard::EXTRABEAR, Data::EnumCard::BEARBLEED_100,
+                                                   Data::EnumCard::BEARBLEED_200, Data::EnumCard::BEARHEALTH,
+                                                   Data::EnumCard::BEAREXTRALIFE};
+    return cards;
 }
 
 void LevelControl::AddCardEffectAtBegin() {
@@ -1576,20 +1648,29 @@ void LevelControl::AddEquipAttrEffect(int unitId) {
     auto* equips = Data::DataBase::GetModule<Data::DataEquip>();
     Data::UserData* profile = Profile();
     if (!equips || !profile) return;
-    auto apply = [this, unitId](const Data::DataEquip::AttrDic& attributes) {
-        for (const auto& [key, values] : attributes) {
-            if (values.empty()) continue;
-            const float v1 = static_cast<float>(values[0]);
-            const float v2 = values.size() > 1 ? static_cast<float>(values[1]) : 0.0f;
-            for (auto& [id, unit] : battlingData().playerUnitsDic)
-                if (unit && !unit->GetPetData() && unit->unitData() && unit->unitData()->UnitId() == unitId)
-                    unit->AddEquipQualityBuff(key, v1, v2);
-        }
-    };
     for (const auto& item : profile->equipmentList)
         if (item && item->isEquipped)
-            apply(equips->GetEquipUnlockedQualityAttr(item->id, static_cast<int>(item->quality)));
-    apply(equips->GetEquipUnlockedSuitAttr());
+            AddEquipmentAttributesToUnit(
+                unitId, equips->GetEquipUnlockedQualityAttr(item->id, static_cast<int>(item->quality)));
+    AddEquipmentAttributesToUnit(unitId, equips->GetEquipUnlockedSuitAttr());
+}
+
+void LevelControl::AddEquipmentAttributesToUnit(int unitId, const Data::DataEquip::AttrDic& attributes) {
+    for (const auto& [key, values] : attributes) {
+        if (values.empty()) continue;
+        const float v1 = static_cast<float>(values[0]);
+        const float v2 = values.size() > 1 ? static_cast<float>(values[1]) : 0.0f;
+        for (auto& [id, unit] : battlingData().playerUnitsDic)
+            if (unit && !unit->GetPetData() && unit->unitData() && unit->unitData()->UnitId() == unitId)
+                unit->AddEquipQualityBuff(key, v1, v2);
+    }
+}
+
+void LevelControl::InitEquipBuffData(EntityUnitLogicBase* player) {
+    BattlingUnit* record = player ? player->unitData() : nullptr;
+    if (!record) return;
+    player->startSelectCardCount = record->SkillSelectStartCount();
+    player->cardSkillFreeRefreshCount = record->FreeSkillRefreshCount();
 }
 
 void LevelControl::SetEquipBuffAward(Data::EquipBuffAward award, float value) {
@@ -1682,7 +1763,7 @@ void LevelControl::OnSetHeroHealth(void*, plat::GameEventArgs& e) {
 void LevelControl::OnClearBattleResources(void*, plat::GameEventArgs& e) {
     if (!As<ClearBattleResourcesEventArgs>(e)) return;
     if (LevelManager* manager = levelManager()) manager->ResetLevelManager();
-    if (m_BallLevelPhase) m_BallLevelPhase->HideAllBalls();
+    if (m_BallLevelPhase) m_BallLevelPhase->UnloadBallLevel();
     if (CameraControl* cam = cameraControl()) cam->ResetCameraPosition();
     ClearBattleData();
     if (LevelManager* manager = levelManager()) manager->ClearLevelBg();

@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "GameMain/Scripts/Data/Equip/DataEquip.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/CombatBattle.h"
+#include "GameMain/Scripts/Entity/EnumCard.h"
 #include "GameMain/Scripts/Level/BattleState.h"
 #include "GameMain/Scripts/Level/LevelBattlingData.h"
 #include "GameMain/Scripts/Level/LevelInitData.h"
@@ -19,9 +21,14 @@ namespace plat {
 class Entity;
 class GameEventArgs;
 class GameObject;
+class Transform;
 }  // namespace plat
 
 namespace Varnel {
+
+namespace Data {
+class CharacterData;
+}
 
 class EntityLoader;
 class EntityUnitLogicBase;
@@ -37,6 +44,7 @@ class BallLevelPhase;
 class EntityBall;
 class LevelManager;
 class CameraControl;
+class EntityFence;
 
 // The battle controller, one per stay in the level procedure. Its frame: on entry it opens the main screen,
 // it keeps the battle state and runs the profile's auto-save countdown every frame. As its entities see it:
@@ -96,12 +104,20 @@ public:
 
     // Turns.
     void BeginBattle();
+    // Resets the turn state as BeginBattle does, without starting the fight (no caller).
+    void InitTurnTeam();
     void EndAllTurn(bool isPlayerWin);
     void CollectBall();
     bool IsEnterBallLevel() const;
+    // The unit's record still holds waves of the board's bonus multiplier fence.
+    static bool IsAddBonusMultiplier(const EntityUnitLogicBase* entityUnit);
+    // A pop-up that flies from `startPos` to `fence` and raises its multiplier.
+    void CreateFenceMultiplterEntity(plat::Vector2 startPos, EntityFence* fence);
 
     // Cards, skills and equipment.
     void AddCardEffect(int cardId, EntityUnitLogicBase* sourceEntity, float buffValue, bool isPlayer);
+    // The cards that go to the pets rather than to the hero.
+    static const std::vector<Data::EnumCard>& GetPetCard();
     void OpenSelectSkillForm(std::function<void()> onComplete);
     void ComputeExtraSelectCardCount(EntityUnitLogicBase* player);
     void SetEquipBuffAtWaveEnd();
@@ -124,6 +140,13 @@ public:
     const LevelBattlingData& battlingData() const { return *m_LevelBattlingData; }
 
     plat::Entity* GetEntity(int serialId) const;
+    // Hide every entity of the loader, of the enemy table, of the player table (no caller in the battle).
+    void HideAllEntity();
+    void ClearEnemy();
+    void ClearPlayer();
+    plat::Transform* GetDefaultTargetPoint() const;
+    // The signed gap between a circle of radius `r` at (ox, oy) and the box w x h centred at the origin.
+    static float Collision(float ox, float oy, float w, float h, float r);
     // The unit shown under `serialId`; null when none is (or it is not a unit).
     EntityUnitLogicBase* GetUnit(int serialId) const;
     void HideEntity(int serialId);
@@ -219,7 +242,14 @@ private:
     void ResetCallOfBeastEffect();
     void ResetCowBoyBullet(EntityUnitLogicBase* cowboy, float reloadBulletNum);
     void SpawnBallEnemyDie(EntityUnitLogicBase* enemy);
-    void OpenSettlementForm(bool isWin);
+    void OpenSettlementForm(bool isWin, int currentWave, int currentChapter);
+    // The controller's decisions under their own names. A killed enemy drops two balls instead of one / balls
+    // on top (the first player unit's record).
+    bool IsRollInTheChance(const EntityUnitLogicBase* player);
+    bool IsSpawnMoreBalls(const EntityUnitLogicBase* player) const;
+    void SetPassiveSkills(BattlingUnit& battlingUnit, const Data::CharacterData& characterData);
+    void InitEquipBuffData(EntityUnitLogicBase* player);
+    void AddEquipmentAttributesToUnit(int unitId, const Data::DataEquip::AttrDic& attributes);
     void OpenForm(int formId, void* userData);
     float ScaleFactor() const;
     // A continuation that does nothing once the battle it belongs to has been cleared.

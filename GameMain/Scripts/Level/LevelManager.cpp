@@ -2,13 +2,19 @@
 
 #include <cmath>
 
+#include "GameMain/Scripts/Base/GameEntry.h"
+#include "GameMain/Scripts/Data/Level/DataLevel.h"
+#include "GameMain/Scripts/Data/Player/DataPlayer.h"
+#include "GameMain/Scripts/Level/BallLevelManager.h"
 #include "GameMain/Scripts/Utility/AssetUtility.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/physics/EdgeCollider2D.h"
+#include "platform/framework/resource/ResourceModule.h"
 
 namespace Varnel {
 
@@ -38,6 +44,8 @@ void LevelManager::Awake() {
 }
 
 void LevelManager::Start() {
+    dataPlayer = Data::DataBase::GetModule<Data::DataPlayer>();
+    dataLevel = Data::DataBase::GetModule<Data::DataLevel>();
     if (!mainCamera) mainCamera = plat::Camera::main();
     enemyStartPoint_5 =
         enemyStartBattlePoints ? enemyStartBattlePoints->Find("enemy_start_point_5") : nullptr;
@@ -124,6 +132,61 @@ void LevelManager::ChangeLevelBg(const std::string& bgName) {
     if (!levelBg) return;
     if (!plat::TemplateReader::Instantiate(AssetUtility::GetPrefabAsset(bgName), levelBg))
         plat::Log::Error("Battle background '{}' could not be placed.", bgName);
+}
+
+BallLevelManager* LevelManager::LoadBallLevelMap(const std::string& ballLevelName, float ballCount,
+                                                 bool isAddBonusMultiplier, float upgradeMultiplierCount) {
+    return LoadBallLevelMapInto(ballLevelMap, ballLevelName, ballCount, isAddBonusMultiplier,
+                                upgradeMultiplierCount);
+}
+
+void LevelManager::UnloadBallLevelMap() {
+    UnloadBallLevelMapIn(ballLevelMap);
+}
+
+BallLevelManager* LevelManager::LoadBallLevelMapInto(plat::Transform* slot, const std::string& ballLevelName,
+                                                     float ballCount, bool isAddBonusMultiplier,
+                                                     float upgradeMultiplierCount) {
+    UnloadBallLevelMapIn(slot);
+    const std::string path = AssetUtility::GetPrefabAsset(ballLevelName);
+    plat::GameObject* board = plat::TemplateReader::Instantiate(path, slot);
+    if (!board) {
+        plat::Log::Error("Ball board '{}' could not be loaded.", path);
+        return nullptr;
+    }
+    auto* manager = board->GetComponent<BallLevelManager>();
+    if (!manager) {
+        plat::Log::Error("Ball board '{}' has no BallLevelManager.", path);
+        plat::Object::Destroy(board);
+        return nullptr;
+    }
+    // In place before the board's own start-up reads them.
+    manager->ballsCount = std::trunc(ballCount);
+    manager->IsAddBonusMultiplier = isAddBonusMultiplier;
+    manager->UpgradeMultiplierCount = upgradeMultiplierCount;
+    return manager;
+}
+
+void LevelManager::UnloadBallLevelMapIn(plat::Transform* slot) {
+    if (!slot) return;
+    for (int i = slot->childCount() - 1; i >= 0; --i) plat::Object::Destroy(slot->GetChild(i)->gameObject());
+}
+
+void LevelManager::LoadBg(const std::string& bgName) {
+    plat::ResourceModule* resources = GameEntry::Resource();
+    if (!resources) return;
+    const std::string path = AssetUtility::GetPrefabAsset(bgName);
+    plat::LoadAssetCallbacks callbacks;
+    plat::Handle<LevelManager> self = this;
+    callbacks.success = [self, path](const std::string&, std::shared_ptr<plat::Asset>, float, void*) {
+        LevelManager* manager = self.get();
+        if (manager && manager->levelBg) plat::TemplateReader::Instantiate(path, manager->levelBg);
+    };
+    callbacks.failure = [](const std::string& assetName, plat::LoadResourceStatus, const std::string& error,
+                           void*) {
+        plat::Log::Error("Battle background '{}' did not load: {}", assetName, error);
+    };
+    resources->LoadAsset(path, std::move(callbacks));
 }
 
 void LevelManager::InitPetPointQueue() {

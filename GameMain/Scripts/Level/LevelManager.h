@@ -16,6 +16,13 @@ class Transform;
 
 namespace Varnel {
 
+namespace Data {
+class DataLevel;
+class DataPlayer;
+}  // namespace Data
+
+class BallLevelManager;
+
 // The battlefield's geometry: where the hero, the pets and the enemies are born and stand to fight, the
 // factor from world distances to the design data's simulation units, the background and ball-board slots,
 // and the scrolling root that carries the battlefield forward from level to level.
@@ -34,12 +41,26 @@ public:
     plat::Transform* GetEnemyStartBattlePoint();
     void ChangeLevelBg(const std::string& bgName);
     void ClearLevelBg();
+    // Loads the ball board template `ballLevelName` into the board slot (unloading the one there) with
+    // its ball count (truncated), bonus-multiplier flag and upgrade count set before the board starts.
+    // The board's root, or null (logged) when the template can not be placed.
+    BallLevelManager* LoadBallLevelMap(const std::string& ballLevelName, float ballCount,
+                                       bool isAddBonusMultiplier, float upgradeMultiplierCount);
+    void UnloadBallLevelMap();
+    // The same for any board slot (the ball phase's own, when it runs without a battlefield).
+    static BallLevelManager* LoadBallLevelMapInto(plat::Transform* slot, const std::string& ballLevelName,
+                                                  float ballCount, bool isAddBonusMultiplier,
+                                                  float upgradeMultiplierCount);
+    static void UnloadBallLevelMapIn(plat::Transform* slot);
     void ResetLevelManager();
     void SetLevelManagerPosition(float x);
     void MoveLevelManager(float distance);
     plat::Vector3 GetCurrentLevelManagerPosition() const;
     std::pair<float, float> GetCameraEdge() const;
     void ChangeLevelEdge(float left, float right, float top, float bottom);
+    // Loads the background template `bgName` through the resource module and places a copy under the
+    // background slot beside what is there (no caller in the battle).
+    void LoadBg(const std::string& bgName);
 
     plat::Transform* GetPlayerStartBattlePoint() const { return playerStartBattlePoint; }
     const std::vector<plat::Transform*>& GetPetAsignedPoints() const { return asignedPetList; }
@@ -57,6 +78,8 @@ public:
     plat::Transform* LastEnemyStartPoint() const;
     int PetPointCount() const;
 
+    Data::DataPlayer* dataPlayer = nullptr;  // fetched at start; read by nothing here
+    Data::DataLevel* dataLevel = nullptr;
     float scaleFactor = 40.0f;
     plat::Transform* playerStartBattlePoint = nullptr;
     std::vector<plat::Transform*> asignedPetList;

@@ -15,6 +15,7 @@
 #include "GameMain/Scripts/Event/SendTroopEventArgs.h"
 #include "GameMain/Scripts/Extension/DataExtension.h"
 #include "GameMain/Scripts/Level/LevelControl.h"
+#include "GameMain/Scripts/Level/LevelManager.h"
 #include "GameMain/Scripts/Procedure/ProcedureLoadingScene.h"
 #include "GameMain/Scripts/Sound/SoundExtension.h"
 #include "GameMain/Scripts/UI/UIUpdateResource/UIUpdateResourceForm.h"
@@ -71,7 +72,7 @@ void ProcedureLevel::OnEnter(plat::ProcedureOwner& owner) {
     procedureOwner = &owner;
     changeScene = false;
     plat::GameObject* levelManager = plat::GameObject::Find("LevelManager");
-    if (!levelManager) {
+    if (!levelManager || !levelManager->GetComponent<LevelManager>()) {
         plat::Log::Error("Can not find LevelPathManager instance in scene");
         return;
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -11,6 +12,7 @@
 #include "GameMain/Scripts/Entity/EntityLogic/Ball/EntityBall.h"
 #include "GameMain/Scripts/Entity/EntityLogic/Ball/EntityFence.h"
 #include "GameMain/Scripts/Level/BallLevelManager.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/physics/Rigidbody2D.h"
 
 namespace {
@@ -23,11 +25,19 @@ struct FenceWatch {
     bool rebounded = false, moveStopped = false, held = false, gaveWay = false, swallowed = false;
     bool bonusShown = false;
     float upgradedBy = 0;
+    bool mirrored = false;
+    int popsSeen = 0;                // frames a fence's number was mid-pop
+    std::set<int> backwardsNumbers;  // fences whose number read mirrored
 
     void Probe(Varnel::BallLevelPhase& phase) {
         Varnel::BallLevelManager* board = phase.Board();
         if (!board) return;
+        mirrored = board->IsMirrored();
         for (const auto& [id, f] : board->fenceDic()) {
+            if (plat::Transform* num = f->transform()->Find("Num"); num && num->gameObject()->activeSelf()) {
+                if (num->lossyScale().x < 0) backwardsNumbers.insert(id);
+                if (std::fabs(num->localScale().y) > 1.01f) ++popsSeen;
+            }
             kindsOnBoard.insert(f->fenceType);
             if (f->gameObject()->name() == "MultiFence") bonusShown = true;
             if (f->fenceType == FenceType::Rebound && f->reboundDirection.magnitude() > 0) rebounded = true;
@@ -100,6 +110,28 @@ BallBoardRunResult RunBallBoardInChild(const BallBoardRunOptions& o) {
     r.spawnedByFences = numbers.spawnedByFences;
     r.framesOnBoard = numbers.framesOnBoard;
     return r;
+}
+
+// Half the boards are mirrored; their numbers are turned back so they read normally, and the pop a
+// passing ball gives a number keeps it that way.
+TEST(BallBoard, FenceNumbersReadNormallyOnMirroredAndPlainBoardsWhileTheyPop) {
+    std::set<bool> kinds;
+    for (std::uint64_t seed : {3u, 4u, 5u, 6u, 8u, 9u}) {
+        FenceWatch watch;
+        BallBoardRunOptions o;
+        o.seed = seed;
+        o.balls = 10;
+        o.probe = [&watch](Varnel::BallLevelPhase& phase, double) { watch.Probe(phase); };
+        BallBoardRunResult r = RunBallBoard(o);
+        ASSERT_TRUE(r.completed) << "seed " << seed;
+        EXPECT_GT(watch.popsSeen, 0) << "seed " << seed << ": no ball made a number pop";
+        EXPECT_TRUE(watch.backwardsNumbers.empty())
+            << "seed " << seed << (watch.mirrored ? " (mirrored)" : "") << ": fence "
+            << *watch.backwardsNumbers.begin() << " reads backwards";
+        kinds.insert(watch.mirrored);
+        if (kinds.size() == 2) break;
+    }
+    EXPECT_EQ(kinds.size(), 2u) << "the seeds gave no mirrored (or no plain) board";
 }
 
 TEST(BallBoard, TheSameSeedGivesTheSameCount) {

@@ -2,66 +2,31 @@
 
 #include <unistd.h>
 
-#include "GameMain/Scripts/Base/GameEntry.h"
-#include "GameMain/Scripts/Data/AllDataModules.h"
 #include "GameMain/Scripts/Data/Character/DataCharacter.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
-#include "GameMain/Scripts/Definition/GameLayers.h"
 #include "GameMain/Scripts/Entity/EntityData/EntityDataUnit.h"
 #include "GameMain/Scripts/Extension/EntityLoader.h"
 #include "GameMain/Scripts/Level/BattlingPet.h"
-#include "framework-additions/data/IDataManager.h"
-#include "platform/core/Paths.h"
 #include "platform/core/Random.h"
-#include "platform/engine/AssetSource.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
-#include "platform/engine/physics/Physics2D.h"
-#include "platform/framework/datatable/DataTableManager.h"
 #include "platform/framework/entity/Entity.h"
-#include "platform/framework/event/EventPool.h"
-#include "platform/framework/resource/ResourceModule.h"
 #include "platform/render/SoftwareRenderBackend.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/tween/Tween.h"
-#include "platform/tween/TweenManager.h"
 
 using namespace Varnel;
 
 void BattleFixture::SetUp() {
     userDir = std::filesystem::temp_directory_path() / ("varnel-battle-" + std::to_string(::getpid()));
     std::filesystem::remove_all(userDir);
-    plat::Paths::SetUserDataDir(userDir);
     plat::Random::SeedGlobal(1234);
-    plat::AssetSource::SetContentRoot(VARNEL_CONTENT_DIR);
-    plat::World::Instance().Reset();
-    plat::Screen::SetSize(750, 1560);
-    registry = std::make_unique<plat::ModuleRegistry>();
-    registry->Attach(loop);
-    runner = std::make_unique<plat::CoroutineRunner>(loop);
-    registry->Get<plat::ResourceModule>().SetReadOnlyPath(VARNEL_CONTENT_DIR);
-    registry->Get<plat::EventPool>();
-    registry->Get<plat::DataTableManager>().SetContentRoot(VARNEL_CONTENT_DIR);
-    plat::World::Instance().Attach(loop);
-    plat::TweenManager::Instance().AttachTo(loop);
-    plat::Physics2D::Reset();
-    plat::Physics2D::Attach(loop);
-    GameLayers::Register();
-    plat::World::Instance().SetActiveScene(plat::World::Instance().CreateScene("Battle"));
-    plat::GameObject* entry = plat::GameObject::Create("GameFramework");
-    entry->AddComponent<GameEntry>();
-    plat::GameObject* cam = plat::GameObject::Create("GameCamera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition({0, 0, -10});
-    auto* camera = cam->AddComponent<plat::Camera>();
-    camera->orthographicSize = 8.0f;
-    camera->backgroundColor = {0.36f, 0.62f, 0.85f, 1};
-    loop.Step();  // the entry fills its accessors
-
-    ASSERT_TRUE(Data::AllDataModules::Load(registry->Get<IDataManager>(), userDir / "userData.sav", [this] {
-        loop.Step();
-    })) << "the data modules did not load the staged tables";
+    HeadlessBattleWorld::Options options;
+    options.contentDir = VARNEL_CONTENT_DIR;
+    options.userDir = userDir;
+    options.cameraSize = 8.0f;
+    options.cameraPosition = {0, 0, -10};
+    options.cameraBackground = plat::Color{0.36f, 0.62f, 0.85f, 1};
+    ASSERT_TRUE(world.SetUp(options)) << "the data modules did not load the staged tables";
     control = LevelControl::Create();
 }
 
@@ -70,15 +35,7 @@ void BattleFixture::TearDown() {
     control = nullptr;
     Frames(2);
     plat::Tween::KillAll();
-    registry->Shutdown();
-    plat::World::Instance().SetRenderBackend(nullptr);
-    plat::World::Instance().Reset();
-    plat::World::Instance().Detach();
-    plat::TweenManager::Instance().Detach();
-    plat::Physics2D::Detach();
-    runner.reset();
-    registry->Detach();
-    registry.reset();
+    world.TearDown();
     std::filesystem::remove_all(userDir);
 }
 

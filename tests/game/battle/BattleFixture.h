@@ -8,15 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "GameMain/Scripts/Base/HeadlessBattleWorld.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitLogicBase.h"
 #include "GameMain/Scripts/Level/BattlingPet.h"
 #include "GameMain/Scripts/Level/BattlingUnit.h"
 #include "GameMain/Scripts/Level/LevelControl.h"
-#include "platform/core/CoroutineRunner.h"
 #include "platform/core/MainLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/draw/RenderBackend.h"
-#include "platform/framework/ModuleRegistry.h"
 
 // A battle without its controller: the real loop on the virtual clock, the framework modules, every data
 // module over the staged content, the real entity module and templates, physics and a camera over the
@@ -45,9 +44,8 @@ protected:
     int ShownCount(const std::string& logicType) const;
     bool SaveScreenshot(const std::string& name);
 
-    plat::MainLoop loop;
-    std::unique_ptr<plat::ModuleRegistry> registry;
-    std::unique_ptr<plat::CoroutineRunner> runner;
+    Varnel::HeadlessBattleWorld world;
+    plat::MainLoop& loop = world.loop();
     Varnel::LevelControl* control = nullptr;
     std::vector<std::unique_ptr<Varnel::BattlingUnit>> records;
     std::vector<std::unique_ptr<Varnel::BattlingPet>> pets;

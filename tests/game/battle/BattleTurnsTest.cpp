@@ -2,6 +2,8 @@
 // ends in exactly one completion, and its hits, shots, texts, deaths and revivals happen on the way.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "GameMain/Scripts/Entity/EntityLogic/EntityBoomObject.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/Dot.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitBarbarian.h"
@@ -400,6 +402,26 @@ TEST_F(BrokenAnimations, AHitDuringTheFireWaveKeepsTheWavesCompletion) {
     Seconds(1.0f);
     EXPECT_EQ(heroDone, 1);
     EXPECT_EQ(enemyDone, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The signed gap between a circle and a box centred at the origin: outside, on the edge and inside.
+TEST(LevelControlGeometry, CollisionIsTheGapBetweenACircleAndACentredBox) {
+    struct Case {
+        float ox, oy, w, h, r, gap;
+    } cases[] = {
+        {3, 0, 2, 2, 0.5f, 1.5f},          // right of the box: 2 from its edge
+        {0, -4, 2, 6, 0, 1},               // below it
+        {2, 2, 2, 2, 0, std::sqrt(2.0f)},  // off a corner
+        {1, 0, 2, 2, 0.25f, -0.25f},       // centre on the edge
+        {0.2f, 0.3f, 2, 2, 0.5f, -0.5f},   // inside: only the radius
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(Varnel::LevelControl::Collision(c.ox, c.oy, c.w, c.h, c.r), c.gap, 1e-5f)
+            << c.ox << "," << c.oy;
 }
 
 }  // namespace

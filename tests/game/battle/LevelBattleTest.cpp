@@ -14,10 +14,16 @@
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Definition/EnumUIForm.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitLogicBase.h"
+#include "GameMain/Scripts/Event/BallLevelBeginEventArgs.h"
+#include "GameMain/Scripts/Event/BattleStateChangedEventArgs.h"
 #include "GameMain/Scripts/Event/BattleUnitMoveEventArgs.h"
+#include "GameMain/Scripts/Event/ClearBattleResourcesEventArgs.h"
 #include "GameMain/Scripts/Event/LoadLevelEventArgs.h"
 #include "GameMain/Scripts/Event/PlayBattleCollectBallAnim.h"
+#include "GameMain/Scripts/Event/PlayerLeaveGameEventArgs.h"
+#include "GameMain/Scripts/Extension/EntityLoader.h"
 #include "GameMain/Scripts/Extension/UIExtension.h"
+#include "GameMain/Scripts/Level/BallLevelManager.h"
 #include "GameMain/Scripts/Level/BallLevelPhase.h"
 #include "GameMain/Scripts/Level/BattleBallCollector.h"
 #include "GameMain/Scripts/Level/LevelManager.h"
@@ -31,6 +37,8 @@
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/framework/entity/Entity.h"
+#include "platform/framework/entity/EntityModule.h"
 #include "platform/framework/event/EventPool.h"
 #include "platform/framework/ui/UIModule.h"
 #include "tests/game/battle/BattleFixture.h"
@@ -162,6 +170,19 @@ protected:
         return out.str();
     }
     int PlayerUnits() const { return static_cast<int>(control->battlingData().playerUnitsDic.Count()); }
+    // Ball entities shown anywhere (dropped or on a board).
+    int ShownBalls() const {
+        int n = 0;
+        for (plat::Entity* e : GameEntry::Entity()->GetAllLoadedEntities())
+            if (e && e->Logic() && std::string(e->Logic()->TypeName()) == "Varnel.EntityBall") ++n;
+        return n;
+    }
+    // What the leave confirmation's Yes sends, in its order.
+    void ConfirmLeave() {
+        events->Fire(nullptr, PlayerLeaveGameEventArgs::Create());
+        events->Fire(nullptr, ClearBattleResourcesEventArgs::Create());
+        events->Fire(nullptr, BallLevelBeginEventArgs::Create(false));
+    }
 
     plat::EventPool* events = nullptr;
     Data::DataPlayer* player = nullptr;
@@ -231,6 +252,13 @@ TEST_F(LevelBattleTest, AHeroWithoutHealthLosesAndTheFinishedBattleIsNotStoredAs
     player->userData->isInBattle = false;
     control->StoreContinueData();
     EXPECT_FALSE(player->userData->isInBattle) << "a decided battle is not offered again";
+    // The result screen closes and announces the end: what was left of the battle leaves the field.
+    ASSERT_GT(control->entityLoader()->GetAllEntities().size(), 0u);
+    events->Fire(nullptr, BattleStateChangedEventArgs::Create(BattleState::Battling, BattleState::Stop));
+    Frames(3);
+    EXPECT_EQ(control->battleState(), BattleState::Stop);
+    EXPECT_TRUE(control->entityLoader()->GetAllEntities().empty()) << "the enemies still stand on the field";
+    EXPECT_EQ(ShownBalls(), 0) << "the balls of the lost level still float";
 }
 
 TEST_F(LevelBattleTest, ALeftBattleStoresItsWaveAndEachUnitsHealthApart) {
@@ -252,6 +280,67 @@ TEST_F(LevelBattleTest, ALeftBattleStoresItsWaveAndEachUnitsHealthApart) {
             LevelControl::PetHealthKey(units.front()->unitId, 0), pet));
         EXPECT_FLOAT_EQ(pet, 45);
     }
+}
+
+// A battle left by the leave confirmation takes all its balls with it: the balls dropped in the level left
+// half-way, and a ball board left mid-drop, whose drop, rest check and card pick must not carry on under
+// the main screen (nor its camera move down).
+TEST_F(LevelBattleTest, ABattleLeftMidLevelOrMidBoardLeavesNoBallBoardOrCardPickBehind) {
+    LoadLevel(1, 1, 1);
+    ASSERT_TRUE(Play(
+        [&] {
+            return !control->ballLevelPhase()->droppedBallsDic().empty() &&
+                   !control->battlingData().enemyUnitsDic.Empty();
+        },
+        120))
+        << "no enemy of level 1 died: " << Describe();
+    ASSERT_GT(ShownBalls(), 0);
+    ConfirmLeave();
+    Frames(3);
+    EXPECT_EQ(ShownBalls(), 0) << "the dropped balls of the left level still float over the field";
+    EXPECT_TRUE(control->ballLevelPhase()->droppedBallsDic().empty());
+
+    // A new battle, straight into a board (what the board-load event asks for); the finger starts the drop.
+    LoadLevel(1, 1, 1);
+    ASSERT_TRUE(Play([&] { return PlayerUnits() == 1; }, 10));
+    control->EnterBallLevel(1, 40, false, 0);
+    ASSERT_TRUE(Play(
+        [&] {
+            BallLevelManager* board = control->ballLevelPhase()->Board();
+            return board && board->isSpawning() && ShownBalls() > 3;
+        },
+        10))
+        << "the drop never started";
+    const int opened = control->openedFormCount();
+    ConfirmLeave();
+    // Long enough for the whole drop, the rest checks and the end; no finger on the screen.
+    for (int i = 0; i < 20 * 60; ++i) {
+        loop.Step();
+        control->Update(1.0f / 60, 1.0f / 60);
+    }
+    EXPECT_FALSE(control->ballLevelPhase()->InBallLevel()) << "the board of the left battle is still loaded";
+    EXPECT_EQ(control->openedFormCount(), opened) << "a card pick opened for the left board";
+    EXPECT_EQ(ShownBalls(), 0);
+    EXPECT_FLOAT_EQ(plat::Camera::main()->transform()->position().y, 0.0f)
+        << "the left board moved the camera";
+    EXPECT_EQ(control->battleState(), BattleState::Stop);
+}
+
+// The cup's collection after a won level belongs to its battle: a battle started while it still flies
+// (the old one left) must not get its report, which would walk the new hero on a second time.
+TEST_F(LevelBattleTest, ANewBattleHearsNothingOfTheCupCollectionOfTheBattleBefore) {
+    LoadLevel(1, 1, 1);
+    ASSERT_TRUE(Play([&] { return !droppedAtCollect.empty(); }, 120)) << "level 1 not won: " << Describe();
+    ASSERT_TRUE(cupReports.empty());
+    auto* cup = plat::GameObject::Find("BattleBallCup")->GetComponent<BattleBallCollector>();
+    ASSERT_TRUE(cup->IsCollecting());
+    ConfirmLeave();
+    LoadLevel(1, 1, 1);
+    Play(nullptr, 6);  // the old collection would have reported after about 3 s
+    EXPECT_FALSE(cup->IsCollecting());
+    EXPECT_TRUE(cupReports.empty()) << "the left battle's collection reported into the new battle";
+    EXPECT_EQ(cup->currentWaveCollectedBallNum, cup->initBallNum) << "the old flights still counted";
+    EXPECT_EQ(control->levelInitData().currentLevelId, 1);
 }
 
 TEST_F(LevelBattleTest, ClearingABattleCancelsWhatItStillHadPending) {

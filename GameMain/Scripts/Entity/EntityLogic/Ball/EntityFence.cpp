@@ -48,16 +48,19 @@ void Fire(plat::GameEventArgs* e) {
     }
 }
 
-// 1 -> 1.4 in `up` s, back to 1 in `down` s.
-void Pop(plat::Transform* t, float up, float down, bool resetFirst) {
-    if (!t) return;
-    if (resetFirst) t->SetLocalScale(plat::Vector3::one());
-    auto seq = plat::Tween::Sequence();
-    seq->Append(plat::DOScale(t, 1.4f, up));
-    seq->Append(plat::DOScale(t, 1.0f, down));
-}
-
 }  // namespace
+
+void EntityFence::Pop(plat::Transform* t, float up, float down, bool resetFirst) {
+    if (!t) return;
+    // On a mirrored board a text or icon is turned back by a negative x scale: the pop keeps each sign,
+    // or the first ball through would leave it reading backwards.
+    const plat::Vector3 s = t->localScale();
+    const plat::Vector3 sign{s.x < 0.0f ? -1.0f : 1.0f, s.y < 0.0f ? -1.0f : 1.0f, s.z < 0.0f ? -1.0f : 1.0f};
+    if (resetFirst) t->SetLocalScale(sign);
+    auto seq = plat::Tween::Sequence();
+    seq->Append(plat::DOScale(t, sign * 1.4f, up));
+    seq->Append(plat::DOScale(t, sign, down));
+}
 
 void EntityFence::Fields(plat::FieldVisitor& v) {
     v.Enum("fenceType", fenceType,

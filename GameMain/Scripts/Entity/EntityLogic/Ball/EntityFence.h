@@ -50,6 +50,9 @@ public:
     // The fence start without the sweep limits (called by nothing).
     void InitData();
     static plat::Vector2 AngleToVector2(float angle);
+    // The pop of a fence's text or icon: to 1.4 in `up` s and back to 1 in `down` s (from 1 when
+    // `resetFirst`), keeping the sign of each axis.
+    static void Pop(plat::Transform* t, float up, float down, bool resetFirst);
 
     plat::Transform* mask() const { return m_mask; }
     plat::Collider2D* currentCollider() const { return m_currentCollider; }

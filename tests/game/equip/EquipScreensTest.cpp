@@ -292,11 +292,22 @@ TEST(EquipScreens, ResetMergeByHandAndMergeAll) {
         EXPECT_TRUE(Object(kMerge, "MergeTip")->activeSelf());
         auto* content = dynamic_cast<UIEquipMergeForm*>(InProcessGame::Open(kMerge))->Content();
         EXPECT_FALSE(content->GetChild(14)->gameObject()->activeSelf()) << "level 0 is not listed";
+        plat::Transform* slots = Object(kMerge, "WaitMergeEquips")->transform();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_FALSE(slots->GetChild(i)->gameObject()->activeSelf()) << "slot " << i << " starts hidden";
         EXPECT_TRUE(game.Screenshot("equip-merge"));
         Tap(content->GetChild(1));
     });
     game.Wait(3);
     game.Do("two more of its kind", [] {
+        plat::Transform* slots = Object(kMerge, "WaitMergeEquips")->transform();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(slots->GetChild(i)->gameObject()->activeSelf()) << "slot " << i << " shows the pick";
+            if (i > 0) {
+                EXPECT_TRUE(slots->GetChild(i)->Find("MaskBg")->gameObject()->activeSelf())
+                    << "the further slots wait behind their mask";
+            }
+        }
         auto* merge = dynamic_cast<UIEquipMergeForm*>(InProcessGame::Open(kMerge));
         ASSERT_TRUE(merge->FirstWaitEquip());
         EXPECT_EQ(merge->FirstWaitEquip()->level, 1);

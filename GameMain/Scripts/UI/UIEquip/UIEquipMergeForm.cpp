@@ -114,11 +114,11 @@ void UIEquipMergeForm::OnOpen(void* userData) {
     firstWaitEquip.reset();
     mergedEquip.reset();
     if (plat::Transform* slots = WaitMergeEquips.get()) {
+        // Every slot starts hidden; the further ones wait empty behind their mask.
         for (int i = 0; i < slots->childCount(); ++i) {
-            Kit::SetActive(slots->GetChild(i), i > 0);
+            Kit::SetActive(slots->GetChild(i), false);
             if (i > 0) EmptyWaitSlot(slots->GetChild(i));
         }
-        if (slots->childCount() > 0) Kit::SetActive(slots->GetChild(0), false);
     }
     Kit::SetActive(MergedEquip.get(), false);
     Kit::SetActive(MergedEquip.get(), "MaskBg", true);
@@ -311,7 +311,10 @@ void UIEquipMergeForm::Pick(const EquipPtr& item, plat::Transform* cell) {
             Kit::SetText(require, "QualityText", QualityName(static_cast<int>(item->quality)));
             Kit::SetText(require, "EquipNameText", row ? row->Name() : "");
         }
-        for (int i = 0; i < slots->childCount(); ++i) Kit::ShowItem(slots->GetChild(i), *item);
+        for (int i = 0; i < slots->childCount(); ++i) {
+            Kit::SetActive(slots->GetChild(i), true);
+            Kit::ShowItem(slots->GetChild(i), *item);
+        }
         if (plat::Button* first = ButtonOf(slots->GetChild(0))) {
             first->onClick.RemoveAllListeners();
             first->onClick.AddListener([this] { Cancel(); });

@@ -29,7 +29,7 @@ public:
         auto* m = s_instance;
         if (!m) return;
         plat::Console::Log("reward video start, adEntry:{}, adInfo:{}", unitId, m->adInfo);
-        if (m->m_video.callback && !m->m_video.started) {
+        if (m->m_video.WatchAdCallBack && !m->m_video.started) {
             m->m_video.started = true;
             m->m_video.unitId = unitId;
             m->m_video.since = Now();
@@ -89,7 +89,7 @@ public:
         auto* m = s_instance;
         if (!m) return;
         plat::Console::Log("interstitial show, unitId:{}, adInfo:{}", unitId, m->m_interstitial.placement);
-        if (m->m_interstitial.callback && !m->m_interstitial.started) {
+        if (m->m_interstitial.WatchAdCallBack && !m->m_interstitial.started) {
             m->m_interstitial.started = true;
             m->m_interstitial.unitId = unitId;
             m->m_interstitial.since = Now();
@@ -184,7 +184,7 @@ void TovikKestrunSDK::Update() {
 }
 
 void TovikKestrunSDK::CheckTimeout(Pending& slot, const char* kind) {
-    if (!slot.callback) return;
+    if (!slot.WatchAdCallBack) return;
     const double limit = slot.started ? PlayTimeoutSeconds : StartTimeoutSeconds;
     if (Now() - slot.since < limit) return;
     plat::Log::Warning("The {} for '{}' got no answer in {} s: answered no", kind, slot.placement, limit);
@@ -192,7 +192,7 @@ void TovikKestrunSDK::CheckTimeout(Pending& slot, const char* kind) {
 }
 
 bool TovikKestrunSDK::Concerns(const Pending& slot, const std::string& unitId) {
-    if (!slot.callback) return false;
+    if (!slot.WatchAdCallBack) return false;
     // Before its ad starts, the SDK answers a show it can not serve with a failure of its unit; once it
     // plays, only messages of that unit concern it (a background preload of another unit does not).
     return !slot.started || slot.unitId == unitId;
@@ -201,11 +201,11 @@ bool TovikKestrunSDK::Concerns(const Pending& slot, const std::string& unitId) {
 bool TovikKestrunSDK::EndsPlayback(const Pending& slot, const std::string& unitId) {
     // A reward or a close belongs to an ad that started: a late close of the previous ad must not answer
     // a request whose own ad has not started yet.
-    return slot.callback && slot.started && slot.unitId == unitId;
+    return slot.WatchAdCallBack && slot.started && slot.unitId == unitId;
 }
 
 void TovikKestrunSDK::Answer(Pending& slot, bool value, const char* why) {
-    Callback callback = std::move(slot.callback);
+    Callback callback = std::move(slot.WatchAdCallBack);
     slot = Pending{};
     if (!callback) return;
     plat::Log::Debug("Ad request answered {} ({})", value ? "yes" : "no", why);
@@ -231,10 +231,11 @@ void TovikKestrunSDK::Request(Pending& slot, AdType type, Callback callback, con
         plat::Log::Warning("Ad for '{}' refused: {}", info,
                            m_initSucceeded ? "consent has not allowed ads" : "the SDK has not started");
         SendAdEvent(AdAction::FailedShow, type, info, IAnalyticsClient::NoAdUnknown);
-        if (callback) callback(false);
+        slot.WatchAdCallBack = std::move(callback);
+        Answer(slot, false, "refused");
         return;
     }
-    slot.callback = std::move(callback);
+    slot.WatchAdCallBack = std::move(callback);
     slot.placement = info;
     slot.since = Now();
     auto* ads = KestrunSDKNS::KestrunSDKAd::instance();

@@ -40,8 +40,8 @@ public:
 
     // True once the SDK has started successfully and the consent flow has allowed ads.
     bool AdsReady() const { return m_initSucceeded && m_consentAllowsAds; }
-    bool HasPendingVideo() const { return static_cast<bool>(m_video.callback); }
-    bool HasPendingInterstitial() const { return static_cast<bool>(m_interstitial.callback); }
+    bool HasPendingVideo() const { return static_cast<bool>(m_video.WatchAdCallBack); }
+    bool HasPendingInterstitial() const { return static_cast<bool>(m_interstitial.WatchAdCallBack); }
 
     class TovikRewardListener;
     class TovikInterstitialListener;
@@ -58,7 +58,7 @@ protected:
 
 private:
     struct Pending {
-        Callback callback;
+        Callback WatchAdCallBack;  // the answer of the pending request; empty when nothing is pending
         std::string placement;
         std::string unitId;  // the unit the SDK started showing for this request
         bool started = false;

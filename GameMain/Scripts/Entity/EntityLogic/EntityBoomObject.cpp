@@ -141,10 +141,10 @@ void EntityBoomObject::PlaySunnaBoomAnim() {
     const float radius = sourceEntity->unitData() ? sourceEntity->unitData()->SunnaSplashRadius() : 0.8f;
     if (boomSpine) boomSpine->gameObject()->SetActive(true);
     if (bodySpine) bodySpine->gameObject()->SetActive(false);
-    for (EntityUnitLogicBase* unit : inBlast) unit->PlayHitAnim();
+    PlayMultiEnemyHitAnim(inBlast);
     if (plat::Transform* b = boomTransform()) {
         b->SetLocalScale(b->localScale() * (radius / 0.8f));
-        b->SetLocalPosition(inBlast.size() > 1 ? plat::Vector3{0, -radius, 0} : originalBoomSpinePos);
+        b->SetLocalPosition(GetSunnaBoomPos(inBlast.size(), radius));
     }
     if (sourceEntity->dataCharacter)
         SpineUtility::PlaySound(sourceEntity->dataCharacter->GetHeroHitSfx(sourceEntity->unitId));
@@ -154,6 +154,14 @@ void EntityBoomObject::PlaySunnaBoomAnim() {
     };
     if (!SpineUtility::Play(boomSpine, "effect", false, done)) done();
     EnemyReceiveUnitSunnaDamage(inBlast);
+}
+
+void EntityBoomObject::PlayMultiEnemyHitAnim(const std::vector<EntityUnitLogicBase*>& units) {
+    for (EntityUnitLogicBase* unit : units) unit->PlayHitAnim();
+}
+
+plat::Vector3 EntityBoomObject::GetSunnaBoomPos(std::size_t unitsInBlast, float radius) const {
+    return unitsInBlast > 1 ? plat::Vector3{0, -radius, 0} : originalBoomSpinePos;
 }
 
 void EntityBoomObject::EnemyReceiveUnitSunnaDamage(const std::vector<EntityUnitLogicBase*>& inBlast) {
@@ -193,9 +201,7 @@ void EntityBoomObject::PlayBoomAnim(std::function<void()> onComplete) {
             if (unit) enemies.push_back(unit);
         }
     }
-    if (!dynamic_cast<EntityUnitSunna*>(sourceEntity)) {
-        for (EntityUnitLogicBase* unit : enemies) unit->PlayHitAnim();
-    }
+    if (!dynamic_cast<EntityUnitSunna*>(sourceEntity)) PlayMultiEnemyHitAnim(enemies);
     Explode(std::move(onComplete));
     EnemyReceiveDamage();
 }

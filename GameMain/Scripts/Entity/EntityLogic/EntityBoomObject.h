@@ -51,6 +51,9 @@ private:
     // Each opposing unit of the thrower inside the blast, once.
     std::vector<EntityUnitLogicBase*> FindEnemiesInExplosionRange() const;
     void PlaySunnaBoomAnim();
+    void PlayMultiEnemyHitAnim(const std::vector<EntityUnitLogicBase*>& units);
+    // Where the fireball's explosion stands: below a group, else where the template put it.
+    plat::Vector3 GetSunnaBoomPos(std::size_t unitsInBlast, float radius) const;
     void EnemyReceiveUnitSunnaDamage(const std::vector<EntityUnitLogicBase*>& inBlast);
     void EnemyReceiveDamage();
     void PlaySingleTargetBoomAnim(std::function<void()> onComplete);

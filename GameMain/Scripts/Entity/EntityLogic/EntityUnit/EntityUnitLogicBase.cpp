@@ -617,9 +617,7 @@ void EntityUnitLogicBase::StrikeTargetEntity() {
     targetEntity->ReceiveDamage(value, true, 0, nullptr);
 }
 
-void EntityUnitLogicBase::CreateFsm() {
-    plat::FsmManager* fsms = GameEntry::Fsm();
-    if (!fsms || fsm) return;
+std::vector<plat::Fsm<EntityUnitLogicBase>::StateEntry> EntityUnitLogicBase::AddFsmState() {
     std::vector<plat::Fsm<EntityUnitLogicBase>::StateEntry> states;
     auto add = [&](auto state) {
         stateList.push_back(state.get());
@@ -631,8 +629,18 @@ void EntityUnitLogicBase::CreateFsm() {
     add(std::make_unique<UnitStrikeState>());
     add(std::make_unique<UnitRecoveryState>());
     add(std::make_unique<UnitAttackIntervalState>());
-    fsm = &fsms->CreateFsm<EntityUnitLogicBase>(gameObject()->name(), this, std::move(states));
-    fsm->Start<UnitPrepareState>();
+    return states;
+}
+
+void EntityUnitLogicBase::CreateFsm() {
+    plat::FsmManager* fsms = GameEntry::Fsm();
+    if (!fsms || fsm) return;
+    fsm = &fsms->CreateFsm<EntityUnitLogicBase>(gameObject()->name(), this, AddFsmState());
+    StartFsm();
+}
+
+void EntityUnitLogicBase::StartFsm() {
+    if (fsm) fsm->Start<UnitPrepareState>();
 }
 
 void EntityUnitLogicBase::DestroyFsm() {

@@ -113,7 +113,11 @@ public:
     void OnTriggerExit2D(plat::Collider2D* other) override;
 
     // Attack state machine
+    // The real-time attack cycle: AddFsmState builds the five states, the machine is created over them
+    // and StartFsm enters the prepare state.
     void CreateFsm();
+    std::vector<plat::Fsm<EntityUnitLogicBase>::StateEntry> AddFsmState();
+    void StartFsm();
     void DestroyFsm();
     float DistanceToTarget() const;
 
@@ -178,6 +182,7 @@ public:
     // Attack state machine
     plat::Fsm<EntityUnitLogicBase>* fsm = nullptr;
     std::vector<plat::FsmState<EntityUnitLogicBase>*> stateList;
+
     UnitFsmStateToggles stateToggles;
     int atkEventCount = 0;
     bool inStrike = false;

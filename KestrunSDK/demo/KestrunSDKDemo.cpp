@@ -361,19 +361,20 @@ void KestrunSDKDemo::MakeButtons() {
     });
     for (std::string entry : {"", "no_google"}) {
         const std::string suffix = entry.empty() ? "" : " " + entry;
-        add("hasReward" + suffix, [this, ads, entry, suffix] {
-            log("call hasRewardedVideo" + suffix + " " + (ads->HasReward(entry) ? "True" : "False"));
+        // The log words of the operations: a trailing space for the plain entry, the entry name otherwise.
+        const std::string said = entry.empty() ? " " : suffix;
+        add("hasReward" + suffix, [this, ads, entry, said] {
+            log("call hasRewardedVideo" + said + (ads->HasReward(entry) ? "True" : "False"));
         });
-        add("showRewardVideoAd" + suffix, [this, ads, entry, suffix] {
-            log("call showRewardVideoAd" + suffix);
+        add("showRewardVideoAd" + suffix, [this, ads, entry, said] {
+            log("call showRewardVideoAd" + said);
             ads->ShowReward(entry);
         });
-        add("hasInterstitial" + suffix, [this, ads, entry, suffix] {
-            log("call hasInterstitial" + suffix + " " + (ads->HasInterstitial(entry) ? "True" : "False") +
-                " ");
+        add("hasInterstitial" + suffix, [this, ads, entry, said] {
+            log("call hasInterstitial" + said + (ads->HasInterstitial(entry) ? "True" : "False") + " ");
         });
-        add("showInterstitialAd" + suffix, [this, ads, entry, suffix] {
-            log("call showInterstitialAd" + suffix);
+        add("showInterstitialAd" + suffix, [this, ads, entry, said] {
+            log("call showInterstitialAd" + said);
             ads->ShowInterstitial(entry);
         });
     }

@@ -22,7 +22,7 @@ TEST(SdkTestPanel, ButtonsCallTheSdkAndLogTheAnswers) {
         chain.RunUntil([&] { return Logged(*panel, "autologin success (account details withheld)"); }));
     EXPECT_GE(panel->Buttons().size(), 45u);
     EXPECT_TRUE(panel->Press("showRewardVideoAd"));
-    EXPECT_TRUE(Logged(*panel, "call showRewardVideoAd"));
+    EXPECT_TRUE(Logged(*panel, "call showRewardVideoAd "));
     ASSERT_TRUE(chain.RunUntil([&] { return Logged(*panel, "reward video start"); }));
     chain.Overlay()->Close();
     ASSERT_TRUE(chain.RunUntil([&] { return Logged(*panel, "reward video close"); }));

@@ -5,14 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "GameMain/Scripts/Base/GameEntry.h"
-#include "GameMain/Scripts/Data/AllDataModules.h"
 #include "GameMain/Scripts/Data/Card/DataCard.h"
 #include "GameMain/Scripts/Data/Character/DataCharacter.h"
 #include "GameMain/Scripts/Data/DataBase.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Definition/EnumUIForm.h"
-#include "GameMain/Scripts/Definition/GameLayers.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitLogicBase.h"
 #include "GameMain/Scripts/Event/BattleSkillEffectEventArgs.h"
 #include "GameMain/Scripts/Event/BeginBattleTurnEventArgs.h"
@@ -21,28 +18,17 @@
 #include "GameMain/Scripts/Level/BallLevelPhase.h"
 #include "GameMain/Scripts/Level/BattlingUnit.h"
 #include "GameMain/Scripts/Level/LevelControl.h"
-#include "framework-additions/data/DataComponent.h"
-#include "framework-additions/data/IDataManager.h"
-#include "platform/core/CoroutineRunner.h"
 #include "platform/core/Log.h"
-#include "platform/core/Paths.h"
 #include "platform/core/Random.h"
-#include "platform/engine/AssetSource.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/Screen.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
-#include "platform/engine/physics/Physics2D.h"
-#include "platform/framework/ModuleRegistry.h"
-#include "platform/framework/datatable/DataTableManager.h"
 #include "platform/framework/event/EventPool.h"
-#include "platform/framework/resource/ResourceModule.h"
 #include "platform/tween/Tween.h"
-#include "platform/tween/TweenManager.h"
 
 namespace Varnel {
 
@@ -62,33 +48,16 @@ BattleSimulator::~BattleSimulator() {
 
 void BattleSimulator::SetUpWorld(std::uint64_t seed) {
     std::filesystem::remove_all(m_userDir);
-    plat::Paths::SetUserDataDir(m_userDir);
     plat::Random::SeedGlobal(seed);
-    const std::string content = m_contentDir.string();
-    plat::AssetSource::SetContentRoot(content);
-    plat::World::Instance().Reset();
-    plat::Screen::SetSize(750, 1560);
-    m_loop = std::make_unique<plat::MainLoop>();
-    m_registry = std::make_unique<plat::ModuleRegistry>();
-    m_registry->Attach(*m_loop);
-    m_runner = std::make_unique<plat::CoroutineRunner>(*m_loop);
-    m_registry->Get<plat::ResourceModule>().SetReadOnlyPath(content);
-    m_events = &m_registry->Get<plat::EventPool>();
-    m_registry->Get<plat::DataTableManager>().SetContentRoot(content);
-    plat::World::Instance().Attach(*m_loop);
-    plat::TweenManager::Instance().AttachTo(*m_loop);
-    plat::Physics2D::Reset();
-    plat::Physics2D::Attach(*m_loop);
-    GameLayers::Register();
-    plat::World::Instance().SetActiveScene(plat::World::Instance().CreateScene("Battle"));
-    plat::GameObject* framework = plat::GameObject::Create("GameFramework");
-    framework->AddComponent<GameEntry>();
-    framework->AddComponent<DataComponent>();  // GameEntry::Data(): the modules added below
-    m_loop->Step();                            // the entry fills its accessors
-
-    if (!Data::AllDataModules::Load(m_registry->Get<IDataManager>(), m_userDir / "userData.sav",
-                                    [this] { m_loop->Step(); }))
-        plat::Log::Error("battle-sim: the data modules did not load the tables of {}", content);
+    HeadlessBattleWorld::Options options;
+    options.contentDir = m_contentDir;
+    options.userDir = m_userDir;
+    options.withCamera = false;  // the game scene brings its own
+    options.withDataComponent = true;
+    m_world = std::make_unique<HeadlessBattleWorld>();
+    m_world->SetUp(options);
+    m_loop = &m_world->loop();
+    m_events = &m_world->registry().Get<plat::EventPool>();
 
     // The game scene: battlefield, camera, cup and analytics.
     if (!plat::TemplateReader::LoadSceneObjects("Assets/GameMain/Scenes/Game/Game.scene",
@@ -107,15 +76,8 @@ void BattleSimulator::TearDownWorld() {
     m_loop->Step();
     m_loop->Step();
     plat::Tween::KillAll();
-    m_registry->Shutdown();
-    plat::World::Instance().Reset();
-    plat::World::Instance().Detach();
-    plat::TweenManager::Instance().Detach();
-    plat::Physics2D::Detach();
-    m_runner.reset();
-    m_registry->Detach();
-    m_registry.reset();
-    m_loop.reset();
+    m_world.reset();
+    m_loop = nullptr;
     m_events = nullptr;
 }
 

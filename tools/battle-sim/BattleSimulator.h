@@ -4,12 +4,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "GameMain/Scripts/Base/HeadlessBattleWorld.h"
 #include "platform/core/MainLoop.h"
 
 namespace plat {
-class CoroutineRunner;
 class EventPool;
-class ModuleRegistry;
 }  // namespace plat
 
 namespace Varnel {
@@ -47,9 +46,8 @@ private:
     std::filesystem::path m_userDir;
     int m_heroId;
     int m_heroLevel;
-    std::unique_ptr<plat::MainLoop> m_loop;
-    std::unique_ptr<plat::ModuleRegistry> m_registry;
-    std::unique_ptr<plat::CoroutineRunner> m_runner;
+    std::unique_ptr<HeadlessBattleWorld> m_world;
+    plat::MainLoop* m_loop = nullptr;
     LevelControl* m_control = nullptr;
     plat::EventPool* m_events = nullptr;
     float m_boardSeconds = 0;

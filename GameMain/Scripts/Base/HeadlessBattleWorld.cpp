@@ -3,6 +3,7 @@
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Data/AllDataModules.h"
 #include "GameMain/Scripts/Definition/GameLayers.h"
+#include "framework-additions/data/DataComponent.h"
 #include "framework-additions/data/IDataManager.h"
 #include "platform/core/CoroutineRunner.h"
 #include "platform/core/Log.h"
@@ -46,13 +47,17 @@ bool HeadlessBattleWorld::SetUp(const Options& options) {
     plat::Physics2D::Attach(m_loop);
     GameLayers::Register();
     plat::World::Instance().SetActiveScene(plat::World::Instance().CreateScene("Battle"));
-    plat::GameObject::Create("GameFramework")->AddComponent<GameEntry>();
-    plat::GameObject* cam = plat::GameObject::Create("GameCamera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition(options.cameraPosition);
-    m_camera = cam->AddComponent<plat::Camera>();
-    m_camera->orthographicSize = options.cameraSize;
-    if (options.cameraBackground) m_camera->backgroundColor = *options.cameraBackground;
+    plat::GameObject* framework = plat::GameObject::Create("GameFramework");
+    framework->AddComponent<GameEntry>();
+    if (options.withDataComponent) framework->AddComponent<DataComponent>();
+    if (options.withCamera) {
+        plat::GameObject* cam = plat::GameObject::Create("GameCamera");
+        cam->SetTag("MainCamera");
+        cam->transform()->SetPosition(options.cameraPosition);
+        m_camera = cam->AddComponent<plat::Camera>();
+        m_camera->orthographicSize = options.cameraSize;
+        if (options.cameraBackground) m_camera->backgroundColor = *options.cameraBackground;
+    }
     m_loop.Step();  // the entry fills its accessors
 
     const bool loaded = Data::AllDataModules::Load(

@@ -18,8 +18,8 @@ namespace Varnel {
 
 // A battle world without a window or the start-up chain (tests, benchmarks): the main loop on its virtual
 // clock with the framework modules, the world, tweens and physics attached, the game's layers, a scene
-// holding the game entry and a main camera named "GameCamera", and every data module loaded from the staged
-// content with the profile saving into `userDir`. The caller owns what it shows in it.
+// holding the game entry and (unless told not to) a main camera named "GameCamera", and every data module
+// loaded from the staged content with the profile saving into `userDir`. The caller owns what it shows in it.
 class HeadlessBattleWorld {
 public:
     struct Options {
@@ -28,6 +28,8 @@ public:
         float cameraSize = 8.0f;
         plat::Vector3 cameraPosition;
         std::optional<plat::Color> cameraBackground;  // none: the camera's own
+        bool withCamera = true;          // false: the caller brings its own (a scene's "GameCamera")
+        bool withDataComponent = false;  // GameEntry::Data() answering with the modules loaded here
     };
 
     HeadlessBattleWorld();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "GameMain/Scripts/Base/GameEntry.h"
+#include "GameMain/Scripts/Camera/CameraControl.h"
 #include "GameMain/Scripts/Data/Card/DataCard.h"
 #include "GameMain/Scripts/Data/Character/DataCharacter.h"
 #include "GameMain/Scripts/Data/DataBase.h"
@@ -58,7 +59,6 @@
 #include "GameMain/Scripts/Level/BallLevelPhase.h"
 #include "GameMain/Scripts/Level/BattlingPet.h"
 #include "GameMain/Scripts/Level/BattlingUnit.h"
-#include "GameMain/Scripts/Level/CameraControl.h"
 #include "GameMain/Scripts/Level/IPause.h"
 #include "GameMain/Scripts/Level/LevelManager.h"
 #include "GameMain/Scripts/Sound/SoundExtension.h"

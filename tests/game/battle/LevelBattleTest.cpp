@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "GameMain/Scripts/Base/GameEntry.h"
+#include "GameMain/Scripts/Camera/BattleBallCollector.h"
 #include "GameMain/Scripts/Data/DataBase.h"
 #include "GameMain/Scripts/Data/Framework/DataUI.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
@@ -25,7 +26,6 @@
 #include "GameMain/Scripts/Extension/UIExtension.h"
 #include "GameMain/Scripts/Level/BallLevelManager.h"
 #include "GameMain/Scripts/Level/BallLevelPhase.h"
-#include "GameMain/Scripts/Level/BattleBallCollector.h"
 #include "GameMain/Scripts/Level/LevelManager.h"
 #include "GameMain/Scripts/Managers/GameAnalyticsManager.h"
 #include "GameMain/Scripts/UI/UISelectSkillForm.h"

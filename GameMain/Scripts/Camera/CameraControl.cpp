@@ -1,4 +1,4 @@
-#include "GameMain/Scripts/Level/CameraControl.h"
+#include "GameMain/Scripts/Camera/CameraControl.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "GameMain/Scripts/Level/BattleBallCollector.h"
+#include "GameMain/Scripts/Camera/BattleBallCollector.h"
 
 #include <cmath>
 #include <string>

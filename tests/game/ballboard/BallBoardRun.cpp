@@ -66,6 +66,7 @@ private:
             EnterBoard();
             return;
         }
+        CloseBattleTab();
         m_phase->Update(time.elapsed, time.realElapsed);
         m_seconds += time.realElapsed;
         ++m_result.framesOnBoard;
@@ -154,6 +155,16 @@ private:
         m_phase->EnterBallLevel(0, m_options.balls, m_options.bonusMultiplier,
                                 m_options.upgradeMultiplierCount);
         m_result.loadedMapId = m_phase->LoadedMapId();
+    }
+
+    // As in a battle: the fight tap has closed the battle tab and its finger before any board (the main
+    // screen opens the tab a few frames after itself; left open it is drawn over the board).
+    void CloseBattleTab() {
+        plat::UIModule* ui = Varnel::GameEntry::UI();
+        if (!ui) return;
+        for (auto id : {Varnel::EnumUIForm::UIBattlePrepareForm, Varnel::EnumUIForm::UIGuideForm})
+            if (Varnel::UGuiForm* form = Varnel::UIExtension::GetUIForm(*ui, id))
+                Varnel::UIExtension::CloseUIForm(form);
     }
 
     // The player's finger: held on the board from the second frame, sweeping the hand from side to side.

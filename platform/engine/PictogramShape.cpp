@@ -83,6 +83,18 @@ bool Sword(float u, float v) {
     if (InBox(u, v, 0.45f, 0.73f, 0.55f, 0.9f)) return true;
     return InCircle(u, v, 0.5f, 0.92f, 0.065f);
 }
+
+// A drumstick: a round piece of meat at the upper left, its bone running down to the right and ending in
+// two knobs.
+bool Meat(float u, float v) {
+    const float du = (u - 0.4f) / 0.34f, dv = (v - 0.38f) / 0.3f;
+    if (du * du + dv * dv <= 1.0f) return true;
+    // the bone: points within 0.06 of the segment from (0.56, 0.56) to (0.8, 0.8)
+    const float t = std::fmin(1.0f, std::fmax(0.0f, ((u - 0.56f) + (v - 0.56f)) / 0.48f));
+    const float bu = 0.56f + 0.24f * t, bv = 0.56f + 0.24f * t;
+    if (InCircle(u, v, bu, bv, 0.06f)) return true;
+    return InCircle(u, v, 0.88f, 0.78f, 0.08f) || InCircle(u, v, 0.78f, 0.88f, 0.08f);
+}
 }  // namespace
 
 Sprite::Pictogram PictogramShape::FromName(std::string_view name) {
@@ -94,6 +106,7 @@ Sprite::Pictogram PictogramShape::FromName(std::string_view name) {
     if (name == "boot") return P::Boot;
     if (name == "ring") return P::Ring;
     if (name == "sword") return P::Sword;
+    if (name == "meat") return P::Meat;
     return P::None;
 }
 
@@ -113,6 +126,8 @@ bool PictogramShape::Contains(Sprite::Pictogram pictogram, float u, float v) {
             return Ring(u, v);
         case Sprite::Pictogram::Sword:
             return Sword(u, v);
+        case Sprite::Pictogram::Meat:
+            return Meat(u, v);
         default:
             return false;
     }

@@ -6,7 +6,7 @@
 
 namespace plat {
 
-// The outlines of the drawn pictograms: kit and equipment pieces the icon font has no symbol for.
+// The outlines of the drawn pictograms: kit, equipment pieces and food the icon font has no symbol for.
 // Coordinates u, v run from 0 to 1 across the pictogram's box, v from the top.
 class PictogramShape {
 public:

@@ -14,7 +14,7 @@ class Sprite {
 public:
     enum class Shape { Rect, RoundRect, Circle, Triangle };
     // Icons the font has no symbol for, drawn over the shape.
-    enum class Pictogram { None, Shield, Helmet, Armor, Gloves, Boot, Ring, Sword };
+    enum class Pictogram { None, Shield, Helmet, Armor, Gloves, Boot, Ring, Sword, Meat };
 
     std::string name;
     Vector2 size{64.0f, 64.0f};

@@ -17,7 +17,7 @@ namespace {
 
 const std::pair<const char*, P> kPictograms[] = {
     {"shield", P::Shield}, {"helmet", P::Helmet}, {"armor", P::Armor}, {"gloves", P::Gloves},
-    {"boot", P::Boot},     {"ring", P::Ring},     {"sword", P::Sword},
+    {"boot", P::Boot},     {"ring", P::Ring},     {"sword", P::Sword}, {"meat", P::Meat},
 };
 
 // The pictogram sampled on a grid, row by row from the top.

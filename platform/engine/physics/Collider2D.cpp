@@ -1,5 +1,6 @@
 #include "platform/engine/physics/Collider2D.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -103,8 +104,8 @@ void Collider2D::UpdateListening() {
     const std::vector<Receiver>& receivers = Receivers();
     bool filtered = !receivers.empty();
     std::uint64_t heard = 0, flagged = 0;
-    bool hearsTriggers = false;
-    for (const Receiver& r : receivers) hearsTriggers = hearsTriggers || r.receiver->HearsTriggers();
+    const bool hearsTriggers = std::any_of(receivers.begin(), receivers.end(),
+                                           [](const Receiver& r) { return r.receiver->HearsTriggers(); });
     for (const Receiver& r : receivers) {
         const std::vector<std::string>* tags = r.receiver->SolidContactTags();
         if (!tags) {

@@ -54,7 +54,7 @@ std::uint32_t AncestorStamp(const Transform* parent) {
     return sum;
 }
 
-// How far ahead the sync loops ask for the records of later bodies.
+// How far ahead the write-back asks for the records of later bodies.
 constexpr std::size_t PrefetchAhead = 8;
 
 // One-entry cache: the bodies of a board share their parent.

@@ -337,11 +337,6 @@ bool PhysicsWorld::IsSleeping(PhysicsBodyId id) const {
     return body && cpBodyGetType(body) == CP_BODY_TYPE_DYNAMIC && cpBodyIsSleeping(body);
 }
 
-bool PhysicsWorld::IsMoving(PhysicsBodyId id) const {
-    cpBody* body = Body(id);
-    return body && cpBodyGetType(body) != CP_BODY_TYPE_STATIC && !cpBodyIsSleeping(body);
-}
-
 void PhysicsWorld::ReadMotion(const cpBody* body, Motion& out) {
     // The body's own fields, as cpBodyGetType and cpBodyIsSleeping read them: four library calls per
     // body and step were a tenth of the layer's cost on a full board.

@@ -94,14 +94,12 @@ public:
     // Velocities and forces to zero (a pooled body shown again starts at rest).
     void ResetMotion(PhysicsBodyId body);
     bool IsSleeping(PhysicsBodyId body) const;
-    // Neither static nor asleep: the step may have moved it.
-    bool IsMoving(PhysicsBodyId body) const;
     // What a step left in one body, read with one look-up (the write-back to transforms runs it for
     // every body after every step).
     struct Motion {
         Vector2 position;
         float angle = 0.0f;   // degrees
-        bool moving = false;  // as IsMoving
+        bool moving = false;  // neither static nor asleep: the step may have moved it
     };
     // The library's record of a live body, stable while the body lives (null when it is gone); with
     // ReadMotion the per-step write-back reads a body without the id look-up.
@@ -140,9 +138,9 @@ public:
     // The shape's tag as a bit (the caller numbers its tags); 0 by default.
     void SetTagBit(PhysicsShapeId shape, std::uint64_t bit);
     // A listening shape that is filtered hears a solid contact only when the other shape's tag bit is
-    // among `heardTags`, or among `flaggedTags` while the other shape is flagged; triggers are heard
-    // regardless. A flag is read when the contact is delivered, not when it begins: the callbacks of the
-    // same step may set it.
+    // among `heardTags`, or among `flaggedTags` while the other shape is flagged (triggers: see
+    // SetHearsTriggers). A flag is read when the contact is delivered, not when it begins: the callbacks of
+    // the same step may set it.
     void SetSolidFilter(PhysicsShapeId shape, bool filtered, std::uint64_t heardTags,
                         std::uint64_t flaggedTags = 0);
     void SetFlag(PhysicsShapeId shape, bool flagged);

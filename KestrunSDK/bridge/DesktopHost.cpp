@@ -28,10 +28,11 @@ std::shared_ptr<plat::DesktopPublisherSdk> DesktopHost::Install() {
     if (auto* loop = plat::MainLoop::Current()) sdk->messenger().Attach(*loop);
     // The stand-in ad speaks the player's language: its words are in the game's dictionary.
     plat::DesktopAdOverlay::SetWords([](const std::string& key) {
+        // Found, never made here: a run without the dictionary shows the overlay's own words.
         auto* registry = plat::ModuleRegistry::Current();
-        if (!registry) return std::string{};
-        const auto& localization = registry->Get<plat::LocalizationModule>();
-        return localization.HasRawString(key) ? localization.GetRawString(key) : std::string{};
+        auto* localization = registry ? registry->Find<plat::LocalizationModule>() : nullptr;
+        return localization && localization->HasRawString(key) ? localization->GetRawString(key)
+                                                               : std::string{};
     });
     Installed() = sdk;
     return sdk;

@@ -28,14 +28,7 @@ namespace {
 template <class T>
 std::optional<T> Parse(const std::string& payload, const char* message) {
     T record;
-    if (KestrunSDKBase::IsBlank(payload)) {
-        plat::Log::Error("SDK message {} came without its record: dropped", message);
-        return std::nullopt;
-    }
-    if (!plat::JsonRead(payload, record, message)) {
-        plat::Log::Error("SDK message {} is not readable: dropped", message);
-        return std::nullopt;
-    }
+    if (!plat::JsonRead(payload, record, message)) return std::nullopt;  // the reader logged why
     return record;
 }
 

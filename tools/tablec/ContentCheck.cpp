@@ -1318,8 +1318,9 @@ std::vector<std::string> CheckContent(const std::string& dir) {
     // holds a text under a key that is no text id, and a translation keeps the English text's
     // placeholders ("{0}" ..., "{DEF}" of the defence cards), which the game fills in.
     const std::filesystem::path texts = root / "Assets" / "GameMain" / "Localization" / "Texts";
-    std::set<std::string> wordKeys;
-    for (const auto& word : Varnel::kWordIDsNames) wordKeys.insert(std::to_string(static_cast<int>(word.id)));
+    std::map<std::string, std::string_view> wordNames;  // text id -> its name
+    for (const auto& word : Varnel::kWordIDsNames)
+        wordNames[std::to_string(static_cast<int>(word.id))] = word.name;
     std::map<std::string, nlohmann::json> catalogues;  // file -> texts
     for (const auto& entry : std::filesystem::directory_iterator(texts, ec)) {
         if (entry.path().extension() != ".json") continue;
@@ -1347,7 +1348,7 @@ std::vector<std::string> CheckContent(const std::string& dir) {
     };
     for (const auto& [file, catalogue] : catalogues) {
         for (const auto& [key, text] : catalogue.items()) {
-            if (!wordKeys.count(key)) {
+            if (!wordNames.count(key)) {
                 errors.push_back(fmt::format("{}:1:1: text '{}' has no text id", file, key));
             } else if (english != catalogues.end() && english->second.contains(key) &&
                        placeholders(text) != placeholders(english->second[key])) {
@@ -1367,12 +1368,9 @@ std::vector<std::string> CheckContent(const std::string& dir) {
     // the language), not an empty one, split into as many "|" parts as English (screens pick a part by
     // position).
     if (english != catalogues.end()) {
-        std::map<std::string, std::string_view> names;
-        for (const auto& word : Varnel::kWordIDsNames)
-            names[std::to_string(static_cast<int>(word.id))] = word.name;
         for (const auto& [file, catalogue] : catalogues) {
             for (const auto& [key, englishText] : english->second.items()) {
-                const auto name = names.count(key) ? names[key] : std::string_view("?");
+                const auto name = wordNames.count(key) ? wordNames[key] : std::string_view("?");
                 if (!catalogue.contains(key)) {
                     errors.push_back(fmt::format("{}:1:1: no text for {} ({})", file, name, key));
                     continue;

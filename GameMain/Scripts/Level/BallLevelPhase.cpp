@@ -157,11 +157,7 @@ int BallLevelPhase::NextMapId() {
 void BallLevelPhase::EnterBallLevel(int /*ballLevelId*/, float dropedBallNum, bool isAddBonusMultiplier,
                                     float upgradeMultiplierCount) {
     m_loadedMapId = NextMapId();
-    m_isBallLevelBegin = false;
-    m_restPasses = 0;
-    m_restWaited = 0.0f;
-    m_restCheckTimer = 0.0f;
-    m_endCountdown = -1.0f;
+    ResetBoardProgress();
     m_lastBallsInCup = 0;
     LoadBallLevelMap(BoardAssetName(m_loadedMapId), dropedBallNum, isAddBonusMultiplier,
                      upgradeMultiplierCount);
@@ -257,18 +253,22 @@ void BallLevelPhase::BallLevelComplete() {
 void BallLevelPhase::UnloadBallLevel() {
     // A drop still running, a rest check or the end's countdown would open the card pick in a battle that
     // is gone.
+    ResetBoardProgress();
+    HideAllBalls();
+    UnloadBallLevelMap();
+}
+
+void BallLevelPhase::ResetBoardProgress() {
     m_isBallLevelBegin = false;
     m_endCountdown = -1.0f;
     m_restPasses = 0;
     m_restWaited = 0.0f;
     m_restCheckTimer = 0.0f;
-    HideAllBalls();
-    UnloadBallLevelMap();
 }
 
 void BallLevelPhase::HideDroppedBalls() {
+    // A dropped ball joins the list in its show callback, after leaving the pending shows.
     for (const auto& [id, ball] : m_droppedBallsDic) {
-        m_pendingShows.erase(id);
         if (m_loader->HasEntity(id)) m_loader->HideEntity(id);
     }
     m_droppedBallsDic.clear();

@@ -108,6 +108,8 @@ public:
     static std::string BoardAssetName(int mapId);
 
 private:
+    // No drop begun, no rest check or end countdown running.
+    void ResetBoardProgress();
     void OnSpawnBall(void* sender, plat::GameEventArgs& e);
     void OnHideBall(void* sender, plat::GameEventArgs& e);
     void OnSpawnBallInBegin(void* sender, plat::GameEventArgs& e);

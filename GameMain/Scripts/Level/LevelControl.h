@@ -104,7 +104,7 @@ public:
 
     // Turns.
     void BeginBattle();
-    // Resets the turn state as BeginBattle does, without starting the fight (no caller).
+    // Resets the turn state; BeginBattle does this before the first turn.
     void InitTurnTeam();
     void EndAllTurn(bool isPlayerWin);
     void CollectBall();

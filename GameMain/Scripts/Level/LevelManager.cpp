@@ -136,6 +136,7 @@ void LevelManager::ChangeLevelBg(const std::string& bgName) {
 
 BallLevelManager* LevelManager::LoadBallLevelMap(const std::string& ballLevelName, float ballCount,
                                                  bool isAddBonusMultiplier, float upgradeMultiplierCount) {
+    UnloadBallLevelMap();
     return LoadBallLevelMapInto(ballLevelMap, ballLevelName, ballCount, isAddBonusMultiplier,
                                 upgradeMultiplierCount);
 }
@@ -147,7 +148,6 @@ void LevelManager::UnloadBallLevelMap() {
 BallLevelManager* LevelManager::LoadBallLevelMapInto(plat::Transform* slot, const std::string& ballLevelName,
                                                      float ballCount, bool isAddBonusMultiplier,
                                                      float upgradeMultiplierCount) {
-    UnloadBallLevelMapIn(slot);
     const std::string path = AssetUtility::GetPrefabAsset(ballLevelName);
     plat::GameObject* board = plat::TemplateReader::Instantiate(path, slot);
     if (!board) {
@@ -168,8 +168,7 @@ BallLevelManager* LevelManager::LoadBallLevelMapInto(plat::Transform* slot, cons
 }
 
 void LevelManager::UnloadBallLevelMapIn(plat::Transform* slot) {
-    if (!slot) return;
-    for (int i = slot->childCount() - 1; i >= 0; --i) plat::Object::Destroy(slot->GetChild(i)->gameObject());
+    if (slot) slot->DestroyAllChildren();
 }
 
 void LevelManager::LoadBg(const std::string& bgName) {

@@ -47,7 +47,8 @@ public:
     BallLevelManager* LoadBallLevelMap(const std::string& ballLevelName, float ballCount,
                                        bool isAddBonusMultiplier, float upgradeMultiplierCount);
     void UnloadBallLevelMap();
-    // The same for any board slot (the ball phase's own, when it runs without a battlefield).
+    // Places a board into any slot (the ball phase's own, when it runs without a battlefield); the
+    // caller unloads what the slot held first.
     static BallLevelManager* LoadBallLevelMapInto(plat::Transform* slot, const std::string& ballLevelName,
                                                   float ballCount, bool isAddBonusMultiplier,
                                                   float upgradeMultiplierCount);

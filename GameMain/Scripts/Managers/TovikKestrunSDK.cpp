@@ -227,15 +227,14 @@ void TovikKestrunSDK::Request(Pending& slot, AdType type, Callback callback, con
     // Whoever still waits is answered, not dropped.
     Answer(slot, false, "replaced by a newer request");
     adInfo = info;
+    slot.WatchAdCallBack = std::move(callback);
     if (!AdsReady()) {
         plat::Log::Warning("Ad for '{}' refused: {}", info,
                            m_initSucceeded ? "consent has not allowed ads" : "the SDK has not started");
         SendAdEvent(AdAction::FailedShow, type, info, IAnalyticsClient::NoAdUnknown);
-        slot.WatchAdCallBack = std::move(callback);
         Answer(slot, false, "refused");
         return;
     }
-    slot.WatchAdCallBack = std::move(callback);
     slot.placement = info;
     slot.since = Now();
     auto* ads = KestrunSDKNS::KestrunSDKAd::instance();

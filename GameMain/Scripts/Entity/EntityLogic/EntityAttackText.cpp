@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/WorldText.h"
+#include "platform/framework/localization/LocalizationPackage.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
@@ -78,8 +79,13 @@ void EntityAttackText::OnShow(void* userData) {
         attackText->color = it->second.Color;
         attackText->SetFontSize(it->second.FontSize);
         attackText->SetText(it->second.TextFormat(entityDataAttackText->Damage));
-        // Word texts come from the catalogue: the current language's font must draw them.
-        LocalizationText::UpdateLocalTextUI(attackText);
+        // Word texts come from the catalogue: the current language's font must draw them. A pooled text
+        // keeps its font, so it is re-fonted only when the language changed since.
+        const int language = plat::LocalizationPackage::Instance().CurrentLanguage();
+        if (language != fontLanguage) {
+            LocalizationText::UpdateLocalTextUI(attackText);
+            fontLanguage = language;
+        }
     }
     PlayAnim();
 }

@@ -62,6 +62,7 @@ public:
     EntityDataAttackText* entityDataAttackText = nullptr;
     bool IsPause = false;
     float speedUpRate = 1.0f;
+    int fontLanguage = -1;  // the language whose font the text carries
     plat::WorldText* attackText = nullptr;
     // The text's scale in the template: the pop grows from it and a reused text returns to it.
     plat::Vector3 textScale = plat::Vector3::one();

@@ -5,6 +5,7 @@
 #include "GameMain/Scripts/Event/RefreshActiveCardSkillCellEventArgs.h"
 #include "GameMain/Scripts/Event/RefreshActiveCardSkillEventArgs.h"
 #include "GameMain/Scripts/Event/RefreshCardCellEventArgs.h"
+#include "GameMain/Scripts/Localization/LocalizationText.h"
 #include "GameMain/Scripts/UI/UICardSkill/CardSkillKit.h"
 #include "GameMain/Scripts/UI/UICardSkill/UIInventoryCardSkillCell.h"
 #include "GameMain/Scripts/UI/UIUpgrade/UpgradeScreenKit.h"
@@ -126,13 +127,12 @@ void UICardSkillDetailPopupForm::RefreshUI() {
         bg->SetSizeDelta({bg->sizeDelta().x, PopupHeight(cardSkill->Description().size())});
     if (plat::Button* b = upgradeBtn.get()) b->SetInteractable(canLevelUp && !islock);
     // The buttons' labels and the slots-full tip take the current language's font.
-    plat::Transform* remove = removeBtn ? removeBtn->transform() : nullptr;
+    plat::Transform* removeLabel = removeBtn ? removeBtn->transform()->Find("Text") : nullptr;
     for (plat::Text* label :
          {uIBehavior->FindTextMeshProUGUI("upgradeBtnText"), uIBehavior->FindTextMeshProUGUI("equipBtnText"),
-          remove && remove->Find("Text") ? remove->Find("Text")->gameObject()->GetComponent<plat::Text>()
-                                         : nullptr,
+          removeLabel ? removeLabel->gameObject()->GetComponent<plat::Text>() : nullptr,
           uIBehavior->FindTextMeshProUGUI("fullTipsText")}) {
-        if (label) UKit::SetText(label, label->text());
+        if (label) LocalizationText::UpdateLocalTextUI(label);
     }
 }
 

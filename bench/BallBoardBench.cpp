@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchClock.h"
 #include "GameMain/Scripts/Level/BallLevelManager.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
@@ -1012,11 +1013,7 @@ void BM_BallBoard_Box2D(benchmark::State& state) {
 
 // ---------------------------------------------------------------- side by side
 
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
+using bench::ThreadSeconds;
 
 // Both boards live in one process and take turns in blocks of steps (long enough to keep each one's data
 // in the caches), so that the machine's noise falls on both alike; the ratio is the figure that counts.

@@ -28,6 +28,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BenchClock.h"
 #include "CrowdedBattle.h"
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Base/GameLauncher.h"
@@ -65,11 +66,8 @@ namespace {
 using plat::DrawCommand;
 using plat::DrawList;
 
-double ThreadMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+using bench::Median;
+using bench::ThreadMs;
 
 struct Figure {
     double ms = 0;       // build and draw, the software back end
@@ -78,11 +76,6 @@ struct Figure {
     int commands = 0;
     bool measured = false;
 };
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-}
 
 // What each command of the list adds to its drawing (the list drawn up to it, less the list before it),
 // to find what makes a frame slow.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchClock.h"
 #include "GameMain/Scripts/Data/AllDataModules.h"
 #include "GameMain/Scripts/Data/DataModuleOrder.h"
 #include "framework-additions/data/IDataManager.h"
@@ -96,11 +97,7 @@ void BM_ReadAllTableFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAllTableFiles)->Unit(benchmark::kMillisecond);
 
-double ThreadMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+using bench::ThreadMs;
 
 // The two above in alternation in one process, thread CPU time, so that the ratio holds on a loaded
 // machine: the time is the load's median, "read_ms" the read's, "ratio" load / read.
@@ -125,11 +122,9 @@ void BM_LoadAllTablesBesideRead(benchmark::State& state) {
             load.push_back(t1 - t0);
             read.push_back(t3 - t2);
         }
-        std::sort(load.begin(), load.end());
-        std::sort(read.begin(), read.end());
-        state.SetIterationTime(load[load.size() / 2] / 1000.0);
+        state.SetIterationTime(bench::Median(load) / 1000.0);
     }
-    const double loadMs = load[load.size() / 2], readMs = read[read.size() / 2];
+    const double loadMs = bench::Median(load), readMs = bench::Median(read);
     state.counters["read_ms"] = readMs;
     state.counters["ratio"] = loadMs / readMs;
 }

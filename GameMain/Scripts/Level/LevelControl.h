@@ -52,6 +52,10 @@ class EntityFence;
 // its unit tables, and turns each shot's first hit into the shooter's completion. Every completion handed
 // to it runs exactly once: at the first hit, at once when the shot can not be shown, or after a time-out
 // when the shot never reports.
+// Its code lies in one file per concern: LevelControl.cpp (creation, entities and what they ask of the
+// battle), LevelControlFrame (the frame and its events), LevelControlSetup (set-up and spawning),
+// LevelControlTurns (the turn engine), LevelControlProgression (levels, waves and chapters),
+// LevelControlCards (cards, skills and equipment) and LevelControlContinue (continue data and clearing).
 class LevelControl : public plat::IReference, public CombatBattle {
 public:
     static constexpr float ShotTimeout = 10.0f;  // game seconds

@@ -69,6 +69,69 @@ TEST(SettlementRewardsTable, EquipmentBonusesRaiseCoinsAndBlueprintDraws) {
     EXPECT_EQ(SettlementRewards::EquipDraws(0), 0);
 }
 
+// A bonus of whole percents pays the whole result a player works out, for every amount: the bonus made as
+// the equipment makes it (each piece percent / 100 in float, the pieces added one by one), the coins and
+// the blueprint draws rounded up from the exact product.
+TEST(SettlementRewardsTable, WholePercentBonusesPayWhatThePercentSays) {
+    const int amounts[] = {1, 3, 5, 6, 7, 10, 33, 99, 100, 101, 250, 999, 1000, 12345, 100000};
+    const std::vector<std::vector<int>> bonuses = {{0},          {1},
+                                                   {5},          {7},
+                                                   {10},         {15},
+                                                   {20},         {25},
+                                                   {30},         {33},
+                                                   {35},         {50},
+                                                   {60},         {70},
+                                                   {99},         {100},
+                                                   {150},        {10, 10},
+                                                   {5, 15},      {7, 13},
+                                                   {20, 20, 20}, {3, 3, 3, 3, 3, 5},
+                                                   {12, 8},      {1, 2, 3, 4, 5, 6, 9}};
+    for (const auto& pieces : bonuses) {
+        float bonus = 0;
+        int percent = 0;
+        for (int piece : pieces) {
+            bonus += static_cast<float>(piece) / 100;
+            percent += piece;
+        }
+        for (int amount : amounts) {
+            const int expected = (amount * (100 + percent) + 99) / 100;
+            EXPECT_EQ(SettlementRewards::CoinReward(static_cast<float>(amount), bonus), expected)
+                << amount << " coins at " << percent << " %";
+            EXPECT_EQ(SettlementRewards::BluePrintDraws(static_cast<float>(amount), bonus), expected)
+                << amount << " blueprints at " << percent << " %";
+        }
+    }
+    EXPECT_EQ(SettlementRewards::CoinReward(100, 0.2f), 120) << "not 121";
+    EXPECT_EQ(SettlementRewards::BluePrintDraws(5, 0.2f), 6) << "not 7";
+    EXPECT_EQ(SettlementRewards::CoinReward(100, 0.125f), 113) << "hundredths of a percent count";
+    EXPECT_EQ(SettlementRewards::CoinReward(10.2f, 0), 11) << "a fractional count still rounds up";
+}
+
+// Key bonuses in percent whose pieces add up to whole hundreds give exactly that many keys, whatever the
+// roll; the float sum of the pieces lands a hair off the hundred.
+TEST(SettlementRewardsTable, KeyBonusesOfWholeHundredsGiveThatManyKeys) {
+    struct Case {
+        std::vector<float> pieces;
+        float r;
+        int keys;
+    };
+    const Case cases[] = {
+        {{0.3f, 64.3f, 35.4f}, 0.0f, 1},         // the float sum is 100.0000076
+        {{0.1f, 84.7f, 15.2f}, 0.99999994f, 1},  // the float sum is 99.9999924
+        {{100}, 0.0f, 1},
+        {{60.5f, 90.5f}, 0.0f, 2},  // 151 %: one more for a roll below 0.51
+        {{60.5f, 90.5f}, 0.52f, 1},
+        {{12.5f}, 0.124f, 1},
+        {{12.5f}, 0.125f, 0},
+    };
+    for (const Case& c : cases) {
+        float bonus = 0;
+        for (float piece : c.pieces) bonus += piece;
+        EXPECT_EQ(SettlementRewards::KeyDrops(bonus, 0, c.r).first, c.keys) << bonus << " % r " << c.r;
+        EXPECT_EQ(SettlementRewards::KeyDrops(0, bonus, c.r).second, c.keys) << bonus << " % r " << c.r;
+    }
+}
+
 TEST(SettlementRewardsTable, KeyDropsShareOneRoll) {
     struct Case {
         float epic, rare, r;

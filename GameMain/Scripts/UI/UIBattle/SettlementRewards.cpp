@@ -46,6 +46,29 @@ int Index(float u, int count) {
     return std::clamp(static_cast<int>(u * static_cast<float>(count)), 0, count - 1);
 }
 
+// Equipment gives its bonuses in whole (or hundredths of) percents, but they reach the result as floats
+// (20 % is 0.2000000030): read back in hundredths of a percent, a 20 % bonus pays 20 % and not a hair more.
+constexpr double HundredthsPerWhole = 10000.0;
+
+double HundredthsOfFraction(float fraction) {
+    return std::nearbyint(static_cast<double>(fraction) * HundredthsPerWhole);
+}
+
+double HundredthsOfPercent(float percent) {
+    return std::nearbyint(static_cast<double>(percent) * 100.0);
+}
+
+// ceil(count x (1 + bonus)). A float times a whole number of hundredths is exact in double; only the
+// division rounds, and the two checks settle the quotient on the true ceiling.
+double CeilWithBonus(float count, float bonus) {
+    const double product = static_cast<double>(count) * (HundredthsPerWhole + HundredthsOfFraction(bonus));
+    if (!std::isfinite(product)) return 0;
+    double q = std::ceil(product / HundredthsPerWhole);
+    if ((q - 1.0) * HundredthsPerWhole >= product) q -= 1.0;
+    if (q * HundredthsPerWhole < product) q += 1.0;
+    return std::clamp(q, -2147483648.0, 2147483647.0);
+}
+
 }  // namespace
 
 SettlementRewards::Rewards SettlementRewards::ParseRewardData(const std::string& rewardText, bool isWin,
@@ -78,12 +101,12 @@ SettlementRewards::Rewards SettlementRewards::ParseRewardData(const std::string&
 }
 
 int SettlementRewards::CoinReward(float count, float coinBonus) {
-    return static_cast<int>(std::ceil(count * (1.0f + coinBonus)));
+    return static_cast<int>(CeilWithBonus(count, coinBonus));
 }
 
 int SettlementRewards::BluePrintDraws(float count, float bluePrintBonus) {
-    const float draws = count * (1.0f + bluePrintBonus);
-    return draws <= 0 ? 0 : static_cast<int>(std::ceil(draws));
+    const double draws = CeilWithBonus(count, bluePrintBonus);
+    return draws <= 0 ? 0 : static_cast<int>(draws);
 }
 
 int SettlementRewards::EquipDraws(float count) {
@@ -122,10 +145,13 @@ std::vector<std::pair<int, int>> SettlementRewards::DrawEquips(int draws, int ta
 }
 
 std::pair<int, int> SettlementRewards::KeyDrops(float epicBonus, float rareBonus, float r) {
+    // Whole keys for every 100 %, and the rest of the percent as the chance of one more.
     auto drops = [r](float bonus) {
         if (!(bonus > 0)) return 0;
-        const int whole = static_cast<int>(bonus) / 100;
-        return whole + (r < (bonus - 100.0f * static_cast<float>(whole)) / 100.0f ? 1 : 0);
+        const double hundredths = std::min(HundredthsOfPercent(bonus), 1e9);
+        const int whole = static_cast<int>(hundredths / HundredthsPerWhole);
+        const double rest = (hundredths - HundredthsPerWhole * whole) / HundredthsPerWhole;
+        return whole + (static_cast<double>(r) < rest ? 1 : 0);
     };
     return {drops(epicBonus), drops(rareBonus)};
 }

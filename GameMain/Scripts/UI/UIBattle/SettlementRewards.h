@@ -23,8 +23,10 @@ public:
     // keeps count x currentWave / allWaveCount, rounded half to even.
     static Rewards ParseRewardData(const std::string& rewardText, bool isWin, int currentWave,
                                    int allWaveCount);
+    // Coins with the bonus (a fraction, 0.2 for 20 %), rounded up; the bonus counts to a hundredth of a
+    // percent, so that a whole percent gives the whole result.
     static int CoinReward(float count, float coinBonus);
-    // Blueprint draws with the bonus; none when that is 0 or less.
+    // Blueprint draws with the bonus, counted as for the coins; none when that is 0 or less.
     static int BluePrintDraws(float count, float bluePrintBonus);
     static int EquipDraws(float count);
     // One blueprint type (1..6) per draw.
@@ -34,7 +36,8 @@ public:
     // when given, receives every drawn index in draw order.
     static std::vector<std::pair<int, int>> DrawEquips(int draws, int tableSize, const Uniform& uniform,
                                                        std::vector<int>* drawn = nullptr);
-    // (epic keys, rare keys) from the percentage bonuses and one shared roll r.
+    // (epic keys, rare keys) from the percentage bonuses (to a hundredth of a percent) and one shared
+    // roll r: one key per whole 100 %, one more when r is below the rest.
     static std::pair<int, int> KeyDrops(float epicBonus, float rareBonus, float r);
 };
 

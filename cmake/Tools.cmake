@@ -39,8 +39,10 @@ add_custom_command(OUTPUT ${TONES_STAMP}
 add_custom_target(tones DEPENDS ${TONES_STAMP})
 add_dependencies(content tones)
 
-# battle-sim: battles played headless on the staged content with fixed choices (a test tool).
-add_executable(battle-sim ${CMAKE_SOURCE_DIR}/tools/battle-sim/BattleSimulator.cpp
+# battle-sim: battles played headless on the staged content with fixed choices (a test tool). Its
+# campaign player is compiled into the game tests too, which play a campaign.
+set(CAMPAIGN_SOURCES ${CMAKE_SOURCE_DIR}/tools/battle-sim/CampaignPlayer.cpp)
+add_executable(battle-sim ${CMAKE_SOURCE_DIR}/tools/battle-sim/BattleSimulator.cpp ${CAMPAIGN_SOURCES}
     ${CMAKE_SOURCE_DIR}/tools/battle-sim/main.cpp)
 target_link_libraries(battle-sim PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,game>" CLI11::CLI11)
 target_compile_definitions(battle-sim PRIVATE VARNEL_CONTENT_DIR="${VARNEL_CONTENT_DIR}")

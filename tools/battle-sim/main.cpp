@@ -1,9 +1,13 @@
 // battle-sim: plays battles headless on the real content with fixed choices and prints, per chapter, how
-// they went. Standard output depends only on the options (the same seed prints the same lines); the speed
-// line goes to standard error.
+// they went; with --campaign it plays the whole game from a fresh profile instead (CampaignPlayer).
+// Standard output depends only on the options (the same seed prints the same lines); the speed line goes
+// to standard error.
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -12,6 +16,7 @@
 
 #include "platform/core/Log.h"
 #include "tools/battle-sim/BattleSimulator.h"
+#include "tools/battle-sim/CampaignPlayer.h"
 
 namespace {
 
@@ -37,6 +42,8 @@ int main(int argc, char** argv) {
     float maxMinutes = 30;
     std::string logLevel = "none";
     bool each = false;
+    bool campaign = false;
+    Varnel::CampaignOptions campaignOptions;
     CLI::App app{"Plays battles headless with a seed and fixed choices (first affordable card, no revive).",
                  "battle-sim"};
     app.add_option("--content", content, "Staged content root");
@@ -52,7 +59,48 @@ int main(int argc, char** argv) {
     app.add_option("--log-level", logLevel, "debug, info, warning, error or none")
         ->check(CLI::IsMember({"debug", "info", "warning", "error", "none"}));
     app.add_flag("--each", each, "Also print one line per battle");
+    app.add_flag("--campaign", campaign,
+                 "Play the game from a fresh profile the way it leads a player, chapter after chapter");
+    app.add_option("--until-chapter", campaignOptions.untilChapter,
+                   "The campaign stops once this chapter is cleared")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--battles-per-day", campaignOptions.battlesPerDay,
+                   "Battles in a day of the campaign's simulated time")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--user-dir", campaignOptions.userDir, "The campaign's user data folder (emptied first)");
     CLI11_PARSE(app, argc, argv);
+
+    if (campaign) {
+        campaignOptions.seed = seed;
+        campaignOptions.contentDir = content;
+        campaignOptions.logLevel = logLevel;
+        if (each)
+            campaignOptions.onBattle = [](int number, const Varnel::CampaignBattle& battle) {
+                Varnel::CampaignPlayer::PrintBattle(stdout, number, battle);
+                std::fflush(stdout);
+            };
+        const bool ownFolder = campaignOptions.userDir.empty();
+        if (ownFolder)
+            campaignOptions.userDir =
+                (std::filesystem::temp_directory_path() / ("varnel-campaign-" + std::to_string(::getpid())))
+                    .string();
+        const auto start = std::chrono::steady_clock::now();
+        int code = 0;
+        std::size_t played = 0;
+        {
+            Varnel::CampaignPlayer player(campaignOptions);
+            code = player.Play();
+            player.Print(stdout);
+            played = player.battles().size();
+        }
+        std::fflush(stdout);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::cerr << played << " battles in " << seconds << " s: " << (seconds > 0 ? played / seconds : 0)
+                  << " battles/s\n";
+        if (ownFolder) std::filesystem::remove_all(campaignOptions.userDir);
+        return code;
+    }
 
     plat::Log::SetLevel(plat::Log::ParseLevel(logLevel));
     Varnel::BattleSimulator simulator(content, hero, heroLevel);

@@ -38,6 +38,8 @@ public:
     // Closes and announces the battle's end.
     void CloseAndStop();
 
+    bool IsWin() const { return isWin; }
+    int CurrentWave() const { return currentWave; }
     const SettlementRewards::Rewards& rewardDic() const { return m_rewardDic; }
     float rewardCoinNum() const { return m_rewardCoinNum; }
     float rewardExpNum() const { return m_rewardExpNum; }

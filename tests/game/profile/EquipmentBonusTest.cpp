@@ -70,7 +70,8 @@ TEST_F(ProfileTest, EquipmentBonusFollowsTheWornItemsOnePerPart) {
     EXPECT_EQ(std::get<2>(worn), 8.0f);
 }
 
-// The percent: level multiple / 100 x base x quality multiple, rounded with halves to even.
+// The percent: level multiple / 100 x base x quality multiple in single precision, rounded with halves
+// to even.
 TEST_F(ProfileTest, EquipmentPercentRoundsHalvesToEvenAndMissingRowsGiveNothing) {
     struct Case {
         float base;
@@ -78,11 +79,16 @@ TEST_F(ProfileTest, EquipmentPercentRoundsHalvesToEvenAndMissingRowsGiveNothing)
         EquipQuality quality;
         float percent;
     };
-    const Case cases[] = {{12.5f, 1, EquipQuality::White, 12.0f},
-                          {13.5f, 1, EquipQuality::White, 14.0f},
+    const Case cases[] = {{12.5f, 1, EquipQuality::White, 12.0f}, {13.5f, 1, EquipQuality::White, 14.0f},
                           {10.0f, 2, EquipQuality::Green, 22.0f},  // 1.5 x 1.5 x 10 = 22.5 -> 22
+                          {30.0f, 4, EquipQuality::White, 31.0f},  // 1.05 x 30 = 31.4999981 in floats
                           {10.0f, 3, EquipQuality::White, 0.0f},   // no level row 3
                           {10.0f, 1, EquipQuality::Red, 0.0f}};    // no quality row 6
+    data.Reload<DREquipLevel, DataEquipLevel>({
+        {{"Id", "1"}, {"Cost", "100"}, {"BluePrint", "2"}, {"Multiple", "100"}},
+        {{"Id", "2"}, {"Cost", "200"}, {"BluePrint", "4"}, {"Multiple", "150"}},
+        {{"Id", "4"}, {"Cost", "400"}, {"BluePrint", "8"}, {"Multiple", "105"}},
+    });
     for (const Case& c : cases) {
         data.Reload<DREquip, DataEquip>({
             {{"Id", "101"}, {"Part", "Weapon"}, {"BasicAttri", fmt::format("1_{}", c.base)}},

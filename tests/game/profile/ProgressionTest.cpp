@@ -264,6 +264,11 @@ TEST_F(UpgradeTest, NodesAreBoughtInOrderAndOnlyWhenPaidFor) {
     EXPECT_EQ(user().maxUnlockUpgradeId, 1);
     EXPECT_EQ(user().upgradeBuffDic.At(EnumEffectType::Attack), 5);
     EXPECT_EQ(user().upgradeBuffDic.At(EnumEffectType::MaxHealth), 0);
+    // The totals start from all three attributes at 0, in this order, whatever was bought.
+    EXPECT_EQ(user().upgradeBuffDic.Keys(),
+              (std::vector<EnumEffectType>{EnumEffectType::Attack, EnumEffectType::MaxHealth,
+                                           EnumEffectType::Defense}));
+    EXPECT_EQ(user().upgradeBuffDic.At(EnumEffectType::Defense), 0);
     EXPECT_FALSE(player->UpgradePlayerAttr(2));  // 50 coins do not pay 200
     EXPECT_EQ(user().coinNum.f, 50.0f);
     EXPECT_EQ(user().maxUnlockUpgradeId, 1);
@@ -366,7 +371,11 @@ TEST_F(ProfileTest, WorkshopResearchAndDiverTracks) {
     EXPECT_FALSE(user().workshopGroups.At(12));
     player->UpgradeWorkshop(2);
     player->UpgradeWorkshop(2);
-    player->UpgradeWorkshop(77);  // no such attribute: nothing
+    {
+        plat::LogCapture log;
+        player->UpgradeWorkshop(77);  // no such attribute: nothing
+        EXPECT_TRUE(log.Contains(plat::LogLevel::Error, "No workshop attribute 77"));
+    }
     EXPECT_EQ(user().workshopAttributeLevel.Count(), 2u);
     auto effects = player->GetAllWorkshopEffect();
     EXPECT_EQ(effects.At(2), (std::tuple<float, int>{3.0f, 2}));
@@ -376,8 +385,10 @@ TEST_F(ProfileTest, WorkshopResearchAndDiverTracks) {
     player->InitUnitUpgrade();
     EXPECT_EQ(user().workshopAttributeLevel.At(2), 2);
     EXPECT_TRUE(user().unitUpgradeDic.At(1).At(102));
+    user().unitUpgradeDic.At(1).Set(101, true);  // on, but no level held: level 0 gives nothing
     auto bounds = player->GetUnitUpgradeAttrBounds();
     EXPECT_EQ(bounds.At(1).At(102), (std::tuple<float, int>{3.0f, 2}));
+    EXPECT_EQ(bounds.At(1).At(101), (std::tuple<float, int>{0.0f, 1}));
     EXPECT_EQ(player->GetUnitAttrBounds(101, 0), 0.0f);
     for (int i = 0; i < 5; ++i) player->AddDiverLevel();
     EXPECT_EQ(user().diverLevel, 3);

@@ -94,10 +94,22 @@ TEST(WorkshopScreen, UnlockLevelHoldAndMaximum) {
             << "first visit noted";
     });
     run.Screenshot("workshop-locked");
+    // A coin short of the group's 5000: the price stays red, and the unlock refuses even when called.
+    run.Do("a coin short", [] { GiveCoins(4999); });
+    run.Frames(2);
+    run.Do("refused", [] {
+        EXPECT_FALSE(WorkshopObject("unlock_btn")->GetComponent<plat::Button>()->interactable());
+        EXPECT_EQ(WorkshopObject("unlock_price")->GetComponent<plat::Text>()->color, plat::Color(1, 0, 0, 1));
+        Workshop()->OnUnlockBtnClick();
+        EXPECT_FALSE(*ScreenRun::User().workshopGroups.Find(2));
+        EXPECT_EQ(Coins(), plat::BigInteger(4999));
+        ScreenRun::User().coinNum = BIorF(std::int64_t{0});
+    });
     run.Do("coins", [] { GiveCoins(5000 + 1000); });
     run.Frames(2);
     run.Do("unlock", [] {
         ASSERT_TRUE(WorkshopObject("unlock_btn")->GetComponent<plat::Button>()->interactable());
+        EXPECT_EQ(WorkshopObject("unlock_price")->GetComponent<plat::Text>()->color, plat::Color(1, 1, 1, 1));
         ScreenRun::Tap(WorkshopObject("unlock_btn"));
     });
     run.Frames(3);
@@ -129,6 +141,16 @@ TEST(WorkshopScreen, UnlockLevelHoldAndMaximum) {
     run.Do("levelled for its price", [] {
         EXPECT_EQ(*ScreenRun::User().workshopAttributeLevel.Find(1), 1);
         EXPECT_EQ(Coins(), plat::BigInteger(900));
+        // A coin short of the next level's 191: red, not interactable, and refused when called.
+        UIBattleUpgradeAttrCell* power = WorkshopCells()[0];
+        ScreenRun::User().coinNum = BIorF(std::int64_t{190});
+        power->InnerRefreshUI();
+        EXPECT_FALSE(CellChild(power, "attribute_upgrade_btn")->GetComponent<plat::Button>()->interactable());
+        EXPECT_EQ(CellChild(power, "price")->GetComponent<plat::Text>()->color, plat::Color(1, 0, 0, 1));
+        power->OnUpgradeBtnClick();
+        EXPECT_EQ(*ScreenRun::User().workshopAttributeLevel.Find(1), 1);
+        EXPECT_EQ(Coins(), plat::BigInteger(190));
+        ScreenRun::User().coinNum = BIorF(std::int64_t{900});
         GiveCoins(100000);
     });
     // Held for 1.5 s: the tap on release, and a repeat every 0.1 s once the 0.5 s delay has passed.
@@ -250,6 +272,11 @@ TEST(DiverLevelScreen, ClimbStepByStepForTheirPrice) {
         Diver()->OnAttrUnlockBtnClick();
         EXPECT_EQ(ScreenRun::User().diverLevel, 1) << "the level gate holds in the climb itself";
         ScreenRun::User().playerLevel = 3;
+        ScreenRun::User().coinNum = BIorF(std::int64_t{999});  // a coin short of the step's 1000
+        Diver()->OnAttrUnlockBtnClick();
+        EXPECT_EQ(ScreenRun::User().diverLevel, 1) << "the coin check holds in the climb itself";
+        EXPECT_EQ(Coins(), plat::BigInteger(999));
+        ScreenRun::User().coinNum = BIorF(std::int64_t{100000});
         Diver()->OnAttrUnlockBtnClick();
         EXPECT_EQ(ScreenRun::User().diverLevel, 2) << "the player level reached opens it";
         EXPECT_EQ(Coins(), plat::BigInteger(100000 - 1000));

@@ -204,6 +204,13 @@ const std::set<std::string> kRewardPrefixes = {"7_1_", "1_1_", "1_2_", "1_3_", "
                                                "2_6_", "3_0_", "3_1_", "3_2_", "3_3_", "3_4_", "3_5_", "3_6_",
                                                "4_0_", "5_0_", "6_1_", "6_2_", "6_3_"};
 const std::set<std::string> kEquipPrefixes = {"3_1_", "3_2_", "3_3_", "3_4_", "3_5_", "3_6_"};
+// The kinds whose grant puts nothing into the profile: a shop selling them would show what it never pays.
+const std::set<std::string> kPaysNothing = {"1_6_", "2_0_", "3_0_", "6_1_"};
+const std::map<std::string, std::string> kEquipPrefixOfPart = {{"Gloves", "3_1_"}, {"Weapon", "3_2_"},
+                                                               {"Armor", "3_3_"},  {"Helmet", "3_4_"},
+                                                               {"Shoes", "3_5_"},  {"Ring", "3_6_"}};
+// The daily offers that grant random blueprints, drawn at the claim.
+const std::set<int> kRandomBlueprintOffers = {8006, 8007};
 const std::set<int> kBackgrounds = {1, 2, 3, 4, 6, 8, 9, 10, 11, 13, 14};
 
 std::vector<std::string_view> Split(std::string_view s, char sep) {
@@ -568,8 +575,8 @@ const RewardRule kRewardRules[] = {
     {"Chapter", "Reward", {"1_1_", "1_3_", "2_0_", "3_0_"}},
     {"ChapterChest", "Reward", {"1_1_", "1_2_", "1_5_"}},
     {"ShopItem", "Item", {}},
-    {"Chest", "Price", {}},
-    {"Equip", "ChestShopItem", {}},
+    {"Chest", "Price", {"1_4_", "1_5_"}},
+    {"Equip", "ChestShopItem", kEquipPrefixes},
 };
 
 // The sprites and template objects the screens look up by name.
@@ -1080,7 +1087,30 @@ void Checker::ShopRules() {
     for (const auto& p : kRewardPrefixes)
         if (!kEquipPrefixes.count(p)) dailyPrefixes.insert(p);
     ForEach("DailyShop", "Item", [&](const Cell& c) {
-        if (!dailyPrefixes.count(c.AsString() + "_")) Fail(c, "not a reward kind prefix without its count");
+        const std::string prefix = c.AsString() + "_";
+        if (!dailyPrefixes.count(prefix)) {
+            Fail(c, "not a reward kind prefix without its count");
+        } else if (kRandomBlueprintOffers.count(IdOf(c)) != (prefix == "2_0_")) {
+            Fail(c, "random blueprints (2_0) are the offers 8006 and 8007, which draw them at the claim");
+        } else if (prefix != "2_0_" && kPaysNothing.count(prefix)) {
+            Fail(c,
+                 fmt::format("the kind {} pays nothing: the offer would show what it never grants", prefix));
+        }
+    });
+    // What an item cell sells is paid by the award screen; equipment only comes from the key chests.
+    ForEach("ShopItem", "Item", [&](const Cell& c) {
+        for (auto part : Split(c.AsString(), '|')) {
+            const std::string prefix(part.substr(0, 4));
+            if (kPaysNothing.count(prefix) || kEquipPrefixes.count(prefix))
+                Fail(c, fmt::format("the kind {} pays nothing here: the cell would show what it never grants",
+                                    prefix));
+        }
+    });
+    // A key chest shows one reward per equipment it drew, and pays the equipment itself.
+    ForEach("Equip", "ChestShopItem", [&](const Cell& c) {
+        auto prefix = kEquipPrefixOfPart.find(Other(c, "Part").AsString());
+        if (prefix != kEquipPrefixOfPart.end() && c.AsString() != prefix->second + "1")
+            Fail(c, fmt::format("a chest shows one equipment of its part: {}1", prefix->second));
     });
     ForEach("DailyShop", "AmountWeight", [&](const Cell& c) {
         auto pairs = PairList(c);

@@ -8,11 +8,13 @@
 #include "GameMain/Scripts/Data/Equip/DataEquip.h"
 #include "GameMain/Scripts/Data/EquipQuality/DataEquipQuality.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
+#include "GameMain/Scripts/Data/Shop/DataShopCategory.h"
 #include "GameMain/Scripts/Definition/EnumSound.h"
 #include "GameMain/Scripts/Event/DailyShopItemBoughtEventArgs.h"
 #include "GameMain/Scripts/Event/UserBuyShopItemEventArgs.h"
 #include "GameMain/Scripts/Extension/DataExtension.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UIAwardParam.h"
+#include "GameMain/Scripts/UI/UIShop/UIShopCategoryItem.h"
 #include "GameMain/Scripts/UI/UIText.h"
 #include "GameMain/Scripts/Utility/SpriteLoadManage.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
@@ -143,7 +145,7 @@ void UIAwardForm::OnClickClose() {
         --itemRemainingCount;
         Data::ItemInfo info = m_items.top();
         m_items.pop();
-        Grant(info);
+        Grant(info, false);
     }
     Finish();
 }
@@ -169,13 +171,13 @@ void UIAwardForm::ShowNextReward() {
     if (m_items.empty()) return;
     Data::ItemInfo info = m_items.top();
     m_items.pop();
-    std::string title = Grant(info);
+    std::string title = Grant(info, true);
     UIText::Set(RewardTitle.get(), title);
     ShowPicture(info);
     if (plat::Text* t = RewardNum.get()) t->SetText("x" + info.count.ToString());
 }
 
-std::string UIAwardForm::Grant(const Data::ItemInfo& info) {
+std::string UIAwardForm::Grant(const Data::ItemInfo& info, bool shown) {
     auto* player = FindData<Data::DataPlayer>();
     if (!player) return info.name;
     auto& user = *player->userData;
@@ -236,13 +238,25 @@ std::string UIAwardForm::Grant(const Data::ItemInfo& info) {
         player->AddReward(info.enumItemType, info.count.f, randomHeroId);
     }
 
-    // The mark goes on what the daily shop drew today, so that no drawn offer can be bought twice a day.
-    const auto& drawn = user.dailyShopItemIds;
-    if (std::find(drawn.begin(), drawn.end(), shopItemId) != drawn.end()) {
+    if (IsDailyShopItem(user, shopItemId)) {
         user.dailyShopItemBuyDic.Set(shopItemId, true);
-        FireEvent(DailyShopItemBoughtEventArgs::Create(shopItemId));
+        if (shown) FireEvent(DailyShopItemBoughtEventArgs::Create(shopItemId));
     }
+    if (player->IsOneTimeOffer(shopItemId)) user.oneTimeOfferBuyDic.Set(shopItemId, true);
     return title;
+}
+
+// An item of the daily shop's category row, and also one the day drew: the draw reads the DailyShop table,
+// which the row need not list in full, and a drawn offer left unmarked could be bought again and again.
+bool UIAwardForm::IsDailyShopItem(const Data::UserData& user, int id) {
+    auto* categories = FindData<Data::DataShopCategory>();
+    auto daily =
+        categories ? categories->GetShopCategoryData(UIShopCategoryItem::DailyShopCategoryId) : nullptr;
+    static const std::vector<int> none;
+    const std::vector<int>& listed = daily ? daily->ItemId() : none;
+    const auto& drawn = user.dailyShopItemIds;
+    return std::find(listed.begin(), listed.end(), id) != listed.end() ||
+           std::find(drawn.begin(), drawn.end(), id) != drawn.end();
 }
 
 void UIAwardForm::ShowHeroCell(int heroId, bool unlockBar) {

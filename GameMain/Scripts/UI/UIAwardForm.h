@@ -13,6 +13,10 @@
 
 class UIBehavior;
 
+namespace Varnel::Data {
+class UserData;
+}
+
 namespace plat {
 class Button;
 class GameObject;
@@ -48,8 +52,10 @@ public:
 
 private:
     void ShowNextReward();
-    // Grants one reward (the hero choice, the grant, the daily-shop mark); answers the title to show.
-    std::string Grant(const Data::ItemInfo& info);
+    // Grants one reward (the hero choice, the grant, the daily-shop and one-time marks); answers the title
+    // to show. A shown reward also announces a bought daily-shop item.
+    std::string Grant(const Data::ItemInfo& info, bool shown);
+    static bool IsDailyShopItem(const Data::UserData& user, int id);
     void ShowPicture(const Data::ItemInfo& info);
     void ShowHeroCell(int heroId, bool unlockBar);
     void RefreshRemaining();

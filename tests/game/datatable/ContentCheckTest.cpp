@@ -44,6 +44,21 @@ TEST(ContentCheck, BrokenJoinsAreReportedWithTheirPlace) {
          "'SPD_10' is not ATK_n, DEF_n or HP_n"},
         {"talent shared by two heroes", "Charactor", "\t201|202|203\t", "\t101|202|203\t",
          "skill 101 is already listed by hero 1"},
+        {"a chest's equipment counted by its id", "Equip", "\tequip_104\t3_4_1", "\tequip_104\t3_4_104",
+         "Equip 'ChestShopItem': a chest shows one equipment of its part: 3_4_1"},
+        {"a chest's equipment of another part", "Equip", "\tequip_104\t3_4_1", "\tequip_104\t3_2_1",
+         "a chest shows one equipment of its part: 3_4_1"},
+        {"a shop item selling random blueprints", "ShopItem", "1_2_60|2_2_4", "1_2_60|2_0_4",
+         "ShopItem 'Item': the kind 2_0_ pays nothing here"},
+        {"a shop item selling equipment", "ShopItem", "\t1_5_1\tui_epicKey", "\t3_2_1\tui_epicKey",
+         "the kind 3_2_ pays nothing here"},
+        {"a daily offer of random equipment", "DailyShop", "\tDailyShop_Name_8004\t2_2\t",
+         "\tDailyShop_Name_8004\t3_0\t", "the kind 3_0_ pays nothing"},
+        {"random blueprints on an offer that grants its Item", "DailyShop", "\tDailyShop_Name_8004\t2_2\t",
+         "\tDailyShop_Name_8004\t2_0\t", "random blueprints (2_0) are the offers 8006 and 8007"},
+        {"a random-blueprint offer showing one kind", "DailyShop", "\tDailyShop_Name_8006\t2_0\t",
+         "\tDailyShop_Name_8006\t2_1\t", "random blueprints (2_0) are the offers 8006 and 8007"},
+        {"a chest opened by coins", "Chest", "\t1_4_1\t", "\t1_1_1\t", "Chest 'Price'"},
     };
     std::random_device rd;
     fs::path work = fs::temp_directory_path() / ("varnel_check_" + std::to_string(rd()));

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "../ui/InProcessGame.h"
 #include "GameMain/Scripts/Data/Player/ProfileSaveFile.h"
 #include "GameMain/Scripts/Data/Player/ShopChestInfo.h"
 #include "GameMain/Scripts/Event/UserItemChangeEventArgs.h"
@@ -11,6 +10,7 @@
 #include "GameMain/Scripts/UI/UIShop/UIShopItemCell.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopSuppliesCell.h"
 #include "GameMain/Scripts/Utility/TimeUtility.h"
+#include "ShopTestKit.h"
 #include "platform/engine/ui/Button.h"
 
 using namespace Varnel;
@@ -18,38 +18,7 @@ using Data::ClaimType;
 
 namespace {
 
-UIShopForm* Shop() {
-    return dynamic_cast<UIShopForm*>(InProcessGame::Open(EnumUIForm::UIShopForm));
-}
-UIAwardForm* Award() {
-    return dynamic_cast<UIAwardForm*>(InProcessGame::Open(EnumUIForm::UIAwardForm));
-}
-template <class Cell>
-Cell* CellOf(int shopId) {
-    UIShopForm* form = Shop();
-    if (!form || !form->Sections()) return nullptr;
-    for (auto& [id, section] : *form->Sections()) {
-        auto it = section->Cells().find(shopId);
-        if (it != section->Cells().end()) return dynamic_cast<Cell*>(it->second);
-    }
-    return nullptr;
-}
-Data::UserData& User() {
-    return *InProcessGame::Player()->userData;
-}
-bool Shown(plat::Button* b) {
-    return b && b->gameObject()->activeInHierarchy();
-}
-// Takes every reward of the open award screen, one tap each.
-void TakeAll(InProcessGame& game, const std::string& what) {
-    game.WaitForForm(EnumUIForm::UIAwardForm);
-    game.Until("take " + what, [] {
-        UIAwardForm* award = Award();
-        if (!award) return true;
-        award->OnTap();
-        return false;
-    });
-}
+using namespace ShopTestKit;
 constexpr std::int64_t Day = plat::TimeSpan::TicksPerDay;
 
 }  // namespace

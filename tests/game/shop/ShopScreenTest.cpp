@@ -12,6 +12,7 @@
 #include "GameMain/Scripts/UI/UIShop/UIShopItemCell.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopSuppliesCell.h"
 #include "GameMain/Scripts/UI/UIUpgrade/UpgradeScreenKit.h"
+#include "ShopTestKit.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
@@ -21,22 +22,11 @@ using namespace Varnel;
 
 namespace {
 
-UIShopForm* Shop() {
-    return dynamic_cast<UIShopForm*>(UIExtension::GetUIForm(*GameEntry::UI(), EnumUIForm::UIShopForm));
-}
+using ShopTestKit::Shop;
+
 bool ShopShown() {
     UIShopForm* form = Shop();
     return form && form->Visible() && form->Sections();
-}
-template <class Cell>
-Cell* CellOf(int shopId) {
-    UIShopForm* form = Shop();
-    if (!form || !form->Sections()) return nullptr;
-    for (auto& [id, section] : *form->Sections()) {
-        auto it = section->Cells().find(shopId);
-        if (it != section->Cells().end()) return dynamic_cast<Cell*>(it->second);
-    }
-    return nullptr;
 }
 void OpenShop() {
     UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIShopForm);

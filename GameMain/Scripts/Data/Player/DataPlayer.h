@@ -177,7 +177,14 @@ public:
     void ClaimShopItem(const ShopItemData& shopItemData, std::function<void()> callback = {});
     void TryCostDiamond(int costCount, const ShopItemData& shopItemData);
     void OnClaimShopItemEnd(const ShopItemData& shopItemData, bool isSuccess);
+    // A one-time offer sells what is owned for good (no ads, the speed-up): once paid out it is never sold
+    // again (its claim kind is None and the shop no longer shows it).
+    bool IsOneTimeOffer(int shopItemId) const;
+    bool IsOneTimeOfferBought(int shopItemId) const;
     ClaimType GetDailyShopClaimType(const DailyShopData& dailyShopData) const;
+    // The reward string a claim of the offer pays at its drawn amount ("1_2_500" for an Item 1_2 drawn at
+    // 500); empty when the offer has no drawn amount.
+    std::string GetDailyShopReward(const DailyShopData& dailyShopData) const;
     void ClaimDailyShopItem(const DailyShopData& dailyShopData, const std::string& dailyShopItem);
     void TryCostDiamond(int costCount, const DailyShopData& dailyShopData, const std::string& dailyShopItem);
     void OnClaimShopItemEnd(const DailyShopData& dailyShopData, const std::string& dailyShopItem,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "GameMain/Scripts/Data/CellText.h"
 #include "GameMain/Scripts/Data/DailyShop/DataDailyShop.h"
 #include "GameMain/Scripts/Data/Player/DataPlayerSupport.h"
 #include "GameMain/Scripts/Data/Shop/DataShopItem.h"
@@ -41,7 +42,7 @@ ClaimType DataPlayer::GetShopItemClaimType(const ShopItemInfoBase& info) const {
     plat::Log::Info("shopItemId = {}", info.shopItemId);
     auto* items = Module<DataShopItem>();
     auto row = items ? items->GetShopItemData(info.shopItemId) : nullptr;
-    if (!row) return ClaimType::None;
+    if (!row || IsOneTimeOfferBought(info.shopItemId)) return ClaimType::None;
     if (row->Free() > 0 && !info.IsTodayClaimedFreeItem()) return ClaimType::Free;
     if (row->Ad() > 0 && !info.IsTodayClaimedAdItem()) return ClaimType::Ad;
     if (!row->Price().empty()) return ClaimType::Diamond;
@@ -106,6 +107,22 @@ void DataPlayer::OnClaimShopItemEnd(const ShopItemData& shopItemData, bool isSuc
     if (m_services) m_services->FirePurchaseEnd(shopItemData.Id(), isSuccess);
 }
 
+bool DataPlayer::IsOneTimeOffer(int shopItemId) const {
+    auto* items = Module<DataShopItem>();
+    auto row = items ? items->GetShopItemData(shopItemId) : nullptr;
+    if (!row) return false;
+    for (const auto& part : CellText::Split(row->Item(), '|')) {
+        const EnumItemType kind = ItemInfo::GetItemType(part).first;
+        if (kind == EnumItemType::Noad || kind == EnumItemType::Speed) return true;
+    }
+    return false;
+}
+
+bool DataPlayer::IsOneTimeOfferBought(int shopItemId) const {
+    const bool* bought = userData->oneTimeOfferBuyDic.Find(shopItemId);
+    return bought && *bought;
+}
+
 // Free once per UTC day; a clock set back does not give the day's claim again.
 ClaimType DataPlayer::GetDailyShopClaimType(const DailyShopData& dailyShopData) const {
     const plat::DateTime* stored = userData->dailyShopItemTimeDic.Find(dailyShopData.Id());
@@ -116,6 +133,13 @@ ClaimType DataPlayer::GetDailyShopClaimType(const DailyShopData& dailyShopData) 
     return ClaimType::Diamond;
 }
 
+std::string DataPlayer::GetDailyShopReward(const DailyShopData& dailyShopData) const {
+    const int* index = userData->dailyShopItemDic.Find(dailyShopData.Id());
+    auto amounts = DailyShopAmounts(dailyShopData.Id());
+    if (!index || *index < 0 || *index >= static_cast<int>(amounts.size())) return "";
+    return fmt::format("{}_{}", dailyShopData.Item(), amounts[*index].first);
+}
+
 void DataPlayer::ClaimDailyShopItem(const DailyShopData& dailyShopData, const std::string& dailyShopItem) {
     GetShopItemInfo(dailyShopData.Id());
     ClaimType kind = GetDailyShopClaimType(dailyShopData);
@@ -123,14 +147,10 @@ void DataPlayer::ClaimDailyShopItem(const DailyShopData& dailyShopData, const st
     plat::Log::Info("claimType = {}", names[static_cast<int>(kind)]);
     if (kind == ClaimType::None) return;
     // Whether a reward can be named at all is checked before any gem is taken.
-    if (dailyShopItem.empty()) {
-        const int* index = userData->dailyShopItemDic.Find(dailyShopData.Id());
-        auto amounts = DailyShopAmounts(dailyShopData.Id());
-        if (!index || *index < 0 || *index >= static_cast<int>(amounts.size())) {
-            plat::Console::LogError("Daily-shop offer {} has no drawn amount; nothing is claimed",
-                                    dailyShopData.Id());
-            return;
-        }
+    if (dailyShopItem.empty() && GetDailyShopReward(dailyShopData).empty()) {
+        plat::Console::LogError("Daily-shop offer {} has no drawn amount; nothing is claimed",
+                                dailyShopData.Id());
+        return;
     }
     if (kind == ClaimType::Diamond) {
         // A price the table can not tell is no price of 0: the offer is refused, nothing is spent.
@@ -167,16 +187,9 @@ void DataPlayer::TryCostDiamond(int costCount, const DailyShopData& dailyShopDat
 void DataPlayer::OnClaimShopItemEnd(const DailyShopData& dailyShopData, const std::string& dailyShopItem,
                                     bool isSuccess) {
     if (isSuccess) {
-        std::string reward = dailyShopItem;
-        if (reward.empty()) {
-            const int* index = userData->dailyShopItemDic.Find(dailyShopData.Id());
-            auto amounts = DailyShopAmounts(dailyShopData.Id());
-            if (index && *index >= 0 && *index < static_cast<int>(amounts.size())) {
-                reward = fmt::format("{}_{}", dailyShopData.Item(), amounts[*index].first);
-            } else {
-                plat::Console::LogError("Daily-shop offer {} has no drawn amount", dailyShopData.Id());
-            }
-        }
+        std::string reward = dailyShopItem.empty() ? GetDailyShopReward(dailyShopData) : dailyShopItem;
+        if (reward.empty())
+            plat::Console::LogError("Daily-shop offer {} has no drawn amount", dailyShopData.Id());
         AddReward(reward, dailyShopData.Id(), nullptr);
         if (Analytics()) Analytics()->LogShopPurchaseDesign(dailyShopData.Id());
     }

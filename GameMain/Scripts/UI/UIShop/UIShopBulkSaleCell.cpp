@@ -1,15 +1,16 @@
 #include "GameMain/Scripts/UI/UIShop/UIShopBulkSaleCell.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 #include "GameMain/Scripts/UI/UIShop/ShopFlyRoutine.h"
 
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Data/DailyShop/DataDailyShop.h"
 #include "GameMain/Scripts/Data/DataText.h"
-#include "GameMain/Scripts/Data/Level/DataLevel.h"
 #include "GameMain/Scripts/Data/Player/BulkSaleItem.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
+#include "GameMain/Scripts/Data/Player/ItemInfo.h"
 #include "GameMain/Scripts/Event/DailyShopItemBoughtEventArgs.h"
 #include "GameMain/Scripts/Event/ItemUIChangeEventArgs.h"
 #include "GameMain/Scripts/Extension/EventSubscriber.h"
@@ -37,9 +38,6 @@ constexpr int RandomBlueprintOfferA = 8006;
 constexpr int RandomBlueprintOfferB = 8007;
 bool IsRandomBlueprintOffer(int id) {
     return id == RandomBlueprintOfferA || id == RandomBlueprintOfferB;
-}
-bool IsShopCoinOffer(int id) {
-    return id == 8005 || id == 8008;
 }
 }  // namespace
 
@@ -130,13 +128,15 @@ void UIShopBulkSaleCell::UpdateRewardNumText() {
     amount = index && *index >= 0 && *index < static_cast<int>(amounts.size())
                  ? static_cast<float>(amounts[*index].first)
                  : 0.0f;
-    auto* levels = Data::DataBase::GetModule<Data::DataLevel>();
-    if (IsShopCoinOffer(currentItemId) && levels) {
-        auto level = levels->GetLevelData(dataPlayer->userData->playerLevel);
-        const float multiple = level ? level->ShopGoldMultiple() : 1.0f;
-        amount = std::floor(multiple * amount);
-    }
-    Kit::SetText(ItemNumText.get(), IntStringUtility::IntToString2(static_cast<std::int64_t>(amount)));
+    Kit::SetText(ItemNumText.get(), IntStringUtility::IntToString2(static_cast<std::int64_t>(ShownAmount())));
+}
+
+// What the claim pays: every random blueprint drawn, or the offer's reward string as the award screen reads
+// it (a shop-coin amount scaled by the player's level there, and only there).
+float UIShopBulkSaleCell::ShownAmount() const {
+    if (IsRandomBlueprintOffer(currentItemId)) return std::ceil(amount);
+    if (!dailyShopData || !dataPlayer) return 0;
+    return Data::ItemInfo(dataPlayer->GetDailyShopReward(*dailyShopData)).count.f;
 }
 
 void UIShopBulkSaleCell::UpdateDiscountText() {
@@ -156,6 +156,12 @@ int UIShopBulkSaleCell::TotalPrice() const {
     return dataDailyShop ? dataDailyShop->GetDailyShopItemTotalPrice(currentItemId) : 0;
 }
 
+bool UIShopBulkSaleCell::ChargesNothing() const {
+    std::optional<int> total =
+        dataDailyShop ? dataDailyShop->TryGetDailyShopItemTotalPrice(currentItemId) : std::nullopt;
+    return total && ChargedPrice() <= 0;
+}
+
 int UIShopBulkSaleCell::ChargedPrice() const {
     if (!dailyShopData) return 0;
     const float total = static_cast<float>(TotalPrice());
@@ -166,8 +172,9 @@ int UIShopBulkSaleCell::ChargedPrice() const {
 void UIShopBulkSaleCell::UpdateRewardPrice() {
     const float total = static_cast<float>(TotalPrice());
     const float shown = total - total * static_cast<float>(dailyShopData->Discount()) / 100.0f;
-    // The button follows the claim the profile will make, so that a tap never claims what it does not show.
-    isFree = dataPlayer->GetDailyShopClaimType(*dailyShopData) != ClaimType::Diamond;
+    // The button follows the claim the profile will make, so that a tap never claims what it does not show:
+    // a gem claim charged nothing (a total price of 0) is a free one.
+    isFree = dataPlayer->GetDailyShopClaimType(*dailyShopData) != ClaimType::Diamond || ChargesNothing();
     Kit::SetActive(diamondBtn ? diamondBtn->gameObject() : nullptr, !isFree);
     Kit::SetActive(freeBtn ? freeBtn->gameObject() : nullptr, isFree);
     Kit::SetText(diamondDiscountText.get(), std::to_string(static_cast<int>(total)));
@@ -188,7 +195,7 @@ void UIShopBulkSaleCell::UpdateRewardClaimState() {
     Kit::SetActive(purchasedBg, bought);
     if (plat::Button* b = freeBtn.get()) b->SetInteractable(!bought && claim != ClaimType::None);
     if (plat::Button* b = diamondBtn.get()) b->SetInteractable(!bought);
-    Kit::SetActive(redPointTip, !bought && isFree && claim == ClaimType::Free);
+    Kit::SetActive(redPointTip, !bought && isFree && claim != ClaimType::None);
     Kit::SetActive(extraNumBg, !bought && !isFree);
 }
 

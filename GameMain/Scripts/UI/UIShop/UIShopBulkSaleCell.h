@@ -50,6 +50,8 @@ public:
     bool IsFree() const { return isFree; }
     int ChargedPrice() const;
     float Amount() const { return amount; }
+    // The amount the cell shows: what the claim grants.
+    float ShownAmount() const;
     plat::Button* FreeButton() const { return freeBtn.get(); }
     plat::Button* DiamondButton() const { return diamondBtn.get(); }
 
@@ -74,6 +76,7 @@ private:
     void AddClaimedMask(bool bought);
     bool Bought() const;
     int TotalPrice() const;
+    bool ChargesNothing() const;
 
     int currentItemId = 0;
     std::shared_ptr<Data::DailyShopData> dailyShopData;

@@ -113,6 +113,7 @@ void UIShopCategoryItem::CreateUIShopItems() {
     if (shopCategoryData->Id() == DailyShopCategoryId) ids = DailyShopIds();
     dicUIshopItems.clear();
     for (size_t i = 0; i < ids.size(); ++i) {
+        if (dataPlayer->IsOneTimeOfferBought(ids[i])) continue;  // sold once, never shown again
         auto info = dataPlayer->GetShopItemInfo(ids[i]);
         UIShopItem* cell = CreateUIShopItem(info, static_cast<int>(i));
         if (cell && !dicUIshopItems.count(info->shopItemId)) dicUIshopItems[info->shopItemId] = cell;

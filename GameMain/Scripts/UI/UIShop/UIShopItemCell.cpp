@@ -90,6 +90,11 @@ void UIShopItemCell::SetData(std::shared_ptr<Data::ShopItemInfoBase> info) {
 }
 
 void UIShopItemCell::RefreshUI() {
+    // A one-time offer leaves the shop once it has been paid out.
+    if (dataPlayer && enumShop != 0 && dataPlayer->IsOneTimeOfferBought(enumShop)) {
+        gameObject()->SetActive(false);
+        return;
+    }
     ShowRewardInfo();
     ShowCountDownInfo();
     RefreshLocalization();
@@ -109,8 +114,11 @@ void UIShopItemCell::ShowRewardInfo() {
         image->SetSprite(SpriteLoadManage::Sprite("Shop", shopItemData->Icon()));
         image->SetNativeSize();
     }
-    Data::ItemInfo reward(shopItemData->Item());
-    Kit::SetText(ItemNumText.get(), reward.count.ToString());
+    // One count for a reward of one part; a bundle of several parts has no one count to show (the award
+    // screen shows each), never a 0 it does not pay.
+    const std::string& item = shopItemData->Item();
+    Kit::SetText(ItemNumText.get(),
+                 item.find('|') == std::string::npos ? Data::ItemInfo(item).count.ToString() : std::string());
     const std::string& over = shopItemData->OverPrice();
     Kit::SetActive(extraNumBg, !over.empty());
     if (!over.empty()) Kit::SetText(extraNum.get(), over + "\nVALUE");

@@ -1,0 +1,335 @@
+// What the shop shows is what its claims pay, on the real shop: the daily cells' amounts for every goods
+// kind at every player level, a daily offer of total price 0 claimed by its free button, the key chests'
+// one equipment per reward, the daily shop's bought marks, and the one-time offers that leave the shop.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameMain/Scripts/Data/DailyShop/DataDailyShop.h"
+#include "GameMain/Scripts/Data/Level/DataLevel.h"
+#include "GameMain/Scripts/Data/Player/GameProfileServices.h"
+#include "GameMain/Scripts/Data/Shop/DataShopCategory.h"
+#include "GameMain/Scripts/Data/Shop/DataShopItem.h"
+#include "GameMain/Scripts/Event/DailyShopItemBoughtEventArgs.h"
+#include "GameMain/Scripts/UI/FormLookup.h"
+#include "GameMain/Scripts/UI/UIAwardForm.h"
+#include "GameMain/Scripts/UI/UIShop/UIShopBulkSaleCell.h"
+#include "GameMain/Scripts/UI/UIShop/UIShopCategoryItem.h"
+#include "GameMain/Scripts/UI/UIShop/UIShopForm.h"
+#include "GameMain/Scripts/UI/UIShop/UIShopItemCell.h"
+#include "GameMain/Scripts/UI/UIShop/UIShopSuppliesCell.h"
+#include "GameMain/Scripts/Utility/IntStringUtility.h"
+#include "GameMain/Scripts/Utility/UIBehavior.h"
+#include "ShopTestKit.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/ScrollRect.h"
+#include "platform/engine/ui/Text.h"
+
+using namespace Varnel;
+using Data::ClaimType;
+
+namespace {
+
+using namespace ShopTestKit;
+
+std::string TextOf(plat::Component* owner, const char* name) {
+    plat::Text* t = FormLookup::Behavior(owner->gameObject())->FindTextMeshProUGUI(name);
+    return t ? t->text() : "<none>";
+}
+// Gives a design row new cells in place, as the table's text would (the note column first).
+template <class Row>
+void Rewrite(const Row& row, const std::string& cells) {
+    ASSERT_TRUE(const_cast<Row&>(row).ParseDataRow("\t" + cells, nullptr)) << cells;
+}
+const Data::DailyShopData& Offer(int id) {
+    return *FindData<Data::DataDailyShop>()->GetDailyShopData(id);
+}
+// The profile's outside world as the game has it, but the award screen's items are kept; `open` lets the
+// screen open (and pay) too.
+class AwardRecorder : public Data::GameProfileServices {
+public:
+    using GameProfileServices::GameProfileServices;
+    bool open = false;
+    std::vector<std::vector<std::shared_ptr<Data::ItemInfo>>> awards;
+    void OpenAwardForm(std::vector<std::shared_ptr<Data::ItemInfo>> items,
+                       std::shared_ptr<std::vector<ChestEquip>> equips) override {
+        awards.push_back(items);
+        if (open) GameProfileServices::OpenAwardForm(std::move(items), std::move(equips));
+    }
+    // The total count of the last award's items, and how many of them.
+    float Total() const { return awards.empty() ? -1 : Sum(awards.back()); }
+    static float Sum(const std::vector<std::shared_ptr<Data::ItemInfo>>& items) {
+        float n = 0;
+        for (const auto& item : items) n += item->count.f;
+        return n;
+    }
+};
+
+std::shared_ptr<AwardRecorder> Record(bool open) {
+    auto recorder = std::make_shared<AwardRecorder>(InProcessGame::Player());
+    recorder->open = open;
+    InProcessGame::Player()->SetServices(recorder);
+    return recorder;
+}
+
+void StopRecording() {
+    InProcessGame::Player()->SetServices(
+        std::make_shared<Data::GameProfileServices>(InProcessGame::Player()));
+}
+
+// Today's daily shop fixed before the shop opens: these offers at their first amounts.
+void DrawToday(const std::vector<int>& ids) {
+    auto& user = User();
+    user.dailyShopRefreshTime = plat::DateTime::UtcNow().Date();
+    user.dailyShopItemIds = ids;
+    for (int id : ids) user.dailyShopItemDic.Set(id, 0);
+    user.dailyShopItemBuyDic.Clear();
+}
+
+}  // namespace
+
+// Every goods kind a reward string names, at every player level: a daily cell shows the count its claim
+// hands to the award screen (a shop-coin amount scaled by the level, any other amount as drawn), and the
+// random-blueprint offer shows the blueprints it draws. The blueprint offer 8005 at level 11 shows 10, as
+// it grants, not 15.
+TEST(ShopShownIsGranted, DailyCellsShowWhatTheirClaimGrantsForEveryKindAndLevel) {
+    InProcessGame game("shop-shown-granted");
+    game.Do("open", [] {
+        DrawToday({8001, 8005, 8006, 8011, 8013, 8014});
+        UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIShopForm);
+    });
+    game.Until("shop built", [] { return CellOf<UIShopBulkSaleCell>(8005) != nullptr; });
+    game.Do("every kind at every level", [] {
+        auto recorder = Record(false);
+        const auto levels = FindData<Data::DataLevel>()->GetAllLevelData();
+        ASSERT_GT(levels.size(), 10u);
+        const std::string original = Offer(8005).Item();
+        auto* cell = CellOf<UIShopBulkSaleCell>(8005);
+        auto* randomCell = CellOf<UIShopBulkSaleCell>(8006);
+        ASSERT_NE(randomCell, nullptr);
+        int cases = 0;
+        // One claim of `c` at `level`: what the award screen is handed is what the cell showed.
+        auto claim = [&](UIShopBulkSaleCell* c, int level, const std::string& what) {
+            User().playerLevel = level;
+            User().dailyShopItemTimeDic.Clear();
+            User().dailyShopItemBuyDic.Clear();
+            c->RefreshUI();
+            const std::size_t before = recorder->awards.size();
+            ASSERT_TRUE(Shown(c->FreeButton())) << what;
+            c->FreeButton()->onClick.Invoke();
+            ASSERT_EQ(recorder->awards.size(), before + 1) << what;
+            const float granted = recorder->Total();
+            EXPECT_FLOAT_EQ(c->ShownAmount(), granted) << what;
+            EXPECT_EQ(TextOf(c, "ItemNumText"),
+                      IntStringUtility::IntToString2(static_cast<std::int64_t>(granted)))
+                << what;
+            ++cases;
+        };
+        for (const auto& [prefix, kind] : Data::ItemInfo::str2ItemType()) {
+            const std::string item = prefix.substr(0, 3);
+            // A free offer of this kind: 10 of it at the first amount.
+            Rewrite(Offer(8005).Row(), "8005\t4|5\tDailyShop_Name_8005\t" + item + "\t0\t0\t10_60\t0\t1\t0");
+            for (const auto& level : levels)
+                claim(cell, level->Id(), item + " at level " + std::to_string(level->Id()));
+        }
+        Rewrite(Offer(8006).Row(), "8006\t5|6\tDailyShop_Name_8006\t2_0\t0\t0\t10_60|20_40\t0\t1\t0");
+        for (const auto& level : levels)
+            claim(randomCell, level->Id(), "random blueprints at level " + std::to_string(level->Id()));
+        EXPECT_GT(cases, 29 * 10);
+        // The item cells at every level: one part shows the count the award screen is handed, a bundle of
+        // several parts no count (never a 0 it does not pay).
+        for (const auto& level : levels) {
+            User().playerLevel = level->Id();
+            for (auto& [category, section] : *Shop()->Sections()) {
+                for (auto& [id, shopCell] : section->Cells()) {
+                    auto* itemCell = dynamic_cast<UIShopItemCell*>(shopCell);
+                    if (!itemCell) continue;
+                    itemCell->RefreshUI();
+                    auto row = FindData<Data::DataShopItem>()->GetShopItemData(id);
+                    InProcessGame::Player()->AddReward(row->Item(), id, nullptr);
+                    const auto& items = recorder->awards.back();
+                    EXPECT_EQ(TextOf(itemCell, "ItemNumText"),
+                              items.size() == 1 ? items[0]->count.ToString() : std::string())
+                        << "item " << id << " at level " << level->Id();
+                }
+            }
+        }
+        // The table's own blueprint offer at level 11 (x1.5 for coins): 10 shown, 10 granted.
+        Rewrite(Offer(8005).Row(), "8005\t4|5\tDailyShop_Name_8005\t" + original + "\t0\t0\t10_60\t0\t1\t0");
+        User().playerLevel = 11;
+        User().dailyShopItemTimeDic.Clear();
+        cell->RefreshUI();
+        EXPECT_EQ(TextOf(cell, "ItemNumText"), "10");
+        cell->FreeButton()->onClick.Invoke();
+        EXPECT_FLOAT_EQ(recorder->Total(), 10);
+        StopRecording();
+    });
+    ASSERT_EQ(game.Play(), 0) << game.failure;
+}
+
+// A daily offer of total price 0 with a price in the table is free to take: the free button with its red
+// point shows (not a gem button priced "0"), and its tap pays the reward for no gem, once.
+TEST(ShopShownIsGranted, AnOfferOfTotalPriceZeroShowsTheFreeButton) {
+    InProcessGame game("shop-total-zero");
+    const int id = 8014;
+    float expBefore = 0;
+    game.Do("open", [] {
+        DrawToday({8001, 8005, 8006, 8011, 8013, id});
+        User().gem = 40;
+        UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIShopForm);
+    });
+    game.Until("shop built", [] { return CellOf<UIShopBulkSaleCell>(id) != nullptr; });
+    game.Do("total 0, price 30", [&] {
+        Rewrite(Offer(id).Row(), "8014\t6\tDailyShop_Name_8014\t1_3\t30\t25\t100_50|300_50\t0\t0\t0");
+        auto* cell = CellOf<UIShopBulkSaleCell>(id);
+        cell->RefreshUI();
+        EXPECT_TRUE(cell->IsFree());
+        EXPECT_TRUE(Shown(cell->FreeButton()));
+        EXPECT_FALSE(Shown(cell->DiamondButton())) << "no gem button priced 0";
+        EXPECT_TRUE(FormLookup::Behavior(cell->gameObject())->FindGameObject("redPointTip")->activeSelf());
+        expBefore = static_cast<float>(User().exp);
+        cell->FreeButton()->onClick.Invoke();
+    });
+    TakeAll(game, "the free offer");
+    game.Do("paid once for no gem", [&] {
+        EXPECT_EQ(User().gem, 40);
+        EXPECT_FLOAT_EQ(static_cast<float>(User().exp), expBefore + 100);
+        auto* cell = CellOf<UIShopBulkSaleCell>(id);
+        EXPECT_FALSE(cell->FreeButton()->interactable()) << "bought";
+        cell->FreeButton()->onClick.Invoke();
+        EXPECT_EQ(Award(), nullptr) << "not twice";
+    });
+    ASSERT_EQ(game.Play(), 0) << game.failure;
+}
+
+// A key chest shows one reward per equipment it drew, each "x1" under the equipment's name, and pays that
+// one equipment: the rare chest opened by ad (a ticket) and ten epic keys at once.
+TEST(ShopShownIsGranted, KeyChestsShowOneEquipmentPerReward) {
+    InProcessGame game("shop-chest-counts");
+    std::shared_ptr<AwardRecorder> recorder;
+    std::size_t equipmentBefore = 0;
+    game.Do("open", [] {
+        User().ticketSkipAd = 1;
+        User().epicKey = 10;
+        UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIShopForm);
+    });
+    game.Until("shop built", [] { return CellOf<UIShopSuppliesCell>(9001) != nullptr; });
+    game.Do("rare chest by ad", [&] {
+        recorder = Record(true);
+        equipmentBefore = User().equipmentList.size();
+        CellOf<UIShopSuppliesCell>(9001)->OnClickAdBtn();
+    });
+    game.WaitForForm(EnumUIForm::UIAwardForm);
+    game.Do("one helmet or other piece, x1", [&] {
+        ASSERT_EQ(recorder->awards.size(), 1u);
+        ASSERT_EQ(recorder->awards[0].size(), 1u);
+        EXPECT_FLOAT_EQ(recorder->awards[0][0]->count.f, 1);
+        EXPECT_EQ(TextOf(Award(), "RewardNum"), "x1");
+        EXPECT_EQ(User().equipmentList.size(), equipmentBefore + 1);
+    });
+    TakeAll(game, "rare");
+    game.Do("ten epic", [&] {
+        equipmentBefore = User().equipmentList.size();
+        CellOf<UIShopSuppliesCell>(9002)->KeyBtn()->onClick.Invoke();
+    });
+    game.WaitForForm(EnumUIForm::UIAwardForm);
+    game.Until("every reward x1", [&] {
+        UIAwardForm* award = Award();
+        if (!award) return true;
+        EXPECT_EQ(TextOf(award, "RewardNum"), "x1");
+        award->OnTap();
+        return false;
+    });
+    game.Do("ten pieces", [&] {
+        ASSERT_EQ(recorder->awards.size(), 2u);
+        EXPECT_EQ(recorder->awards[1].size(), 10u);
+        EXPECT_FLOAT_EQ(AwardRecorder::Sum(recorder->awards[1]), 10);
+        EXPECT_EQ(User().equipmentList.size(), equipmentBefore + 10);
+        StopRecording();
+    });
+    ASSERT_EQ(game.Play(), 0) << game.failure;
+}
+
+// A paid-out item of the daily shop's category row is marked bought, drawn today or not, and so is one the
+// day drew that the row does not list; the bought event comes once per shown reward (skip-all marks what it
+// pays and announces nothing).
+TEST(ShopShownIsGranted, DailyShopItemsPaidOutAreMarkedBought) {
+    InProcessGame game("shop-daily-marks");
+    game.Do("today's draw", [&game] {
+        DrawToday({8001, 8005, 8006, 8011, 8013, 8014});
+        game.Count(DailyShopItemBoughtEventArgs::EventId);
+        // Listed in the row, not drawn today.
+        InProcessGame::Player()->AddReward("1_2_5", 8003, nullptr);
+    });
+    TakeAll(game, "a listed offer not drawn");
+    game.Do("marked", [&game] {
+        const bool* mark = User().dailyShopItemBuyDic.Find(8003);
+        EXPECT_TRUE(mark && *mark) << "the row lists it";
+        EXPECT_EQ(game.counts[DailyShopItemBoughtEventArgs::EventId], 1);
+        // Drawn today, no longer listed by the row.
+        auto category = FindData<Data::DataShopCategory>()->GetShopCategoryData(4);
+        Rewrite(category->Row(), "4\tShopCategory_Name_1\tdaily shop\t8001,8002,8003\t8001");
+        InProcessGame::Player()->AddReward("2_1_1|2_2_1|2_3_1", 8006, nullptr);
+    });
+    game.WaitForForm(EnumUIForm::UIAwardForm);
+    game.Do("skip the rest", [] {
+        ASSERT_TRUE(Award()->SkipAllShown());
+        Award()->OnClickClose();
+    });
+    game.Until("closed", [] { return Award() == nullptr; });
+    game.Do("marked once announced", [&game] {
+        const bool* mark = User().dailyShopItemBuyDic.Find(8006);
+        EXPECT_TRUE(mark && *mark) << "drawn today";
+        EXPECT_EQ(game.counts[DailyShopItemBoughtEventArgs::EventId], 2) << "one shown reward, two skipped";
+        const bool* other = User().dailyShopItemBuyDic.Find(1001);
+        EXPECT_FALSE(other && *other);
+        InProcessGame::Player()->AddReward("1_1_10", 1001, nullptr);
+    });
+    TakeAll(game, "a shop item");
+    game.Do("a shop item is no daily item",
+            [] { EXPECT_EQ(User().dailyShopItemBuyDic.Find(1001), nullptr); });
+    ASSERT_EQ(game.Play(), 0) << game.failure;
+}
+
+// The offers of goods owned for good (no ads, the speed-up) are one-time: once paid out they are recorded,
+// their cell leaves the shop, and no claim sells them again.
+TEST(ShopShownIsGranted, OneTimeOffersLeaveTheShopOncePaidOut) {
+    InProcessGame game("shop-one-time");
+    game.Do("open", [] {
+        User().gem = 2000;
+        UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIShopForm);
+    });
+    game.Until("shop built", [] { return CellOf<UIShopItemCell>(6003) != nullptr; });
+    game.Do("buy no ads", [] {
+        auto* player = InProcessGame::Player();
+        EXPECT_TRUE(player->IsOneTimeOffer(6003));
+        EXPECT_TRUE(player->IsOneTimeOffer(6004));
+        EXPECT_FALSE(player->IsOneTimeOffer(1003)) << "coins are sold again and again";
+        EXPECT_FALSE(player->IsOneTimeOffer(8001));
+        auto* cell = CellOf<UIShopItemCell>(6003);
+        ASSERT_TRUE(Shown(cell->Btn(ClaimType::Diamond)));
+        cell->Btn(ClaimType::Diamond)->onClick.Invoke();
+        EXPECT_EQ(User().gem, 1400);
+    });
+    TakeAll(game, "no ads");
+    game.Do("gone from the shop", [] {
+        EXPECT_TRUE(User().hasBoughtNoAd);
+        const bool* bought = User().oneTimeOfferBuyDic.Find(6003);
+        ASSERT_TRUE(bought && *bought);
+        EXPECT_EQ(User().oneTimeOfferBuyDic.Find(6004), nullptr);
+        auto* cell = CellOf<UIShopItemCell>(6003);
+        EXPECT_FALSE(cell->gameObject()->activeSelf()) << "the shop no longer shows it";
+        EXPECT_TRUE(CellOf<UIShopItemCell>(6004)->gameObject()->activeSelf());
+        auto* player = InProcessGame::Player();
+        EXPECT_EQ(player->GetShopItemClaimType(*player->GetShopItemInfo(6003)), ClaimType::None);
+        player->ClaimShopItem(*FindData<Data::DataShopItem>()->GetShopItemData(6003));
+        EXPECT_EQ(User().gem, 1400) << "never sold twice";
+        EXPECT_EQ(Award(), nullptr);
+        if (plat::ScrollRect* view = Shop()->ScrollView()) view->SetVerticalNormalizedPosition(0);
+    });
+    game.Wait(10);
+    game.Do("look", [&game] { EXPECT_TRUE(game.Screenshot("shop-specials-one-time-bought")); });
+    ASSERT_EQ(game.Play(), 0) << game.failure;
+}

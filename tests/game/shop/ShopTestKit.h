@@ -1,0 +1,61 @@
+#pragma once
+
+// What the shop tests share: the open shop and award screens, a cell by its shop id, the profile, a shown
+// button, and taking every reward of the award screen.
+#include <string>
+
+#include "GameMain/Scripts/Base/GameEntry.h"
+#include "GameMain/Scripts/Extension/DataExtension.h"
+#include "GameMain/Scripts/Extension/UIExtension.h"
+#include "GameMain/Scripts/UI/UIAwardForm.h"
+#include "GameMain/Scripts/UI/UIShop/UIShopCategoryItem.h"
+#include "GameMain/Scripts/UI/UIShop/UIShopForm.h"
+#include "game/ui/InProcessGame.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/framework/ui/UIModule.h"
+
+namespace ShopTestKit {
+
+inline Varnel::UIShopForm* Shop() {
+    return dynamic_cast<Varnel::UIShopForm*>(
+        Varnel::UIExtension::GetUIForm(*Varnel::GameEntry::UI(), Varnel::EnumUIForm::UIShopForm));
+}
+
+inline Varnel::UIAwardForm* Award() {
+    return dynamic_cast<Varnel::UIAwardForm*>(
+        Varnel::UIExtension::GetUIForm(*Varnel::GameEntry::UI(), Varnel::EnumUIForm::UIAwardForm));
+}
+
+// The cell of a shop id in any section of the open shop, or null.
+template <class Cell>
+Cell* CellOf(int shopId) {
+    Varnel::UIShopForm* form = Shop();
+    if (!form || !form->Sections()) return nullptr;
+    for (auto& [id, section] : *form->Sections()) {
+        auto it = section->Cells().find(shopId);
+        if (it != section->Cells().end()) return dynamic_cast<Cell*>(it->second);
+    }
+    return nullptr;
+}
+
+inline Varnel::Data::UserData& User() {
+    return *Varnel::FindData<Varnel::Data::DataPlayer>()->userData;
+}
+
+inline bool Shown(plat::Button* b) {
+    return b && b->gameObject()->activeInHierarchy();
+}
+
+// Takes every reward of the open award screen, one tap each.
+inline void TakeAll(InProcessGame& game, const std::string& what) {
+    game.WaitForForm(Varnel::EnumUIForm::UIAwardForm);
+    game.Until("take " + what, [] {
+        Varnel::UIAwardForm* award = Award();
+        if (!award) return true;
+        award->OnTap();
+        return false;
+    });
+}
+
+}  // namespace ShopTestKit

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "GameMain/Scripts/Base/DevTools.h"
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Data/Wave/DataWave.h"
@@ -110,8 +111,9 @@ void UIBattlingForm::OnOpen(void* userData) {
     if (plat::Button* b = PauseBtn.get()) b->onClick.AddListener(this, &UIBattlingForm::OnPauseBtnClick);
     if (plat::Button* b = SpeedUpBtn.get()) b->onClick.AddListener(this, &UIBattlingForm::OnSpeedUpBtnClick);
     if (plat::Button* b = LuckyBagBtn.get()) {
+        // Nothing in the game opens the lucky bag: the button is there to try it with --dev-tools.
         Data::DataPlayer* player = Player();
-        b->gameObject()->SetActive(player && player->GetSkipAdTicketCount() > 0);
+        b->gameObject()->SetActive(DevTools::Enabled() && player && player->GetSkipAdTicketCount() > 0);
         b->onClick.AddListener(this, &UIBattlingForm::OnLuckyBagBtnClick);
     }
 }

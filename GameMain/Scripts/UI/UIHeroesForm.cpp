@@ -1,5 +1,6 @@
 #include "GameMain/Scripts/UI/UIHeroesForm.h"
 
+#include "GameMain/Scripts/Base/DevTools.h"
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Data/Character/DataCharacter.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
@@ -191,6 +192,10 @@ void UIHeroesForm::OnOpen(void* userData) {
     if (auto* b = tryBtn.get()) b->onClick.AddListener(this, &UIHeroesForm::OnTryBtnClick);
     if (auto* b = abilitiesBtn.get()) b->onClick.AddListener(this, &UIHeroesForm::OnAbilitiesBtnClick);
     if (auto* b = skillsBtn.get()) b->onClick.AddListener(this, &UIHeroesForm::OnSkillsBtnClick);
+    // Nothing in the game opens the card-skill page or the unit list: their buttons are there to try them
+    // with --dev-tools.
+    for (auto* b : {cardsBtn.get(), unitsBtn.get()})
+        if (b) b->gameObject()->SetActive(DevTools::Enabled());
     if (auto* b = cardsBtn.get()) b->onClick.AddListener(this, &UIHeroesForm::OnCardsBtnClick);
     if (auto* b = unitsBtn.get()) b->onClick.AddListener(this, &UIHeroesForm::OnUnitsBtnClick);
     RebuildScroll();

@@ -107,23 +107,13 @@ void UILuckBagAwardForm::OnAdBtnClick() {
     auto* player = Data::DataBase::GetModule<Data::DataPlayer>();
     if (!player || player->GetSkipAdTicketCount() <= 0) return;  // without a ticket the bag shows no ad
     player->ViewAd();
-    Grant(*player);
     PlayFly();
     BattleScreenKit::Fire(this, WatchAdSucceedEventArgs::Create());
     Close();
 }
 
-// The ticket is spent for the award, so the award is kept: gems as gems; food has no store outside the
-// battle, so it is paid as as many coins.
-void UILuckBagAwardForm::Grant(Data::DataPlayer& player) {
-    if (m_awardType == AwardType::Diamond)
-        player.AddGem(static_cast<int>(m_award), "LuckyBag", "LuckyBagGem", true);
-    else
-        player.AddCoin(BIorF(static_cast<std::int64_t>(m_award)), "LuckyBag", "LuckyBagFood", true);
-    player.SaveData();
-}
-
-// The icons fly through the item-fly screen; their landing announces the award.
+// The icons fly through the item-fly screen; their landing announces the award, which the bag shows but
+// never puts into the profile.
 void UILuckBagAwardForm::PlayFly() {
     plat::UIModule* ui = GameEntry::UI();
     if (!ui) return;

@@ -12,12 +12,9 @@ class Text;
 
 namespace Varnel {
 
-namespace Data {
-class DataPlayer;
-}
-
-// A lucky bag offering gems or food for a skip-ad ticket, opened from the battle display. The claim spends
-// the ticket and keeps the award (food as coins). The game stands still while it is open.
+// A lucky bag offering gems or food for a skip-ad ticket, opened from the battle display only with
+// --dev-tools. The claim spends the ticket and flies the award, which it grants nothing of to the profile.
+// The game stands still while it is open.
 class UILuckBagAwardForm : public UGuiFormEx {
     PLAT_COMPONENT("Varnel.UILuckBagAwardForm")
 
@@ -42,7 +39,6 @@ public:
 private:
     void RandomAward(float roll);
     void PlayFly();
-    void Grant(Data::DataPlayer& player);
 
     plat::Handle<plat::Text> award_text, free_award_text, offer_text, text;
     plat::Handle<plat::Button> ad_btn, close_btn;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GameMain/Scripts/Base/DevTools.h"
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Data/Upgrade/DataUpgrade.h"
@@ -66,6 +67,10 @@ void UIUpgradeAttributeForm::OnOpen(void* userData) {
     Subscribe(MainFormTogglesEventArgs::EventId,
               plat::EventHandler::Of(this, &UIUpgradeAttributeForm::OnMainFormToggleValueChanged));
     if (plat::Button* b = btnBg.get()) b->onClick.AddListener(this, &UIUpgradeAttributeForm::OnClickBtnBg);
+    // Nothing in the game opens the workshop or the diver track: their buttons are there to try them with
+    // --dev-tools.
+    for (plat::Button* b : {workshopBtn.get(), diverBtn.get()})
+        if (b) b->gameObject()->SetActive(DevTools::Enabled());
     if (plat::Button* b = workshopBtn.get())
         b->onClick.AddListener(this, &UIUpgradeAttributeForm::OnWorkshopBtnClick);
     if (plat::Button* b = diverBtn.get())

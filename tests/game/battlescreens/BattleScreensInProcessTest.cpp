@@ -339,7 +339,7 @@ void OpenByAsset(const char* form, void* userData) {
 }  // namespace
 
 // The bag and unit screens opened by their templates: the lucky bag stops the game and, for a ticket,
-// grants and announces its award; the unit list closes on a tap; the turntable fills its cells round,
+// announces its award and grants nothing; the unit list closes on a tap; the turntable fills its cells round,
 // spins, and once stopped its button closes it and the game runs again.
 TEST(BattleScreensInProcess, DormantScreensOpenedByTheirTemplates) {
     InProcessGame game("dormant");
@@ -373,8 +373,8 @@ TEST(BattleScreensInProcess, DormantScreensOpenedByTheirTemplates) {
     game.Wait(3);
     game.Do("a ticket spent, the game goes on", [&game, units, gemsBefore, coinsBefore] {
         EXPECT_EQ(User().ticketSkipAd, 0);
-        EXPECT_TRUE((User().gem == *gemsBefore + 5) != (User().coinNum.f > *coinsBefore))
-            << "the award kept, gems or coins";
+        EXPECT_EQ(User().gem, *gemsBefore) << "the bag grants nothing to the profile";
+        EXPECT_FLOAT_EQ(User().coinNum.f, *coinsBefore) << "nor coins for its food";
         EXPECT_EQ(game.counts[WatchAdSucceedEventArgs::EventId], 1);
         EXPECT_FLOAT_EQ(plat::MainLoop::Current()->TimeScale(), 1);
         auto* unitTable = Data::DataBase::GetModule<Data::DataUnit>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameMain/Scripts/Data/Card/DataCard.h"
+#include "GameMain/Scripts/Event/HideGuidePrintFingerEventArgs.h"
 #include "GameMain/Scripts/Event/PlayerGemsShortageEventArgs.h"
 #include "GameMain/Scripts/Extension/DataExtension.h"
 #include "GameMain/Scripts/UI/UICardSkill/CardSkillKit.h"
@@ -12,6 +13,7 @@
 #include "GameMain/Scripts/UI/UIEquip/UIEquipSkinForm.h"
 #include "game/equip/EquipScreenHelpers.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/framework/ui/UIForm.h"
 #include "platform/framework/ui/UIModule.h"
 
@@ -128,6 +130,48 @@ TEST(CardSkillScreens, SlotsUnlockForTheirPriceAndTheCapacityCountsEveryUsableSl
         EXPECT_EQ(User().cardSkillSlots[16].skillSlotState, SkillSlotState::Free);
         EXPECT_EQ(ActiveNum(), "0/17");
         EXPECT_EQ(User().gem, 0);
+    });
+    EXPECT_EQ(game.Play(), 0) << game.failure;
+}
+
+// Neither draw button draws: a tap takes no gem, collects no card and opens no draw result; the one-draw
+// button takes the card-skill tutorial step off the finger.
+TEST(CardSkillScreens, TheDrawButtonsDrawNothing) {
+    InProcessGame game("card-draw-buttons");
+    auto copies = [] {
+        int n = 0;
+        for (const auto& [id, entry] : User().CollectedCardSkills)
+            n += std::get<2>(entry) + !std::get<0>(entry);
+        return n;
+    };
+    int before = 0;
+    game.Do("open", [&] {
+        game.Count(HideGuidePrintFingerEventArgs::EventId);
+        User().gem = 1000;
+        User().unlockRewardInfo.Set(EnumFunction::Card_Unlock, true);
+        User().GuideInfo.Set(Data::GuideStep::CardSkillUnlock, false);
+        before = copies();
+        Open(kPage);
+    });
+    game.Until("page", [] { return FormAt<UICardSkillForm>(kPage) != nullptr; });
+    game.Wait(3);
+    game.Do("tap both", [] {
+        auto* page = FormAt<UICardSkillForm>(kPage);
+        for (const char* name : {"oneBtn", "tenBtn"}) {
+            auto* button = In(page, name)->GetComponent<plat::Button>();
+            ASSERT_NE(button, nullptr) << name;
+            button->onClick.Invoke();
+        }
+    });
+    game.Wait(10);
+    game.Do("nothing drawn", [&] {
+        EXPECT_EQ(User().gem, 1000) << "no gem taken";
+        EXPECT_EQ(copies(), before) << "no card collected";
+        EXPECT_EQ(FormAt<UIBlindboxCardSkillForm>(kBox), nullptr) << "no draw result";
+        EXPECT_NE(FormAt<UICardSkillForm>(kPage), nullptr);
+        EXPECT_TRUE(User().GuideInfo.At(Data::GuideStep::CardSkillUnlock)) << "the tutorial step is done";
+        EXPECT_EQ(game.counts[HideGuidePrintFingerEventArgs::EventId], 1);
+        EXPECT_TRUE(game.Screenshot("card-skill-draw-buttons"));
     });
     EXPECT_EQ(game.Play(), 0) << game.failure;
 }

@@ -5,7 +5,6 @@
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Event/HideGuidePrintFingerEventArgs.h"
 #include "GameMain/Scripts/Event/MainFormTogglesEventArgs.h"
-#include "GameMain/Scripts/Event/PlayerGemsShortageEventArgs.h"
 #include "GameMain/Scripts/Event/RefreshActiveCardSkillEventArgs.h"
 #include "GameMain/Scripts/Event/UIFormOpenedEventArgs.h"
 #include "GameMain/Scripts/Extension/UIExtension.h"
@@ -67,9 +66,6 @@ void UICardSkillForm::OnOpen(void* userData) {
     if (auto* b = leftBtn.get()) b->onClick.AddListener(this, &UICardSkillForm::OnLeftBtnClick);
     if (auto* b = rightBtn.get()) b->onClick.AddListener(this, &UICardSkillForm::OnRightBtnClick);
     if (auto* b = closeBtn.get()) b->onClick.AddListener(this, &UICardSkillForm::OnCloseBtnClick);
-    UIBehavior* b = UKit::Finder(gameObject());
-    UKit::SetText(b->FindTextMeshProUGUI("onePriceText"), std::to_string(DrawPrice(1)));
-    UKit::SetText(b->FindTextMeshProUGUI("tenPriceText"), std::to_string(DrawPrice(10)));
     BuildSlots();
     BuildCollection();
     Subscribe(RefreshActiveCardSkillEventArgs::EventId,
@@ -181,6 +177,7 @@ void UICardSkillForm::OnRightBtnClick() {
     }
 }
 
+// Neither button draws cards: the one-draw button only takes the card-skill tutorial step off the finger.
 void UICardSkillForm::OnOneBtnClick() {
     UKit::PlaySound(EnumSound::Sound_UI_Tap);
     DataPlayer* player = CardSkillKit::Player();
@@ -188,51 +185,10 @@ void UICardSkillForm::OnOneBtnClick() {
         player->userData->GuideInfo.Set(GuideStep::CardSkillUnlock, true);
         UKit::Fire(HideGuidePrintFingerEventArgs::Create());
     }
-    Draw(1);
 }
 
 void UICardSkillForm::OnTenBtnClick() {
     UKit::PlaySound(EnumSound::Sound_UI_Tap);
-    Draw(10);
-}
-
-int UICardSkillForm::DrawPrice(int num) {
-    return num >= 10 ? 450 : 50 * num;
-}
-
-// A draw is paid in gems (too few: the shortage event, which leads to the shop), collected and saved
-// before its result is shown, so closing the game during the box animation loses nothing.
-void UICardSkillForm::Draw(int num) {
-    DataPlayer* player = CardSkillKit::Player();
-    plat::UIModule* ui = GameEntry::UI();
-    if (!player || !ui) return;
-    const int price = DrawPrice(num);
-    if (player->userData->gem < price) {
-        UKit::Fire(PlayerGemsShortageEventArgs::Create());
-        return;
-    }
-    std::vector<int> ids = CardSkillGacha(num);
-    if (ids.empty()) return;  // no card to draw (logged): nothing is charged
-    player->AddGem(-price, "CardSkill", "CardSkillDraw", true);
-    m_lastDraw = CollectDrawnCards(ids);
-    player->SaveData();
-    BuildCollection();
-    UIExtension::OpenUIForm(*ui, EnumUIForm::UIBlindboxCardSkillForm, &m_lastDraw);
-}
-
-std::vector<UIBlindboxCardSkillForm::DrawnCard> UICardSkillForm::CollectDrawnCards(
-    const std::vector<int>& ids) {
-    std::vector<UIBlindboxCardSkillForm::DrawnCard> drawn;
-    DataPlayer* player = CardSkillKit::Player();
-    DataCard* cards = CardSkillKit::Cards();
-    if (!player) return drawn;
-    for (int id : ids) {
-        const bool isNew = player->UnlockCardSkill(id);
-        auto card = cards ? cards->GetCardData(id) : nullptr;
-        const bool isSSR = card && static_cast<Quality>(card->Quality()) >= Quality::Epic;
-        drawn.push_back({id, isNew, isSSR});
-    }
-    return drawn;
 }
 
 // Every card has rarity Rare, so the other groups are empty; a draw never falls into an empty group.

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "GameMain/Scripts/UI/UGuiFormEx.h"
-#include "GameMain/Scripts/UI/UICardSkill/UIBlindboxCardSkillForm.h"
 #include "platform/engine/Handle.h"
 
 namespace plat {
@@ -19,8 +18,8 @@ class Transform;
 namespace Varnel {
 
 // The permanent card-skill collection: a row of equip slots (more unlocked with gems), a grid of every
-// card with its level and copies, and the two draw buttons. Opened from the hero roster; the first
-// opening offers the unlock reward, a card opens its detail, a draw shows its result.
+// card with its level and copies, and the two draw buttons, which draw nothing. Opened from the hero roster
+// only with --dev-tools; the first opening offers the unlock reward, a card opens its detail.
 class UICardSkillForm : public UGuiFormEx {
     PLAT_COMPONENT("Varnel.UICardSkillForm")
 public:
@@ -31,11 +30,6 @@ public:
 
     // `num` card ids drawn by rarity (80 / 15 / 5 in 100), only from rarity groups that hold cards.
     static std::vector<int> CardSkillGacha(int num);
-    // Gems a draw of `num` cards costs (one or ten).
-    static int DrawPrice(int num);
-    // Adds the drawn cards to the collection (a locked card unlocks, a collected one gains a copy) and
-    // answers them as the draw result lists them.
-    static std::vector<UIBlindboxCardSkillForm::DrawnCard> CollectDrawnCards(const std::vector<int>& ids);
     void OnCloseBtnClick();
     void OnLeftBtnClick();
     void OnRightBtnClick();
@@ -52,7 +46,6 @@ private:
     void OnRefreshActiveCardSkill(void*, plat::GameEventArgs&);
     void OnUIFormOpened(void*, plat::GameEventArgs&);
     void OnMainFormToggle(void*, plat::GameEventArgs&);
-    void Draw(int num);
 
     plat::Handle<plat::GameObject> slotCell;
     plat::Handle<plat::GameObject> collectionCell;
@@ -62,8 +55,6 @@ private:
     plat::Handle<plat::ScrollRect> activeCards, ownedCards;
     plat::Handle<plat::RectTransform> content;
     float activeCardSkillCellWidth = 0.0f;
-    // The open data of the draw result, kept while that screen may still read it.
-    std::vector<UIBlindboxCardSkillForm::DrawnCard> m_lastDraw;
 };
 
 }  // namespace Varnel

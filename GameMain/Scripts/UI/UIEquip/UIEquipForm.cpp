@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GameMain/Scripts/Base/DevTools.h"
 #include "GameMain/Scripts/Data/Character/DataCharacter.h"
 #include "GameMain/Scripts/Data/Equip/DataEquip.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
@@ -112,7 +113,11 @@ void UIEquipForm::OnOpen(void* userData) {
     currentHeroId = player ? player->userData->currentUnitId : 1;
     if (DataEquip* equip = Kit::Equip()) equip->InitEquipLevelDic();
     if (plat::Button* merge = MergeBtn.get()) merge->onClick.AddListener(this, &UIEquipForm::OnMergeBtnClick);
-    if (plat::Button* skin = SkinBtn.get()) skin->onClick.AddListener(this, &UIEquipForm::OnSkinBtnClick);
+    if (plat::Button* skin = SkinBtn.get()) {
+        // Nothing in the game opens the skin preview: its button is there to try it with --dev-tools.
+        skin->gameObject()->SetActive(DevTools::Enabled());
+        skin->onClick.AddListener(this, &UIEquipForm::OnSkinBtnClick);
+    }
     if (plat::Button* sort = EquipSortBtn.get())
         sort->onClick.AddListener(this, &UIEquipForm::OnEquipSortBtnClick);
     InitHeroSpine();

@@ -443,22 +443,71 @@ TEST_F(DamagePipelineTest, TheCompanionsOwnStages) {
     EXPECT_EQ(pet.attackedCount, 0);
 }
 
-TEST_F(DamagePipelineTest, TheShieldHerosCycle) {
+// The shield hero and its companion run one cycle: three hits land, the shield then shows until it swallows
+// the fourth. The hit is counted after the evasion test, so the shield that a hit raises is not spent by it.
+TEST_F(DamagePipelineTest, TheShieldHeroAndItsCompanionRunTheSameShieldCycle) {
     auto hero = MakeHero(100, 0, 100000, CombatUnitKind::Rexx);
     hero->GetUnitData()->SetBlock(true);
+    FakeUnit pet(battle, hero->Record(), false, CombatUnitKind::RexxDog);
+    pet.pet = std::make_shared<BattlingPet>(Data::CharacterData(HeroRow(1, 40, 0, 500)));
+    pet.maxHealth = pet.health = BIorF(100000);
     auto enemy = MakeEnemy();
-    std::vector<float> dealt;
-    for (int hit = 0; hit < 3; ++hit) {
-        NoLuck(3);
-        dealt.push_back(Melee(*hero, *enemy, 10).f);
-        if (hit == 1) {
-            EXPECT_FALSE(hero->shieldShowing);
+    for (FakeUnit* unit : {hero.get(), &pet}) {
+        std::vector<float> dealt;
+        std::vector<bool> shieldBetweenHits;
+        for (int hit = 0; hit < 8; ++hit) {
+            NoLuck(3);
+            dealt.push_back(Melee(*unit, *enemy, 100).f);
+            shieldBetweenHits.push_back(unit->shieldShowing);
         }
+        const bool isHero = unit == hero.get();
+        EXPECT_EQ(dealt, (std::vector<float>{100, 100, 100, 0, 100, 100, 100, 0}))
+            << (isHero ? "hero" : "pet");
+        EXPECT_EQ(shieldBetweenHits,
+                  (std::vector<bool>{false, false, true, false, false, false, true, false}))
+            << (isHero ? "hero" : "pet");
+        EXPECT_EQ(unit->attackedCount, 0) << (isHero ? "hero" : "pet");
     }
-    // The third hit raises the shield in the base stage, and the raised shield blocks that same hit.
-    EXPECT_EQ(dealt, (std::vector<float>{10, 10, 0}));
+    // A hit evaded by chance while no shield shows is not counted either: the cycle keeps its phase.
+    hero->GetUnitData()->SetEvasion(1);
+    battle.scriptedDraws = {1, 0};  // pierce, evaded
+    EXPECT_EQ(Melee(*hero, *enemy, 100).f, 0);
+    EXPECT_EQ(hero->attackedCount, 0);
     EXPECT_FALSE(hero->shieldShowing);
-    EXPECT_EQ(hero->attackedCount, -1);
+}
+
+// A hit on a unit that is already down (dying, or at 0 health) runs no stage: no text over the corpse, no
+// draw, no counter of the attacker moved; its action still ends once.
+TEST_F(DamagePipelineTest, AHitOnADownUnitRunsNoStageButEndsItsAction) {
+    std::vector<std::unique_ptr<FakeUnit>> units;  // the battle's enemy list outlives each round
+    for (bool dying : {true, false}) {
+        FakeUnit* hero = units.emplace_back(MakeHero()).get();
+        hero->GetUnitData()->SetCritEachSpecificalAttack(true);
+        hero->GetUnitData()->SetAttackCountCirt(2);
+        hero->GetUnitData()->SetProjectileNumber(2);
+        FakeUnit* enemy = units.emplace_back(MakeEnemy(10, 0, 100)).get();
+        NoLuck(3);
+        Melee(*enemy, *hero, 500);  // lethal: the enemy starts dying
+        ASSERT_TRUE(enemy->isEntityDie);
+        if (!dying) battle.Flush();
+        const auto texts = enemy->texts.size();
+        const int draws = battle.draws, attacks = hero->playerAttackCount,
+                  waveAttacks = hero->attackCountEachWave;
+        const float volley = hero->ballisticIndex;
+        int completions = 0;
+        Melee(*enemy, *hero, 50, &completions);
+        EXPECT_EQ(completions, 1) << dying;
+        EXPECT_EQ(enemy->texts.size(), texts) << "a text over the corpse, dying " << dying;
+        EXPECT_EQ(battle.draws, draws) << "draws used, dying " << dying;
+        EXPECT_EQ(hero->playerAttackCount, attacks) << dying;
+        EXPECT_EQ(hero->attackCountEachWave, waveAttacks) << dying;
+        EXPECT_EQ(hero->ballisticIndex, volley) << dying;
+        // The counted critical hit comes on the second hit that lands, not early.
+        FakeUnit* next = units.emplace_back(MakeEnemy(10, 0, 1e9f)).get();
+        NoLuck(3);
+        EXPECT_EQ(Melee(*next, *hero, 10).f, 20) << "the second counted hit is critical, dying " << dying;
+        battle.Flush();
+    }
 }
 
 TEST_F(DamagePipelineTest, FireShieldChargesAreSpentByEveryEvasion) {

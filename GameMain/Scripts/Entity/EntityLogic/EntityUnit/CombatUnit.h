@@ -72,6 +72,8 @@ public:
     void AddEquipQualityBuff(Data::EnumEquipQualityAttr effectType, float value1, float value2);
 
     CombatBattle& Battle() const;
+    // Dying (between its lethal hit and its removal) or without health: no hit reaches it.
+    bool IsDown() const { return isEntityDie || health.f <= 0; }
 
     // Working copies, set from the record at show.
     BIorF maxHealth;

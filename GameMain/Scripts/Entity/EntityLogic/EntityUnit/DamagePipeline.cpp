@@ -40,6 +40,22 @@ bool IsKind(const CombatUnit* unit, CombatUnitKind kind) {
     return unit && unit->GetCombatKind() == kind;
 }
 
+// The shield cycle of the shield hero and of its companion: a hit is counted after the evasion test (an
+// evaded hit lowers the shield and does not count), and the third counted hit raises the shield, which
+// then swallows the next hit.
+void CountShieldCycleHit(CombatUnit& target, bool evaded) {
+    if (evaded) {
+        target.StopShieldAnim();
+        target.attackedCount -= 1;
+    }
+    const int before = target.attackedCount;
+    target.attackedCount += 1;
+    if (before == 2 && target.GetUnitData()->IsBlock()) {
+        target.PlayShiedAnim();
+        target.attackedCount = 0;
+    }
+}
+
 void RunOnce(DamagePipeline::Completion& completion) {
     if (!completion) return;
     DamagePipeline::Completion run = std::move(completion);
@@ -151,24 +167,15 @@ void DamagePipeline::ComputeBaseDamage(CombatUnit& target, BIorF& damageValue, B
         target.attackedCountEachWave += 1;
         target.isBlockFirstAttackEachWave =
             targetData.BlockFirstAttackCountEachWave() >= static_cast<float>(target.attackedCountEachWave);
-        if (IsKind(&target, CombatUnitKind::Rexx)) {
-            target.attackedCount += 1;
-            if (target.attackedCount == 3 && targetData.IsBlock()) {
-                target.PlayShiedAnim();
-                target.attackedCount = 0;
-            }
-        }
     }
 }
 
 void DamagePipeline::ComputeFinalDamage(CombatUnit& target, BIorF& damageValue, BattlingUnit& sourceData,
                                         CombatUnit* sourceEntity, bool isDotDamage) {
     BattlingUnit& targetData = *target.GetUnitData();
-    if (IsEvasion(target, isDotDamage)) {
-        if (IsKind(&target, CombatUnitKind::Rexx)) {
-            target.StopShieldAnim();
-            target.attackedCount -= 1;
-        }
+    const bool evaded = IsEvasion(target, isDotDamage);
+    if (IsKind(&target, CombatUnitKind::Rexx)) CountShieldCycleHit(target, evaded);
+    if (evaded) {
         damageValue = BIorF(0);
         EnumAttackTextType text = EnumAttackTextType::Miss;
         if (IsKind(&target, CombatUnitKind::Sunna) && target.dodgeCount >= 1) {
@@ -243,21 +250,15 @@ void DamagePipeline::ComputeDogBaseDamage(CombatUnit& target, BIorF& damageValue
 void DamagePipeline::ComputeDogFinalDamage(CombatUnit& target, BIorF& damageValue, BattlingUnit& sourceData,
                                            CombatUnit*, bool isDotDamage) {
     plat::Console::Log("attackedCount: {}", target.attackedCount);
-    if (IsDogEvasion(target, isDotDamage)) {
-        target.StopShieldAnim();
-        target.attackedCount -= 1;
+    const bool evaded = IsDogEvasion(target, isDotDamage);
+    if (evaded) {
         damageValue = BIorF(0);
         target.CreateAttackText(BIorF(1), EnumAttackTextType::Block);
     } else {
         ShowHit(target, damageValue, IsCrit(target, sourceData, nullptr), sourceData.CriticalFactor());
         plat::Console::Log("finalDamageValue: {}", plat::DotNetFormat::General(damageValue.f));
     }
-    const int before = target.attackedCount;
-    target.attackedCount += 1;
-    if (before == 2 && target.GetUnitData()->IsBlock()) {
-        target.PlayShiedAnim();
-        target.attackedCount = 0;
-    }
+    CountShieldCycleHit(target, evaded);
 }
 
 void DamagePipeline::ReceiveDamage(CombatUnit& target, BIorF& damageValue, bool isHeadShot, int,
@@ -306,12 +307,13 @@ void DamagePipeline::ReceiveMeleeDamage(CombatUnit& target, BIorF& damageValue, 
         RunOnce(onCompleted);
         return;
     }
-    ComputeDamage(target, damageValue, *sourceData, sourceEntity, isDotDamage);
-    // Every action ends in one completion, also when its target was already down.
-    if (target.isEntityDie || target.health.f <= 0) {
+    // A unit already down takes no part in the hit (no text, no draw, no counter of the attacker moved); the
+    // action still ends in its one completion.
+    if (target.IsDown()) {
         RunOnce(onCompleted);
         return;
     }
+    ComputeDamage(target, damageValue, *sourceData, sourceEntity, isDotDamage);
     if (damageValue.f < 0) damageValue = BIorF(0);
     target.health = target.health - damageValue;
     if (target.health.f <= 0) {

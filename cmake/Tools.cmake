@@ -52,4 +52,8 @@ if(VARNEL_TESTS)
     add_test(NAME battle_sim_same_seed_same_figures
         COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:battle-sim>
             -P ${CMAKE_SOURCE_DIR}/cmake/checks/CheckBattleSimRepeats.cmake)
+    # A hero level beyond the level table is refused instead of playing as level 1.
+    add_test(NAME battle_sim_refuses_a_level_beyond_the_table
+        COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:battle-sim>
+            -P ${CMAKE_SOURCE_DIR}/cmake/checks/CheckBattleSimHeroLevel.cmake)
 endif()

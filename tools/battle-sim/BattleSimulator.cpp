@@ -81,6 +81,14 @@ void BattleSimulator::TearDownWorld() {
     m_events = nullptr;
 }
 
+int BattleSimulator::HeroMaxLevel() {
+    SetUpWorld(0);
+    auto* characters = Data::DataBase::GetModule<Data::DataCharacter>();
+    const int level = characters ? characters->GetHeroMaxLevel() : 0;
+    TearDownWorld();
+    return level;
+}
+
 BattleOutcome BattleSimulator::Play(int chapter, std::uint64_t seed, float maxGameSeconds) {
     SetUpWorld(seed);
     BattleOutcome outcome;

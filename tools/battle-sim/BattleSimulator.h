@@ -35,6 +35,8 @@ public:
     ~BattleSimulator();
 
     BattleOutcome Play(int chapter, std::uint64_t seed, float maxGameSeconds);
+    // The highest level of the content's hero level table (a world is set up to read it).
+    int HeroMaxLevel();
 
 private:
     void SetUpWorld(std::uint64_t seed);

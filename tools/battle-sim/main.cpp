@@ -104,6 +104,16 @@ int main(int argc, char** argv) {
 
     plat::Log::SetLevel(plat::Log::ParseLevel(logLevel));
     Varnel::BattleSimulator simulator(content, hero, heroLevel);
+    // A level the table does not have would play as level 1.
+    const int maxLevel = simulator.HeroMaxLevel();
+    if (heroLevel > maxLevel) {
+        std::fprintf(
+            stderr,
+            "battle-sim: --hero-level %d is beyond the hero level table (CharactorLv), whose highest "
+            "level is %d.\n",
+            heroLevel, maxLevel);
+        return 2;
+    }
     std::printf("hero %d at level %d, %d battles a chapter from seed %llu\n", hero, heroLevel, battles,
                 static_cast<unsigned long long>(seed));
     std::vector<std::pair<int, ChapterFigures>> table;

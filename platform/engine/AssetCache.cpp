@@ -14,7 +14,7 @@ namespace {
 struct Cache {
     std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> json;
     std::map<std::string, std::unique_ptr<SpriteAtlas>, std::less<>> atlases;
-    std::map<std::string, std::unique_ptr<FontAsset>, std::less<>> fonts;
+    std::map<std::string, std::shared_ptr<FontAsset>, std::less<>> fonts;
     std::unique_ptr<FontAsset> defaultFont;
 };
 Cache& C() {
@@ -74,9 +74,13 @@ const Sprite* AssetCache::GetSprite(std::string_view reference) {
 }
 
 const FontAsset* AssetCache::GetFont(std::string_view assetPath) {
+    return GetSharedFont(assetPath).get();
+}
+
+std::shared_ptr<const FontAsset> AssetCache::GetSharedFont(std::string_view assetPath) {
     auto& c = C();
-    if (auto it = c.fonts.find(assetPath); it != c.fonts.end()) return it->second.get();
-    std::unique_ptr<FontAsset> font;
+    if (auto it = c.fonts.find(assetPath); it != c.fonts.end()) return it->second;
+    std::shared_ptr<FontAsset> font;
     if (auto text = AssetSource::Current().ReadText(assetPath)) {
         const std::string folder = Folder(assetPath);
         font = FontAsset::Parse(*text, std::string(assetPath), [&](const std::string& f) {
@@ -85,9 +89,8 @@ const FontAsset* AssetCache::GetFont(std::string_view assetPath) {
     } else {
         Log::Error("Font '{}' is missing.", assetPath);
     }
-    const FontAsset* raw = font.get();
-    c.fonts.emplace(std::string(assetPath), std::move(font));
-    return raw;
+    c.fonts.emplace(std::string(assetPath), font);
+    return font;
 }
 
 const FontAsset* AssetCache::DefaultFont() {

@@ -21,6 +21,8 @@ public:
     // "atlasPath#spriteName"; null when either is missing.
     static const Sprite* GetSprite(std::string_view reference);
     static const FontAsset* GetFont(std::string_view assetPath);
+    // The same font with a share in it: a holder that outlives the cache (Clear) keeps a live font.
+    static std::shared_ptr<const FontAsset> GetSharedFont(std::string_view assetPath);
     // The font used when a text names none (the system chain).
     static const FontAsset* DefaultFont();
     static void Clear();

@@ -127,6 +127,11 @@ void Sequence::Apply(float t, float eased) {
             if (!forward && child->m_started) child->GotoPosition(0.0, false);
             continue;
         }
+        // A child whose object is gone dies before it reads it (its start captures the object's value).
+        if (child->TargetLost()) {
+            child->ForceKill(false);
+            continue;
+        }
         if (!child->m_started) {
             child->m_started = true;
             child->Startup();

@@ -39,6 +39,12 @@ void TweenManager::AttachTo(MainLoop& loop) {
             m_loop = nullptr;
             m_handle = 0;
             m_attachment.reset();
+            // The tweens of a run end with its loop: the next loop (a new world) must not play them over
+            // objects that are gone. Dropped without callbacks, which could reach those objects too.
+            std::vector<TweenHandle> dropped;
+            dropped.swap(m_active);
+            dropped.insert(dropped.end(), m_pending.begin(), m_pending.end());
+            m_pending.clear();
         }
     };
     m_loop = &loop;

@@ -26,6 +26,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/World.h"
+#include "platform/engine/physics/Physics2D.h"
 #include "platform/framework/ModuleRegistry.h"
 #include "platform/framework/datatable/DataTableManager.h"
 #include "platform/framework/fsm/FsmManager.h"
@@ -97,6 +98,9 @@ void GameLauncher::SetUp() {
     if (!m_options.contentDir.empty()) plat::Paths::SetContentRoot(m_options.contentDir);
     CheckFolders();
     plat::PlayerPrefs::Reset();
+    // A run starts on a fresh physics space: one left by an earlier run in this process (its clock, its
+    // bodies' and contacts' state) would make this run play apart from a run of its own.
+    plat::Physics2D::Reset();
     GameLayers::Register();
     DevTools::SetEnabled(m_options.devTools);
     plat::Random::SeedGlobal(m_options.seed ? *m_options.seed : plat::Random::ClockSeed());

@@ -23,13 +23,14 @@ const std::vector<std::string> FontLoadManage::FontMaterialNames = {
     " blue",    " brown 5", " brown 3",        " dark",    " green 1"};
 
 AssetLoadCache<const plat::FontAsset>& FontLoadManage::Fonts() {
-    // The engine's asset cache owns parsed fonts, so texts of templates and of screens share one copy.
+    // The engine's asset cache parses fonts, so texts of templates and of screens share one copy; this cache
+    // holds a share of each, so a font it hands out lives as long as it does (the engine's cache may be
+    // cleared first).
     static AssetLoadCache<const plat::FontAsset> cache(
         "font", [](const std::string& path, const plat::TextAsset&, std::string& error) {
-            const plat::FontAsset* font = plat::AssetCache::GetFont(path);
+            std::shared_ptr<const plat::FontAsset> font = plat::AssetCache::GetSharedFont(path);
             if (!font) error = "not a font";
-            return font ? std::shared_ptr<const plat::FontAsset>(font, [](const plat::FontAsset*) {})
-                        : nullptr;
+            return font;
         });
     return cache;
 }

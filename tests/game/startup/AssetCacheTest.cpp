@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "GameMain/Scripts/Utility/FontLoadManage.h"
 #include "GameMain/Scripts/Utility/PrefabLoadManage.h"
 #include "GameMain/Scripts/Utility/SpriteLoadManage.h"
 #include "game/startup/StartupFixture.h"
@@ -7,6 +8,8 @@
 #include "platform/engine/AssetCache.h"
 #include "platform/engine/AssetSource.h"
 #include "platform/engine/SpriteAtlas.h"
+#include "platform/render/TtfTextShaper.h"
+#include "platform/text/FontAsset.h"
 
 using namespace Varnel;
 
@@ -74,4 +77,24 @@ TEST(AssetCaches, OnlyTheBattleBackgroundFolderIsPreloadedAndSkipsFiveSevenAndTw
     EXPECT_NE(PrefabLoadManage::Prefab("BattleBg/Bg_014"), nullptr);
     for (const char* never : {"BattleBg/Bg_005", "BattleBg/Bg_007", "BattleBg/Bg_012"})
         EXPECT_EQ(PrefabLoadManage::Prefab(never), nullptr) << never;
+}
+
+// A font handed out by the font cache stays a font when the engine's asset cache is cleared under it (as a
+// run or a test does): texts that still name it are shaped with it, not with freed memory.
+TEST(AssetCaches, AFontOfTheFontCacheOutlivesTheEnginesAssetCache) {
+    CacheFixture f("fonts");
+    FontLoadManage::Fonts().Reset();
+    f.Write("Assets/GameMain/Res/Fonts/Test.asset", R"({"name": "Test", "file": "DejaVuSans.ttf"})");
+    FontLoadManage::LoadFont("Test");
+    f.Frames(2);
+    const plat::FontAsset* font = FontLoadManage::GetFont("Test");
+    ASSERT_NE(font, nullptr);
+    plat::TtfTextShaper shaper;
+    const float height = shaper.LineHeight(*font, 20);
+    plat::AssetCache::Clear();
+    EXPECT_EQ(FontLoadManage::GetFont("Test"), font);
+    EXPECT_EQ(font->name(), "Test");
+    EXPECT_FLOAT_EQ(shaper.LineHeight(*font, 20), height);
+    EXPECT_GT(shaper.Measure(*font, 20, "Wave 5"), 0.0f);
+    FontLoadManage::Fonts().Reset();
 }

@@ -84,6 +84,50 @@ TEST_F(ShortcutLoop, DestroyedTargetStopsItsTweensAndKillByObject) {
     EXPECT_FALSE(DOMove(nullptr, {}, 1.0f)->IsActive());
 }
 
+// A sequence's later child starts by reading its object: an object destroyed before then is never read
+// (the child dies), and the rest of the sequence plays on.
+TEST_F(ShortcutLoop, ASequenceChildWhoseObjectIsGoneDiesBeforeItStarts) {
+    GameObject* gone = GameObject::Create("Gone");
+    GameObject* kept = GameObject::Create("Kept");
+    bool ended = false;
+    auto seq = Tween::Sequence();
+    seq->Append(DOMove(kept->transform(), {1.0f, 0.0f, 0.0f}, 0.2f));
+    seq->Append(DOScale(gone->transform(), 3.0f, 0.2f));
+    seq->Append(DOMove(kept->transform(), {2.0f, 0.0f, 0.0f}, 0.2f));
+    seq->OnComplete([&] { ended = true; });
+    Frames(3);
+    Object::Destroy(gone);
+    Frames(60);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(kept->transform()->position(), Vector3(2.0f, 0.0f, 0.0f));
+}
+
+// Tweens belong to the run of their loop: a loop that ends takes them along, so the next run (a new loop
+// over a new world) never plays a tween of objects that went with the old one.
+TEST(TweenRuns, TheTweensOfALoopEndWithIt) {
+    Tween::KillAll();
+    int calls = 0;
+    {
+        MainLoop first{MainLoop::ClockMode::Virtual, 1.0f / 60.0f};
+        TweenManager::Instance().AttachTo(first);
+        Tween::DelayedCall(1.0f, [&calls] { ++calls; });
+        auto seq = Tween::Sequence();
+        seq->AppendInterval(2.0f);
+        seq->AppendCallback([&calls] { ++calls; });
+        first.Step();
+        EXPECT_EQ(Tween::ActiveCount(), 2);
+    }
+    EXPECT_EQ(Tween::ActiveCount(), 0);
+    MainLoop second{MainLoop::ClockMode::Virtual, 1.0f / 60.0f};
+    TweenManager::Instance().AttachTo(second);
+    for (int i = 0; i < 180; ++i) second.Step();
+    EXPECT_EQ(calls, 0);
+    Tween::DelayedCall(0.1f, [&calls] { ++calls; });
+    for (int i = 0; i < 10; ++i) second.Step();
+    EXPECT_EQ(calls, 1) << "the new loop plays its own tweens";
+    TweenManager::Instance().Detach();
+}
+
 TEST_F(ShortcutLoop, ShakeStaysWithinStrengthAndReturns) {
     // The board cup's shake: 0.1 s, strength (0, 0.05, 0), vibrato 5, randomness 90, fading out.
     Random::SeedGlobal(42);

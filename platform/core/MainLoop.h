@@ -64,8 +64,9 @@ public:
     const FrameTime& Time() const { return m_time; }
     // True while a frame's phases run (Time().frameCount is then the running frame's index).
     bool InFrame() const { return m_stepping; }
-    // Real elapsed seconds per frame in virtual mode.
+    // Real elapsed seconds per frame in virtual mode; a test may change it between frames (slow frames).
     float VirtualStep() const { return m_virtualStep; }
+    void SetVirtualStep(float seconds) { m_virtualStep = seconds; }
     // In real-clock mode, the longest frame counted (a stall is not replayed as a huge step).
     void SetMaxRealStep(float seconds) { m_maxRealStep = seconds; }
 

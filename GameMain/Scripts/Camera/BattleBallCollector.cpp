@@ -102,6 +102,7 @@ void BattleBallCollector::CancelCollection() {
     if (!m_collecting) return;
     ++m_collectionSerial;
     m_collecting = false;
+    m_finishing = false;
     plat::Tween::KillOwner(this);
     if (roundHand)
         roundHand->SetLocalPosition({0.0f, roundHand->localPosition().y, roundHand->localPosition().z});
@@ -145,6 +146,7 @@ void BattleBallCollector::Collect(const std::map<int, EntityBall*>& dropBallsDic
     plat::TweenOwnerScope scope(this);
     const int serial = ++m_collectionSerial;
     m_collecting = true;
+    m_finishing = false;
     currentLevelCollectedBallNum = 0;
     std::vector<std::pair<int, EntityBall*>> balls(dropBallsDic.begin(), dropBallsDic.end());
     m_collectionSize = static_cast<int>(balls.size());
@@ -223,9 +225,13 @@ void BattleBallCollector::BallArrived(int serial, int ballId) {
 }
 
 void BattleBallCollector::FinishCollection(int serial) {
-    if (serial != m_collectionSerial || !m_collecting) return;
-    m_collecting = false;
-    auto report = [this] {
+    if (serial != m_collectionSerial || !m_collecting || m_finishing) return;
+    // The collection runs until it has reported: a battle left during the slide back cancels the report.
+    m_finishing = true;
+    auto report = [this, serial] {
+        if (serial != m_collectionSerial || !m_collecting) return;
+        m_collecting = false;
+        m_finishing = false;
         currentLevelCollectedBallNum = 0;
         Fire(BattleUnitMoveEventArgs::Create(currentWaveCollectedBallNum));
     };

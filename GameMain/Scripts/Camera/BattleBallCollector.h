@@ -36,6 +36,7 @@ public:
     void InitData();
     // Flies a copy of `dropBallsDic` in; the table itself may change while the balls fly.
     void Collect(const std::map<int, EntityBall*>& dropBallsDic);
+    // From the first flight until the report has been fired (the slide back included).
     bool IsCollecting() const { return m_collecting; }
     // Stops a running collection: no flight, slide or report of it follows.
     void CancelCollection();
@@ -64,6 +65,7 @@ private:
     plat::Vector3 originalPos;
     bool m_subscribed = false;
     bool m_collecting = false;
+    bool m_finishing = false;  // sliding back before the report
     int m_collectionSerial = 0;
     int m_collectionSize = 0;
 };

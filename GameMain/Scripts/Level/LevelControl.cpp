@@ -1,9 +1,12 @@
 #include "GameMain/Scripts/Level/LevelControl.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 #include "GameMain/Scripts/Camera/CameraControl.h"
 #include "GameMain/Scripts/Data/DataBase.h"
@@ -30,6 +33,7 @@
 #include "GameMain/Scripts/Level/LevelManager.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UISelectSkillParam.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainLoop.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -207,28 +211,77 @@ void LevelControl::Defer(float seconds, std::function<void()> fn, bool realTime)
     plat::Tween::DelayedCall(seconds, std::move(fn), realTime);
 }
 
-std::function<void()> LevelControl::Once(std::function<void()> onComplete, int entityId) {
+namespace {
+double GameNow() {
+    plat::MainLoop* loop = plat::MainLoop::Current();
+    return loop ? loop->Time().time : 0.0;
+}
+}  // namespace
+
+void StallWatch::Feed() {
+    m_lastSign = GameNow();
+}
+
+std::shared_ptr<StallWatch> LevelControl::WatchForStall(std::string what, std::function<void()> onStall) {
+    auto watch = std::make_shared<StallWatch>();
+    watch->m_what = std::move(what);
+    watch->m_onStall = std::move(onStall);
+    watch->Feed();
+    Defer(StallTimeout, [this, watch] { CheckStall(watch); });
+    return watch;
+}
+
+void LevelControl::CheckStall(const std::shared_ptr<StallWatch>& watch) {
+    if (watch->m_over) {
+        watch->m_onStall = nullptr;
+        return;
+    }
+    if (m_pause) watch->Feed();
+    const double quiet = GameNow() - watch->m_lastSign;
+    if (quiet + 1e-4 < StallTimeout) {
+        Defer(static_cast<float>(StallTimeout - quiet), [this, watch] { CheckStall(watch); });
+        return;
+    }
+    watch->m_over = true;
+    plat::Log::Warning("{} showed no sign of life for {} s: it ends now and the battle goes on.",
+                       watch->m_what, StallTimeout);
+    std::function<void()> onStall = std::move(watch->m_onStall);
+    if (onStall) onStall();
+}
+
+std::function<void()> LevelControl::Once(std::function<void()> onComplete, int entityId,
+                                         std::shared_ptr<StallWatch>* watchOut) {
     if (!onComplete) return nullptr;
     auto done = std::make_shared<bool>(false);
-    auto once = [done, fn = std::move(onComplete)] {
+    // The watch keeps the completion, the completion only a weak link back (no cycle).
+    auto watch = std::make_shared<std::weak_ptr<StallWatch>>();
+    auto once = [done, watch, fn = std::move(onComplete)] {
         if (*done) return;
         *done = true;
+        if (auto w = watch->lock()) w->End();
         fn();
     };
     // A shot that never reports (it can not hit and never leaves the view, or its data is broken) must not
     // stall the turn.
-    Defer(ShotTimeout, [done, once, entityId] {
-        if (*done) return;
-        plat::Log::Warning("Shot of entity id {} never ended; its action completes now.", entityId);
-        once();
-    });
+    std::shared_ptr<StallWatch> w = WatchForStall(fmt::format("The shot of entity id {}", entityId), once);
+    *watch = w;
+    if (watchOut) *watchOut = w;
     return once;
 }
 
 template <class Logic>
 void LevelControl::ShowProjectile(int entityId, const std::string& logicType, plat::IReference* record,
                                   std::function<void()> onComplete, std::function<void(Logic*)> onShown) {
-    std::function<void()> once = Once(std::move(onComplete), entityId);
+    // A shot shown is a sign of life of the action that fired it (a volley's shots come 0.2 s apart).
+    int shooter = 0;
+    if (auto* straight = dynamic_cast<EntityDataBallisticObject*>(record)) {
+        shooter = straight->SourceEntityId;
+    } else if (auto* other = dynamic_cast<EntityDataProjectile*>(record)) {
+        shooter = other->SourceEntityId;
+    }
+    if (EntityUnitLogicBase* unit = GetUnit(shooter)) unit->FeedAction();
+    std::shared_ptr<StallWatch> watch;
+    std::function<void()> once = Once(std::move(onComplete), entityId, &watch);
     // Without a logic class or an entity row nothing would ever show, so the action ends here.
     if (logicType.empty() || !m_EntityLoader || !EntityExtension::HasEntityRow(entityId)) {
         plat::Log::Error("Can not show projectile entity id '{}'; its action completes without it.",
@@ -239,13 +292,17 @@ void LevelControl::ShowProjectile(int entityId, const std::string& logicType, pl
     }
     m_EntityLoader->ShowEntity(
         entityId, logicType,
-        [once, onShown](plat::Entity* entity) {
+        [once, onShown, watch](plat::Entity* entity) {
             auto* logic = entity ? dynamic_cast<Logic*>(entity->Logic()) : nullptr;
             if (!logic) {
                 if (once) once();
                 return;
             }
             if (onShown) onShown(logic);
+            // A ricochet is a sign of life: the shot flies on to its next target.
+            if constexpr (std::is_same_v<Logic, EntityBallisticObject>) {
+                if (watch) logic->OnRicochet.Add(&logic->OnRicochet, [watch] { watch->Feed(); });
+            }
             HitEvent& hit = logic->OnHit;
             hit.Add(&hit, [&hit, once] {
                 hit.Remove(&hit);

@@ -13,6 +13,7 @@
 #include "GameMain/Scripts/Level/BattleState.h"
 #include "GameMain/Scripts/Level/LevelBattlingData.h"
 #include "GameMain/Scripts/Level/LevelInitData.h"
+#include "GameMain/Scripts/Level/StallWatch.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/ReferencePool.h"
 #include "platform/engine/Vector2.h"
@@ -58,7 +59,12 @@ class EntityFence;
 // LevelControlCards (cards, skills and equipment) and LevelControlContinue (continue data and clearing).
 class LevelControl : public plat::IReference, public CombatBattle {
 public:
-    static constexpr float ShotTimeout = 10.0f;  // game seconds
+    // A wait that shows no sign of life this long (game seconds) is ended by its watchdog.
+    static constexpr float StallTimeout = 3.0f;
+
+    // A watchdog over one wait, polled on this controller's clock (see StallWatch); `what` names the wait in
+    // its log line.
+    std::shared_ptr<StallWatch> WatchForStall(std::string what, std::function<void()> onStall);
 
     static constexpr float MoveDistance = 10.0f;
     static constexpr float MeleeThreshold = 100.0f;
@@ -263,8 +269,10 @@ private:
     template <class Logic>
     void ShowProjectile(int entityId, const std::string& logicType, plat::IReference* record,
                         std::function<void()> onComplete, std::function<void(Logic*)> onShown = nullptr);
-    // Completion that runs at most once; with a time-out that runs it when nothing else did.
-    std::function<void()> Once(std::function<void()> onComplete, int entityId);
+    // Completion that runs at most once; its watchdog runs it when the shot shows no sign of life.
+    std::function<void()> Once(std::function<void()> onComplete, int entityId,
+                               std::shared_ptr<StallWatch>* watch = nullptr);
+    void CheckStall(const std::shared_ptr<StallWatch>& watch);
 
     EntityLoader* m_EntityLoader = nullptr;
     std::unique_ptr<LevelBattlingData> m_LevelBattlingData;
@@ -272,6 +280,8 @@ private:
     LevelInitData m_levelInitData;
     BattleState m_battleState = BattleState::Stop;
     bool m_pause = false;
+    // The cup was asked to collect for this battle and has not reported yet: only then is its report taken.
+    bool m_awaitingCupReport = false;
     bool m_subscribed = false;
     plat::GameObject* m_levelManagerObject = nullptr;
     plat::GameObject* m_cameraObject = nullptr;

@@ -66,9 +66,10 @@ void LevelControl::EndAllTurn(bool isPlayerWin) {
             m_levelInitData.currentLevelId = 1;
         } else {
             data.isWin = true;
-            if (profile) {
-                if (m_levelInitData.currentChapter >= profile->maxChapter)
-                    profile->maxChapter = m_levelInitData.currentChapter + 1;
+            // The highest chapter won opens the next one at its first wave; a replayed chapter leaves the
+            // highest chapter's chest progress as it was.
+            if (profile && m_levelInitData.currentChapter >= profile->maxChapter) {
+                profile->maxChapter = m_levelInitData.currentChapter + 1;
                 profile->currentChapterMaxWave = 1;
             }
         }
@@ -93,6 +94,7 @@ void LevelControl::CollectBall() {
     auto* balls = m_BallLevelPhase
                       ? const_cast<std::map<int, EntityBall*>*>(&m_BallLevelPhase->droppedBallsDic())
                       : &none;
+    m_awaitingCupReport = true;
     FireEvent(PlayBattleCollectBallAnim::Create(true, balls));
 }
 
@@ -137,7 +139,9 @@ void LevelControl::OnBattleStateChanged(void* sender, plat::GameEventArgs& e) {
 
 void LevelControl::OnBattleUnitMove(void*, plat::GameEventArgs& e) {
     auto* args = As<BattleUnitMoveEventArgs>(e);
-    if (!args || m_battleState != BattleState::Battling) return;
+    // A report this battle did not ask for belongs to one that was left (it was on its way at the set-up).
+    if (!args || m_battleState != BattleState::Battling || !m_awaitingCupReport) return;
+    m_awaitingCupReport = false;
     LevelBattlingData& data = battlingData();
     if (data.isWin) {
         OpenSettlementForm(true, m_levelInitData.currentWave, m_levelInitData.currentChapter);

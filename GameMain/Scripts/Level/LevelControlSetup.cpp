@@ -60,6 +60,7 @@ void LevelControl::ClearBattleData() {
     data.enemyMeleeCount = 0;
     data.isAllTurnOver = false;
     data.selectCardCount = 0;
+    m_awaitingCupReport = false;
     // The balls are shown by the ball phase: a level left half-way must not leave its dropped balls
     // floating over the next battle.
     if (m_BallLevelPhase) {

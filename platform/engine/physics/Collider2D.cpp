@@ -186,6 +186,22 @@ void Collider2D::SyncStaticFromTransform() {
     }
 }
 
+std::optional<float> Collider2D::Sweep(Vector2 from, Vector2 to, float radius) const {
+    if (!Live()) return std::nullopt;
+    PhysicsWorld& world = Physics2D::World();
+    // The shape stands where the last step put its body; a body moved through its transform since then is
+    // met by moving the path back by as much.
+    Vector2 shift;
+    if (Rigidbody2D* rb = m_rigidbody.get()) {
+        const Vector3 p = rb->transform()->position();
+        shift = Vector2{p.x, p.y} - world.GetPosition(rb->bodyId());
+    } else if (m_ownBody.valid()) {
+        const Vector3 p = transform()->position();
+        shift = Vector2{p.x, p.y} - world.GetPosition(m_ownBody);
+    }
+    return world.SweepShape(m_shape, from - shift, to - shift, radius);
+}
+
 void Collider2D::SetContactFlag(bool flagged) {
     m_contactFlag = flagged;
     if (Live()) Physics2D::World().SetFlag(m_shape, flagged);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Bounds.h"
@@ -38,6 +39,11 @@ public:
     // kept while the collider is rebuilt.
     void SetContactFlag(bool flagged);
     bool contactFlag() const { return m_contactFlag; }
+
+    // Whether a circle of `radius` moved from `from` to `to` (world space) touches this collider where its
+    // transform stands now: the fraction of the way at the first touch (0 when it starts touching), or
+    // nothing. Out of the simulation (disabled, not built) it touches nothing.
+    std::optional<float> Sweep(Vector2 from, Vector2 to, float radius) const;
 
     void Refresh();
     bool IsInSimulation() const { return Live(); }

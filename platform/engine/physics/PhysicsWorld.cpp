@@ -811,4 +811,21 @@ int PhysicsWorld::OverlapCircle(Vector2 center, float radius, std::uint32_t laye
     return q.count;
 }
 
+std::optional<float> PhysicsWorld::SweepShape(PhysicsShapeId id, Vector2 from, Vector2 to,
+                                              float radius) const {
+    const ShapeRec* rec = Shape(id);
+    if (!rec || !rec->enabled) return std::nullopt;
+    std::optional<float> first;
+    const float r = std::max(0.0f, radius);
+    for (cpShape* part : rec->parts) {
+        // The library's segment query finds no way in from inside a shape: a start within reach is a touch.
+        cpPointQueryInfo inside;
+        if (cpShapePointQuery(part, V(from), &inside) <= r) return 0.0f;
+        cpSegmentQueryInfo info;
+        if (cpShapeSegmentQuery(part, V(from), V(to), r, &info) && (!first || info.alpha < *first))
+            first = static_cast<float>(info.alpha);
+    }
+    return first;
+}
+
 }  // namespace plat

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Vector2.h"
@@ -172,6 +173,11 @@ public:
     // were written (at most `capacity`).
     int OverlapCircle(Vector2 center, float radius, std::uint32_t layerMask, PhysicsShapeId* results,
                       int capacity) const;
+
+    // Whether a circle of `radius` moved from `from` to `to` touches the shape where the last step left it:
+    // the fraction of the way at the first touch (0 when it starts touching), or nothing. A fast mover checks
+    // what it passed between two steps with it.
+    std::optional<float> SweepShape(PhysicsShapeId shape, Vector2 from, Vector2 to, float radius) const;
 
     std::size_t BodyCount() const { return m_liveBodies; }
     std::size_t ShapeCount() const { return m_liveShapes; }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "GameMain/Scripts/Entity/EntityData/EntityDataBallisticObject.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityBoomObject.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/Dot.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitBarbarian.h"
@@ -330,6 +331,71 @@ TEST_F(BattleTurns, AKilledEnemyLeavesADeathEffectAndARevivingHeroStands) {
         [&](auto d) { killer->PlayAttackAnim(d, 0.5f, -2.0f); });
     EXPECT_FLOAT_EQ(hero->health.f, Record(hero).MaxHealth()) << "revived at full health";
     EXPECT_TRUE(control->battlingData().playerUnitsDic.ContainsKey(hero->Id()));
+}
+
+// Where a watchdog has to step in, the wait ends within StallTimeout of the last sign of life, with the
+// reason logged: a shot that can neither hit nor leave the view, and an action whose unit was taken off the
+// field half-way. A long action that keeps showing signs of life (a volley of sixteen arrows 0.2 s apart)
+// is not cut short.
+TEST_F(BattleTurns, AWatchdogEndsAStalledWaitWithinThreeSecondsAndSaysWhy) {
+    EntityUnitLogicBase* hero = ShowHero(Archer, -2.0f);
+    EntityUnitLogicBase* enemy = ShowEnemy(101, 1.5f);
+    ASSERT_TRUE(hero && enemy);
+    Tank(hero);
+    Tank(enemy);
+    // Measures game seconds from `start()` to the completion.
+    auto timed = [&](const std::function<void(std::function<void()>)>& start) {
+        int done = 0;
+        float seconds = 0;
+        start(Counter(done));
+        for (int i = 0; i < 20 * 60 && done == 0; ++i) {
+            Frames(1);
+            seconds += 1.0f / 60;
+        }
+        EXPECT_EQ(done, 1);
+        return seconds;
+    };
+    {
+        plat::LogCapture log;
+        const int kind = Record(hero).BallisticEntityId();
+        const float waited = timed([&](auto done) {
+            control->CreateBallisticEntity(
+                kind,
+                EntityDataBallisticObject::Create(kind, *hero->entityDataUnit(), hero->Id(), enemy->Id(),
+                                                  {-1.0f, -1.2f}, {-1.0f, -1.2f}, 3,
+                                                  10),  // aimed where it is: it never moves
+                done);
+        });
+        EXPECT_GT(waited, LevelControl::StallTimeout - 0.1f) << "ended before the shot had its time";
+        EXPECT_LT(waited, LevelControl::StallTimeout + 0.1f);
+        EXPECT_TRUE(log.Contains(plat::LogLevel::Warning, "The shot of entity id " + std::to_string(kind) +
+                                                              " showed no sign of life for 3 s"));
+    }
+    {
+        plat::LogCapture log;
+        EntityUnitLogicBase* runner = ShowEnemy(101, 1.0f);
+        ASSERT_TRUE(runner);
+        runner->targetEntity = hero;
+        const float waited = timed([&](auto done) {
+            runner->PlayAttackAnim(done, 0.5f, -2.0f);
+            Frames(6);
+            control->HideEntity(runner->Id());  // off the field half-way through its run
+        });
+        EXPECT_LT(waited, LevelControl::StallTimeout + 0.2f);
+        EXPECT_TRUE(log.Contains(plat::LogLevel::Warning, "The action of unit 101"));
+    }
+    {
+        plat::LogCapture log;
+        Record(hero).SetPowerShotChance(0);
+        Record(hero).SetRainOfArrowsChance(0);
+        Record(hero).SetProjectileNumber(16);
+        hero->targetEntity = enemy;
+        const float before = Hp(enemy);
+        const float waited = timed([&](auto done) { hero->PlayAttackAnim(done, 0, 0); });
+        EXPECT_GT(waited, LevelControl::StallTimeout) << "the volley takes longer than a watchdog's wait";
+        EXPECT_FALSE(log.Contains("no sign of life")) << "a watchdog cut a volley short";
+        EXPECT_LT(Hp(enemy), before);
+    }
 }
 
 TEST_F(BattleTurns, BrokenShotsStillEndTheirActionsOnce) {

@@ -10,9 +10,11 @@
 
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Camera/BattleBallCollector.h"
+#include "GameMain/Scripts/Data/Character/DataCharacter.h"
 #include "GameMain/Scripts/Data/DataBase.h"
 #include "GameMain/Scripts/Data/Framework/DataUI.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
+#include "GameMain/Scripts/Data/Wave/DataWave.h"
 #include "GameMain/Scripts/Definition/EnumUIForm.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitLogicBase.h"
 #include "GameMain/Scripts/Event/BallLevelBeginEventArgs.h"
@@ -343,6 +345,73 @@ TEST_F(LevelBattleTest, ANewBattleHearsNothingOfTheCupCollectionOfTheBattleBefor
     EXPECT_EQ(control->levelInitData().currentLevelId, 1);
 }
 
+// The chest progress (`currentChapterMaxWave`) belongs to the highest chapter reached: finishing a chapter
+// below it, or a wave of one, leaves it alone; finishing the highest chapter opens the next at wave 1.
+TEST_F(LevelBattleTest, ChestProgressIsKeptForTheHighestChapterOnly) {
+    auto* waves = Data::DataBase::GetModule<Data::DataWave>();
+    ASSERT_NE(waves, nullptr);
+    struct Case {
+        int chapter;
+        bool lastWave;  // else the wave before it
+        int maxChapter, maxWave;
+        int expectedMaxChapter, expectedMaxWave;
+    };
+    const Case cases[] = {
+        {2, true, 2, 4, 3, 1},  // the highest chapter won: the next one starts at wave 1
+        {2, true, 5, 3, 5, 3},  // a lower chapter won: the highest chapter's progress stays
+        {5, true, 5, 5, 6, 1},  {2, false, 5, 3, 5, 3},  // a wave of a lower chapter won
+        {5, false, 5, 2, 5, 5},  // a wave of the highest chapter won: its progress rises
+    };
+    for (const Case& c : cases) {
+        const int waveCount = waves->GetEachChapterWaveCount(c.chapter);
+        const int wave = c.lastWave ? waveCount : waveCount - 1;
+        control->SetLevelInfo(c.chapter, wave, waves->GetCurrentWaveLevelCount(wave, c.chapter));
+        player->userData->maxChapter = c.maxChapter;
+        player->userData->currentChapterMaxWave = c.maxWave;
+        control->EndAllTurn(true);
+        EXPECT_EQ(control->battlingData().isWin, c.lastWave) << c.chapter << " " << c.maxChapter;
+        EXPECT_EQ(player->userData->maxChapter, c.expectedMaxChapter) << c.chapter << " " << c.maxChapter;
+        EXPECT_EQ(player->userData->currentChapterMaxWave, c.expectedMaxWave)
+            << "chapter " << c.chapter << " won at wave " << wave << " with the highest chapter "
+            << c.maxChapter;
+        Frames(2);
+    }
+}
+
+// The cup's report belongs to its battle: a battle left while the cup slides back after its last ball
+// (0.5 s), and a new one set up in that window (its hero not yet sent), hears no report; nor does a battle
+// take a report it did not ask for (one already on its way when the battle was set up). Otherwise the new
+// battle walks on and spawns its next enemies with no hero.
+TEST_F(LevelBattleTest, ACupReportDiesWithItsBattle) {
+    LoadLevel(1, 1, 1);
+    ASSERT_TRUE(Play([&] { return !droppedAtCollect.empty(); }, 120)) << "level 1 not won: " << Describe();
+    auto* cup = plat::GameObject::Find("BattleBallCup")->GetComponent<BattleBallCollector>();
+    const int balls = droppedAtCollect[0];
+    ASSERT_TRUE(Play([&] { return cup->currentLevelCollectedBallNum == balls; }, 10));
+    Play(nullptr, 0.75f);  // the 0.6 s pause after the last ball, and into the slide back
+    ASSERT_TRUE(cupReports.empty()) << "reported before its slide ended";
+    ConfirmLeave();
+    Frames(2);  // the leave is heard
+    // The next battle set up; its troop comes once the loading screen is done.
+    events->Fire(nullptr, LoadLevelEventArgs::Create(1, 1, 1, true));
+    control->SetLevelInfo(1, 1, 1);
+    control->ChangeBattleState(BattleState::Battling);
+    Play(nullptr, 3);
+    EXPECT_TRUE(cupReports.empty()) << "the left battle's cup reported into the next one";
+    EXPECT_EQ(control->levelInitData().currentLevelId, 1);
+    EXPECT_TRUE(control->battlingData().enemyUnitsDic.Empty()) << "enemies walked in for no hero";
+    // A report that was already on its way when this battle was set up is not this battle's.
+    events->Fire(nullptr, BattleUnitMoveEventArgs::Create(7));
+    Play(nullptr, 3);
+    EXPECT_TRUE(control->battlingData().enemyUnitsDic.Empty())
+        << "the battle took a report it never asked for";
+    EXPECT_EQ(PlayerUnits(), 0);
+    // Its own hero and battle are unharmed: the troop walks in and the fight begins.
+    control->CreatePlayerUnit(1);
+    ASSERT_TRUE(Play([&] { return control->battlingData().enemyUnitsDic.Count() == 2; }, 20)) << Describe();
+    EXPECT_EQ(PlayerUnits(), 1);
+}
+
 TEST_F(LevelBattleTest, ClearingABattleCancelsWhatItStillHadPending) {
     LoadLevel(1, 1, 1);
     ASSERT_TRUE(Play([&] { return PlayerUnits() == 1; }, 5));
@@ -411,6 +480,85 @@ TEST_F(LevelBattleTest, TheProfileIsSavedEveryTenSecondsOfRealTimeAndAtLeave) {
     bytes << in.rdbuf();
     EXPECT_TRUE(player->userData->isInBattle);
     EXPECT_FALSE(bytes.str().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Chapter 2's boss walks onto the hero: with the boss placed on the hero at every player side, each side
+// still plays at its normal pace (no watchdog has to end a wait), and every shot that starts inside the
+// boss hits it at once, sped up as a player would play.
+TEST_F(LevelBattleTest, ABossStandingOnTheHeroTakesEveryShotAndTheTurnsKeepTheirPace) {
+    auto* waves = Data::DataBase::GetModule<Data::DataWave>();
+    auto* characters = Data::DataBase::GetModule<Data::DataCharacter>();
+    const int lastWave = waves->GetEachChapterWaveCount(2);
+    const int bossLevel = waves->GetCurrentWaveLevelCount(lastWave, 2);
+    for (int heroId : {1, 2, 4, 5})
+        for (float frame : {1.0f / 144, 1.0f / 60, 1.0f / 30}) {
+            plat::LogCapture log;
+            player->userData->isSpeedUp = true;
+            player->userData->isPlayerRevive = true;
+            events->Fire(nullptr, LoadLevelEventArgs::Create(2, lastWave, bossLevel, true));
+            control->SetLevelInfo(2, lastWave, bossLevel);
+            control->ChangeBattleState(BattleState::Battling);
+            control->CreatePlayerUnit(heroId);
+            EntityUnitLogicBase* boss = nullptr;
+            ASSERT_TRUE(Play(
+                [&] {
+                    for (auto& [id, u] : control->battlingData().enemyUnitsDic)
+                        if (characters->GetMonsterData(u->unitId)->Type() == 3) boss = u;
+                    return boss && control->sidesThisLevel() > 0;
+                },
+                30))
+                << "hero " << heroId << ": the boss level never began: " << Describe();
+            // The boss alone, so that every shot of the hero is meant for it; everyone outlasts the test.
+            std::vector<int> others;
+            for (auto& [id, u] : control->battlingData().enemyUnitsDic)
+                if (u != boss) others.push_back(id);
+            for (int id : others) control->RemoveUnit(id, true);
+            for (auto* dic :
+                 {&control->battlingData().playerUnitsDic, &control->battlingData().enemyUnitsDic})
+                for (auto& [id, u] : *dic) {
+                    u->unitData()->SetMaxHealth(1e8f);
+                    u->unitData()->SetEvasion(0);
+                    u->maxHealth = u->health = BIorF(1e8f);
+                }
+            EntityUnitLogicBase* hero = control->FirstPlayerUnit();
+            ASSERT_TRUE(hero);
+            double now = 0, sideStart = 0, longestSide = 0;
+            int playerSides = 0, missedSides = 0;
+            loop.SetVirtualStep(frame);
+            bool playerSide = control->battlingData().isPlayerTurn;
+            float bossAtSideStart = boss->health.f;
+            Play(
+                [&] {
+                    now += frame;
+                    if (control->battlingData().isPlayerTurn == playerSide) return false;
+                    // A side ended (the turn goes over to the other side): the player's hit the boss.
+                    if (playerSide && boss->health.f >= bossAtSideStart) ++missedSides;
+                    longestSide = std::max(longestSide, now - sideStart);
+                    sideStart = now;
+                    playerSide = control->battlingData().isPlayerTurn;
+                    if (playerSide) {
+                        // Before the player side picks its targets, the boss stands where the hero does.
+                        ++playerSides;
+                        boss->transform()->SetPosition(hero->transform()->position());
+                        bossAtSideStart = boss->health.f;
+                    }
+                    return playerSides > 6;
+                },
+                60);
+            loop.SetVirtualStep(1.0f / 60);
+            const std::string what =
+                "hero " + std::to_string(heroId) + ", frames of " + std::to_string(frame) + " s";
+            EXPECT_GT(playerSides, 6) << what << ": the fight did not go on: " << Describe();
+            EXPECT_EQ(missedSides, 0) << what << ": player sides that left the boss untouched";
+            EXPECT_LT(longestSide, LevelControl::StallTimeout) << what;
+            EXPECT_FALSE(log.Contains("no sign of life")) << what << ": a watchdog ended a wait";
+            control->ClearBattleData();
+            Frames(2);
+        }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "GameMain/Scripts/Extension/EntityLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/physics/Collider2D.h"
+#include "platform/engine/physics/Physics2D.h"
 #include "platform/framework/entity/Entity.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "tests/game/battle/BattleFixture.h"
@@ -62,6 +64,99 @@ TEST_F(ProjectileRules, ASpedUpBattleDoublesTheFlightAndPauseStopsIt) {
     shot->Resume(1);
     RunUntil([&] { return done > 0; });
     EXPECT_EQ(done, 1) << "without a target it ends when it leaves the view";
+}
+
+// A straight shot hits what its path crosses during a frame, however far it moves in one: the gunslinger's
+// shot (speed 22) at every speed-up and frame length up to the longest frame counted, at enemies placed
+// near and far, high and low, and on top of the shooter.
+TEST_F(ProjectileRules, AStraightShotHitsItsTargetAtAnySpeedUpAndFrameLength) {
+    EntityUnitLogicBase* hero = ShowHero(2, -2.6f);
+    ASSERT_TRUE(hero);
+    ASSERT_FLOAT_EQ(Record(hero).ProjectileSpeed(), 22.0f);
+    const int kind = Record(hero).BallisticEntityId();
+    struct Placement {
+        float x, y;
+    };
+    std::vector<Placement> placements;
+    for (int i = 0; i < 20; ++i)
+        placements.push_back(
+            {-2.6f + 0.3f * static_cast<float>(i), -2.0f + 0.05f * static_cast<float>(i % 5)});
+    int missed = 0, shots = 0;
+    for (float frame : {1.0f / 60, 1.0f / 30, 0.1f, 0.25f}) {
+        for (bool spedUp : {false, true}) {
+            for (const Placement& at : placements) {
+                loop.SetVirtualStep(1.0f / 60);
+                EntityUnitLogicBase* enemy = ShowEnemy(201, at.x, at.y);
+                ASSERT_TRUE(enemy);
+                Record(enemy).SetMaxHealth(1e6f);
+                Record(enemy).SetEvasion(0);
+                enemy->maxHealth = enemy->health = BIorF(1e6f);
+                control->battlingData().inSpeedUp = spedUp;
+                const plat::Vector3 from = hero->transform()->position() + plat::Vector3{0.3f, 0.8f, 0};
+                const plat::Vector3 aim = enemy->HitPointPosition();
+                int done = 0;
+                control->CreateBallisticEntity(
+                    kind,
+                    EntityDataBallisticObject::Create(kind, *hero->entityDataUnit(), hero->Id(), enemy->Id(),
+                                                      {from.x, from.y}, {aim.x, aim.y}, 5, 50),
+                    Counter(done));
+                loop.SetVirtualStep(frame);
+                RunUntil([&] { return done > 0; }, 40.0f);
+                ++shots;
+                if (done != 1 || enemy->health.f >= 1e6f) {
+                    ++missed;
+                    ADD_FAILURE() << "missed: enemy at (" << at.x << ", " << at.y << "), frame " << frame
+                                  << " s, sped up " << spedUp << ", completions " << done;
+                }
+                loop.SetVirtualStep(1.0f / 60);
+                control->battlingData().enemyUnitsDic.Remove(enemy->Id());
+                control->HideEntity(enemy->Id());
+                Seconds(0.5f);
+            }
+        }
+    }
+    EXPECT_EQ(missed, 0) << "of " << shots << " shots";
+}
+
+// A shot fired from inside its target (chapter 2's boss standing on the hero) hits in its first update, not
+// when the physics next steps and reports a trigger entered: here the frames take no time, so the physics
+// never steps at all, and each hero's shot still lands and ends its action.
+TEST_F(ProjectileRules, AShotFiredFromInsideItsTargetHitsWithoutWaitingForThePhysics) {
+    for (int heroId : {1, 2, 4}) {
+        EntityUnitLogicBase* hero = ShowHero(heroId, -2.2f);
+        ASSERT_TRUE(hero);
+        const plat::Vector3 from = hero->ComputeBallisticStartPos();
+        EntityUnitLogicBase* boss = ShowEnemy(203, from.x, -2.0f);  // its body over the hero's weapon
+        ASSERT_TRUE(boss);
+        Seconds(0.1f);
+        Record(boss).SetMaxHealth(1e6f);
+        Record(boss).SetEvasion(0);
+        boss->maxHealth = boss->health = BIorF(1e6f);
+        const int kind = Record(hero).BallisticEntityId();
+        const plat::Vector3 aim = boss->HitPointPosition();
+        ASSERT_TRUE(boss->triggerCollider()->Sweep({from.x, from.y}, {from.x, from.y}, 0).has_value())
+            << "hero " << heroId << " fires from inside the boss";
+        const long long steps = plat::Physics2D::StepCount();
+        loop.SetVirtualStep(0.0f);
+        int done = 0;
+        control->CreateBallisticEntity(
+            kind,
+            EntityDataBallisticObject::Create(kind, *hero->entityDataUnit(), hero->Id(), boss->Id(),
+                                              {from.x, from.y}, {aim.x, aim.y}, 1, 50),
+            Counter(done));
+        Frames(10);
+        EXPECT_LT(boss->health.f, 1e6f) << "hero " << heroId << ": the shot has not hit";
+        EXPECT_EQ(plat::Physics2D::StepCount(), steps);
+        loop.SetVirtualStep(1.0f / 60);
+        RunUntil([&] { return done > 0; }, 2.0f);
+        EXPECT_EQ(done, 1) << "hero " << heroId;
+        for (EntityUnitLogicBase* u : {hero, boss}) {
+            control->battlingData().enemyUnitsDic.Remove(u->Id());
+            control->battlingData().playerUnitsDic.Remove(u->Id());
+            control->HideEntity(u->Id());
+        }
+        Seconds(0.5f);
+    }
 }
 
 TEST_F(ProjectileRules, ARicochetHitsThreeUnitsForTwoRicochetsAndCarriesTheDamageOn) {

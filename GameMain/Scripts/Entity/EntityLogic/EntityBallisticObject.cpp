@@ -1,5 +1,6 @@
 #include "GameMain/Scripts/Entity/EntityLogic/EntityBallisticObject.h"
 
+#include <optional>
 #include <string>
 
 #include "GameMain/Scripts/Data/Character/DataCharacter.h"
@@ -12,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/physics/Rigidbody2D.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
@@ -27,6 +29,7 @@ void EntityBallisticObject::OnInit(void* userData) {
     hitSpine = SpineUtility::Find(transform(), "hitSpine");
     bodySpine = body ? body->gameObject()->GetComponent<plat::SkeletonAnimation>() : nullptr;
     rb = GetComponent<plat::Rigidbody2D>();
+    collider = GetComponent<plat::Collider2D>();
     dataCharacter = Data::DataBase::GetModule<Data::DataCharacter>();
     pausedSpine = hitSpine;
 }
@@ -79,9 +82,27 @@ void EntityBallisticObject::OnUpdate(float elapseSeconds, float realElapseSecond
     const plat::Vector3 p = transform()->position();
     const float step = speed * speedUpRate * elapseSeconds;
     const plat::Vector3 next{p.x + dir.x * step, p.y + dir.y * step, 0.0f};
+    // The physics sees the shot only at its steps: a fast shot or a long frame would pass through its
+    // target between two of them, and a target it already overlaps would never be entered.
+    if (CaughtOnTheWay(p, next)) return;
     transform()->SetPosition(next);
     LevelControl* control = entityDataBallisticObject->LevelControl;
     if (control && !control->IsInCameraView(next.x, next.y)) End();
+}
+
+bool EntityBallisticObject::CaughtOnTheWay(plat::Vector3 from, plat::Vector3 to) {
+    LevelControl* control = entityDataBallisticObject->LevelControl;
+    EntityUnitLogicBase* target =
+        control ? control->GetUnit(entityDataBallisticObject->TargetEntityId) : nullptr;
+    plat::Collider2D* trigger = target ? target->triggerCollider() : nullptr;
+    if (!trigger || !target->Available()) return false;
+    const float radius = collider ? collider->bounds().extents.x : 0.0f;
+    const std::optional<float> touch = trigger->Sweep({from.x, from.y}, {to.x, to.y}, radius);
+    if (!touch) return false;
+    const plat::Vector3 at{from.x + (to.x - from.x) * *touch, from.y + (to.y - from.y) * *touch, 0.0f};
+    transform()->SetPosition(at);
+    // Not for this unit now (it is down, or this flight has already hit it): the shot flies on.
+    return target->CatchBallistic(this);
 }
 
 void EntityBallisticObject::End() {
@@ -131,6 +152,8 @@ void EntityBallisticObject::Ricochet(EntityUnitLogicBase* hitUnit) {
     const plat::Vector3 p = transform()->position();
     targetV = {hp.x - p.x, hp.y - p.y};
     Aim(true);
+    if (EntityUnitLogicBase* shooter = control->GetUnit(d->SourceEntityId)) shooter->FeedAction();
+    OnRicochet.Raise();
 }
 
 void EntityBallisticObject::OnExplodeSpineComplete() {
@@ -142,6 +165,7 @@ void EntityBallisticObject::OnHide(bool isShutdown, void* userData) {
     EntityLogicEx::OnHide(isShutdown, userData);
     // A pooled shot must not carry its last owner's completion into its next show.
     OnHit.Clear();
+    OnRicochet.Clear();
     entityDataBallisticObject = nullptr;
 }
 

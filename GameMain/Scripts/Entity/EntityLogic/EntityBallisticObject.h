@@ -6,6 +6,7 @@
 #include "GameMain/Scripts/Utility/BIorF.h"
 
 namespace plat {
+class Collider2D;
 class Rigidbody2D;
 class SkeletonAnimation;
 class Transform;
@@ -43,12 +44,18 @@ public:
     int ricochetNum = -1;
     plat::Rigidbody2D* rb = nullptr;
     HitEvent OnHit;
+    // Raised when the shot turns to its next target (its flight goes on).
+    HitEvent OnRicochet;
     BIorF lastDamage;
     float speed = 0.0f;
     Data::DataCharacter* dataCharacter = nullptr;
+    plat::Collider2D* collider = nullptr;
 
 private:
     void Aim(bool absolute);
+    // The target's trigger crossed on the way from `from` to `to` (where it already overlaps the shot
+    // included): the shot stops where it touched and the target takes the hit. True when it was caught.
+    bool CaughtOnTheWay(plat::Vector3 from, plat::Vector3 to);
     void End();
     void Ricochet(EntityUnitLogicBase* hitUnit);
 };

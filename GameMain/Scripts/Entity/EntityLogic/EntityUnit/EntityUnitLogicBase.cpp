@@ -24,6 +24,7 @@
 #include "GameMain/Scripts/FSM/UnitStrikeState.h"
 #include "GameMain/Scripts/Level/BattlingUnit.h"
 #include "GameMain/Scripts/Level/LevelControl.h"
+#include "GameMain/Scripts/Level/StallWatch.h"
 #include "GameMain/Scripts/Utility/IntStringUtility.h"
 #include "platform/core/CoroutineRunner.h"
 #include "platform/core/Log.h"
@@ -152,11 +153,16 @@ void EntityUnitLogicBase::OnShow(void* userData) {
 }
 
 void EntityUnitLogicBase::BindBodyEvents() {
+    // An action's animations are its signs of life: every event, every end of one played once.
     unitSpine->state().Event.Bind(this, [this](plat::TrackEntry& t, const plat::SkeletonEvent& e) {
         if (t.name() == m_actionAnimation) m_actionEventSeen = true;
+        FeedAction();
         OnUnitEvent(t, e);
     });
-    unitSpine->state().Complete.Bind(this, [this](plat::TrackEntry& t) { OnUnitAnimationComplete(t); });
+    unitSpine->state().Complete.Bind(this, [this](plat::TrackEntry& t) {
+        if (!t.loop()) FeedAction();
+        OnUnitAnimationComplete(t);
+    });
 }
 
 void EntityUnitLogicBase::UnbindBodyEvents() {
@@ -362,22 +368,26 @@ EntityUnitLogicBase::Completion EntityUnitLogicBase::BeginAction(Completion onCo
     m_actionEventSeen = false;
     const int serial = ++m_actionSerial;
     auto done = std::make_shared<bool>(false);
-    Completion once = [this, done, serial, fn = std::move(onCompleted)] {
+    auto watch = std::make_shared<std::weak_ptr<StallWatch>>();
+    Completion once = [this, done, serial, watch, fn = std::move(onCompleted)] {
         if (*done) return;
         *done = true;
+        if (auto w = watch->lock()) w->End();
         if (serial == m_actionSerial) m_acting = false;
         if (fn) fn();
     };
-    // The battle owns the guard: it still ends the action when this unit hides (dies) on the way.
+    // The battle owns the watchdog: it still ends the action when this unit hides (dies) on the way.
+    m_actionWatch.reset();
     if (LevelControl* control = levelControl()) {
-        const int id = Id();
-        control->Defer(ActionTimeout, [done, once, id] {
-            if (*done) return;
-            plat::Log::Warning("Action of unit {} never ended; it completes now.", id);
-            once();
-        });
+        m_actionWatch =
+            control->WatchForStall(fmt::format("The action of unit {} (serial {})", unitId, Id()), once);
+        *watch = m_actionWatch;
     }
     return once;
+}
+
+void EntityUnitLogicBase::FeedAction() {
+    if (m_actionWatch && m_acting) m_actionWatch->Feed();
 }
 
 void EntityUnitLogicBase::StartAction(Completion onCompleted) {
@@ -535,12 +545,16 @@ void EntityUnitLogicBase::CreateSingleBallisticEntity(plat::Vector3 startPos, pl
 // --- Hits ----------------------------------------------------------------------------------------------
 
 void EntityUnitLogicBase::OnTriggerEnter2D(plat::Collider2D* other) {
-    if (!other || !other->isTrigger() || !m_EntityDataUnit || isEntityDie) return;
+    if (!other || !other->isTrigger() || !m_EntityDataUnit || IsDown()) return;
     if (other->CompareTag("UnitBallistic")) {
-        HitByBallistic(other);
+        CatchBallistic(other->gameObject()->GetComponent<EntityBallisticObject>());
     } else if (other->CompareTag("Weapon")) {
         HitByWeapon(other);
     }
+}
+
+plat::Collider2D* EntityUnitLogicBase::triggerCollider() const {
+    return unitCollider ? unitCollider->gameObject()->GetComponent<plat::Collider2D>() : nullptr;
 }
 
 void EntityUnitLogicBase::OnTriggerExit2D(plat::Collider2D* other) {
@@ -564,16 +578,16 @@ EnumSound EntityUnitLogicBase::BallisticHitSound(const EntityUnitLogicBase* sour
     return dataCharacter->GetHeroHitSfx(shooter.UnitId());
 }
 
-void EntityUnitLogicBase::HitByBallistic(plat::Collider2D* other) {
-    auto* shot = other->gameObject()->GetComponent<EntityBallisticObject>();
+bool EntityUnitLogicBase::CatchBallistic(EntityBallisticObject* shot) {
     EntityDataBallisticObject* record = shot ? shot->entityDataBallisticObject : nullptr;
-    if (!record || record->SourceEntityId == Id() || record->IsEnemy == IsEnemy() ||
-        record->TargetEntityId != Id() || shot->hasHit || !record->SourceUnitData)
-        return;
+    if (!record || !m_EntityDataUnit || IsDown() || record->SourceEntityId == Id() ||
+        record->IsEnemy == IsEnemy() || record->TargetEntityId != Id() || shot->hasHit ||
+        !record->SourceUnitData)
+        return false;
     LevelControl* control = levelControl();
     EntityUnitLogicBase* source = control ? control->GetUnit(record->SourceEntityId) : nullptr;
     BattlingUnit& shooter = *record->SourceUnitData;
-    if (dicInnerBallistic.count(shot->Id())) return;
+    if (dicInnerBallistic.count(shot->Id())) return false;
     dicInnerBallistic[shot->Id()] = true;
     shot->hasHit = true;
     SpineUtility::PlaySound(BallisticHitSound(source, shooter));
@@ -591,6 +605,7 @@ void EntityUnitLogicBase::HitByBallistic(plat::Collider2D* other) {
     const bool headShot = source && DamagePipeline::IsHeadShot(*this, shooter);
     ReceiveDamage(value, headShot, record->SourceEntityId, source);
     shot->BallisticObjectHit(this, value);
+    return true;
 }
 
 void EntityUnitLogicBase::HitByWeapon(plat::Collider2D* other) {

@@ -26,6 +26,7 @@ class SpriteRenderer;
 class Transform;
 class WorldText;
 class CapsuleCollider2D;
+class Collider2D;
 struct SkeletonEvent;
 }  // namespace plat
 
@@ -37,7 +38,9 @@ class DataCharacter;
 class DataSkill;
 }  // namespace Data
 class BattlingUnit;
+class EntityBallisticObject;
 class LevelControl;
+class StallWatch;
 
 // The logic behind every fighting unit: the entity side of a CombatUnit (whose working copies, counters,
 // effect tables and damage operations it shares), its child objects, projectile fire and trigger hits, and
@@ -50,8 +53,6 @@ class EntityUnitLogicBase : public EntityLogicEx,
     PLAT_COMPONENT("Varnel.EntityUnitLogicBase")
 public:
     using Completion = std::function<void()>;
-    // Time the controller waits for an action's own end before ending it itself.
-    static constexpr float ActionTimeout = 15.0f;
 
     EntityUnitLogicBase();
     ~EntityUnitLogicBase() override;
@@ -111,6 +112,11 @@ public:
                                      float attack, Completion callback);
     void OnTriggerEnter2D(plat::Collider2D* other) override;
     void OnTriggerExit2D(plat::Collider2D* other) override;
+    // A straight shot reaches the unit (its trigger entered, or its path crossed the trigger during a frame):
+    // true when the hit counts and was dealt, false when the unit ignores the shot.
+    bool CatchBallistic(EntityBallisticObject* shot);
+    // The trigger collider on "Collider" that shots and weapons enter; null without one.
+    plat::Collider2D* triggerCollider() const;
 
     // Attack state machine
     // The real-time attack cycle: AddFsmState builds the five states, the machine is created over them
@@ -191,8 +197,13 @@ public:
     plat::Transform* unitPreference = nullptr;
     plat::Transform* unitPreferenceCenterBounds = nullptr;
 
+    // A sign of life of the action under way (a shot of it shown or turning to its next target): its
+    // watchdog waits on.
+    void FeedAction();
+
 protected:
-    // An action under way: its completion runs once, from its own end or from the time-out guard.
+    // An action under way: its completion runs once, from its own end or from the battle's watchdog when
+    // the action shows no sign of life (no animation event or end, no shot) for a while.
     Completion BeginAction(Completion onCompleted);
     // For actions whose completion rides a projectile: kept in currentOnComplete until a shot takes it.
     void StartAction(Completion onCompleted);
@@ -231,11 +242,11 @@ protected:
 private:
     static plat::Coroutine CreateBallisticBatch(EntityUnitLogicBase* self, int batchSize, float unitAttack,
                                                 Completion batchCompleted);
-    void HitByBallistic(plat::Collider2D* other);
     void HitByWeapon(plat::Collider2D* other);
     void BindBodyEvents();
     void UnbindBodyEvents();
     int m_actionSerial = 0;
+    std::shared_ptr<StallWatch> m_actionWatch;
     std::string m_actionAnimation;
     bool m_actionEventSeen = false;
 };

@@ -11,8 +11,9 @@ namespace Varnel {
 void TextCatalogue::Load() {
     using L = SupportedLanguages;
     std::vector<std::pair<int, std::string>> languages;
-    for (L language : {L::English, L::French, L::Spanish, L::Portuguese, L::Indonesian, L::Vietnamese,
-                       L::Arabic, L::Hindi, L::ChineseSimplified, L::ChineseTraditional})
+    // The settings' arrows step through this list, in the order of the language ids, wrapping at both ends.
+    for (L language : {L::Arabic, L::English, L::French, L::Indonesian, L::Portuguese, L::Spanish,
+                       L::Vietnamese, L::ChineseSimplified, L::ChineseTraditional, L::Hindi})
         languages.emplace_back(static_cast<int>(language), SupportedLanguageName(language));
     plat::LocalizationPackage& package = plat::LocalizationPackage::Instance();
     package.Configure(std::move(languages), static_cast<int>(L::English));

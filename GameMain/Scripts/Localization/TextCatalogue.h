@@ -2,8 +2,8 @@
 
 namespace Varnel {
 
-// Sets the localization package up for the game: its ten languages in stepping order (English is the
-// fallback), the names of the text ids, and the texts of every language from the content
+// Sets the localization package up for the game: its ten languages in stepping order (ascending id, English
+// the fallback), the names of the text ids, and the texts of every language from the content
 // ("Assets/GameMain/Localization/Texts/<Language>.json"). Done once, at launch.
 class TextCatalogue {
 public:

@@ -295,7 +295,8 @@ TEST(LanguagesInProcess, TheScreensBetweenBattlesShowNoEnglish) {
                 EXPECT_EQ(Joined(current->words->In(InProcessGame::Open(form)->gameObject(), prefab)), "")
                     << current->name << ", " << prefab;
         });
-        if (step != 1 && step != 7 && step != 6) continue;
+        // From English the arrow reaches French at step 1, Hindi at 8 and Arabic at 9.
+        if (step != 1 && step != 8 && step != 9) continue;
         Screen(
             game, current, EnumUIForm::UIShopForm, "UIShopForm", [] { Tab(MainFormToggleType::Shop); },
             [] { Tab(MainFormToggleType::Battle); });

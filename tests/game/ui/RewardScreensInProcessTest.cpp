@@ -225,6 +225,56 @@ TEST(SettingsInProcess, LanguageWrapsAndADragWritesAFewTimes) {
     EXPECT_EQ(game.Play(), 0) << game.failure;
 }
 
+// The arrows go round the settings' list of languages, by id: right from Hindi (the last) wraps to Arabic
+// (the first) and on through the list; left from Arabic wraps to Hindi. Each step shows the language's own
+// label and saves its id under "Setting.Language".
+TEST(SettingsInProcess, TheLanguageArrowsGoRoundTheListInIdOrder) {
+    InProcessGame game("settings-order");
+    game.Do("open", [] { UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UISettingForm); });
+    game.WaitForForm(EnumUIForm::UISettingForm);
+    game.Do("round", [] {
+        using L = SupportedLanguages;
+        auto& package = plat::LocalizationPackage::Instance();
+        auto* settings = dynamic_cast<UISettingForm*>(InProcessGame::Open(EnumUIForm::UISettingForm));
+        ASSERT_NE(settings, nullptr);
+        plat::Text* label =
+            settings->gameObject()->GetComponent<UIBehavior>()->FindTextMeshProUGUI("LangText");
+        // Each language's label, in its own catalogue ("English" is the name itself).
+        const std::vector<std::pair<L, std::string>> list = {{L::Arabic, "العربية"},
+                                                             {L::English, "English"},
+                                                             {L::French, "Français"},
+                                                             {L::Indonesian, "Bahasa Indonesia"},
+                                                             {L::Portuguese, "Português"},
+                                                             {L::Spanish, "Español"},
+                                                             {L::Vietnamese, "Tiếng Việt"},
+                                                             {L::ChineseSimplified, "简体中文"},
+                                                             {L::ChineseTraditional, "繁體中文"},
+                                                             {L::Hindi, "हिन्दी"}};
+        auto check = [&](std::size_t index, const char* how) {
+            const int id = static_cast<int>(list[index].first);
+            EXPECT_EQ(package.CurrentLanguage(), id) << how;
+            EXPECT_EQ(label->text(), list[index].second) << how;
+            plat::SettingStore stored(plat::Paths::UserDataDir() / "settings.json");
+            EXPECT_EQ(stored.GetInt("Setting.Language", 0), id) << how << ": saved";
+        };
+        package.SetCurrentLanguage(static_cast<int>(L::Hindi));
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            settings->OnRightBtnClick();
+            check(i, i == 0 ? "right on Hindi wraps to Arabic" : "right steps through the list");
+        }
+        settings->OnRightBtnClick();
+        check(0, "right on Hindi again gives Arabic");
+        settings->OnLeftBtnClick();
+        check(list.size() - 1, "left on Arabic wraps to Hindi");
+        for (std::size_t i = list.size() - 1; i-- > 0;) {
+            settings->OnLeftBtnClick();
+            check(i, "left steps back through the list");
+        }
+        package.SetCurrentLanguage(static_cast<int>(L::English));
+    });
+    EXPECT_EQ(game.Play(), 0) << game.failure;
+}
+
 // A language picked in the settings relabels the battle tab beneath them at once: the fight button and the
 // chapter number, not only the tabs.
 TEST(SettingsInProcess, ALanguageChangeRelabelsTheOpenBattleTab) {

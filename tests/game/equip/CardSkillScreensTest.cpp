@@ -9,11 +9,14 @@
 #include "GameMain/Scripts/UI/UICardSkill/UIBlindboxCardSkillForm.h"
 #include "GameMain/Scripts/UI/UICardSkill/UICardSkillDetailPopupForm.h"
 #include "GameMain/Scripts/UI/UICardSkill/UICardSkillForm.h"
+#include "GameMain/Scripts/UI/UICardSkill/UIInventoryCardSkillCell.h"
 #include "GameMain/Scripts/UI/UICardSkill/UIUnlockCardSkillRewardForm.h"
 #include "GameMain/Scripts/UI/UIEquip/UIEquipSkinForm.h"
 #include "game/equip/EquipScreenHelpers.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/framework/sound/AudioBackend.h"
+#include "platform/framework/sound/SoundModule.h"
 #include "platform/framework/ui/UIForm.h"
 #include "platform/framework/ui/UIModule.h"
 
@@ -232,6 +235,57 @@ TEST(CardSkillScreens, DrawsAndTheDetailPopup) {
         detail->OnCloseBtnClick();
     });
     game.Wait(3);
+    EXPECT_EQ(game.Play(), 0) << game.failure;
+}
+
+// A tap on a locked card of the collection plays the tap sound and opens nothing; a tap on an unlocked card
+// opens its detail.
+TEST(CardSkillScreens, ALockedCardAnswersATapWithItsSoundOnly) {
+    InProcessGame game("card-locked-tap");
+    auto cellOf = [](int card) -> plat::GameObject* {
+        auto* page = FormAt<UICardSkillForm>(kPage);
+        plat::Transform* grid = page ? page->Collection() : nullptr;
+        for (int i = 0; grid && i < grid->childCount(); ++i) {
+            plat::GameObject* cell = grid->GetChild(i)->gameObject();
+            auto* logic = cell->GetComponent<UIInventoryCardSkillCell>();
+            if (logic && logic->CardSkillId() == card) return cell;
+        }
+        return nullptr;
+    };
+    auto tapsPlaying = [] {
+        auto* backend = dynamic_cast<plat::NullAudioBackend*>(&GameEntry::Sound()->Backend());
+        int n = 0;
+        if (!backend) return -1;
+        for (const auto& [handle, playing] : backend->Sounds())
+            n += playing.play.filePath.find("Sound_UI_Tap") != std::string::npos;
+        return n;
+    };
+    game.Do("page", [] {
+        ASSERT_TRUE(std::get<0>(User().CollectedCardSkills.At(1002))) << "a fresh profile holds 1002 locked";
+        InProcessGame::Player()->UnlockCardSkill(1001);
+        // Past the first opening's unlock reward, which would lie over the page.
+        User().unlockRewardInfo.Set(EnumFunction::Card_Unlock, true);
+        Open(kPage);
+    });
+    game.Until("page open", [] { return FormAt<UICardSkillForm>(kPage) != nullptr; });
+    game.Wait(30);
+    game.Do("tap the locked card", [&] {
+        plat::GameObject* cell = cellOf(1002);
+        ASSERT_NE(cell, nullptr);
+        plat::GameObject* lock = cell->GetComponent<UIBehavior>()->FindGameObject("lockBtn");
+        ASSERT_TRUE(lock && lock->activeInHierarchy());
+        Tap(lock);
+    });
+    game.Wait(1);
+    game.Do("its sound", [&] { EXPECT_GE(tapsPlaying(), 1) << "the tap sound plays"; });
+    game.Wait(20);
+    game.Do("no detail", [&] {
+        EXPECT_EQ(FormAt<UICardSkillDetailPopupForm>(kDetail), nullptr) << "a locked card opens nothing";
+        EXPECT_EQ(User().hasLookedCardDetail.Find(1002) && *User().hasLookedCardDetail.Find(1002), false);
+        Tap(cellOf(1001)->GetComponent<UIBehavior>()->FindGameObject("cardSkillBtn"));
+    });
+    game.Until("the unlocked card's detail",
+               [] { return FormAt<UICardSkillDetailPopupForm>(kDetail) != nullptr; });
     EXPECT_EQ(game.Play(), 0) << game.failure;
 }
 

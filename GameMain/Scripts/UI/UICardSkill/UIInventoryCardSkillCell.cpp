@@ -44,10 +44,13 @@ void UIInventoryCardSkillCell::ConfigureCell(int cardId, bool btnOnClick) {
     }
     UKit::SetActive(b->FindGameObject("lockBtn"), islock);
     UKit::SetActive(b->FindGameObject("content"), !islock);
-    plat::Button* active = islock ? lockBtn : cardBtn;
-    if (btnOnClick && active) {
-        active->SetInteractable(true);
-        active->onClick.AddListener(this, &UIInventoryCardSkillCell::OpenDetail);
+    // A locked card only answers with the tap sound; an unlocked one opens its detail.
+    if (btnOnClick && islock && lockBtn) {
+        lockBtn->SetInteractable(true);
+        lockBtn->onClick.AddListener(this, &UIInventoryCardSkillCell::OnLockBtnClick);
+    } else if (btnOnClick && !islock && cardBtn) {
+        cardBtn->SetInteractable(true);
+        cardBtn->onClick.AddListener(this, &UIInventoryCardSkillCell::OpenDetail);
     }
     if (!islock) RefreshUI();
     if (!eventSubscriber) eventSubscriber = EventSubscriber::Create(this);
@@ -77,6 +80,10 @@ void UIInventoryCardSkillCell::RefreshUI() {
                     dataPlayer->CheckCardSkillEquipped(static_cast<EnumCard>(cardSkillId)));
     const bool* seen = dataPlayer->userData->hasLookedCardDetail.Find(cardSkillId);
     UKit::SetActive(b->FindGameObject("newBg"), !seen || !*seen);
+}
+
+void UIInventoryCardSkillCell::OnLockBtnClick() {
+    UKit::PlaySound(EnumSound::Sound_UI_Tap);
 }
 
 void UIInventoryCardSkillCell::OpenDetail() {

@@ -22,7 +22,8 @@ class DataPlayer;
 class EventSubscriber;
 
 // One card of the collection: frame, icon, level, copies towards the next level, equipped and new marks,
-// or its locked look. On the collection page a tap opens the card's detail popup.
+// or its locked look. On the collection page a tap on an unlocked card opens its detail popup; a tap on a
+// locked one plays the tap sound and nothing more.
 class UIInventoryCardSkillCell : public plat::Component {
     PLAT_COMPONENT("Varnel.UIInventoryCardSkillCell")
 public:
@@ -36,6 +37,7 @@ protected:
 private:
     void OnRefreshCardCell(void*, plat::GameEventArgs& e);
     void OpenDetail();
+    void OnLockBtnClick();
 
     plat::Handle<UIBehavior> uIBehavior;
     EventSubscriber* eventSubscriber = nullptr;

@@ -101,6 +101,10 @@ void GameLauncher::SetUp() {
     // A run starts on a fresh physics space: one left by an earlier run in this process (its clock, its
     // bodies' and contacts' state) would make this run play apart from a run of its own.
     plat::Physics2D::Reset();
+    // Until the terms are agreed to, what the start writes into the settings (the language, the SDK's
+    // attribution) stays in memory: a player who declines leaves nothing stored.
+    std::shared_ptr<plat::SettingStore> settings = plat::PlayerPrefs::Store();
+    settings->HoldWrites(!settings->GetBool("Agreement", false));
     GameLayers::Register();
     DevTools::SetEnabled(m_options.devTools);
     plat::Random::SeedGlobal(m_options.seed ? *m_options.seed : plat::Random::ClockSeed());

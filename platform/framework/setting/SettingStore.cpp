@@ -32,7 +32,18 @@ void SettingStore::Load() {
     m_dirty = false;
 }
 
+void SettingStore::HoldWrites(bool hold) {
+    std::lock_guard lock(m_mutex);
+    m_held = hold;
+}
+
+bool SettingStore::WritesHeld() const {
+    std::lock_guard lock(m_mutex);
+    return m_held;
+}
+
 bool SettingStore::Save() {
+    if (WritesHeld()) return true;
     if (m_file.empty()) {
         Log::Error("Settings have no file to be saved to.");
         return false;

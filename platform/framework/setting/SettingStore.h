@@ -24,6 +24,10 @@ public:
     bool Save();
     // Changed since the last Load or Save.
     bool IsDirty() const;
+    // While held, Save writes nothing and the changes stay in memory (dirty): for what may not be stored
+    // yet. Releasing writes nothing by itself.
+    void HoldWrites(bool hold);
+    bool WritesHeld() const;
 
     bool HasSetting(const std::string& key) const;
     bool RemoveSetting(const std::string& key);
@@ -47,6 +51,7 @@ private:
     mutable std::mutex m_mutex;
     nlohmann::json m_values = nlohmann::json::object();
     bool m_dirty = false;
+    bool m_held = false;
 };
 
 }  // namespace plat

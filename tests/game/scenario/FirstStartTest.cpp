@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "game/scenario/GameRun.h"
@@ -45,6 +47,35 @@ TEST(FirstStart, AgreementLoadingBarAndGameSceneThenNoAgreementTheSecondTime) {
                                                                                 : 0);
     EXPECT_FALSE(Has(second.log, "Showing the terms agreement.")) << "the accepted agreement is remembered";
     EXPECT_TRUE(Has(second.log, "Load scene 'Assets/GameMain/Scenes/Game/Game.scene' OK."));
+}
+
+// Declining the terms quits and stores nothing: a fresh folder gets no settings (no language, no SDK
+// attribution) and no profile; a folder whose settings hold a language keeps the file as it was.
+TEST(FirstStart, DecliningTheTermsStoresNothing) {
+    fs::path shots = fs::path(VARNEL_BINARY_DIR) / "screenshots" / "first-start-decline";
+    fs::create_directories(shots);
+    fs::path fresh = GameRun::FreshUser("decline-fresh", shots, false);
+    GameRun first = RunGame(fresh, "agreement-decline.txt", shots);
+    ASSERT_EQ(first.exitCode, 0) << first.Tail();
+    EXPECT_TRUE(Has(first.log, "Agreement declined; quitting."));
+    EXPECT_FALSE(fs::exists(fresh / "settings.json")) << "no settings stored";
+    EXPECT_FALSE(fs::exists(fresh / "userData.sav")) << "no profile stored";
+
+    fs::path earlier = GameRun::FreshUser("decline-earlier", shots, false);
+    {
+        plat::SettingStore settings(earlier / "settings.json");
+        settings.SetInt("Setting.Language", 14);
+        ASSERT_TRUE(settings.Save());
+    }
+    auto read = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = read(earlier / "settings.json");
+    GameRun second = RunGame(earlier, "agreement-decline.txt", shots);
+    ASSERT_EQ(second.exitCode, 0) << second.Tail();
+    EXPECT_TRUE(Has(second.log, "current language is 'French'"));
+    EXPECT_EQ(read(earlier / "settings.json"), before) << "the stored settings are left as they were";
 }
 
 // The start-up windows in the player's language: the stored language picks the texts and the fonts.

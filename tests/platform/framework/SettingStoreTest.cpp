@@ -171,6 +171,34 @@ TEST(SettingStore, BrokenUtf8IsStoredReplacedRatherThanFailingTheSave) {
     EXPECT_EQ(plat::SettingStore(file).GetString("Player.Name"), "ab\xEF\xBF\xBD");
 }
 
+// Held writes stay in memory: Save and the module's shutdown write nothing, the values read as set; once
+// released, the next Save stores everything held.
+TEST(SettingStore, HeldWritesReachNoFileUntilReleasedAndSaved) {
+    fs::path dir = FreshDir("held");
+    plat::Paths::SetUserDataDir(dir);
+    plat::PlayerPrefs::Reset();
+    std::shared_ptr<plat::SettingStore> store = plat::PlayerPrefs::Store();
+    store->HoldWrites(true);
+    plat::PlayerPrefs::SetInt("Setting.Language", 14);
+    plat::PlayerPrefs::SetString("Sdk.Key", "attribution");
+    EXPECT_TRUE(plat::PlayerPrefs::Save()) << "a held save is no failure";
+    {
+        plat::SettingManager settings;
+        EXPECT_EQ(settings.GetInt("Setting.Language"), 14);
+        settings.Shutdown();
+    }
+    EXPECT_FALSE(fs::exists(dir / plat::PlayerPrefs::FileName)) << "nothing stored while held";
+    EXPECT_TRUE(store->IsDirty());
+    store->HoldWrites(false);
+    EXPECT_FALSE(fs::exists(dir / plat::PlayerPrefs::FileName)) << "releasing writes nothing by itself";
+    ASSERT_TRUE(store->Save());
+    plat::SettingStore stored(dir / plat::PlayerPrefs::FileName);
+    EXPECT_EQ(stored.GetInt("Setting.Language"), 14);
+    EXPECT_EQ(stored.GetString("Sdk.Key"), "attribution");
+    plat::PlayerPrefs::Reset();
+    plat::Paths::SetUserDataDir({});
+}
+
 TEST(PlayerPrefs, LiveInTheUserDataFolderAndAreSharedWithTheSettingModule) {
     fs::path dir = FreshDir("prefs");
     plat::Paths::SetUserDataDir(dir / "nested");

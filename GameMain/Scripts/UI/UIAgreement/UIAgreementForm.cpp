@@ -49,12 +49,15 @@ void UIAgreementForm::OnClickAccept() {
     plat::SettingManager* setting = GameEntry::Setting();
     if (!setting) return;
     setting->SetBool("Agreement", true);
-    // Saved now, so an exit before the next save does not ask again.
+    // What the start held back is stored from now on; saved now, so an exit before the next save does not
+    // ask again.
+    setting->Store().HoldWrites(false);
     setting->Save();
     plat::Log::Info("Agreement accepted.");
 }
 
 void UIAgreementForm::OnClickCancel() {
+    // The settings' writes are still held (GameLauncher): quitting stores nothing.
     plat::Log::Info("Agreement declined; quitting.");
     if (plat::MainLoop* loop = plat::MainLoop::Current()) loop->RequestQuit(0);
 }

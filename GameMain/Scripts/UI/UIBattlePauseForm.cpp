@@ -150,6 +150,10 @@ void UIBattlePauseForm::OnOpen(void* userData) {
     for (plat::Transform* t : {SkillInfo.get(), SkillInfo2.get(), SkillsGroup.get()})
         if (auto* rt = dynamic_cast<plat::RectTransform*>(t))
             plat::LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+    InitLocalization();
+}
+
+void UIBattlePauseForm::InitLocalization() {
     UIBehavior* b = FormLookup::Behavior(gameObject());
     const std::pair<const char*, WordIDs> texts[] = {
         {"PauseTitleText", WordIDs::UIBattlePauseForm_PauseTitle_PauseTitle},
@@ -167,6 +171,9 @@ void UIBattlePauseForm::OnOpen(void* userData) {
         {"ContinueText", WordIDs::UIBattlePauseForm_ContinueBtn_ContinueText},
     };
     for (auto& [name, word] : texts) UIText::SetWord(b->FindTextMeshProUGUI(name), word);
+    for (const auto& row : m_rows)
+        for (const Cell& cell : row)
+            if (cell.go.get() && cell.go->activeSelf()) WriteCardTexts(cell);
 }
 
 void UIBattlePauseForm::OnClose(bool isShutdown, void* userData) {
@@ -223,10 +230,23 @@ void UIBattlePauseForm::FillCards() {
     }
 }
 
+void UIBattlePauseForm::WriteCardTexts(const Cell& cell) {
+    auto* cards = FindData<Data::DataCard>();
+    auto card = cards ? cards->GetCardData(cell.cardId) : nullptr;
+    if (!card) return;
+    plat::Transform* t = cell.go->transform();
+    if (plat::Transform* name = t->Find("SkillDesc/SkillName/SkillNameText"))
+        UIText::Set(name->gameObject()->GetComponent<plat::Text>(), card->CardName());
+    if (plat::Transform* bounds = t->Find("SkillDesc/SkillBounds/SkillBoundsText"))
+        UIText::Set(bounds->gameObject()->GetComponent<plat::Text>(),
+                    CardDescription(card->Description(), card->EffectValue(), currentChapter));
+}
+
 void UIBattlePauseForm::FillCell(Cell& cell, int cardId) {
     auto* cards = FindData<Data::DataCard>();
     auto card = cards ? cards->GetCardData(cardId) : nullptr;
     plat::Transform* t = cell.go->transform();
+    cell.cardId = cardId;
     if (!card) return;
     if (plat::Transform* icon = t->Find("Bg/Icon"))
         FormLookup::ShowSprite(icon->gameObject()->GetComponent<plat::Image>(),
@@ -236,11 +256,7 @@ void UIBattlePauseForm::FillCell(Cell& cell, int cardId) {
             if (const plat::Sprite* frame =
                     SpriteLoadManage::Sprite("Hero", plat::NetFormat(CardQualityBgPath, card->Quality())))
                 image->SetSprite(frame);
-    if (plat::Transform* name = t->Find("SkillDesc/SkillName/SkillNameText"))
-        UIText::Set(name->gameObject()->GetComponent<plat::Text>(), card->CardName());
-    if (plat::Transform* bounds = t->Find("SkillDesc/SkillBounds/SkillBoundsText"))
-        UIText::Set(bounds->gameObject()->GetComponent<plat::Text>(),
-                    CardDescription(card->Description(), card->EffectValue(), currentChapter));
+    WriteCardTexts(cell);
     plat::Transform* stars = t->Find("UIPauseStarsCell");
     if (!stars) return;
     auto [level, maximum] = cards->GetCardLevel(cardId);

@@ -45,13 +45,18 @@ public:
     void OnOpen(void* userData) override;
     void OnClose(bool isShutdown, void* userData) override;
     void OnPointerClick(plat::PointerEventData& e) override;
+    // Sets the words of the current language: the titles, the stat names, the buttons and the shown
+    // cards' names and descriptions (also after a language change from the settings above it).
+    void InitLocalization();
 
 private:
     struct Cell {
         plat::Handle<plat::GameObject> go, desc;
         plat::Handle<plat::Toggle> toggle;
         int listener = -1;
+        int cardId = 0;
     };
+    void WriteCardTexts(const Cell& cell);
     void FillCards();
     void FillCell(Cell& cell, int cardId);
     void UpdateStats();

@@ -49,6 +49,8 @@ public:
     void OnInit(void* userData) override;
     void OnOpen(void* userData) override;
     void OnClose(bool isShutdown, void* userData) override;
+    // The wave text in the current language (after a language change from the pause's settings).
+    void InitLocalization() { WriteWaveText(); }
 
 private:
     void SetUp();

@@ -10,7 +10,9 @@
 #include "GameMain/Scripts/Localization/SupportedLanguages.h"
 #include "GameMain/Scripts/Sound/SoundExtension.h"
 #include "GameMain/Scripts/UI/FormLookup.h"
+#include "GameMain/Scripts/UI/UIBattlePauseForm.h"
 #include "GameMain/Scripts/UI/UIBattlePrepareForm.h"
+#include "GameMain/Scripts/UI/UIBattlingForm.h"
 #include "GameMain/Scripts/UI/UIEquip/UIEquipForm.h"
 #include "GameMain/Scripts/UI/UIMainForm.h"
 #include "GameMain/Scripts/UI/UIText.h"
@@ -179,6 +181,13 @@ void UISettingForm::ChangeLanguage(int language) {
             prepare->UpdateCurrentChapterText();
             prepare->UpdateFightLocalText();
         }
+        // Opened from the pause: the pause beneath and the battle display's wave text follow too.
+        if (auto* pause =
+                dynamic_cast<UIBattlePauseForm*>(UIExtension::GetUIForm(*ui, EnumUIForm::UIBattlePauseForm)))
+            pause->InitLocalization();
+        if (auto* battling =
+                dynamic_cast<UIBattlingForm*>(UIExtension::GetUIForm(*ui, EnumUIForm::UIBattlingForm)))
+            battling->InitLocalization();
     }
 }
 

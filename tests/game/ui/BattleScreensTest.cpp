@@ -12,6 +12,7 @@
 #include "GameMain/Scripts/Event/LoadLevelEventArgs.h"
 #include "GameMain/Scripts/Event/MainFormWaveProcessChangeEventArgs.h"
 #include "GameMain/Scripts/Event/SendTroopEventArgs.h"
+#include "GameMain/Scripts/Localization/SupportedLanguages.h"
 #include "GameMain/Scripts/UI/FormLookup.h"
 #include "GameMain/Scripts/UI/ShortScreenFit.h"
 #include "GameMain/Scripts/UI/UIBattlePauseForm.h"
@@ -24,11 +25,13 @@
 #include "GameMain/Scripts/Utility/NumericalValueUtility.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
 #include "game/ui/InProcessGame.h"
+#include "platform/core/DotNetFormat.h"
 #include "platform/core/MainLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
+#include "platform/framework/localization/LocalizationPackage.h"
 
 using namespace Varnel;
 using Data::StatsType;
@@ -413,6 +416,58 @@ TEST(BattleScreensInProcess, PauseStatsCardsContinueAndLeave) {
         EXPECT_EQ(InProcessGame::Open(EnumUIForm::UIBattlePauseForm), nullptr);
     });
     EXPECT_EQ(game.Play(), 0) << game.failure;
+}
+
+// A language picked in the pause's settings reaches the open pause (titles, stat names, buttons, the cards'
+// names) and the battle display's wave text at once, without reopening them.
+TEST(BattleScreensInProcess, ALanguageChangeFromThePauseRelabelsThePauseAndTheWaveText) {
+    InProcessGame game("battle-pause-language");
+    auto& package = plat::LocalizationPackage::Instance();
+    game.Do("fight", [] {
+        InProcessGame::Player()->userData->heroEquippedPermaCardDic.Clear();
+        Tab()->fightButton()->onClick.Invoke();
+    });
+    game.Until("display", [] { return Display() != nullptr; });
+    game.Until(
+        "hero", [] { return !InProcessGame::Player()->userData->heroStatsDic.Empty(); }, 600);
+    game.Do("pause", [] {
+        InProcessGame::Player()->userData->cardLevelDic.Clear();
+        InProcessGame::Player()->userData->cardLevelDic.Set(1001, 1);
+        Press(Display(), "PauseBtn");
+    });
+    game.WaitForForm(EnumUIForm::UIBattlePauseForm);
+    game.Do("settings", [] { Press(InProcessGame::Open(EnumUIForm::UIBattlePauseForm), "SettingsBtn"); });
+    game.WaitForForm(EnumUIForm::UISettingForm);
+    game.Do("French", [&package] {
+        auto* settings = InProcessGame::Open(EnumUIForm::UISettingForm);
+        auto* pause = InProcessGame::Open(EnumUIForm::UIBattlePauseForm);
+        ASSERT_EQ(TextOf(pause, "PauseTitleText"),
+                  UIText::Word(WordIDs::UIBattlePauseForm_PauseTitle_PauseTitle));
+        package.SetCurrentLanguage(static_cast<int>(SupportedLanguages::English));
+        Press(settings, "RightBtn");
+        ASSERT_EQ(package.CurrentLanguage(), static_cast<int>(SupportedLanguages::French));
+        const std::pair<const char*, WordIDs> words[] = {
+            {"PauseTitleText", WordIDs::UIBattlePauseForm_PauseTitle_PauseTitle},
+            {"StatsTitleText", WordIDs::UIBattlePauseForm_StatsTitle_StatsTitle},
+            {"AtkName", WordIDs::UIBattlePauseForm_UISkillStatsCell_Atk_SkillName},
+            {"ContinueText", WordIDs::UIBattlePauseForm_ContinueBtn_ContinueText},
+            {"SkillNameText", WordIDs::Card_Name_1001}};
+        for (auto [name, word] : words) {
+            EXPECT_EQ(TextOf(pause, name), UIText::Word(word)) << name;
+            package.SetCurrentLanguage(static_cast<int>(SupportedLanguages::English));
+            EXPECT_NE(TextOf(pause, name), UIText::Word(word)) << name << " is no longer English";
+            package.SetCurrentLanguage(static_cast<int>(SupportedLanguages::French));
+        }
+        EXPECT_EQ(
+            TextOf(Display(), "WaveText"),
+            plat::NetFormat(UIText::Word(WordIDs::UIBattlingForm_WaveBar_WaveText), 1, Display()->waveNum));
+        Press(settings, "LeftBtn");
+        EXPECT_EQ(TextOf(pause, "PauseTitleText"),
+                  UIText::Word(WordIDs::UIBattlePauseForm_PauseTitle_PauseTitle))
+            << "and back to English";
+    });
+    EXPECT_EQ(game.Play(), 0) << game.failure;
+    package.SetCurrentLanguage(static_cast<int>(SupportedLanguages::English));
 }
 
 // The continue screen shows the wave left of the chapter's waves; Cancel gives the battle up; Continue

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/core/DotNetFormat.h"
+#include "platform/core/Log.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
@@ -68,7 +69,17 @@ std::string DesktopAdOverlay::Word(const std::string& key) {
     return it != english.end() ? it->second : key;
 }
 
+std::string DesktopAdOverlay::PlacementTitle(const std::string& placement) {
+    if (const Words& words = InstalledWords(); words && !placement.empty()) {
+        std::string title = words(PlacementKeyPrefix + placement);
+        if (!title.empty()) return title;
+    }
+    return Word(TestAdKey);
+}
+
 DesktopAdOverlay* DesktopAdOverlay::Open(Kind kind, std::string placement, float seconds) {
+    Log::Info("Desktop ad ({}) for placement '{}'.",
+              kind == Kind::RewardedVideo ? "rewarded video" : "interstitial", placement);
     GameObject* root = GameObject::Create(ObjectName, nullptr, true);
     World::Instance().DontDestroyOnLoad(root);
     auto* canvas = root->AddComponent<Canvas>();
@@ -99,7 +110,7 @@ void DesktopAdOverlay::Build() {
     m_title = MakeText(root, "Title", {0, 380}, {700, 90}, 52);
     m_title->SetText(Word(m_kind == Kind::RewardedVideo ? RewardedVideoKey : AdvertisementKey));
     Text* placement = MakeText(root, "Placement", {0, 60}, {600, 80}, 34);
-    placement->SetText(m_placement.empty() ? Word(TestAdKey) : m_placement);
+    placement->SetText(PlacementTitle(m_placement));
     m_countdown = MakeText(root, "Countdown", {0, -240}, {700, 80}, 44);
 
     GameObject* bar = GameObject::Create("ProgressBack", root, true);

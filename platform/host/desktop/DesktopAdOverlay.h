@@ -38,6 +38,10 @@ public:
     static constexpr const char* RewardEarnedKey = "Ad.RewardEarned";
     static constexpr const char* SkipInKey = "Ad.SkipIn";
     static constexpr const char* SkipAdKey = "Ad.SkipAd";
+    // A placement's title for the player is the word under this prefix + the placement; a placement
+    // without one reads as the test ad. The placement itself only goes to the log.
+    static constexpr const char* PlacementKeyPrefix = "Ad.Placement.";
+    static std::string PlacementTitle(const std::string& placement);
 
     // When a rewarded video has run to its end (once).
     std::function<void()> onCompleted;

@@ -1,11 +1,15 @@
 #include "GameMain/Scripts/Definition/EnumUIForm.h"
 #include "GameMain/Scripts/Extension/UIExtension.h"
+#include "GameMain/Scripts/Localization/DictionaryLanguage.h"
+#include "GameMain/Scripts/Localization/SupportedLanguages.h"
 #include "GameMain/Scripts/Managers/TovikKestrunSDK.h"
 #include "GameMain/Scripts/UI/UIAdNotReadyForm.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UIAdNotReadyParam.h"
 #include "KestrunSDK/bridge/DesktopHost.h"
 #include "game/upgrade/ScreenRun.h"
+#include "platform/core/Log.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/framework/ui/UIForm.h"
 #include "platform/framework/ui/UIModule.h"
 #include "platform/host/desktop/DesktopAdOverlay.h"
@@ -145,4 +149,53 @@ TEST(AdScreens, RewardedVideosInterstitialAndTheNotice) {
         "Show:Interstitial:CardInterstitialAutoAd",
     };
     EXPECT_EQ(ads, expected);
+}
+
+// The stand-in ad names what the player watches for, from the dictionary in the player's language, never the
+// placement the code passes (which goes to the log): for every placement the battle screens, the shop and the
+// key chests ask with, in English and in French; an unknown placement reads as the test ad.
+TEST(AdScreens, EveryPlacementShowsAPlayersTitleAndLogsItsName) {
+    ScreenRun run("ad-titles");
+    const std::vector<std::pair<std::string, std::string>> placements = {
+        {"ReviveAd", "Revive and fight on"},
+        {"SettleForm DoubleRewardAd", "Double your rewards"},
+        {"CardInterstitialAutoAd", "The battle goes on after this ad"},
+        {"Select One Card Ad", "Take this card"},
+        {"Select All Cards Ad", "Take every card"},
+        {"Refresh Card Ad", "New cards"},
+        {"shop_coin_ad", "Free coins"},
+        {"shop_gem_ad", "Free gems"},
+        {"shop_herocard_ad", "Free hero card"},
+        {"shop_ticket_ad", "Free ad ticket"},
+        {"chest_rare_ad", "Open a rare chest"},
+        {"chest_epic_ad", "Open an epic chest"},
+        {"no such placement", "Desktop test ad"}};
+    auto shown = [](const std::string& placement) {
+        plat::LogCapture log;
+        auto* ad = plat::DesktopAdOverlay::Open(plat::DesktopAdOverlay::Kind::RewardedVideo, placement, 5);
+        const std::string text = ad->gameObject()
+                                     ->transform()
+                                     ->Find("Placement")
+                                     ->gameObject()
+                                     ->GetComponent<plat::Text>()
+                                     ->text();
+        EXPECT_TRUE(log.Contains(plat::LogLevel::Info, "placement '" + placement + "'")) << placement;
+        ad->Close();
+        return text;
+    };
+    run.Do("English", [&] {
+        for (const auto& [placement, title] : placements) EXPECT_EQ(shown(placement), title) << placement;
+    });
+    run.Do("French", [&] {
+        ASSERT_TRUE(DictionaryLanguage::Follow(static_cast<int>(SupportedLanguages::French)));
+        for (const auto& [placement, title] : placements) {
+            const std::string text = shown(placement);
+            EXPECT_NE(text, title) << placement << " in French";
+            EXPECT_NE(text, placement) << placement;
+            EXPECT_FALSE(text.empty()) << placement;
+        }
+        EXPECT_EQ(shown("chest_rare_ad"), "Ouvrir un coffre rare");
+        DictionaryLanguage::Follow(static_cast<int>(SupportedLanguages::English));
+    });
+    run.Play();
 }

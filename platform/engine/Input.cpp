@@ -22,6 +22,8 @@ struct State {
     std::string queuedText;
     std::string frameText;
     bool textInputWanted = false;
+    Vector2 queuedScroll;
+    Vector2 frameScroll;
 };
 State& S() {
     static State s;
@@ -72,6 +74,12 @@ void Input::QueueTap(Vector2 position) {
     QueuePointer(position, true);
     QueuePointer(position, false);
 }
+void Input::QueueScroll(Vector2 delta) {
+    S().queuedScroll += delta;
+}
+Vector2 Input::mouseScrollDelta() {
+    return S().frameScroll;
+}
 
 void Input::BeginFrame() {
     State& s = S();
@@ -97,6 +105,8 @@ void Input::BeginFrame() {
     s.queuedPresses.clear();
     s.frameText.swap(s.queuedText);
     s.queuedText.clear();
+    s.frameScroll = s.queuedScroll;
+    s.queuedScroll = {};
 }
 
 const std::vector<KeyCode>& Input::FrameKeyPresses() {

@@ -39,6 +39,9 @@ public:
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     static int touchCount() { return GetMouseButton(0) ? 1 : 0; }
+    // The wheel's turn in this frame: y > 0 away from the player (show what lies above), x > 0 to the right;
+    // one notch is 1.
+    static Vector2 mouseScrollDelta();
 
     // A pointer sample: where it is and whether it is held. Any thread may not call this: main only.
     static void QueuePointer(Vector2 position, bool held);
@@ -49,6 +52,8 @@ public:
     static void QueueText(std::string_view utf8);
     // A press and release at one point, in the next frame.
     static void QueueTap(Vector2 position);
+    // A turn of the wheel where the pointer is (notches; see mouseScrollDelta).
+    static void QueueScroll(Vector2 delta);
 
     // The Input phase: takes the queued events as this frame's.
     static void BeginFrame();

@@ -112,6 +112,13 @@ bool WindowRenderBackend::PumpEvents() {
             case SDL_MOUSEMOTION:
                 Input::QueuePointer({e.motion.x * sx, h - e.motion.y * sy}, m_held);
                 break;
+            case SDL_MOUSEWHEEL: {
+                // Notches, away from the player and to the right positive, whatever the system's setting.
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                Input::QueueScroll(
+                    {flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)});
+                break;
+            }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 const bool down = e.type == SDL_KEYDOWN;

@@ -73,6 +73,15 @@ bool EventSystem::IsPointerOverGameObject() {
 
 void EventSystem::Process() {
     for (auto& s : Input::FramePointerEvents()) Sample(s.position, s.held);
+    const Vector2 wheel = Input::mouseScrollDelta();
+    if (wheel.x == 0 && wheel.y == 0) return;
+    // The wheel goes to the nearest receiver under the pointer, as a drag would.
+    const Vector3 at = Input::mousePosition();
+    m_data.position = {at.x, at.y};
+    m_data.scrollDelta = wheel;
+    GameObject* target = GetEventHandler<IScrollHandler>(RaycastTop(m_data.position));
+    Send<IScrollHandler>(target, [&](IScrollHandler& h) { h.OnScroll(m_data); });
+    m_data.scrollDelta = {};
 }
 
 void EventSystem::UpdateHover(GameObject* hit) {

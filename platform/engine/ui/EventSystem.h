@@ -13,8 +13,8 @@ class RectTransform;
 
 // Routes the pointer to UI: each frame's samples are raycast against the graphics of canvases with a
 // GraphicRaycaster (top-most first: canvas order, then draw order), and down, up, click, enter, exit and
-// drag events go to the nearest receiving object from the hit one upwards. A drag that starts on another
-// receiver than the press cancels the click.
+// drag events go to the nearest receiving object from the hit one upwards, and so does the mouse wheel's
+// turn (scroll). A drag that starts on another receiver than the press cancels the click.
 class EventSystem {
 public:
     struct Hit {

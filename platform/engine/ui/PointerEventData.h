@@ -13,6 +13,7 @@ struct PointerEventData {
     Vector2 position;                          // screen pixels
     Vector2 delta;                             // since the previous sample
     Vector2 pressPosition;                     // where the press began
+    Vector2 scrollDelta;                       // the wheel's turn of this frame (Input::mouseScrollDelta)
     Handle<GameObject> pointerEnter;           // the object hit now
     Handle<GameObject> pointerPress;           // the object that took the press (click receiver)
     Handle<GameObject> rawPointerPress;        // the object hit at the press

@@ -147,6 +147,21 @@ void ScrollRect::OnEndDrag(PointerEventData&) {
     m_dragging = false;
 }
 
+void ScrollRect::OnScroll(PointerEventData& e) {
+    RectTransform* ct = content.get();
+    if (!isActiveAndEnabled() || !ct || m_dragging) return;
+    Vector2 turn = e.scrollDelta;
+    // A list that scrolls one way takes the wheel's larger turn on its own axis.
+    if (vertical && !horizontal) turn = {0, std::fabs(turn.x) > std::fabs(turn.y) ? turn.x : turn.y};
+    if (horizontal && !vertical) turn = {std::fabs(turn.y) > std::fabs(turn.x) ? turn.y : turn.x, 0};
+    // Turning away shows what lies above: the content moves down; turning right shows what lies right.
+    Vector2 move{-turn.x * scrollSensitivity, -turn.y * scrollSensitivity};
+    if (movementType != MovementType::Unrestricted) move += OutOfBounds(move);
+    velocity = {};
+    SetContentPosition(ct->anchoredPosition() + move);
+    e.Use();
+}
+
 void ScrollRect::LateUpdate() {
     RectTransform* ct = content.get();
     if (!ct) return;
@@ -200,6 +215,7 @@ void ScrollRect::Fields(FieldVisitor& v) {
     v.Field("elasticity", elasticity);
     v.Field("inertia", inertia);
     v.Field("decelerationRate", decelerationRate);
+    v.Field("scrollSensitivity", scrollSensitivity);
     v.Enum("movementType", movementType,
            {{"Unrestricted", MovementType::Unrestricted},
             {"Elastic", MovementType::Elastic},

@@ -7,12 +7,14 @@
 
 namespace plat {
 
-// Scrolls a content rectangle inside a viewport by dragging, with inertia and an elastic or clamped edge.
+// Scrolls a content rectangle inside a viewport by dragging, with inertia and an elastic or clamped edge,
+// and by the mouse wheel (a notch moves the content `scrollSensitivity` units, never past its edges).
 class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
     PLAT_COMPONENT("ScrollRect")
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
@@ -25,6 +27,7 @@ public:
     float elasticity = 0.1f;
     bool inertia = true;
     float decelerationRate = 0.135f;
+    float scrollSensitivity = 60.0f;
     Vector2 velocity;
     UIEvent<Vector2> onValueChanged;
 
@@ -44,6 +47,7 @@ public:
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
+    void OnScroll(PointerEventData& e) override;
     void Fields(FieldVisitor& v) override;
 
 protected:

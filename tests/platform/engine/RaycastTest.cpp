@@ -177,6 +177,57 @@ TEST_F(RaycastTest, PointerEventsAndDragCancelsClick) {
     EXPECT_EQ(clicks, 1);
 }
 
+// The wheel goes to the scroll list under the pointer, also through a button on it (which sees no click); a
+// list that scrolls sideways takes the wheel's turn on its own axis; nothing under the pointer, nothing
+// moves.
+TEST_F(RaycastTest, TheWheelScrollsTheListUnderThePointer) {
+    GameObject* canvas = MakeCanvas("Canvas", 0);
+    Image* area = Box("Area", canvas->transform(), {0, 0}, {300, 300});
+    auto* scroll = area->gameObject()->AddComponent<ScrollRect>();
+    Image* content = Box("Content", area->transform(), {0, -300}, {300, 900});
+    scroll->content.Reset(content->rectTransform());
+    scroll->horizontal = false;
+    scroll->inertia = false;
+    Image* cell = Box("Cell", content->transform(), {0, 300}, {300, 300});
+    int clicks = 0;
+    cell->gameObject()->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    Frame();
+    const float top = content->rectTransform()->anchoredPosition().y;
+    Input::QueuePointer(Centre(), false);
+    Input::QueueScroll({0, -2});
+    Frame();
+    EXPECT_FLOAT_EQ(content->rectTransform()->anchoredPosition().y, top + 2 * scroll->scrollSensitivity)
+        << "toward the player: the rows below come up";
+    Input::QueueScroll({0, 1});
+    Frame();
+    EXPECT_FLOAT_EQ(content->rectTransform()->anchoredPosition().y, top + scroll->scrollSensitivity);
+    Input::QueueScroll({0, 20});
+    Frame();
+    Frame();
+    EXPECT_FLOAT_EQ(content->rectTransform()->anchoredPosition().y, top) << "held at the top edge";
+    EXPECT_EQ(clicks, 0);
+
+    Image* strip = Box("Strip", canvas->transform(), {0, 500}, {300, 100});
+    auto* sideways = strip->gameObject()->AddComponent<ScrollRect>();
+    Image* row = Box("Row", strip->transform(), {300, 0}, {900, 100});
+    sideways->content.Reset(row->rectTransform());
+    sideways->vertical = false;
+    sideways->inertia = false;
+    Frame();
+    const float left = row->rectTransform()->anchoredPosition().x;
+    Input::QueuePointer(EventSystem::ScreenCenterOf(strip->rectTransform()), false);
+    Input::QueueScroll({0, 1});
+    Frame();
+    EXPECT_FLOAT_EQ(row->rectTransform()->anchoredPosition().x, left - sideways->scrollSensitivity);
+    EXPECT_FLOAT_EQ(content->rectTransform()->anchoredPosition().y, top) << "only the list under the pointer";
+
+    Input::QueuePointer({5, 5}, false);
+    Input::QueueScroll({0, -3});
+    Frame();
+    EXPECT_FLOAT_EQ(row->rectTransform()->anchoredPosition().x, left - sideways->scrollSensitivity);
+    EXPECT_FLOAT_EQ(content->rectTransform()->anchoredPosition().y, top);
+}
+
 TEST_F(RaycastTest, IsPointerOverUi) {
     GameObject* canvas = MakeCanvas("Canvas", 0);
     Box("Box", canvas->transform(), {0, 0});

@@ -171,3 +171,27 @@ TEST_F(RecyclableScrollRectTest, TheDragBeginActionRunsBeforeTheDrag) {
     list->OnBeginDrag(e);
     EXPECT_EQ(begun, 1);
 }
+
+// The wheel moves the list as a drag does: toward the player shows the rows below, the rows in view follow,
+// and the ends hold (no bounce past them).
+TEST_F(RecyclableScrollRectTest, TheWheelScrollsTheRowsWithinTheEnds) {
+    list->ReloadData();
+    PointerEventData e;
+    auto turn = [&](float notches) {
+        e.scrollDelta = {0, notches};
+        list->OnScroll(e);
+        Frame();
+    };
+    turn(-5);
+    EXPECT_FLOAT_EQ(list->scrollOffset(), 5 * list->scrollSensitivity);
+    EXPECT_EQ(list->firstVisibleIndex(), 1);
+    EXPECT_EQ(ShownRows(), Range(1, 6));
+    turn(2);
+    EXPECT_FLOAT_EQ(list->scrollOffset(), 3 * list->scrollSensitivity);
+    turn(10);
+    EXPECT_FLOAT_EQ(list->scrollOffset(), 0) << "held at the top";
+    turn(-1000);
+    EXPECT_FLOAT_EQ(list->scrollOffset(), list->maxScrollOffset()) << "held at the bottom";
+    EXPECT_EQ(ShownRows(), Range(119, 123));
+    EXPECT_LE(list->cellObjectCount(), 7);
+}

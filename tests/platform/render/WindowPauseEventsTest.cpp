@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Input.h"
 #include "platform/render/WindowRenderBackend.h"
 
 using namespace plat;
@@ -59,4 +60,29 @@ TEST(WindowPauseEvents, TheWindowAndSystemNoticesPauseAndResume) {
     window.PumpEvents();
     EXPECT_EQ(Application::TakePauseChange(), std::nullopt);
     Application::Reset();
+}
+
+// The mouse wheel reaches the frame's input in notches, away from the player positive, also when the system
+// reports it flipped; the turns of one frame add up and the next frame starts at none.
+TEST(WindowWheelEvents, TheWheelReachesTheFramesInput) {
+    WindowRenderBackend window(90, 180);
+    if (!window.ok()) GTEST_SKIP() << "no window on this display driver";
+    window.PumpEvents();
+    Input::Reset();
+    auto wheel = [](int x, int y, bool flipped) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.x = x;
+        e.wheel.y = y;
+        e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+        return e;
+    };
+    for (SDL_Event e : {wheel(0, 1, false), wheel(0, 2, false), wheel(1, -1, true)})
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    EXPECT_TRUE(window.PumpEvents());
+    Input::BeginFrame();
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(-1, 4));
+    Input::BeginFrame();
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, 0));
+    Input::Reset();
 }

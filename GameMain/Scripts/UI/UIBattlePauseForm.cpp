@@ -293,16 +293,16 @@ void UIBattlePauseForm::UpdateStats() {
         if (!entry) {
             stored.Set(type, {now, now});
             if (startText) startText->SetText(StatText(type, now));
-            plat::Log::Info("start: {} end: {}", now, now);
+            plat::Console::Log("start: {} end: {}", now, now);
             continue;
         }
         auto [start, seen] = *entry;
         if (startText) startText->SetText(StatText(type, start));
         if (NearlyEqual(now, seen)) {
-            plat::Log::Info("equal");
+            plat::Console::Log("equal");
             if (!NearlyEqual(seen, start)) WritePresent(type, StatText(type, seen));
         } else {
-            plat::Log::Info("not equal");
+            plat::Console::Log("not equal");
             stored.Set(type, {start, now});
             WritePresent(type, StatText(type, now));
         }

@@ -314,7 +314,8 @@ void UIBattlingForm::OnMoveHandle(void*, plat::GameEventArgs& e) {
 void UIBattlingForm::OnEnemyHealthChange(void*, plat::GameEventArgs& e) {
     auto* ne = dynamic_cast<EnemyHealthChangeEventArgs*>(&e);
     if (!ne || IsBossWave()) return;
-    plat::Log::Info("OnEnemyHealthChange: {} / {}", ne->CurrentEnemyHealth, ne->EnemyMaxHealth);
+    // One line per hit: debug, not info.
+    plat::Console::Log("OnEnemyHealthChange: {} / {}", ne->CurrentEnemyHealth, ne->EnemyMaxHealth);
     if (ne->EnemyMaxHealth <= 0) return;
     if (plat::Image* fill = DotFillImage(currentLevelIndex))
         fill->SetFillAmount((ne->EnemyMaxHealth - ne->CurrentEnemyHealth) / ne->EnemyMaxHealth);

@@ -57,6 +57,14 @@ TEST(ScreenTour, EveryScreenByTapsFromAFreshProfile) {
     GameRun tabs = GameRun::Run(user, "tour-tabs.txt", shots);
     ASSERT_EQ(tabs.exitCode, 0) << tabs.Tail();
 
+    // A normal path logs no error (the free claim of the shop included), and the lines every shot and hit
+    // would write are debug lines.
+    for (const GameRun* run : {&battle, &revive, &tabs}) {
+        EXPECT_FALSE(run->Has("[error]")) << run->Tail();
+        for (const char* line : {"targetPos:", "OnEnemyHealthChange:", ": equal\n", ": not equal\n"})
+            EXPECT_FALSE(run->Has(line)) << line;
+    }
+
     int count = 0;
     for (const auto& entry : fs::directory_iterator(shots))
         count += entry.path().filename().string().rfind("tour-", 0) == 0;

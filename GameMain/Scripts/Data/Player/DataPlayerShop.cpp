@@ -46,7 +46,10 @@ ClaimType DataPlayer::GetShopItemClaimType(const ShopItemInfoBase& info) const {
     if (row->Free() > 0 && !info.IsTodayClaimedFreeItem()) return ClaimType::Free;
     if (row->Ad() > 0 && !info.IsTodayClaimedAdItem()) return ClaimType::Ad;
     if (!row->Price().empty()) return ClaimType::Diamond;
-    plat::Console::LogError("xxx");
+    // Today's free or ad claim already taken is the normal end of an item's day; a row that offers no claim
+    // at all is a fault of the table.
+    if (row->Free() <= 0 && row->Ad() <= 0)
+        plat::Console::LogError("Shop item {} offers no claim: no free, ad or gem price", info.shopItemId);
     return ClaimType::None;
 }
 

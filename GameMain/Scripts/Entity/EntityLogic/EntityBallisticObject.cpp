@@ -58,7 +58,8 @@ void EntityBallisticObject::OnShow(void* userData) {
         hitSpine->gameObject()->SetActive(false);
         hitSpine->state().ClearTracks();
     }
-    plat::Log::Info("targetPos: ({:.2f}, {:.2f})", d->TargetPos.x, d->TargetPos.y);
+    // One line per shot: debug, not info.
+    plat::Console::Log("targetPos: ({:.2f}, {:.2f})", d->TargetPos.x, d->TargetPos.y);
     const plat::Vector3 p = transform()->position();
     targetV = {d->TargetPos.x - p.x, d->TargetPos.y - p.y};
     Aim(false);

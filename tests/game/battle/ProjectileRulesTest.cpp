@@ -39,6 +39,28 @@ protected:
         RunUntil([&] { return (shot = Shown<EntityBallisticObject>()) != nullptr; }, 1.0f);
         return shot;
     }
+    // A straight shot of the shooter's own kind from `start` at the target's hit point.
+    void Fire(EntityUnitLogicBase* from, EntityUnitLogicBase* target, plat::Vector3 start, int& done) {
+        const int kind = Record(from).BallisticEntityId();
+        const plat::Vector3 aim = target->HitPointPosition();
+        control->CreateBallisticEntity(
+            kind,
+            EntityDataBallisticObject::Create(kind, *from->entityDataUnit(), from->Id(), target->Id(),
+                                              {start.x, start.y}, {aim.x, aim.y}, 1, 50),
+            Counter(done));
+    }
+    // Enough health for every shot of a test, and no evasion.
+    void Tank(EntityUnitLogicBase* unit) {
+        Record(unit).SetMaxHealth(1e6f);
+        Record(unit).SetEvasion(0);
+        unit->maxHealth = unit->health = BIorF(1e6f);
+    }
+    // Off the field: out of the battle's tables, hidden.
+    void TakeOff(EntityUnitLogicBase* unit) {
+        control->battlingData().enemyUnitsDic.Remove(unit->Id());
+        control->battlingData().playerUnitsDic.Remove(unit->Id());
+        control->HideEntity(unit->Id());
+    }
 };
 
 TEST_F(ProjectileRules, ASpedUpBattleDoublesTheFlightAndPauseStopsIt) {
@@ -73,7 +95,6 @@ TEST_F(ProjectileRules, AStraightShotHitsItsTargetAtAnySpeedUpAndFrameLength) {
     EntityUnitLogicBase* hero = ShowHero(2, -2.6f);
     ASSERT_TRUE(hero);
     ASSERT_FLOAT_EQ(Record(hero).ProjectileSpeed(), 22.0f);
-    const int kind = Record(hero).BallisticEntityId();
     struct Placement {
         float x, y;
     };
@@ -88,18 +109,10 @@ TEST_F(ProjectileRules, AStraightShotHitsItsTargetAtAnySpeedUpAndFrameLength) {
                 loop.SetVirtualStep(1.0f / 60);
                 EntityUnitLogicBase* enemy = ShowEnemy(201, at.x, at.y);
                 ASSERT_TRUE(enemy);
-                Record(enemy).SetMaxHealth(1e6f);
-                Record(enemy).SetEvasion(0);
-                enemy->maxHealth = enemy->health = BIorF(1e6f);
+                Tank(enemy);
                 control->battlingData().inSpeedUp = spedUp;
-                const plat::Vector3 from = hero->transform()->position() + plat::Vector3{0.3f, 0.8f, 0};
-                const plat::Vector3 aim = enemy->HitPointPosition();
                 int done = 0;
-                control->CreateBallisticEntity(
-                    kind,
-                    EntityDataBallisticObject::Create(kind, *hero->entityDataUnit(), hero->Id(), enemy->Id(),
-                                                      {from.x, from.y}, {aim.x, aim.y}, 5, 50),
-                    Counter(done));
+                Fire(hero, enemy, hero->transform()->position() + plat::Vector3{0.3f, 0.8f, 0}, done);
                 loop.SetVirtualStep(frame);
                 RunUntil([&] { return done > 0; }, 40.0f);
                 ++shots;
@@ -109,8 +122,7 @@ TEST_F(ProjectileRules, AStraightShotHitsItsTargetAtAnySpeedUpAndFrameLength) {
                                   << " s, sped up " << spedUp << ", completions " << done;
                 }
                 loop.SetVirtualStep(1.0f / 60);
-                control->battlingData().enemyUnitsDic.Remove(enemy->Id());
-                control->HideEntity(enemy->Id());
+                TakeOff(enemy);
                 Seconds(0.5f);
             }
         }
@@ -129,32 +141,21 @@ TEST_F(ProjectileRules, AShotFiredFromInsideItsTargetHitsWithoutWaitingForThePhy
         EntityUnitLogicBase* boss = ShowEnemy(203, from.x, -2.0f);  // its body over the hero's weapon
         ASSERT_TRUE(boss);
         Seconds(0.1f);
-        Record(boss).SetMaxHealth(1e6f);
-        Record(boss).SetEvasion(0);
-        boss->maxHealth = boss->health = BIorF(1e6f);
-        const int kind = Record(hero).BallisticEntityId();
-        const plat::Vector3 aim = boss->HitPointPosition();
+        Tank(boss);
         ASSERT_TRUE(boss->triggerCollider()->Sweep({from.x, from.y}, {from.x, from.y}, 0).has_value())
             << "hero " << heroId << " fires from inside the boss";
         const long long steps = plat::Physics2D::StepCount();
         loop.SetVirtualStep(0.0f);
         int done = 0;
-        control->CreateBallisticEntity(
-            kind,
-            EntityDataBallisticObject::Create(kind, *hero->entityDataUnit(), hero->Id(), boss->Id(),
-                                              {from.x, from.y}, {aim.x, aim.y}, 1, 50),
-            Counter(done));
+        Fire(hero, boss, from, done);
         Frames(10);
         EXPECT_LT(boss->health.f, 1e6f) << "hero " << heroId << ": the shot has not hit";
         EXPECT_EQ(plat::Physics2D::StepCount(), steps);
         loop.SetVirtualStep(1.0f / 60);
         RunUntil([&] { return done > 0; }, 2.0f);
         EXPECT_EQ(done, 1) << "hero " << heroId;
-        for (EntityUnitLogicBase* u : {hero, boss}) {
-            control->battlingData().enemyUnitsDic.Remove(u->Id());
-            control->battlingData().playerUnitsDic.Remove(u->Id());
-            control->HideEntity(u->Id());
-        }
+        TakeOff(hero);
+        TakeOff(boss);
         Seconds(0.5f);
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/serial/KeyValueFile.h"
 
+#include <algorithm>
+
 namespace plat {
 
 KeyValueFile::KeyValueFile(std::filesystem::path path) : m_file(std::move(path)) {}
@@ -38,11 +40,15 @@ const nlohmann::json* KeyValueFile::Entry(std::string_view key) {
     return it == m_document.end() ? nullptr : &*it;
 }
 
-void KeyValueFile::RequireObject(std::string key) {
-    m_file.SetCheck([key = std::move(key)](const nlohmann::json& document) {
+void KeyValueFile::RequireObject(std::string key, std::vector<std::string> knownFields) {
+    m_file.SetCheck([key = std::move(key), known = std::move(knownFields)](const nlohmann::json& document) {
         auto it = document.find(key);
-        if (it == document.end() || it->is_object()) return std::string();
-        return "\"" + key + "\" is not an object";
+        if (it == document.end()) return std::string();
+        if (!it->is_object()) return "\"" + key + "\" is not an object";
+        if (known.empty() || std::any_of(known.begin(), known.end(),
+                                         [&](const std::string& field) { return it->contains(field); }))
+            return std::string();
+        return "\"" + key + "\" holds no known field";
     });
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/serial/Archive.h"
 #include "platform/serial/SaveFile.h"
@@ -23,8 +24,14 @@ public:
     SaveFile& File() { return m_file; }
 
     bool HasKey(std::string_view key);
-    // A file whose entry under `key` is there but not an object is damage: the backup is tried.
-    void RequireObject(std::string key);
+    // A file whose entry under `key` is there but not an object is damage: the backup is tried. So is one
+    // whose entry holds none of `knownFields`, when they are given: no layout this game wrote looks so.
+    void RequireObject(std::string key, std::vector<std::string> knownFields = {});
+    // The same, with the fields of the record T as the known ones.
+    template <SerialRecord T>
+    void RequireRecord(std::string key) {
+        RequireObject(std::move(key), SerialFieldNames<T>());
+    }
 
     // Reads the entry into `target` (which the caller builds with its default constructor); false when
     // there is no entry, with `target` untouched.

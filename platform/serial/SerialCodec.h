@@ -367,6 +367,17 @@ struct SerialCodec<DateTime> {
     }
 };
 
+// The names of the fields a record writes.
+template <SerialRecord T>
+std::vector<std::string> SerialFieldNames() {
+    T record{};
+    Archive::Context context;
+    const nlohmann::json saved = SerialSave(record, context);
+    std::vector<std::string> names;
+    for (const auto& [name, value] : saved.items()) names.push_back(name);
+    return names;
+}
+
 template <class T>
 void Archive::Field(std::string_view name, T& value) {
     if (m_mode == Mode::Save) {

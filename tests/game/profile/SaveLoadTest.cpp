@@ -1,5 +1,7 @@
 #include "ProfileFixtures.h"
 
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "platform/core/Log.h"
@@ -273,6 +275,15 @@ TEST_F(ProfileTest, DamagedSaveFallsBackToTheBackupAndSurvivesTheAutoSave) {
              std::ofstream(p, std::ios::trunc)
                  << plat::SaveFile::Encode(R"({"userData":{"gem":300},"userData":{"gem":400}})");
          }},
+        // Checksummed and well formed, but with nothing of a profile in it: a new profile would replace
+        // the good backup at the next save.
+        {"userData empty",
+         [&](auto& p) { std::ofstream(p, std::ios::trunc) << plat::SaveFile::Encode(R"({"userData":{}})"); }},
+        {"userData with no known field",
+         [&](auto& p) {
+             std::ofstream(p, std::ios::trunc)
+                 << plat::SaveFile::Encode(R"({"userData":{"Gem":300,"x":[1]}})");
+         }},
         {"an unknown key nested 100,000 deep",
          [&](auto& p) {
              std::ofstream(p, std::ios::trunc)
@@ -351,6 +362,91 @@ TEST_F(ProfileTest, NegativeCountsInASaveAreClampedWithAWarning) {
     EXPECT_TRUE(log.Contains(plat::LogLevel::Warning, "negative gem (-50)"));
     EXPECT_TRUE(log.Contains(plat::LogLevel::Warning, "negative DicItem[3] (-7)"));
     EXPECT_EQ(log.Count("negative"), 4);
+}
+
+// Floats that are no number, infinite or out of their range go back to their defaults, each with a warning
+// naming it; a stored battle that could not be set up again is dropped, and values at the edges stay.
+TEST_F(ProfileTest, UnusableFloatsInASaveGoBackToTheirDefaultsWithAWarning) {
+    std::filesystem::create_directories(player->SavePath().parent_path());
+    auto load = [&](nlohmann::json profile) {
+        plat::SaveFile(player->SavePath()).Write({{"userData", std::move(profile)}});
+        player->LoadData();
+        EXPECT_EQ(player->LastLoadStatus(), plat::KeyValueFile::LoadStatus::Loaded);
+    };
+    {
+        plat::LogCapture log;
+        load({{"gem", 7},
+              {"exp", "nan"},
+              {"lastSpeedUpTime", "inf"},
+              {"bluePrintNum", "-inf"},
+              {"musicVolume", 2.5},
+              {"soundVolume", "nan"},
+              {"bluePrintDic", nlohmann::json::parse(R"([[6, "nan"], [1, 3], [2, -1]])")},
+              {"equipBaseAttrBonusesDic", nlohmann::json::parse(R"([[3, "inf"], [1, 12.5]])")},
+              {"heroFinalBaseAttrDic", nlohmann::json::parse(R"([[1, "-inf"]])")},
+              {"equipBuffAward", nlohmann::json::parse(R"([[3, "nan"]])")},
+              {"heroStatsDic", nlohmann::json::parse(R"([[2, ["nan", 4]]])")},
+              {"coinNum", nlohmann::json::parse(R"(["77", "nan"])")},
+              {"ballNum", nlohmann::json::parse(R"(["5", "inf"])")},
+              {"lastBattlePosX", "nan"},
+              {"heroContinueGameHealth", nlohmann::json::parse("[[1, 20]]")}});
+        EXPECT_EQ(user().gem, 7);
+        EXPECT_EQ(user().exp, 0.0f);
+        EXPECT_EQ(user().lastSpeedUpTime, 0.0f);
+        EXPECT_EQ(user().bluePrintNum, 0.0f);
+        EXPECT_EQ(user().musicVolume, 1.0f);
+        EXPECT_EQ(user().soundVolume, 1.0f);
+        EXPECT_EQ(user().bluePrintDic.At(BluePrintType::Shoes), 0.0f);
+        EXPECT_EQ(user().bluePrintDic.At(BluePrintType::Weapon), 3.0f);
+        EXPECT_EQ(user().bluePrintDic.At(BluePrintType::Ring), 0.0f);
+        EXPECT_EQ(user().equipBaseAttrBonusesDic.At(BaseAttrType::HP), 0.0f);
+        EXPECT_EQ(user().equipBaseAttrBonusesDic.At(BaseAttrType::ATK), 12.5f);
+        EXPECT_EQ(user().heroFinalBaseAttrDic.At(BaseAttrType::ATK), 0.0f);
+        EXPECT_EQ(user().equipBuffAward.At(EquipBuffAward::Coin), 0.0f);
+        EXPECT_EQ(std::get<0>(user().heroStatsDic.At(StatsType::Attack)), 0.0f);
+        EXPECT_EQ(std::get<1>(user().heroStatsDic.At(StatsType::Attack)), 4.0f);
+        EXPECT_EQ(user().coinNum.bi.ToString(), "77");
+        EXPECT_EQ(user().coinNum.f, 77.0f);
+        EXPECT_TRUE(std::isinf(user().ballNum.f)) << "an infinite float half is the integer's to carry";
+        EXPECT_EQ(user().lastBattlePosX, 0.0f);
+        EXPECT_TRUE(user().heroContinueGameHealth.Empty()) << "continue data without a battle to resume";
+        for (const char* field :
+             {"unusable exp (nan)", "unusable lastSpeedUpTime (inf)", "unusable bluePrintNum (-inf)",
+              "unusable musicVolume (2.5)", "unusable soundVolume (nan)", "unusable bluePrintDic[6] (nan)",
+              "unusable bluePrintDic[2] (-1)", "unusable equipBaseAttrBonusesDic[3] (inf)",
+              "unusable heroFinalBaseAttrDic[1] (-inf)", "unusable equipBuffAward[3] (nan)",
+              "unusable heroStatsDic[2] start (nan)", "coinNum with no number as its float half",
+              "unusable continue data (lastBattlePosX is nan)"})
+            EXPECT_TRUE(log.Contains(plat::LogLevel::Warning, field)) << field;
+    }
+    struct Resume {
+        float posX, health;
+        bool resumable;
+    } resumes[] = {{-1e6f, 0, true},    {1e6f, 1e30f, true},
+                   {1.5e6f, 10, false}, {-2e6f, 10, false},
+                   {20, -0.5f, false},  {20, std::numeric_limits<float>::infinity(), false}};
+    for (const Resume& r : resumes) {
+        SCOPED_TRACE(testing::Message() << r.posX << " " << r.health);
+        plat::LogCapture log;
+        plat::Archive::Context c;
+        float posX = r.posX, health = r.health;
+        load({{"isInBattle", true},
+              {"gem", 9},
+              {"lastBattlePosX", plat::SerialSave(posX, c)},
+              {"heroContinueGameHealth",
+               nlohmann::json::array({nlohmann::json::array({1, plat::SerialSave(health, c)})})}});
+        EXPECT_EQ(user().isInBattle, r.resumable);
+        EXPECT_EQ(user().gem, 9);
+        EXPECT_EQ(log.Contains(plat::LogLevel::Warning, "The stored battle can not be resumed"),
+                  !r.resumable);
+        if (r.resumable) {
+            EXPECT_EQ(user().lastBattlePosX, r.posX);
+            EXPECT_EQ(user().heroContinueGameHealth.At(1), r.health);
+        } else {
+            EXPECT_EQ(user().lastBattlePosX, 0.0f);
+            EXPECT_TRUE(user().heroContinueGameHealth.Empty());
+        }
+    }
 }
 
 }  // namespace

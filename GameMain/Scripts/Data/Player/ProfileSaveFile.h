@@ -14,8 +14,9 @@ class ProfileSaveFile {
 public:
     static constexpr const char* Key = "userData";
 
+    // An entry that is no object, or one that holds no field of the profile, is damage.
     explicit ProfileSaveFile(std::filesystem::path path) : m_file(std::move(path)) {
-        m_file.RequireObject(Key);
+        m_file.RequireRecord<UserData>(Key);
     }
 
     const std::filesystem::path& Path() const { return m_file.Path(); }

@@ -1,5 +1,8 @@
 #include "GameMain/Scripts/Data/Player/UserData.h"
 
+#include <cmath>
+#include <limits>
+#include <string_view>
 #include <unordered_set>
 
 #include "GameMain/Scripts/Data/Player/Guid.h"
@@ -21,6 +24,15 @@ constexpr UserGuideType kUserGuides[] = {UserGuideType::None,          UserGuide
 constexpr FunctionUnlockType kUnlockTypes[] = {FunctionUnlockType::Upgrade, FunctionUnlockType::Shop,
                                                FunctionUnlockType::Gear, FunctionUnlockType::Hero,
                                                FunctionUnlockType::ChapterChest};
+
+// Whether a float of the save is finite and within [low, high]; one that is not becomes `fallback`, with a
+// warning naming the field.
+bool KeepUsable(float& value, float low, float high, float fallback, std::string_view field) {
+    if (std::isfinite(value) && value >= low && value <= high) return true;
+    plat::Log::Warning("The save holds an unusable {} ({}); {} is used instead.", field, value, fallback);
+    value = fallback;
+    return false;
+}
 
 // Adds the members a map lacks, in declared order, and answers how many were added.
 template <class K, class V, std::size_t N>
@@ -84,7 +96,59 @@ void UserData::RepairAfterLoad() {
     }
     RenewMissingInstanceIds();
     CompleteEnumKeys();
+    CheckFloats();
     ClampNegativeCounts();
+}
+
+void UserData::CheckFloats() {
+    // The resume data first: a battle that can not be set up again is given up as a whole.
+    std::string unusable;
+    if (!std::isfinite(lastBattlePosX) || std::fabs(lastBattlePosX) > MaxBattlePosX)
+        unusable = fmt::format("lastBattlePosX is {}", lastBattlePosX);
+    for (const auto& [id, health] : heroContinueGameHealth)
+        if (unusable.empty() && !(std::isfinite(health) && health >= 0))
+            unusable = fmt::format("heroContinueGameHealth[{}] is {}", id, health);
+    if (!unusable.empty()) {
+        if (isInBattle)
+            plat::Log::Warning(
+                "The stored battle can not be resumed ({}); it is dropped and the rest of the "
+                "profile kept.",
+                unusable);
+        else
+            plat::Log::Warning("The save holds unusable continue data ({}); it is cleared.", unusable);
+        isInBattle = false;
+        lastBattlePosX = 0;
+        heroContinueGameHealth.Clear();
+    }
+
+    constexpr float kMax = std::numeric_limits<float>::max();
+    KeepUsable(lastSpeedUpTime, 0, kMax, 0, "lastSpeedUpTime");
+    KeepUsable(exp, 0, kMax, 0, "exp");
+    KeepUsable(bluePrintNum, -kMax, kMax, 0, "bluePrintNum");  // a negative one is clamped with the counts
+    KeepUsable(musicVolume, 0, 1, 1, "musicVolume");
+    KeepUsable(soundVolume, 0, 1, 1, "soundVolume");
+    for (auto& [part, count] : bluePrintDic)
+        KeepUsable(count, 0, kMax, 0, fmt::format("bluePrintDic[{}]", static_cast<int>(part)));
+    for (auto& [type, value] : equipBaseAttrBonusesDic)
+        KeepUsable(value, -kMax, kMax, 0, fmt::format("equipBaseAttrBonusesDic[{}]", static_cast<int>(type)));
+    for (auto& [type, value] : heroFinalBaseAttrDic)
+        KeepUsable(value, -kMax, kMax, 0, fmt::format("heroFinalBaseAttrDic[{}]", static_cast<int>(type)));
+    for (auto& [award, value] : equipBuffAward)
+        KeepUsable(value, -kMax, kMax, 0, fmt::format("equipBuffAward[{}]", static_cast<int>(award)));
+    for (auto& [stat, values] : heroStatsDic) {
+        KeepUsable(std::get<0>(values), -kMax, kMax, 0,
+                   fmt::format("heroStatsDic[{}] start", static_cast<int>(stat)));
+        KeepUsable(std::get<1>(values), -kMax, kMax, 0,
+                   fmt::format("heroStatsDic[{}] latest", static_cast<int>(stat)));
+    }
+    // Beyond the float range the float half is infinite and the integer carries the value; only a
+    // float half that is no number at all is remade from the integer.
+    for (auto [value, field] : {std::pair<BIorF*, const char*>{&coinNum, "coinNum"}, {&ballNum, "ballNum"}}) {
+        if (!std::isnan(value->f)) continue;
+        plat::Log::Warning("The save holds {} with no number as its float half; it is remade from {}.", field,
+                           value->bi.ToString());
+        *value = BIorF(value->bi);
+    }
 }
 
 void UserData::ClampNegativeCounts() {

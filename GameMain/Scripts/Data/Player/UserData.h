@@ -155,8 +155,16 @@ public:
     // Counts of currencies and items can not be negative: a save that says so is counted as 0, with a
     // warning naming the field.
     void ClampNegativeCounts();
-    // After a load: drops null entries a damaged file may hold, then the three repairs above.
+    // A float of the save that is not finite or lies outside its range goes back to its default, with a
+    // warning naming the field. A stored battle that can not be resumed from its position and health is
+    // dropped, saying why; the rest of the profile stays.
+    void CheckFloats();
+    // After a load: drops null entries a damaged file may hold, then the four repairs above.
     void RepairAfterLoad();
+
+    // Far beyond any battle's travel (each level won moves the battlefield by 10), well inside the range
+    // where positions stay exact enough to fight on.
+    static constexpr float MaxBattlePosX = 1e6f;
 
     void Visit(plat::Archive& ar);
 };

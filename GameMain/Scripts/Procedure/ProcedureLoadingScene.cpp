@@ -45,7 +45,7 @@ void ProcedureLoadingScene::OnEnter(plat::ProcedureOwner& procedureOwner) {
     plat::ProcedureBase::OnEnter(procedureOwner);
     loadingSceneId = -1;
     loadSceneCompleted = false;
-    m_WarnedProcedure = false;
+    m_ProcedureMissing = false;
     WireEvents(true);
     plat::SceneModule* scenes = GameEntry::Scene();
     for (const std::string& name : scenes->GetLoadedSceneAssetNames()) scenes->UnloadScene(name);
@@ -56,7 +56,8 @@ void ProcedureLoadingScene::OnEnter(plat::ProcedureOwner& procedureOwner) {
     auto* dataScene = GameEntry::Data() ? GameEntry::Data()->GetData<Data::DataScene>() : nullptr;
     sceneData = dataScene ? dataScene->GetSceneData(loadingSceneId) : nullptr;
     if (!sceneData) {
-        plat::Log::Warning("Can not can scene data id :'{}'.", loadingSceneId);
+        plat::Log::Warning("Can not can scene data id :'{}' (the Scene table has no such row).",
+                           loadingSceneId);
         UIUpdateResourceForm::ShowStartFailure(UIUpdateResourceForm::Shown(),
                                                "Can not find scene " + std::to_string(loadingSceneId));
         return;
@@ -67,7 +68,7 @@ void ProcedureLoadingScene::OnEnter(plat::ProcedureOwner& procedureOwner) {
 void ProcedureLoadingScene::OnUpdate(plat::ProcedureOwner& procedureOwner, float elapseSeconds,
                                      float realElapseSeconds) {
     plat::ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
-    if (!loadSceneCompleted || !sceneData) return;
+    if (!loadSceneCompleted || !sceneData || m_ProcedureMissing) return;
     std::string typeName = plat::NetFormat("Varnel.{0}", sceneData->Procedure());
     bool known = plat::TypeRegistry::Has<plat::ProcedureBase>(typeName);
     if (known) {
@@ -78,12 +79,17 @@ void ProcedureLoadingScene::OnUpdate(plat::ProcedureOwner& procedureOwner, float
             known = false;  // registered, but not a procedure of this machine
         }
     }
-    // Tried again every frame, but said once.
-    if (!m_WarnedProcedure) {
-        m_WarnedProcedure = true;
-        plat::Log::Warning("Can not change state,scene procedure '{}' error, from scene '{}.{}'.",
-                           sceneData->Procedure(), sceneData->Id(), sceneData->AssetPath());
-    }
+    // The procedures are all known from the start: one that is missing now never comes, and the start
+    // fails as any other content failure does.
+    m_ProcedureMissing = true;
+    plat::Log::Error(
+        "Can not change state,scene procedure '{}' error, from scene '{}.{}': row {} of the Scene table "
+        "names "
+        "no procedure of this game.",
+        sceneData->Procedure(), sceneData->Id(), sceneData->AssetPath(), sceneData->Id());
+    UIUpdateResourceForm::ShowStartFailure(
+        UIUpdateResourceForm::Shown(),
+        "Scene " + std::to_string(sceneData->Id()) + " names no procedure '" + sceneData->Procedure() + "'");
 }
 
 void ProcedureLoadingScene::OnLeave(plat::ProcedureOwner& procedureOwner, bool isShutdown) {

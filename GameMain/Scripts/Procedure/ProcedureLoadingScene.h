@@ -36,7 +36,7 @@ private:
     bool loadSceneCompleted = false;
     std::shared_ptr<Data::SceneData> sceneData;
     int loadingSceneId = -1;
-    bool m_WarnedProcedure = false;
+    bool m_ProcedureMissing = false;  // the scene's procedure does not exist: the start has failed
 };
 
 }  // namespace Varnel

@@ -21,7 +21,19 @@ TEST(StalledStart, EachBrokenStartShowsItsErrorAndEndsAHeadlessRunWithCodeFour) 
     } cases[] = {
         {"empty-scene-table", true,
          [](const fs::path& a) { WriteFileBytes(a / "DataTables/Scene.bytes", ""); },
-         "Can not can scene data id :'2'"},
+         "Can not can scene data id :'2' (the Scene table has no such row)"},
+        // A name of the same length keeps the rows' framing: only the procedure is unknown.
+        {"unknown-scene-procedure", true,
+         [](const fs::path& a) {
+             std::string table = ReadFileBytes(a / "DataTables/Scene.bytes");
+             const std::size_t at = table.find("ProcedureLevel");
+             ASSERT_NE(at, std::string::npos);
+             table.replace(at, 14, "ProcedureLevex");
+             WriteFileBytes(a / "DataTables/Scene.bytes", table);
+         },
+         "Can not change state,scene procedure 'ProcedureLevex' error, from scene "
+         "'2.Assets/GameMain/Scenes/Game/Game.scene': row 2 of the Scene table names no procedure of this "
+         "game."},
         {"garbled-scene", true,
          [](const fs::path& a) {
              WriteFileBytes(a / "Scenes/Game/Game.scene", "{\"name\": \"Game\", \"objects\": [{");

@@ -1,9 +1,7 @@
 #include "KestrunSDK/KestrunSDKConfig.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "KestrunSDK/base/KestrunSDKBase.h"
+#include "platform/core/FileReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/engine/Component.h"
@@ -43,12 +41,15 @@ plat::Coroutine KestrunSDKConfig::ReadStreamAssetsFile(std::function<void(const 
     for (const char* name : fileNames) {
         const auto path = StreamingAssetsPath() / name;
         plat::Console::Log("filePath: {}", path.string());
-        std::ifstream in(path, std::ios::binary);
-        if (!in) continue;
-        std::stringstream buffer;
-        buffer << in.rdbuf();
+        // Only a regular file of a sane size: a FIFO or a device in the folder must not block or fill the
+        // game.
+        std::string text, error;
+        const auto read = plat::FileReader::ReadRegular(path, MaxBytes, text, error);
+        if (read == plat::FileReader::Outcome::Refused)
+            plat::Console::LogWarning("{} is passed over: {}", path.string(), error);
+        if (read != plat::FileReader::Outcome::Read) continue;
         co_await plat::NextFrame{};
-        auto accepted = Accept(buffer.str());
+        auto accepted = Accept(std::move(text));
         if (!accepted) continue;
         taken = std::move(accepted);
         break;

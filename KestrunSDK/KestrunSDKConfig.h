@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -21,6 +22,8 @@ public:
     static constexpr std::array<const char*, 3> fileNames = {"KestrunSDKConfig.txt", "KestrunSDKConfig.json",
                                                              "KestrunSDKConfig"};
     static std::function<void(const std::string&)> configCallback;
+    // Far above any configuration text: a larger file is passed over.
+    static constexpr std::uint64_t MaxBytes = 1ull << 20;
 
     // The streaming-assets folder: "Assets/StreamingAssets" under the content root unless set.
     static std::filesystem::path StreamingAssetsPath();

@@ -9,8 +9,12 @@
 
 namespace plat {
 
-FileReader::Outcome FileReader::ReadRegular(const std::filesystem::path& file, std::uint64_t maxBytes,
-                                            std::string& bytes, std::string& error) {
+namespace {
+
+template <class Bytes>
+FileReader::Outcome ReadInto(const std::filesystem::path& file, std::uint64_t maxBytes, Bytes& bytes,
+                             std::string& error) {
+    using Outcome = FileReader::Outcome;
     // Non-blocking, so that opening a FIFO does not wait for a writer before it can be refused.
     int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -29,6 +33,7 @@ FileReader::Outcome FileReader::ReadRegular(const std::filesystem::path& file, s
         return Outcome::Refused;
     }
     bytes.clear();
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[1 << 16];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -45,10 +50,22 @@ FileReader::Outcome FileReader::ReadRegular(const std::filesystem::path& file, s
             ::close(fd);
             return Outcome::Refused;
         }
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        bytes.insert(bytes.end(), buffer, buffer + n);
     }
     ::close(fd);
     return Outcome::Read;
+}
+
+}  // namespace
+
+FileReader::Outcome FileReader::ReadRegular(const std::filesystem::path& file, std::uint64_t maxBytes,
+                                            std::string& bytes, std::string& error) {
+    return ReadInto(file, maxBytes, bytes, error);
+}
+
+FileReader::Outcome FileReader::ReadRegular(const std::filesystem::path& file, std::uint64_t maxBytes,
+                                            std::vector<std::uint8_t>& bytes, std::string& error) {
+    return ReadInto(file, maxBytes, bytes, error);
 }
 
 }  // namespace plat

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -16,9 +17,14 @@ public:
         Refused,     // not a regular file, larger than the limit, or a read error
     };
 
+    // Far above any asset or table of the content.
+    static constexpr std::uint64_t MaxContentBytes = 256ull << 20;
+
     // Anything but Read comes with `error` saying why.
     static Outcome ReadRegular(const std::filesystem::path& file, std::uint64_t maxBytes, std::string& bytes,
                                std::string& error);
+    static Outcome ReadRegular(const std::filesystem::path& file, std::uint64_t maxBytes,
+                               std::vector<std::uint8_t>& bytes, std::string& error);
 };
 
 }  // namespace plat

@@ -2,9 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "platform/core/FileReader.h"
 #include "platform/core/SafeResourcePath.h"
 
 namespace plat {
@@ -29,11 +28,11 @@ void AssetSource::SetContentRoot(std::string root) {
 std::optional<std::string> FolderAssetSource::ReadText(std::string_view assetPath) {
     const std::string file = ResolveFile(assetPath);
     if (file.empty()) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    // Read as the resource module reads: a file swapped for a FIFO or grown past any asset is refused.
+    std::string text, error;
+    if (FileReader::ReadRegular(file, FileReader::MaxContentBytes, text, error) != FileReader::Outcome::Read)
+        return std::nullopt;
+    return text;
 }
 
 std::string FolderAssetSource::ResolveFile(std::string_view assetPath) {

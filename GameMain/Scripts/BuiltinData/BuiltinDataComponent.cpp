@@ -1,11 +1,9 @@
 #include "GameMain/Scripts/BuiltinData/BuiltinDataComponent.h"
 
-#include <fstream>
-#include <iterator>
-
 #include <nlohmann/json.hpp>
 
 #include "GameMain/Scripts/Base/GameEntry.h"
+#include "platform/core/FileReader.h"
 #include "platform/core/JsonFields.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -17,13 +15,13 @@ namespace Varnel {
 PLAT_REGISTER_COMPONENT(BuiltinDataComponent);
 
 std::shared_ptr<plat::TextAsset> BuiltinDataComponent::ReadTextAsset(const std::string& assetName) {
-    std::ifstream in(plat::Paths::ContentRoot() / assetName, std::ios::binary);
-    if (!in) {
-        plat::Log::Warning("Built-in text asset '{}' can not be read.", assetName);
+    std::string text, error;
+    if (plat::FileReader::ReadRegular(plat::Paths::ContentRoot() / assetName, MaxTextAssetBytes, text,
+                                      error) != plat::FileReader::Outcome::Read) {
+        plat::Log::Warning("Built-in text asset '{}' can not be read: {}", assetName, error);
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto asset = std::make_shared<plat::TextAsset>(std::move(bytes));
+    auto asset = std::make_shared<plat::TextAsset>(std::vector<std::uint8_t>(text.begin(), text.end()));
     asset->SetPath(assetName);
     return asset;
 }

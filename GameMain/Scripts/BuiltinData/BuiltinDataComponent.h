@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "GameMain/Scripts/BuiltinData/BuildInfo.h"
@@ -30,7 +31,10 @@ public:
     void InitBuildInfo();
     void InitDefaultDictionary();
 
-    // A text asset by its path under the content root; null, with a warning, when it can not be read.
+    // Far above any build information or built-in dictionary.
+    static constexpr std::uint64_t MaxTextAssetBytes = 16ull << 20;
+    // A text asset by its path under the content root; null, with a warning, when it can not be read, is
+    // not a regular file or is larger than MaxTextAssetBytes.
     static std::shared_ptr<plat::TextAsset> ReadTextAsset(const std::string& assetName);
 
     // "buildInfo" and "defaultDictionary" name text assets under the content root.

@@ -1,14 +1,10 @@
 #include "platform/framework/datatable/DataTableManager.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <filesystem>
 
+#include "platform/core/FileReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SafeResourcePath.h"
@@ -132,34 +128,11 @@ bool DataTableManager::ReadFile(const std::string& assetName, std::vector<std::u
     std::string full = m_contentRoot.empty() ? Paths::ContentRoot().string() : m_contentRoot;
     if (!full.empty() && full.back() != '/') full += '/';
     full += assetName;
-    // A regular file is read in one go at its size; anything else (a pipe) in pieces to its end.
-    const int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = "can not open '" + full + "'";
-        return false;
-    }
-    struct stat info {};
-    const bool sized = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    bytes.resize(sized ? static_cast<std::size_t>(info.st_size) : 65536);
-    std::size_t filled = 0;
-    bool failed = false;
-    for (;;) {
-        if (filled == bytes.size()) {
-            if (sized) break;
-            bytes.resize(bytes.size() * 2);
-        }
-        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            failed = got < 0;
-            break;
-        }
-        filled += static_cast<std::size_t>(got);
-    }
-    ::close(fd);
-    bytes.resize(filled);
-    if (failed) {
-        error = "can not read '" + full + "'";
+    // Only a regular file of a sane size: a FIFO or a device in the tree must not block or fill the game.
+    std::string why;
+    if (plat::FileReader::ReadRegular(full, plat::FileReader::MaxContentBytes, bytes, why) !=
+        plat::FileReader::Outcome::Read) {
+        error = "can not read '" + full + "': " + why;
         return false;
     }
     return true;

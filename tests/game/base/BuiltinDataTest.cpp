@@ -4,8 +4,12 @@
 
 #include "GameMain/Scripts/BuiltinData/BuiltinDataComponent.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "support/HostileFiles.h"
+#include "support/TempFolder.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -72,6 +76,38 @@ TEST_F(BuiltinDataTest, AnEmptyDefaultDictionaryIsReportedAndAddsNothing) {
     builtin->InitDefaultDictionary();
     EXPECT_TRUE(log.Contains(plat::LogLevel::Info, "Default dictionary can not be found or empty."));
     EXPECT_FALSE(log.Contains(plat::LogLevel::Warning, "Parse default dictionary failure."));
+}
+
+// The built-in texts are read as every outside file is: a FIFO, a device behind a link or a file past the
+// limit is refused at once, saying why, instead of blocking the start or filling the memory.
+TEST_F(BuiltinDataTest, TextAssetsAreReadOnlyFromRegularFilesUpToTheLimit) {
+    TempFolder root("varnel-builtin");
+    plat::Paths::SetContentRoot(root.Path());
+    const std::filesystem::path folder = root.Path() / "Assets/GameMain/BuiltinData";
+    WriteFileBytes(folder / "BuildInfo.json", R"({"GameVersion":"1.2.0"})");
+    auto good = Varnel::BuiltinDataComponent::ReadTextAsset("Assets/GameMain/BuiltinData/BuildInfo.json");
+    ASSERT_NE(good, nullptr);
+    EXPECT_EQ(good->Text(), R"({"GameVersion":"1.2.0"})");
+
+    MakeFifo(folder / "Fifo.json");
+    MakeEndlessLink(folder / "Zero.json");
+    MakeSparseFile(folder / "Large.json", Varnel::BuiltinDataComponent::MaxTextAssetBytes + 1);
+    const std::pair<const char*, const char*> hostile[] = {{"Fifo.json", "not a regular file"},
+                                                           {"Zero.json", "not a regular file"},
+                                                           {"Large.json", "larger than"}};
+    for (const auto& [name, why] : hostile) {
+        SCOPED_TRACE(name);
+        plat::LogCapture log;
+        const std::string asset = std::string("Assets/GameMain/BuiltinData/") + name;
+        std::shared_ptr<plat::TextAsset> read;
+        EXPECT_FALSE(RunFreeingFifos([&] { read = Varnel::BuiltinDataComponent::ReadTextAsset(asset); },
+                                     {folder / "Fifo.json"}))
+            << "the read waited for a writer";
+        EXPECT_EQ(read, nullptr);
+        EXPECT_TRUE(log.Contains(plat::LogLevel::Warning,
+                                 "Built-in text asset '" + asset + "' can not be read: " + why));
+    }
+    plat::Paths::SetContentRoot({});
 }
 
 }  // namespace

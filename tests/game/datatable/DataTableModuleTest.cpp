@@ -1,14 +1,17 @@
 // The data-table module: asynchronous reads, row framing, the Id index and the failure reports.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "GameMain/Scripts/DataTable/DRSound.h"
 #include "GameMain/Scripts/DataTable/DRUIGroup.h"
 #include "GameMain/Scripts/DataTable/DataTableExtension.h"
+#include "platform/core/FileReader.h"
 #include "platform/core/Log.h"
 #include "platform/framework/datatable/DataTableWriter.h"
+#include "support/HostileFiles.h"
 #include "tests/game/datatable/DataTableTestSupport.h"
 
 namespace {
@@ -204,6 +207,31 @@ TEST(DataTableModule, PathsOutsideTheContentTreeAreNotRead) {
     ASSERT_EQ(h.outcomes.size(), 2u);
     EXPECT_FALSE(h.outcomes[0].success);
     EXPECT_FALSE(h.outcomes[1].success);
+}
+
+// A table swapped for a FIFO, a device behind a link or a file past any table is a failed load, at once,
+// instead of a read that blocks or fills the memory.
+TEST(DataTableModule, OnlyRegularFilesOfASaneSizeAreRead) {
+    TableHarness h;
+    const std::filesystem::path folder = h.Root() / "Assets/GameMain/DataTables";
+    MakeFifo(folder / "UIGroup.bytes");
+    MakeEndlessLink(folder / "Sound.bytes");
+    MakeSparseFile(folder / "Entity.bytes", plat::FileReader::MaxContentBytes + 1);
+    EXPECT_FALSE(RunFreeingFifos(
+        [&] {
+            for (const char* name : {"UIGroup", "Sound", "Entity"})
+                Varnel::DataTableExtension::LoadDataTable(
+                    *h.tables, name, std::string("Assets/GameMain/DataTables/") + name + ".bytes", nullptr);
+            h.RunUntil(3);
+        },
+        {folder / "UIGroup.bytes"}))
+        << "the read waited for a writer";
+    ASSERT_EQ(h.outcomes.size(), 3u);
+    const char* said[] = {"not a regular file", "not a regular file", "larger than"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(h.outcomes[i].success);
+        EXPECT_NE(h.outcomes[i].error.find(said[i]), std::string::npos) << h.outcomes[i].error;
+    }
 }
 
 TEST(DataTableModule, TextRowsUseTheTablesColumnPositions) {

@@ -55,12 +55,13 @@ struct GameRun {
     }
 
     static GameRun Run(const std::filesystem::path& userDir, const std::string& script,
-                       const std::filesystem::path& screenshots, const std::string& extraOptions = "") {
+                       const std::filesystem::path& screenshots, const std::string& extraOptions = "",
+                       const std::filesystem::path& content = VARNEL_CONTENT_DIR) {
         namespace fs = std::filesystem;
         fs::path logFile = userDir.parent_path() /
                            (userDir.filename().string() + "-" + fs::path(script).stem().string() + ".log");
         GameProcess process = GameProcess::Run("--seed 7 --user-dir '" + userDir.string() + "' --content '" +
-                                                   VARNEL_CONTENT_DIR + "' --autoplay '" + VARNEL_SOURCE_DIR +
+                                                   content.string() + "' --autoplay '" + VARNEL_SOURCE_DIR +
                                                    "/tests/autoplay/" + script + "' --screenshot-dir '" +
                                                    screenshots.string() + "' --frames 20000 " + extraOptions,
                                                logFile);

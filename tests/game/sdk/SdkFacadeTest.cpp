@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "platform/engine/Application.h"
+#include "support/HostileFiles.h"
 #include "tests/game/sdk/SdkFixture.h"
 
 using namespace sdktest;
@@ -97,6 +98,35 @@ TEST_P(SdkFacadeTest, ABlankFirstFileEndsTheSearchWithoutStarting) {
     chain.Frames(30);
     EXPECT_FALSE(facade->hasInit);
     EXPECT_TRUE(InitTexts().empty());
+}
+
+// The configuration is read as every outside file is: a FIFO, a device behind a link or a file past the
+// limit is passed over at once, saying why, for the next name, instead of blocking or filling the game.
+TEST_P(SdkFacadeTest, AFifoOrAnOversizedFileIsPassedOverForTheNextName) {
+    const std::filesystem::path folder = Streaming();
+    MakeFifo(folder / "KestrunSDKConfig.txt");
+    MakeSparseFile(folder / "KestrunSDKConfig.json", KestrunSDKNS::KestrunSDKConfig::MaxBytes + 1);
+    WriteStreaming("KestrunSDKConfig", "appKey=third;delivery=sync");
+    plat::LogCapture log;
+    KestrunSDK* facade = chain.AddFacade(std::nullopt);
+    EXPECT_FALSE(RunFreeingFifos([&] { chain.RunUntil([&] { return facade->hasInit; }, 120); },
+                                 {folder / "KestrunSDKConfig.txt"}))
+        << "the search waited for a writer";
+    EXPECT_TRUE(facade->hasInit);
+    EXPECT_EQ(InitTexts(), std::vector<std::string>{"appKey=third;delivery=sync"});
+    EXPECT_TRUE(log.Contains("KestrunSDKConfig.txt is passed over: not a regular file"));
+    EXPECT_TRUE(log.Contains("KestrunSDKConfig.json is passed over: larger than"));
+}
+
+TEST_P(SdkFacadeTest, AnEndlessDeviceBehindALinkIsPassedOverForTheNextName) {
+    const std::filesystem::path folder = Streaming();
+    MakeEndlessLink(folder / "KestrunSDKConfig.txt");
+    WriteStreaming("KestrunSDKConfig.json", "appKey=next;delivery=sync");
+    plat::LogCapture log;
+    KestrunSDK* facade = chain.AddFacade(std::nullopt);
+    ASSERT_TRUE(chain.RunUntil([&] { return facade->hasInit; }, 120));
+    EXPECT_EQ(InitTexts(), std::vector<std::string>{"appKey=next;delivery=sync"});
+    EXPECT_TRUE(log.Contains("KestrunSDKConfig.txt is passed over: not a regular file"));
 }
 
 TEST_P(SdkFacadeTest, LineFeedsAreRemovedAndOtherCharactersKept) {

@@ -42,13 +42,23 @@ int main(int argc, char** argv) {
                                                  : "'" + text + "' is not a whole number from 0 to 2^64-1";
                 },
                 "SEED"));
-    app.add_option("--user-dir", options.userDir, "User data folder (default: $XDG_DATA_HOME/varnel)");
-    app.add_option("--content", options.contentDir, "Content root (default: <executable folder>/content)");
+    // An empty value names nothing: it must not quietly stand for the default.
+    const CLI::Validator notEmpty(
+        [](std::string& text) {
+            return text.empty() ? std::string("an empty value names nothing") : std::string();
+        },
+        "NOT EMPTY");
+    app.add_option("--user-dir", options.userDir, "User data folder (default: $XDG_DATA_HOME/varnel)")
+        ->check(notEmpty);
+    app.add_option("--content", options.contentDir, "Content root (default: <executable folder>/content)")
+        ->check(notEmpty);
     app.add_option("--log-level", options.logLevel, "debug, info, warning, error, fatal or none")
         ->check(CLI::IsMember({"debug", "info", "warning", "warn", "error", "fatal", "none", "off"}));
-    app.add_option("--autoplay", options.autoplayFile, "Script of taps and waits that drives the game");
+    app.add_option("--autoplay", options.autoplayFile, "Script of taps and waits that drives the game")
+        ->check(notEmpty);
     app.add_option("--screenshot-dir", options.screenshotDir,
-                   "Folder for screenshots of the software renderer");
+                   "Folder for screenshots of the software renderer")
+        ->check(notEmpty);
     bool listTypes = false;
     app.add_flag("--list-types", listTypes,
                  "Print the component types this build knows, one a line, and stop");

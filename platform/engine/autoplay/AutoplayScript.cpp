@@ -1,5 +1,6 @@
 #include "platform/engine/autoplay/AutoplayScript.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -19,6 +20,8 @@ namespace plat {
 namespace {
 
 constexpr double kDefaultTimeout = 10.0;
+// No wait or timeout is longer: a script that would wait past a day is a script that never ends.
+constexpr double kMaxSeconds = 86400.0;
 constexpr int kFailureExitCode = 3;
 constexpr std::uint64_t kMaxScriptBytes = 1 << 20;
 
@@ -66,21 +69,29 @@ std::string CheckValues(const AutoplayScript::Command& c) {
         double seconds = 0;
         return IsNumber(v, &seconds) && seconds >= 0;
     };
+    auto withinADay = [](const std::string& v) { return std::strtod(v.c_str(), nullptr) <= kMaxSeconds; };
     const char* seconds = "a timeout in seconds (finite, not negative)";
-    if (c.verb == "wait" && !duration(a[0])) return refuse("seconds that are not negative", a[0]);
+    const char* day = "at most a day (86400 seconds)";
+    // Why a duration is refused, with `what` it should have been; empty when it serves.
+    auto checkDuration = [&](const char* what, const std::string& v, const std::string& shown) {
+        if (!duration(v)) return refuse(what, shown);
+        if (!withinADay(v)) return refuse(day, shown);
+        return std::string();
+    };
+    if (c.verb == "wait") return checkDuration("seconds that are not negative", a[0], a[0]);
     if (c.verb == "wait-frames" && !IsWholeNumberIn(a[0], 0, std::numeric_limits<int>::max()))
         return refuse("a whole number of frames from 0 to 2147483647", a[0]);
     if (c.verb == "quit" && !a.empty() && !IsWholeNumberIn(a[0], 0, 255))
         return refuse("an exit code from 0 to 255", a[0]);
     bool timed = c.verb == "wait-object" || c.verb == "expect-form" || c.verb == "expect-no-form";
-    if (timed && a.size() > 1 && !duration(a[1])) return refuse(seconds, a[1]);
-    if (c.verb == "drag" && a.size() > 2 && !duration(a[2])) return refuse(seconds, a[2]);
+    if (timed && a.size() > 1) return checkDuration(seconds, a[1], a[1]);
+    if (c.verb == "drag" && a.size() > 2) return checkDuration(seconds, a[2], a[2]);
     // "@" and a number ends the text with a timeout; "@nan" or "@-1" must not pass as text.
     const std::string& last = a.back();
     if (c.verb == "wait-log" && last.size() > 1 && last[0] == '@') {
         char* end = nullptr;
         std::strtod(last.c_str() + 1, &end);
-        if (*end == '\0' && !duration(last.substr(1))) return refuse(seconds, last);
+        if (*end == '\0') return checkDuration(seconds, last.substr(1), last);
     }
     return {};
 }
@@ -113,7 +124,13 @@ std::optional<AutoplayScript> AutoplayScript::Parse(const std::string& text, con
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        // A "#" that starts a word starts a comment; one inside a word ("wait-log a#b") is text.
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) {
+                line.erase(i);
+                break;
+            }
+        }
         std::istringstream words(line);
         Command c;
         c.line = number;
@@ -134,6 +151,11 @@ std::optional<AutoplayScript> AutoplayScript::Parse(const std::string& text, con
             return std::nullopt;
         }
         script.m_commands.push_back(std::move(c));
+    }
+    // A script without a command would leave the game running with nothing to end it.
+    if (script.m_commands.empty()) {
+        Log::Error("{}: the autoplay script has no commands.", fileName);
+        return std::nullopt;
     }
     return script;
 }

@@ -13,7 +13,8 @@ namespace plat {
 
 class GameObject;
 
-// Drives the game through its UI from a script, one command a line ("#" starts a comment):
+// Drives the game through its UI from a script, one command a line ("#" at the start of a word starts a
+// comment; a script needs at least one command; waits and timeouts are at most a day):
 //   wait SECONDS                  real seconds
 //   wait-frames N
 //   wait-object PATH [TIMEOUT]    until an active object is at PATH ("Root/Child/Button")

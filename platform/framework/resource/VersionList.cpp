@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 #include "platform/core/JsonReader.h"
 #include "platform/core/SafeResourcePath.h"
 
@@ -19,7 +21,16 @@ std::optional<VersionList> VersionList::Parse(const std::string& json, std::stri
     VersionList list;
     if (!doc.contains("InternalResourceVersion") || !doc["InternalResourceVersion"].is_number_integer())
         return fail("version list has no InternalResourceVersion");
-    list.InternalResourceVersion = doc["InternalResourceVersion"].get<int>();
+    // Taken as it stands or not at all: a value past the 32 bits would be cut to some other version.
+    const auto& version = doc["InternalResourceVersion"];
+    const bool inRange =
+        version.is_number_unsigned()
+            ? version.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+            : version.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                  version.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!inRange)
+        return fail("version list's InternalResourceVersion " + version.dump() + " is out of range");
+    list.InternalResourceVersion = version.get<int>();
     if (!doc.contains("Resources") || !doc["Resources"].is_array())
         return fail("version list has no Resources");
     for (const auto& item : doc["Resources"]) {

@@ -40,6 +40,15 @@ TEST(CommandLine, ValuesThatAreNotValidAreRefusedNamingTheOption) {
         EXPECT_NE(run.log.find(c.said), std::string::npos) << run.log;
         EXPECT_EQ(run.log.find("Varnel starting"), std::string::npos) << "refused before the start";
     }
+    // An empty folder or file names nothing: it must not quietly stand for the default.
+    for (const char* option : {"--user-dir", "--content", "--autoplay", "--screenshot-dir"}) {
+        SCOPED_TRACE(option);
+        GameProcess empty = Varnel(dir, std::string(option) + " '' --frames 1" + user);
+        EXPECT_NE(empty.exitCode, 0) << empty.log;
+        EXPECT_NE(empty.log.find(std::string(option) + ": an empty value names nothing"), std::string::npos)
+            << empty.log;
+        EXPECT_EQ(empty.log.find("Varnel starting"), std::string::npos) << "refused before the start";
+    }
     GameProcess largest = Varnel(dir, "--seed 18446744073709551615 --frames 1" + user);
     EXPECT_EQ(largest.exitCode, 0) << largest.log;
     EXPECT_NE(largest.log.find("seed 18446744073709551615."), std::string::npos) << largest.log;
@@ -62,6 +71,33 @@ TEST(CommandLine, AnAutoplayScriptThatIsNotAFileOrHasABadValueEndsTheRunNamingIt
     EXPECT_NE(quit.log.find(script.string() + ":2: 'quit' needs an exit code from 0 to 255, not '256'"),
               std::string::npos)
         << quit.log;
+
+    // Scripts that would never end: waits past a day, and no command at all. Refused, they end before the
+    // start; the frame limit only bounds the test.
+    struct Case {
+        const char* text;
+        std::string said;
+    } cases[] = {
+        {"wait 1e308\n", ":1: 'wait' needs at most a day (86400 seconds), not '1e308'"},
+        {"wait-frames 2\ndrag 1,1 2,2 1e7\n", ":2: 'drag' needs at most a day (86400 seconds), not '1e7'"},
+        {"", ": the autoplay script has no commands."},
+        {"# nothing but a comment\n", ": the autoplay script has no commands."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        WriteFileBytes(script, c.text);
+        GameProcess run = Varnel(dir, "--autoplay '" + script.string() + "' --frames 3000" + user);
+        EXPECT_EQ(run.exitCode, 2) << run.log;
+        EXPECT_NE(run.log.find(script.string() + c.said), std::string::npos) << run.log;
+    }
+
+    // A "#" inside the text of a wait is text: the wait keeps its timeout, and fails after it.
+    WriteFileBytes(script, "wait-log never#logged @0.5\nquit 0\n");
+    GameProcess hashed = Varnel(dir, "--autoplay '" + script.string() + "' --frames 100000" + user);
+    EXPECT_EQ(hashed.exitCode, 3) << hashed.log;
+    EXPECT_NE(hashed.log.find(":1: autoplay 'wait-log' failed: no log line holds 'never#logged'"),
+              std::string::npos)
+        << hashed.log;
 }
 
 TEST(CommandLine, FoldersThatCanNotServeStopTheStartNamingThem) {

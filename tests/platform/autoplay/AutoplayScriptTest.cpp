@@ -36,6 +36,14 @@ TEST(AutoplayScript, ParseNamesTheLineOfABadCommand) {
         {"drag 1,1 2,2 nan\n", false, "not 'nan'"},
         {"wait-log done @nan\n", false, "not '@nan'"},
         {"wait-log mail to user @home\nwait-frames 2147483647\nquit 255\n", true, ""},
+        // Waits that would outlast any run, and a script with nothing to do.
+        {"wait 1e308\n", false, "script.txt:1: 'wait' needs at most a day (86400 seconds), not '1e308'"},
+        {"drag 1,1 2,2 1e7\n", false, "script.txt:1: 'drag' needs at most a day (86400 seconds), not '1e7'"},
+        {"wait-object Root/A 86401\n", false, "at most a day (86400 seconds), not '86401'"},
+        {"wait-log done @1e9\n", false, "at most a day (86400 seconds), not '@1e9'"},
+        {"wait 86400\nexpect-form UIMainForm 86400\nwait-log done @86400\n", true, ""},
+        {"", false, "script.txt: the autoplay script has no commands."},
+        {"# only a comment\n\n   \n", false, "script.txt: the autoplay script has no commands."},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -50,6 +58,13 @@ TEST(AutoplayScript, ParseNamesTheLineOfABadCommand) {
         LogCapture log;
         EXPECT_FALSE(AutoplayScript::Load("/tmp"));
         EXPECT_TRUE(log.Contains("Can not read autoplay script '/tmp': not a regular file"));
+    }
+    {
+        // A "#" inside a word is text: the timeout after it is kept.
+        auto hashed = AutoplayScript::Parse("wait-log item#3 ready @2 # the last one\n", "s");
+        ASSERT_TRUE(hashed);
+        ASSERT_EQ(hashed->Commands().size(), 1u);
+        EXPECT_EQ(hashed->Commands()[0].args, (std::vector<std::string>{"item#3", "ready", "@2"}));
     }
     auto script = AutoplayScript::Parse("wait 1\ntap Root/Button\nquit 0\n", "s");
     ASSERT_TRUE(script);

@@ -56,6 +56,27 @@ TEST(ResourceInflate, TheDeclaredLengthAndAMaximumBoundWhatIsInflated) {
     EXPECT_NE(error.find("impossible length"), std::string::npos) << error;
 }
 
+// A version past the 32 bits is refused, naming it, instead of being cut to some other version (and stored).
+TEST(VersionListParse, AnInternalResourceVersionOutOfRangeIsRefused) {
+    auto list = [](const std::string& version) {
+        return R"({"InternalResourceVersion":)" + version + R"(,"Resources":[]})";
+    };
+    for (const char* version : {"99999999999999", "2147483648", "-2147483649", "18446744073709551615"}) {
+        SCOPED_TRACE(version);
+        std::string error;
+        EXPECT_FALSE(VersionList::Parse(list(version), &error));
+        EXPECT_NE(error.find(std::string("InternalResourceVersion ") + version + " is out of range"),
+                  std::string::npos)
+            << error;
+    }
+    for (int version : {2147483647, -2147483647 - 1, 0, 7}) {
+        std::string error;
+        auto parsed = VersionList::Parse(list(std::to_string(version)), &error);
+        ASSERT_TRUE(parsed) << error;
+        EXPECT_EQ(parsed->InternalResourceVersion, version);
+    }
+}
+
 // A server that takes the connection and never answers.
 class StalledServer {
 public:

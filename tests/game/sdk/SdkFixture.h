@@ -65,6 +65,9 @@ public:
         plat::PlayerPrefs::Reset();
         plat::World::Instance().Attach(loop);
         sdk = KestrunSDKNS::DesktopHost::Install();
+        // The configuration is looked for in this test's own folder, where a test puts one: never in a
+        // content folder that may lie beside the test binary.
+        KestrunSDKNS::KestrunSDKConfig::SetStreamingAssetsPath(dir.Path() / "no-streaming-assets");
     }
     ~SdkChain() {
         plat::World::Instance().Reset();

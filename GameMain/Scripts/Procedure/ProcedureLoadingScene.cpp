@@ -84,8 +84,7 @@ void ProcedureLoadingScene::OnUpdate(plat::ProcedureOwner& procedureOwner, float
     m_ProcedureMissing = true;
     plat::Log::Error(
         "Can not change state,scene procedure '{}' error, from scene '{}.{}': row {} of the Scene table "
-        "names "
-        "no procedure of this game.",
+        "names no procedure of this game.",
         sceneData->Procedure(), sceneData->Id(), sceneData->AssetPath(), sceneData->Id());
     UIUpdateResourceForm::ShowStartFailure(
         UIUpdateResourceForm::Shown(),

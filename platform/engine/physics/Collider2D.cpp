@@ -66,8 +66,12 @@ void Collider2D::Bind() {
     float relAngle = 0.0f;
     if (rb) {
         body = rb->bodyId();
-        Vector2 bodyPos = world.GetPosition(body);
-        float bodyAngle = world.GetAngle(body);
+        // Placed from the body's object, not from the body: an object moved since the last step has not
+        // taken its body along yet (the next step does), and the collider belongs where the object is.
+        const Transform* bt = rb->transform();
+        const Vector3 bp = bt->position();
+        const Vector2 bodyPos{bp.x, bp.y};
+        float bodyAngle = bt->rotationZ();
         relAngle = angle - bodyAngle;
         Vector2 local = Rotate(Vector2{p.x, p.y} - bodyPos, -bodyAngle);
         offset = local + Rotate(Vector2::Scale(m_offset, scale), relAngle);

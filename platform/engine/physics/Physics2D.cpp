@@ -292,6 +292,7 @@ void Physics2D::StepOnce() {
         bool settled = !motion.moving;
         if (settled && slot.settled) continue;
         slot.settled = settled;
+        if (settled) PhysicsWorld::HaltIfAsleep(slot.raw);
         s.bodies[i]->SyncToTransform(motion, *slot.transform, slot.parent);
         // Nothing but this write touched the transform since the first loop read it.
         slot.version = slot.transform->version();

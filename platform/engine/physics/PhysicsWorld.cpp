@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 
 #include "platform/core/FrameworkException.h"
 #include "platform/core/Log.h"
@@ -342,8 +343,18 @@ void PhysicsWorld::ReadMotion(const cpBody* body, Motion& out) {
     // body and step were a tenth of the layer's cost on a full board.
     const bool isStatic = body->sleeping.idleTime == INFINITY;
     out.moving = !isStatic && body->sleeping.root == nullptr;
-    out.position = F(body->p);
+    // The body's origin (where its object is), as cpBodyGetPosition reads it: p is its centre of gravity,
+    // which a collider off the origin moves away from it.
+    out.position = {static_cast<float>(body->transform.tx), static_cast<float>(body->transform.ty)};
     out.angle = static_cast<float>(body->a / DegToRad);
+}
+
+void PhysicsWorld::HaltIfAsleep(const cpBody* body) {
+    // Written directly: the setters wake the body.
+    if (body->sleeping.idleTime == INFINITY || body->sleeping.root == nullptr) return;
+    auto* b = const_cast<cpBody*>(body);
+    b->v = cpvzero;
+    b->w = 0.0;
 }
 
 void PhysicsWorld::WakeUp(PhysicsBodyId id) {
@@ -726,9 +737,29 @@ Vector2 PhysicsWorld::Gravity() const {
 void PhysicsWorld::Step(float dt) {
     CheckUnlocked("Step");
     if (!(dt > 0.0f)) return;
+    const std::size_t before = m_events.size();
     m_stepping = true;
     cpSpaceStep(m_space, dt);
     m_stepping = false;
+    OrderSeparations(before);
+}
+
+void PhysicsWorld::OrderSeparations(std::size_t from) {
+    // The library reports the pairs that part while it walks its cache of pairs, which it keys by the
+    // shapes' addresses: the same step parts them in another order in another run. Ordered by the shapes'
+    // slots (which follow from what the game did), a seed plays the same everywhere. Pairs that touch come
+    // in the order the library finds them, which does not depend on addresses, and before the partings.
+    auto touches = [](const ContactEvent& e) {
+        return e.kind == ContactKind::TriggerEnter || e.kind == ContactKind::CollisionEnter;
+    };
+    const auto first = m_events.begin() + static_cast<std::ptrdiff_t>(from);
+    if (!std::is_partitioned(first, m_events.end(), touches))
+        std::stable_partition(first, m_events.end(), touches);
+    std::sort(std::partition_point(first, m_events.end(), touches), m_events.end(),
+              [](const ContactEvent& x, const ContactEvent& y) {
+                  return std::tuple(x.a.index, x.b.index, x.a.generation, x.b.generation, x.kind) <
+                         std::tuple(y.a.index, y.b.index, y.a.generation, y.b.generation, y.kind);
+              });
 }
 
 cpBool PhysicsWorld::Begin(cpArbiter* arb, cpSpace*, void* data) {

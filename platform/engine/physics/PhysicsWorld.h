@@ -106,6 +106,9 @@ public:
     // ReadMotion the per-step write-back reads a body without the id look-up.
     const cpBody* RawBody(PhysicsBodyId body) const { return Body(body); }
     static void ReadMotion(const cpBody* body, Motion& out);
+    // A body that has just fallen asleep stops. The library keeps the velocity it had, which may be up to
+    // its idle speed (gravity x step), so a ball asleep on a slope would read as moving and wake sliding.
+    static void HaltIfAsleep(const cpBody* body);
     void WakeUp(PhysicsBodyId body);
 
     // --- shapes (colliders); offsets are in body space ---
@@ -229,6 +232,8 @@ private:
     void RedistributeMass(BodyRec& rec);
     void UpdateVelocityFunc(BodyRec& rec);
     void CheckUnlocked(const char* what) const;
+    // Puts the partings reported since `from` in an order that does not depend on addresses.
+    void OrderSeparations(std::size_t from);
     // Before delivery (`flagsKnown` false) a contact that a flag may make heard is kept.
     static bool Hears(const ShapeRec& self, const ShapeRec& other, bool trigger, bool flagsKnown) {
         if (!self.listening) return false;

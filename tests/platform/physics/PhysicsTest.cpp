@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -214,6 +215,94 @@ TEST_F(PhysicsScene, SolidContactsReachBothSidesOnce) {
     EXPECT_EQ(L(ball)->otherTags, (std::vector<std::string>{"HoldUpFence"}));
     // Resting bodies fall asleep.
     EXPECT_TRUE(ball->GetComponent<Rigidbody2D>()->IsSleeping());
+}
+
+// The library lets a body fall asleep while it still moves slower than gravity x step (0.196 a second
+// here) and keeps that velocity: a ball asleep on a slope read as moving for ever, and would wake sliding.
+TEST_F(PhysicsScene, ABodyThatFallsAsleepStopsAndReadsNoSpeed) {
+    GameObject* ball = Ball({0.0f, 0.1f});
+    GameObject* floor = GameObject::Create("Floor");
+    floor->AddComponent<EdgeCollider2D>()->SetPoints({{-20.0f, 0.0f}, {20.0f, 0.0f}});
+    PhysicsMaterial2D ice;
+    ice.friction = 0.0f;
+    ball->GetComponent<CircleCollider2D>()->SetSharedMaterial(ice);
+    floor->GetComponent<EdgeCollider2D>()->SetSharedMaterial(ice);
+    auto* rb = ball->GetComponent<Rigidbody2D>();
+    rb->SetVelocity({0.15f, 0.0f});
+    Steps(5);
+    EXPECT_NEAR(rb->velocity().x, 0.15f, 0.01f) << "it slides without friction";
+    Steps(100);
+    ASSERT_TRUE(rb->IsSleeping());
+    EXPECT_EQ(rb->velocity().x, 0.0f);
+    EXPECT_EQ(rb->velocity().y, 0.0f);
+    const float x = ball->transform()->position().x;
+    Steps(20);
+    EXPECT_EQ(ball->transform()->position().x, x) << "asleep, it stays put";
+    // Woken, it starts from rest.
+    rb->WakeUp();
+    Steps(2);
+    EXPECT_NEAR(rb->velocity().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(ball->transform()->position().x, x, 1e-4f);
+}
+
+// A pooled ball is moved by its transform when it is shown again, and its collider may be switched off
+// and on before the next step teleports the body there: the collider must sit on its object, not where
+// the body was, and the object must go where the body goes.
+TEST_F(PhysicsScene, AColliderBoundAfterItsObjectMovedSitsOnItsObject) {
+    GameObject* ball = Ball({0.0f, 5.0f});
+    auto* rb = ball->GetComponent<Rigidbody2D>();
+    auto* circle = ball->GetComponent<CircleCollider2D>();
+    rb->SetGravityScale(0.0f);
+    Steps(2);
+    ball->transform()->SetPosition({3.0f, 5.0f, 0.0f});
+    circle->SetEnabled(false);
+    circle->SetEnabled(true);
+    rb->SetVelocity({0.0f, -1.0f});
+    Steps(10);
+    const Vector3 p = ball->transform()->position();
+    EXPECT_NEAR(p.x, 3.0f, 1e-4f);
+    EXPECT_NEAR(p.y, 5.0f - 0.2f, 1e-3f);
+    EXPECT_NEAR(rb->position().x, p.x, 1e-4f);
+    EXPECT_NEAR(rb->position().y, p.y, 1e-4f);
+    const Vector3 c = circle->bounds().center;
+    EXPECT_NEAR(c.x, p.x, 1e-3f) << "the collider sits on the ball";
+    EXPECT_NEAR(c.y, p.y, 1e-3f);
+
+    // A collider set off its object moves the body's centre of gravity, not the object.
+    GameObject* offCentre = Ball({-3.0f, 5.0f});
+    offCentre->GetComponent<CircleCollider2D>()->SetOffset({1.0f, 0.0f});
+    offCentre->GetComponent<Rigidbody2D>()->SetGravityScale(0.0f);
+    Steps(5);
+    EXPECT_NEAR(offCentre->transform()->position().x, -3.0f, 1e-4f);
+    EXPECT_NEAR(offCentre->GetComponent<CircleCollider2D>()->bounds().center.x, -2.0f, 1e-3f);
+}
+
+// Pairs that part in one step are reported in an order that does not depend on where the shapes lie in
+// memory (the library keys its pairs by address): the order of their colliders' creation here, whatever
+// the heap looked like.
+TEST_F(PhysicsScene, TriggerExitsOfOneStepComeInTheOrderOfTheirColliders) {
+    for (int padding : {0, 1, 7, 64}) {
+        World::Instance().Reset();
+        Physics2D::Reset();
+        std::vector<std::unique_ptr<char[]>> spacers;
+        GameObject* cup = Sensor({0.0f, 0.0f}, {10.0f, 10.0f});
+        std::vector<std::string> order;
+        L(cup)->onExit = [&order](Collider2D* other) { order.push_back(other->gameObject()->name()); };
+        std::vector<std::string> made;
+        for (int i = 0; i < 24; ++i) {
+            // Other allocations between the balls move the library's records apart differently each round.
+            for (int k = 0; k < padding * (i % 3 + 1); ++k) spacers.push_back(std::make_unique<char[]>(48));
+            GameObject* ball = Ball({-4.0f + 0.35f * static_cast<float>(i), 0.0f});
+            ball->SetName("Ball " + std::to_string(i));
+            ball->GetComponent<Rigidbody2D>()->SetGravityScale(0.0f);
+            made.push_back(ball->name());
+        }
+        Steps(2);
+        ASSERT_EQ(L(cup)->enters, 24);
+        cup->transform()->SetPosition({100.0f, 0.0f, 0.0f});
+        Steps(2);
+        EXPECT_EQ(order, made) << "padding " << padding;
+    }
 }
 
 TEST_F(PhysicsScene, LayerMatrixFiltersPairs) {

@@ -216,29 +216,79 @@ void BallLevelPhase::Update(float /*elapsed*/, float realElapsed) {
     m_restWaited += realElapsed;
     if (m_restCheckTimer < RestCheckInterval) return;
     m_restCheckTimer -= RestCheckInterval;
-    // A ball at the top of a bounce is still for an instant: rest must hold on two checks in a row.
-    m_restPasses = IsBallLevelComplete() ? m_restPasses + 1 : 0;
-    bool timedOut = m_restWaited >= RestTimeOut;
-    if (m_restPasses >= 2 || timedOut) {
-        if (timedOut && m_restPasses < 2) {
+    // Once everything rests, the balls that rest off the hold-up fences are nudged (a ball under others
+    // or boxed in by them would spend its nudges in vain while the board still moves).
+    const bool resting = IsBallLevelComplete();
+    const bool nudged = resting && NudgeStrandedBalls() > 0;
+    const bool rested = resting && !nudged;
+    // A nudge is no still screen, even when the ball it pushed could not get away.
+    const bool changed = BoardChanged();
+    m_stillFor = changed || nudged ? 0.0f : m_stillFor + RestCheckInterval;
+    if (!rested) {
+        if (m_stillFor >= StillTimeOut) {
+            const EntityBall* fastest = nullptr;
+            int moving = 0;
+            for (const auto& [id, ball] : m_ballsDic) {
+                if (!ball || !ball->gameObject()->activeInHierarchy() || ball->IsResting()) continue;
+                ++moving;
+                if (!fastest || ball->Speed() > fastest->Speed()) fastest = ball;
+            }
+            const plat::Vector3 at = fastest ? fastest->transform()->position() : plat::Vector3{};
+            plat::Log::Warning(
+                "Ball board stood still for {} s while {} balls read as moving (the fastest at {:.2f} a "
+                "second, at ({:.2f}, {:.2f})) and {} were still to be shown: it ends with {} balls in the "
+                "cup.",
+                StillTimeOut, moving, fastest ? fastest->Speed() : 0.0f, at.x, at.y, m_pendingShows.size(),
+                BallsInCup());
+        } else if (m_restWaited >= RestTimeOut) {
             plat::Log::Warning("Ball board did not come to rest in {} s: it ends with {} balls in the cup.",
                                RestTimeOut, BallsInCup());
+        } else {
+            return;
         }
-        m_isBallLevelBegin = false;
-        m_endCountdown = EndDelay;
     }
+    m_isBallLevelBegin = false;
+    m_endCountdown = EndDelay;
 }
 
 bool BallLevelPhase::IsBallLevelComplete() const {
     if (!m_pendingShows.empty()) return false;
     for (const auto& [id, ball] : m_ballsDic) {
         if (!ball || !ball->gameObject()->activeInHierarchy()) continue;
-        if (ball->Speed() > ball->MinSpeedThreshold()) {
+        if (!ball->IsResting()) {
             plat::Log::Debug("Ball is moving, not complete");
             return false;
         }
     }
     return true;
+}
+
+int BallLevelPhase::NudgeStrandedBalls() {
+    int nudged = 0;
+    for (const auto& [id, ball] : m_ballsDic) {
+        if (!ball || !ball->gameObject()->activeInHierarchy() || !ball->OnBoard()) continue;
+        if (ball->IsResting() && !ball->IsHeld() && ball->NudgeOffSupport()) ++nudged;
+    }
+    if (nudged > 0) plat::Log::Debug("Nudged {} balls resting off the hold-up fences.", nudged);
+    return nudged;
+}
+
+bool BallLevelPhase::BoardChanged() {
+    bool changed = m_lastPositions.size() != m_ballsDic.size();
+    for (const auto& [id, ball] : m_ballsDic) {
+        if (!ball) continue;
+        const plat::Vector3 p = ball->transform()->position();
+        auto [it, added] = m_lastPositions.try_emplace(id, plat::Vector2{p.x, p.y});
+        if (added) {
+            changed = true;
+        } else if (plat::Vector2::Distance(it->second, {p.x, p.y}) > StillDistance) {
+            changed = true;
+            it->second = {p.x, p.y};
+        }
+    }
+    // Balls gone since.
+    std::erase_if(m_lastPositions, [this](const auto& entry) { return !m_ballsDic.count(entry.first); });
+    return changed;
 }
 
 void BallLevelPhase::BallLevelComplete() {
@@ -261,9 +311,10 @@ void BallLevelPhase::UnloadBallLevel() {
 void BallLevelPhase::ResetBoardProgress() {
     m_isBallLevelBegin = false;
     m_endCountdown = -1.0f;
-    m_restPasses = 0;
     m_restWaited = 0.0f;
     m_restCheckTimer = 0.0f;
+    m_stillFor = 0.0f;
+    m_lastPositions.clear();
 }
 
 void BallLevelPhase::HideDroppedBalls() {
@@ -371,10 +422,9 @@ void BallLevelPhase::OnSpawnBallInBegin(void*, plat::GameEventArgs& e) {
 void BallLevelPhase::OnBallLevelBegin(void*, plat::GameEventArgs& e) {
     auto* args = As<BallLevelBeginEventArgs>(e);
     if (!args || !InBallLevel()) return;
-    m_isBallLevelBegin = args->IsBallLevelBegin;
-    m_restCheckTimer = 0.0f;
-    m_restWaited = 0.0f;
-    m_restPasses = 0;
+    const bool begin = args->IsBallLevelBegin;
+    ResetBoardProgress();
+    m_isBallLevelBegin = begin;
 }
 
 void BallLevelPhase::OnChangeBonuesMultiCount(void*, plat::GameEventArgs& e) {

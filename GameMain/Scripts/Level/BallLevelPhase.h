@@ -33,15 +33,19 @@ class EntityLoader;
 // upgrade count), and at SelectLevels the chapter's CupId weights; it updates the phase every frame
 // with the frame's game and real seconds. The phase gives back, through OnBallLevelComplete, the
 // number of balls that fell into the board's cup (each already added to the profile) when the board
-// has ended: every ball rests (two checks in a row, 0.5 s of real time apart) or the time-out ran out.
+// has ended: every ball rests (see EntityBall::IsResting), or a watchdog gave up waiting.
 class BallLevelPhase {
 public:
     static constexpr int SelectLevelCount = 15;
     static constexpr float RestCheckInterval = 0.5f;  // real seconds
     static constexpr float EndDelay = 0.7f;           // real seconds after the board rests
-    // A board whose balls never settle (one rolling for ever, one stuck on a fence) ends after this many
-    // real seconds of rest checks, counting what is in the cup.
+    // Watchdogs, counting what is in the cup: a board on which nothing visibly moves for this many real
+    // seconds while some ball still reads as moving ends (a still screen ends within 3 s) ...
+    static constexpr float StillTimeOut = 1.5f;
+    // ... and so does a board still moving after this many (a ball rolling for ever).
     static constexpr float RestTimeOut = 30.0f;
+    // What counts as visible motion between two rest checks.
+    static constexpr float StillDistance = 0.05f;
     static constexpr int UnitBall = 100001;
     static constexpr int AddFenceMultiplter = 300003;
 
@@ -74,7 +78,11 @@ public:
     // Every frame, with the frame's game and real seconds.
     void Update(float elapsed, float realElapsed);
 
+    // Every board ball is at rest.
     bool IsBallLevelComplete() const;
+    // Nudges the board balls that rest off the hold-up fences (on a peg, on a fence's top), which the cup
+    // would otherwise never take; answers how many (none once each has had its nudges).
+    int NudgeStrandedBalls();
     void BallLevelComplete();
     // Leaves a board that has not ended (the battle is left or set up afresh): its balls are hidden, its
     // map is unloaded and no rest check, end or card pick follows.
@@ -110,6 +118,8 @@ public:
 private:
     // No drop begun, no rest check or end countdown running.
     void ResetBoardProgress();
+    // Whether a ball came, went or moved visibly since the last call.
+    bool BoardChanged();
     void OnSpawnBall(void* sender, plat::GameEventArgs& e);
     void OnHideBall(void* sender, plat::GameEventArgs& e);
     void OnSpawnBallInBegin(void* sender, plat::GameEventArgs& e);
@@ -132,7 +142,8 @@ private:
     bool m_isBallLevelBegin = false;
     float m_restCheckTimer = 0.0f;
     float m_restWaited = 0.0f;
-    int m_restPasses = 0;
+    float m_stillFor = 0.0f;
+    std::map<int, plat::Vector2> m_lastPositions;  // board balls at the last rest check
     float m_endCountdown = -1.0f;
     std::set<int> m_pendingShows;  // serial ids asked for and not shown yet
     int m_lastBallsInCup = 0;

@@ -3,12 +3,16 @@
 #include <cmath>
 
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
+#include "GameMain/Scripts/Entity/EntityLogic/Ball/EntityBall.h"
+#include "GameMain/Scripts/Entity/EntityLogic/Ball/EntityFenceMultiplter.h"
 #include "GameMain/Scripts/Event/BattleStateChangedEventArgs.h"
 #include "GameMain/Scripts/Event/CollectedBallEventArgs.h"
 #include "GameMain/Scripts/Event/HideBallEventArgs.h"
 #include "GameMain/Scripts/Event/SpawnBallEventArgs.h"
 #include "GameMain/Scripts/Extension/UIExtension.h"
 #include "GameMain/Scripts/Level/BallLevelManager.h"
+#include "GameMain/Scripts/Level/LevelControl.h"
+#include "GameMain/Scripts/Procedure/ProcedureLevel.h"
 #include "GameMain/Scripts/UI/UIUpdateResource/UIUpdateResourceForm.h"
 #include "framework-additions/data/DataComponent.h"
 #include "platform/core/MainLoop.h"
@@ -19,7 +23,9 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/engine/physics/Physics2D.h"
+#include "platform/framework/entity/ShowEntitySuccessEventArgs.h"
 #include "platform/framework/event/EventPool.h"
+#include "platform/framework/fsm/ProcedureManager.h"
 #include "platform/framework/setting/SettingManager.h"
 #include "platform/framework/ui/UIModule.h"
 #include "platform/render/SoftwareRenderBackend.h"
@@ -27,8 +33,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr float BoardY = -7.88f;  // where the battlefield keeps its board slot: one camera move down
 
 class BoardLauncher : public Varnel::GameLauncher {
 public:
@@ -44,7 +48,7 @@ protected:
                              [this, &loop](const plat::FrameTime& time) { Frame(loop, time); });
     }
     void OnStopping() override {
-        m_phase.reset();
+        m_phase = nullptr;
         if (plat::EventPool* pool = Varnel::GameEntry::Event()) pool->UnsubscribeOwner(this);
         plat::World::Instance().SetRenderBackend(nullptr);
         m_backend.reset();
@@ -67,12 +71,27 @@ private:
             return;
         }
         CloseBattleTab();
-        m_phase->Update(time.elapsed, time.realElapsed);
         m_seconds += time.realElapsed;
+        if (plat::UIModule* ui = Varnel::GameEntry::UI();
+            ui && Varnel::UIExtension::HasUIForm(*ui, Varnel::EnumUIForm::UISelectSkillForm))
+            m_result.cardPickOpened = true;
+        if (m_result.completed) {
+            // A few frames more: the card pick that follows the board opens.
+            if (++m_framesAfterEnd >= 30 || m_result.cardPickOpened) Finish(loop);
+            return;
+        }
+        // The game's own controller updates its board phase; the board has ended once it is unloaded.
+        if (!m_phase->InBallLevel()) {
+            m_result.completed = true;
+            m_result.ballsInCup = m_phase->LastBallsInCup();
+            m_result.endedAt = m_seconds;
+        }
+        if (m_result.droppedAt < 0 && m_phase->isBallLevelBegin()) m_result.droppedAt = m_seconds;
         ++m_result.framesOnBoard;
         m_result.maxBallsOnBoard =
             std::max(m_result.maxBallsOnBoard, static_cast<int>(m_phase->ballsDic().size()));
         if (m_phase->InBallLevel()) {
+            WatchMotion();
             DragDropper();
             if (m_options.probe) m_options.probe(*m_phase, m_seconds);
             if (m_drawing) {
@@ -94,16 +113,23 @@ private:
                 ++m_nextShot;
             }
         }
-        if (m_result.completed || m_result.framesOnBoard > m_options.maxFrames) {
-            m_done = true;
-            m_result.timedOut = m_log.Contains("did not come to rest");
-            if (auto* player = Varnel::GameEntry::Data()->GetData<Varnel::Data::DataPlayer>())
-                m_result.profileBallsAfter = player->userData->ballNum.f;
-            loop.RequestQuit(0);
-        }
+        if (m_result.framesOnBoard > m_options.maxFrames) Finish(loop);
+    }
+
+    void Finish(plat::MainLoop& loop) {
+        m_done = true;
+        m_result.timedOut = m_log.Contains("did not come to rest");
+        m_result.stoodStill = m_log.Contains("Ball board stood still");
+        if (auto* player = Varnel::GameEntry::Data()->GetData<Varnel::Data::DataPlayer>())
+            m_result.profileBallsAfter = player->userData->ballNum.f;
+        loop.RequestQuit(0);
     }
 
     void EnterBoard() {
+        auto* level =
+            dynamic_cast<Varnel::ProcedureLevel*>(Varnel::GameEntry::Procedure()->CurrentProcedure());
+        Varnel::LevelControl* control = level ? level->Control() : nullptr;
+        if (!control || !control->ballLevelPhase()) return;
         m_result.reachedBoard = true;
         // As in a battle: the main screen puts its tab bar and top block away.
         if (plat::EventPool* pool = Varnel::GameEntry::Event())
@@ -115,26 +141,14 @@ private:
                 if (root->GetComponent<Varnel::UIUpdateResourceForm>()) plat::Object::Destroy(root);
             }
         }
-        plat::GameObject* slot = plat::GameObject::Create("BallLevelMap");
-        slot->transform()->SetPosition({0.0f, BoardY, 0.0f});
-        Varnel::BallLevelPhase::Controller c;
-        c.ballLevelMap = slot->transform();
-        c.moveDownCamera = [] {
-            if (plat::Camera* cam = plat::Camera::main())
-                cam->transform()->SetPosition({0.0f, BoardY, -10.0f});
-        };
-        c.moveUpCamera = [] {
-            if (plat::Camera* cam = plat::Camera::main()) cam->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-        };
-        c.onBallLevelComplete = [this](int balls) {
-            m_result.completed = true;
-            m_result.ballsInCup = balls;
-        };
         plat::EventPool* pool = Varnel::GameEntry::Event();
         pool->Subscribe(Varnel::SpawnBallEventArgs::EventId,
                         plat::EventHandler::Bind(this, "spawn", [this](void*, plat::GameEventArgs& e) {
                             auto* s = dynamic_cast<Varnel::SpawnBallEventArgs*>(&e);
-                            if (s && s->CurrentFenceId >= 0) ++m_result.spawnedByFences;
+                            if (s && s->CurrentFenceId >= 0) {
+                                ++m_result.spawnedByFences;
+                                ++m_result.spawnedByFence[s->CurrentFenceId];
+                            }
                         }));
         pool->Subscribe(Varnel::HideBallEventArgs::EventId,
                         plat::EventHandler::Bind(this, "hide", [this](void* sender, plat::GameEventArgs&) {
@@ -144,15 +158,24 @@ private:
                         plat::EventHandler::Bind(this, "collected", [this](void*, plat::GameEventArgs&) {
                             ++m_result.collectedEvents;
                         }));
+        pool->Subscribe(
+            plat::ShowEntitySuccessEventArgs::EventId,
+            plat::EventHandler::Bind(this, "shown", [this](void*, plat::GameEventArgs& e) {
+                auto* s = dynamic_cast<plat::ShowEntitySuccessEventArgs*>(&e);
+                if (s && s->EntityLogicTypeName == Varnel::EntityBall::StaticTypeName())
+                    ++m_result.ballsShown;
+                if (s && s->EntityLogicTypeName == Varnel::EntityFenceMultiplter::StaticTypeName())
+                    ++m_result.popUpsShown;
+            }));
         auto* player = Varnel::GameEntry::Data()->GetData<Varnel::Data::DataPlayer>();
         m_result.profileBallsBefore = player->userData->ballNum.f;
-        m_phase = std::make_unique<Varnel::BallLevelPhase>(c);
+        m_phase = control->ballLevelPhase();
         if (m_options.mapId > 0) {
             m_phase->SetLevelQueue({m_options.mapId});
         } else {
             m_phase->SelectLevels(m_options.chapter);
         }
-        m_phase->EnterBallLevel(0, m_options.balls, m_options.bonusMultiplier,
+        control->EnterBallLevel(0, m_options.balls, m_options.bonusMultiplier,
                                 m_options.upgradeMultiplierCount);
         m_result.loadedMapId = m_phase->LoadedMapId();
     }
@@ -167,12 +190,30 @@ private:
                 Varnel::UIExtension::CloseUIForm(form);
     }
 
+    // When a ball last moved faster than it may at rest (or one left the board), and which balls lie
+    // outside the cup and off the hold-up fences.
+    void WatchMotion() {
+        const auto& balls = m_phase->ballsDic();
+        bool moved = static_cast<int>(balls.size()) != m_lastBallCount || m_phase->PendingShows() > 0;
+        m_lastBallCount = static_cast<int>(balls.size());
+        int stranded = 0;
+        for (const auto& [id, ball] : balls) {
+            if (!ball || !ball->gameObject()->activeInHierarchy()) continue;
+            if (ball->Speed() > ball->MinSpeedThreshold()) moved = true;
+            if (!ball->touchingFenceIds() || ball->touchingFenceIds()->Empty()) ++stranded;
+        }
+        if (moved) m_result.lastMotionAt = m_seconds;
+        m_result.strandedBalls = stranded;
+    }
+
     // The player's finger: held on the board from the second frame, sweeping the hand from side to side.
     void DragDropper() {
         plat::Camera* cam = plat::Camera::main();
-        if (!cam) return;
+        Varnel::BallLevelManager* board = m_phase->Board();
+        if (!cam || !board || !m_options.drop) return;
         float x = 2.6f * std::sin(static_cast<float>(m_seconds) * 2.1f);
-        plat::Vector3 screen = cam->WorldToScreenPoint({x, BoardY + 6.5f, 0.0f});
+        float y = board->transform()->position().y + 6.5f;
+        plat::Vector3 screen = cam->WorldToScreenPoint({x, y, 0.0f});
         plat::Input::QueuePointer({screen.x, screen.y}, m_seconds < 12.0);
     }
 
@@ -180,8 +221,10 @@ private:
     BallBoardRunResult& m_result;
     plat::LogCapture m_log;
     std::unique_ptr<plat::SoftwareRenderBackend> m_backend;
-    std::unique_ptr<Varnel::BallLevelPhase> m_phase;
+    Varnel::BallLevelPhase* m_phase = nullptr;  // the game controller's
     double m_seconds = 0.0;
+    int m_lastBallCount = -1;
+    int m_framesAfterEnd = 0;
     std::size_t m_nextShot = 0;
     bool m_agreed = false;
     bool m_drawing = false;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -18,8 +19,8 @@ class RenderBackend;
 }
 
 // One ball board played headless in the real game: the start-up chain on the staged content up to the
-// game scene, then a board entered through the controller's hand-over, its dropper dragged across the
-// board by pointer input, and the phase updated every frame until it hands back the cup's count.
+// game scene, then a board entered through the game's own battle controller, its dropper dragged across
+// the board by pointer input, until the controller has ended the board.
 struct BallBoardRunOptions {
     std::uint64_t seed = 7;
     int chapter = 1;
@@ -30,6 +31,7 @@ struct BallBoardRunOptions {
     std::string screenshotDir;        // set: the software renderer draws and screenshots are taken
     std::vector<float> screenshotAt;  // seconds after the board was entered
     int maxFrames = 6000;
+    bool drop = true;  // false: the finger never touches the board, so nothing is dropped
     // Called every frame while the board exists (for probes of the fences and balls).
     std::function<void(Varnel::BallLevelPhase&, double secondsOnBoard)> probe;
 };
@@ -41,11 +43,20 @@ struct BallBoardRunResult {
     int ballsInCup = -1;  // what the phase handed back
     float profileBallsBefore = 0;
     float profileBallsAfter = 0;
-    int spawnedByFences = 0;  // copies made by multiplying fences
-    int hiddenByFences = 0;   // balls swallowed by decrease fences
-    int collectedEvents = 0;  // CollectedBallEventArgs seen
+    int spawnedByFences = 0;            // copies made by multiplying fences
+    std::map<int, int> spawnedByFence;  // the same by fence id
+    int ballsShown = 0;                 // ball entities shown
+    int popUpsShown = 0;                // fence-multiplier pop-ups shown
+    bool stoodStill = false;            // the still-board watchdog ended it
+    bool cardPickOpened = false;        // the battle went on into its card pick
+    int hiddenByFences = 0;             // balls swallowed by decrease fences
+    int collectedEvents = 0;            // CollectedBallEventArgs seen
     int maxBallsOnBoard = 0;
     int framesOnBoard = 0;
+    double droppedAt = -1;    // seconds on the board when the last ball had been dropped
+    double lastMotionAt = 0;  // seconds on the board when a ball last moved (or left the board)
+    double endedAt = 0;       // seconds on the board when it ended
+    int strandedBalls = 0;    // balls left on the board off the hold-up fences when it ended
     int loadedMapId = 0;
     std::vector<std::string> screenshots;
 };

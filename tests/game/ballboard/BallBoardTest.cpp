@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "BallBoardRun.h"
@@ -24,7 +25,8 @@ struct FenceWatch {
     std::set<FenceType> kindsOnBoard;
     bool rebounded = false, moveStopped = false, held = false, gaveWay = false, swallowed = false;
     bool bonusShown = false;
-    float upgradedBy = 0;
+    std::map<int, float> rolled;      // the multiplier of each fence picked for an upgrade, as rolled
+    std::map<int, float> upgradedBy;  // how much each picked fence has risen since
     bool mirrored = false;
     int popsSeen = 0;                // frames a fence's number was mid-pop
     std::set<int> backwardsNumbers;  // fences whose number read mirrored
@@ -39,6 +41,10 @@ struct FenceWatch {
                 if (std::fabs(num->localScale().y) > 1.01f) ++popsSeen;
             }
             kindsOnBoard.insert(f->fenceType);
+            if (f->addFenceMultiplerCount != 0.0f) {
+                auto [it, first] = rolled.try_emplace(id, f->ballSpawnMultiplier);
+                upgradedBy[id] = f->ballSpawnMultiplier - it->second;
+            }
             if (f->gameObject()->name() == "MultiFence") bonusShown = true;
             if (f->fenceType == FenceType::Rebound && f->reboundDirection.magnitude() > 0) rebounded = true;
             if (f->fenceType == FenceType::Move && !f->isMoving) moveStopped = true;
@@ -68,6 +74,10 @@ TEST(BallBoard, AHeadlessBoardDropsMultipliesAndPaysTheCupIntoTheProfile) {
     EXPECT_FLOAT_EQ(r.profileBallsAfter - r.profileBallsBefore, static_cast<float>(r.ballsInCup))
         << "every ball in the cup is one profile ball";
     EXPECT_GT(r.spawnedByFences, 0) << "multiplying fences made copies";
+    EXPECT_EQ(r.ballsShown, 12 + r.spawnedByFences) << "one ball per ball dropped or copied, no more";
+    EXPECT_FALSE(watch.upgradedBy.empty()) << "fences were picked for the upgrade";
+    EXPECT_EQ(r.popUpsShown, static_cast<int>(watch.upgradedBy.size())) << "one pop-up per picked fence";
+    for (const auto& [id, rise] : watch.upgradedBy) EXPECT_FLOAT_EQ(rise, 2.0f) << "fence " << id;
     EXPECT_GT(r.maxBallsOnBoard, 12) << "the board held more balls than were dropped";
     for (FenceType k : {FenceType::Multiplier, FenceType::Move, FenceType::Rebound, FenceType::HoldUpBall})
         EXPECT_TRUE(watch.kindsOnBoard.count(k)) << static_cast<int>(k);
@@ -201,5 +211,73 @@ TEST_P(BallBoardScreenshots, OfABoardMidDrop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, BallBoardScreenshots, ::testing::Values(1, 6));
+
+// Seeded drops as battles make them: a chapter's queue of boards, 8 to 30 balls, the bonus multiplier
+// on every other drop and an upgrade on every third.
+BallBoardRunOptions SeededDrop(std::uint64_t seed) {
+    BallBoardRunOptions o;
+    o.seed = seed;
+    o.chapter = 1 + static_cast<int>((seed - 1) % 10);
+    o.balls = static_cast<float>(8 + (seed * 7) % 23);
+    o.bonusMultiplier = seed % 2 == 0;
+    o.upgradeMultiplierCount = seed % 3 == 0 ? 2.0f : 0.0f;
+    return o;
+}
+
+// How one seeded drop ended.
+struct DropEnd {
+    BallBoardRunResult run;
+    double delay = 0;  // from the last ball's motion to the board's end
+};
+
+DropEnd PlayDrop(std::uint64_t seed) {
+    BallBoardRunOptions o = SeededDrop(seed);
+    DropEnd d{RunBallBoard(o)};
+    d.delay = d.run.endedAt - d.run.lastMotionAt;
+    std::printf(
+        "drop %llu: map %d, %g balls, %d in the cup, last motion %.2f s, end %.2f s, delay %.2f s%s%s\n",
+        static_cast<unsigned long long>(seed), d.run.loadedMapId, o.balls, d.run.ballsInCup,
+        d.run.lastMotionAt, d.run.endedAt, d.delay, d.run.timedOut ? ", TIMED OUT" : "",
+        d.run.stoodStill ? ", STOOD STILL" : "");
+    return d;
+}
+
+// Every drop comes to rest: no ball is left on a peg or a fence top (such a ball is nudged off), no
+// watchdog steps in, and the board ends at most 1.5 s after its last ball moved.
+void ExpectRested(const DropEnd& d) {
+    ASSERT_TRUE(d.run.completed);
+    EXPECT_FALSE(d.run.timedOut);
+    EXPECT_FALSE(d.run.stoodStill);
+    EXPECT_LE(d.delay, 1.5);
+    EXPECT_EQ(d.run.strandedBalls, 0) << "balls left off the hold-up fences (on a peg or a fence top)";
+}
+
+class BallBoardRest : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(BallBoardRest, TheBoardEndsSoonAfterItsLastBallMoved) {
+    ExpectRested(PlayDrop(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BallBoardRest, ::testing::Range<std::uint64_t>(1, 17));
+
+// The same over 200 drops, one after the other (about 20 minutes with the sanitizers):
+// --gtest_also_run_disabled_tests --gtest_filter='*TwoHundred*'
+TEST(BallBoardRestAtLength, DISABLED_TwoHundredSeededDrops) {
+    double longest = 0;
+    std::uint64_t longestSeed = 0;
+    int ended = 0;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(seed);
+        DropEnd d = PlayDrop(seed);
+        ExpectRested(d);
+        if (d.run.completed) ++ended;
+        if (d.delay > longest) {
+            longest = d.delay;
+            longestSeed = seed;
+        }
+    }
+    std::printf("200 drops: %d ended, longest end delay %.2f s (drop %llu)\n", ended, longest,
+                static_cast<unsigned long long>(longestSeed));
+}
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "GameMain/Scripts/Entity/EntityLogic/Ball/EntityBall.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "GameMain/Scripts/Entity/EntityLogic/Ball/EntityFence.h"
@@ -55,6 +56,8 @@ void EntityBall::OnShow(void* userData) {
                            : nullptr;
     m_touchedFenceIds = FenceIds{};
     m_touchingFenceIds = std::make_shared<FenceIds>();
+    m_slowSteps = 0;
+    m_nudges = 0;
     // A ball shown while no board exists is the controller's own business (a dropped ball).
     if (!m_ballLevelManager) return;
     m_hasWalls = m_ballLevelManager->WallLimits(m_leftWallMinPosX, m_rightWallMaxPosX);
@@ -93,15 +96,35 @@ void EntityBall::PhysicsStep() {
         v.y = BallYSpeedThreshold;
         m_rb->SetVelocity(v);
     }
+    m_slowSteps = v.magnitude() <= MinSpeedThreshold() ? std::min(m_slowSteps + 1, RestSteps) : 0;
     plat::Vector3 p = transform()->position();
     // A ball knocked upward passes through everything until it rises above the ball line or falls.
-    bool on = v.y <= 0.0f || p.y > m_ballLineY;
+    // A ball lying on something is not rising: what the contacts leave of its fall can point up by a
+    // hair, and switching its collider off then let it sink into its support, be pushed out and sink
+    // again, step after step, and never rest.
+    bool on = v.y <= MinSpeedThreshold() || p.y > m_ballLineY;
     if (m_circleCollider2D->enabled() != on) m_circleCollider2D->SetEnabled(on);
     if (m_hasWalls && (p.x > m_rightWallMaxPosX || p.x < m_leftWallMinPosX)) {
         plat::Log::Info(" Ball out of bounds, hiding entity.");
         // Through the phase's own hide, so that its table of board balls forgets the ball too.
         if (m_levelControl) m_levelControl->HideBall(SerialId());
     }
+}
+
+bool EntityBall::NudgeOffSupport() {
+    if (!m_rb || m_nudges >= MaxNudges) return false;
+    ++m_nudges;
+    // Toward the middle of the board: off a peg's or a fence's top either way does, and a ball wedged
+    // between a side wall and a fence's end comes out only that way, over the fence's end: harder each
+    // time (a ball under others, or in a deeper notch). Dead in the middle, right and left in turn.
+    const float middle = m_hasWalls ? (m_leftWallMinPosX + m_rightWallMaxPosX) * 0.5f
+                                    : m_ballLevelManager->transform()->position().x;
+    const float toMiddle = middle - transform()->position().x;
+    const float side = std::fabs(toMiddle) > 1e-3f ? toMiddle : (m_nudges % 2 == 1 ? 1.0f : -1.0f);
+    const float speed = NudgeSpeed * static_cast<float>(m_nudges);
+    m_rb->SetVelocity({side > 0.0f ? speed : -speed, 0.0f});
+    m_slowSteps = 0;
+    return true;
 }
 
 void EntityBall::ClearTouchingFenceIds() {

@@ -29,6 +29,13 @@ public:
     static constexpr int baseFrame = 5;
 
     float MinSpeedThreshold() const { return 0.1f; }
+    // A ball at rest has been at MinSpeedThreshold or slower for this many physics steps: at the top of
+    // a bounce a ball is that slow for one step only.
+    static constexpr int RestSteps = 5;
+    // A ball resting off the hold-up fences (on a peg, on a fence's top) is pushed off sideways at most
+    // this often, this fast the first time, twice as fast the second ...
+    static constexpr int MaxNudges = 3;
+    static constexpr float NudgeSpeed = 1.0f;
 
     void OnInit(void* userData) override;
     void OnShow(void* userData) override;
@@ -55,6 +62,12 @@ public:
     int SerialId() const { return Id(); }
     float Radius() const;
     float Speed() const;
+    bool IsResting() const { return m_slowSteps >= RestSteps; }
+    // Resting on a hold-up fence, directly or through other balls.
+    bool IsHeld() const { return m_touchingFenceIds && !m_touchingFenceIds->Empty(); }
+    // Pushes the ball sideways, toward the middle of the board, harder each time; false (and nothing
+    // done) once it has been nudged MaxNudges times since it was shown.
+    bool NudgeOffSupport();
 
 private:
     void PhysicsStep();
@@ -73,6 +86,8 @@ private:
     float m_ballLineY = 0.0f;
     BallLevelPhase* m_levelControl = nullptr;
     int m_stepHook = 0;
+    int m_slowSteps = 0;
+    int m_nudges = 0;
 };
 
 }  // namespace Varnel

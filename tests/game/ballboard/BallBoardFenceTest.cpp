@@ -1,0 +1,286 @@
+// One ball at a time on a real board, driven through the game's own battle controller: what each fence
+// kind does to it, counted exactly, and how a ball lying somewhere comes to rest.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "BallBoardRun.h"
+#include "GameMain/Scripts/Entity/EntityLogic/Ball/EntityBall.h"
+#include "GameMain/Scripts/Entity/EntityLogic/Ball/EntityFence.h"
+#include "GameMain/Scripts/Event/SpawnBallEventArgs.h"
+#include "GameMain/Scripts/Level/BallLevelManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/physics/CircleCollider2D.h"
+#include "platform/engine/physics/Rigidbody2D.h"
+#include "platform/framework/event/EventPool.h"
+
+namespace {
+
+using Varnel::EntityFence;
+using Varnel::FenceType;
+
+constexpr float BallRadius = 0.1f;
+
+// A ball where the dropper would put one, at `at`, falling at `speed`.
+void DropBallAt(plat::Vector2 at, float speed = 0.0f) {
+    Varnel::GameEntry::Event()->Fire(nullptr,
+                                     Varnel::SpawnBallEventArgs::Create(at, speed, nullptr, -1, false));
+}
+
+// The first fence of a kind that is not the bonus fence.
+EntityFence* FenceOf(Varnel::BallLevelManager& board, FenceType kind) {
+    for (const auto& [id, fence] : board.fenceDic()) {
+        if (fence->fenceType == kind && fence->gameObject()->name() != "MultiFence") return fence;
+    }
+    return nullptr;
+}
+
+plat::Vector2 Top(const EntityFence& fence, float above) {
+    const plat::Vector3 p = fence.transform()->position();
+    return {p.x, p.y + above};
+}
+
+// A board without a drop (nobody touches it) on which `act` runs every frame.
+BallBoardRunResult OnBoard(int mapId, std::function<void(Varnel::BallLevelPhase&, double)> act,
+                           float upgrade = 0.0f, int frames = 240) {
+    BallBoardRunOptions o;
+    o.seed = 11;
+    o.mapId = mapId;
+    o.balls = 5;
+    o.drop = false;
+    o.upgradeMultiplierCount = upgrade;
+    o.maxFrames = frames;
+    o.probe = std::move(act);
+    return RunBallBoard(o);
+}
+
+// Each ball the board asks for is one ball: a multiplying fence of x3 makes exactly two copies of a ball
+// that passes it, and each copy is one ball on the board.
+TEST(BallBoardFences, AMultiplyingFenceMakesExactlyItsMultiplierLessOneCopies) {
+    for (FenceType kind : {FenceType::Multiplier, FenceType::Move}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        int fenceId = -1;
+        bool stopped = false;
+        BallBoardRunResult r = OnBoard(1, [&](Varnel::BallLevelPhase& phase, double t) {
+            Varnel::BallLevelManager* board = phase.Board();
+            EntityFence* fence = board ? FenceOf(*board, kind) : nullptr;
+            if (!fence) return;
+            if (fenceId < 0 && t >= 1.0) {
+                fenceId = fence->currentFenceId;
+                fence->ballSpawnMultiplier = 3.0f;
+                fence->UpdateFenceMultipleText();
+                // Close above it and falling, so that a moving fence is still there when it arrives.
+                DropBallAt(Top(*fence, 0.11f + BallRadius + 0.05f), -3.0f);
+            }
+            if (fenceId >= 0) stopped = !fence->isMoving;
+        });
+        ASSERT_GE(fenceId, 0);
+        EXPECT_EQ(r.spawnedByFence[fenceId], 2) << "x3: two copies";
+        EXPECT_EQ(r.ballsShown, 1 + r.spawnedByFences) << "one ball per ball asked for";
+        if (kind == FenceType::Move) EXPECT_TRUE(stopped) << "a moving fence stops at its first ball";
+    }
+}
+
+// A rebound fence sends the ball up and makes no copy; a decrease fence swallows exactly one ball and
+// counts down by one; a hold-up fence counts exactly one ball.
+TEST(BallBoardFences, ReboundDecreaseAndHoldUpFencesActOnceOnOneBall) {
+    struct Case {
+        FenceType kind;
+        float above;  // where the ball starts above the fence's centre
+    };
+    for (Case c : {Case{FenceType::Rebound, 0.3f}, Case{FenceType::DecreaseBall, 0.3f},
+                   Case{FenceType::HoldUpBall, 0.3f}}) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        int fenceId = -1;
+        float decreaseBefore = 0.0f, decreaseAfter = 0.0f;
+        int capacity = 0, remaining = 0;
+        plat::Vector2 reboundDirection{};
+        float reboundX = 0.0f;
+        bool mirrored = false;
+        BallBoardRunResult r = OnBoard(1, [&](Varnel::BallLevelPhase& phase, double t) {
+            Varnel::BallLevelManager* board = phase.Board();
+            EntityFence* fence = board ? FenceOf(*board, c.kind) : nullptr;
+            if (!fence) return;
+            if (fenceId < 0 && t >= 1.0) {
+                fenceId = fence->currentFenceId;
+                if (c.kind == FenceType::DecreaseBall) {
+                    fence->decreaseBallNum = 2.0f;
+                    fence->UpdateFenceDecreaseText();
+                }
+                decreaseBefore = fence->decreaseBallNum;
+                capacity = fence->holdUpBallCapacity;
+                reboundX = fence->transform()->localPosition().x;
+                mirrored = board->IsMirrored();
+                DropBallAt(Top(*fence, c.above));
+            }
+            if (fenceId >= 0) {
+                decreaseAfter = fence->decreaseBallNum;
+                remaining = fence->remainingHoldUpBallNum;
+                reboundDirection = fence->reboundDirection;
+            }
+        });
+        ASSERT_GE(fenceId, 0);
+        EXPECT_EQ(r.spawnedByFence[fenceId], 0) << "only multiplying fences copy balls";
+        EXPECT_EQ(r.ballsShown, 1 + r.spawnedByFences);
+        switch (c.kind) {
+            case FenceType::Rebound: {
+                ASSERT_NEAR(reboundDirection.magnitude(), 1.0f, 1e-4f) << "the ball rebounded";
+                const float angle = std::atan2(reboundDirection.y, reboundDirection.x) * 180.0f / 3.14159265f;
+                const float x = mirrored ? -reboundX : reboundX;
+                if (x < 0.0f) {
+                    EXPECT_GE(angle, 60.0f - 1e-3f);
+                    EXPECT_LE(angle, 89.0f + 1e-3f);
+                } else if (x > 0.0f) {
+                    EXPECT_GE(angle, 90.0f - 1e-3f);
+                    EXPECT_LE(angle, 119.0f + 1e-3f);
+                }
+                break;
+            }
+            case FenceType::DecreaseBall:
+                EXPECT_EQ(r.hiddenByFences, 1) << "one ball swallowed";
+                EXPECT_FLOAT_EQ(decreaseAfter, decreaseBefore - 1.0f);
+                EXPECT_EQ(r.ballsShown, 1);
+                break;
+            case FenceType::HoldUpBall:
+                EXPECT_EQ(remaining, capacity - 1) << "one ball counted";
+                EXPECT_EQ(r.ballsShown, 1);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+// The upgrade pop-ups: one per picked fence, each raising its fence by exactly the upgrade count (x3 to
+// x5 for 2), once.
+TEST(BallBoardFences, EachUpgradedFenceRisesByTheUpgradeCountOnce) {
+    std::map<int, float> before, after;
+    int picked = 0;
+    BallBoardRunResult r = OnBoard(
+        1,
+        [&](Varnel::BallLevelPhase& phase, double t) {
+            Varnel::BallLevelManager* board = phase.Board();
+            if (!board) return;
+            for (const auto& [id, fence] : board->fenceDic()) {
+                if (fence->addFenceMultiplerCount == 0.0f) continue;
+                before.try_emplace(id, fence->ballSpawnMultiplier);  // the first frame: as rolled
+                after[id] = fence->ballSpawnMultiplier;
+            }
+            if (t < 0.1) picked = static_cast<int>(before.size());
+        },
+        2.0f, 150);
+    EXPECT_EQ(picked, 3) << "board 1 has more than three candidates: three are picked";
+    EXPECT_EQ(r.popUpsShown, picked) << "one pop-up per picked fence";
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [id, rolled] : before) {
+        const float upgradedBy = after[id] - rolled;
+        EXPECT_FLOAT_EQ(upgradedBy, 2.0f) << "fence " << id << ": x" << rolled << " became x" << after[id];
+    }
+}
+
+// Balls lying on a hold-up fence below the ball line keep their colliders and read at rest: before, the
+// little upward speed a contact in the pile left switched a collider off, and the ball sank, was pushed
+// out and sank again every step, at up to 0.2 a second, and the board never came to rest.
+TEST(BallBoardRestingBalls, BallsLyingOnAHoldUpFenceKeepTheirCollidersAndRest) {
+    int fenceId = -1;
+    int framesWatched = 0, framesOff = 0, framesMoving = 0;
+    OnBoard(
+        1,
+        [&](Varnel::BallLevelPhase& phase, double t) {
+            Varnel::BallLevelManager* board = phase.Board();
+            EntityFence* fence = board ? FenceOf(*board, FenceType::HoldUpBall) : nullptr;
+            if (!fence) return;
+            if (fenceId < 0 && t >= 0.5) {
+                fenceId = fence->currentFenceId;
+                ASSERT_LT(fence->transform()->position().y, board->GetBallLinePosY());
+                // A row of three against the fence's end wall, each touching the next, two more on them.
+                const plat::Vector2 top = Top(*fence, 0.3f);
+                const float wall = std::fabs(fence->transform()->Find("Wall")->position().x - top.x);
+                const float left = top.x - wall + 0.05f;  // the wall's inner side
+                for (float dx : {0.1f, 0.3f, 0.5f}) DropBallAt({left + dx, top.y});
+                // And two on top of them.
+                for (float dx : {0.2f, 0.4f}) DropBallAt({left + dx, top.y + 0.4f});
+            }
+            if (t < 3.0) return;  // settled
+            for (const auto& [id, ball] : phase.ballsDic()) {
+                ++framesWatched;
+                if (!ball->circleCollider2D()->enabled()) ++framesOff;
+                if (ball->Speed() > ball->MinSpeedThreshold()) ++framesMoving;
+                EXPECT_TRUE(ball->IsHeld());
+            }
+        },
+        0.0f, 360);
+    ASSERT_GE(fenceId, 0);
+    EXPECT_GT(framesWatched, 5 * 60);
+    EXPECT_EQ(framesOff, 0) << "ball frames without a collider";
+    EXPECT_EQ(framesMoving, 0) << "ball frames that read as moving";
+}
+
+// A ball balanced on a peg's top is pushed off, and the board ends soon after it moved last, with no ball
+// left on the peg.
+TEST(BallBoardRestingBalls, ABallBalancedOnAPegTopIsNudgedOffAndTheBoardEnds) {
+    bool placed = false;
+    BallBoardRunOptions o;
+    o.seed = 11;
+    o.mapId = 1;
+    o.balls = 1;
+    o.probe = [&](Varnel::BallLevelPhase& phase, double) {
+        if (placed || !phase.Board()) return;
+        // The lowest peg, exactly under the ball.
+        plat::Transform* peg = nullptr;
+        for (auto* c : phase.Board()->gameObject()->GetComponentsInChildren<plat::CircleCollider2D>()) {
+            if (c->gameObject()->name() == "Peg" &&
+                (!peg || c->transform()->position().y < peg->position().y))
+                peg = c->transform();
+        }
+        ASSERT_NE(peg, nullptr);
+        const float pegRadius = peg->gameObject()->GetComponent<plat::CircleCollider2D>()->bounds().extents.x;
+        const plat::Vector3 p = peg->position();
+        DropBallAt({p.x, p.y + pegRadius + BallRadius + 0.005f});
+        placed = true;
+    };
+    BallBoardRunResult r = RunBallBoard(o);
+    ASSERT_TRUE(r.completed);
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_FALSE(r.stoodStill);
+    EXPECT_EQ(r.strandedBalls, 0) << "the ball stayed on the peg";
+    EXPECT_LE(r.endedAt - r.lastMotionAt, 1.5);
+    EXPECT_EQ(r.collectedEvents, r.ballsInCup);
+}
+
+// The watchdog: a ball that reads as moving but goes nowhere (here held in place from the drop's end
+// while its speed says 0.3) ends the board within 3 s, saying why, and the battle goes on to its card
+// pick. Before, the screen stood still for 30 s.
+TEST(BallBoardRestingBalls, AStillBoardThatNeverReadsAsRestingEndsWithinThreeSeconds) {
+    BallBoardRunOptions o;
+    o.seed = 11;
+    o.mapId = 2;
+    o.balls = 1;
+    int held = -1;
+    plat::Vector3 at;
+    o.probe = [&](Varnel::BallLevelPhase& phase, double) {
+        const auto& balls = phase.ballsDic();
+        if (held < 0 && phase.isBallLevelBegin() && !balls.empty()) {
+            held = balls.begin()->first;
+            at = balls.begin()->second->transform()->position();
+        }
+        auto it = balls.find(held);
+        if (it == balls.end()) return;
+        it->second->rb()->SetGravityScale(0.0f);
+        it->second->rb()->SetPosition({at.x, at.y});
+        it->second->rb()->SetVelocity({0.0f, 0.3f});
+    };
+    BallBoardRunResult r = RunBallBoard(o);
+    ASSERT_TRUE(r.completed) << "the board ends, it never hangs";
+    ASSERT_GE(r.droppedAt, 0.0);
+    EXPECT_TRUE(r.stoodStill) << "the still board was logged";
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_LE(r.endedAt - r.droppedAt, 3.0);
+    EXPECT_TRUE(r.cardPickOpened) << "the battle goes on";
+    EXPECT_EQ(r.collectedEvents, r.ballsInCup);
+}
+
+}  // namespace

@@ -56,4 +56,20 @@ if(VARNEL_TESTS)
     add_test(NAME battle_sim_refuses_a_level_beyond_the_table
         COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:battle-sim>
             -P ${CMAKE_SOURCE_DIR}/cmake/checks/CheckBattleSimHeroLevel.cmake)
+    # A strong hero on busy boards, in ten processes whose objects lie elsewhere in memory each time,
+    # prints the same lines: nothing a battle does may follow the order of addresses.
+    set(repeat_dir ${CMAKE_BINARY_DIR}/battle-sim-repeats)
+    set(repeat_args --first-chapter 1 --last-chapter 1 --battles 1 --seed 1000 --hero 3 --hero-level 30 --each)
+    foreach(i RANGE 0 9)
+        math(EXPR blocks "${i} * 1000")
+        add_test(NAME battle_sim_repeat_${i}
+            COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:battle-sim> -DOUT=${repeat_dir}/${i}.txt
+                "-DARGS=${repeat_args};--shift-heap;${blocks}"
+                -P ${CMAKE_SOURCE_DIR}/cmake/checks/RunBattleSim.cmake)
+        set_tests_properties(battle_sim_repeat_${i} PROPERTIES FIXTURES_SETUP battle_sim_repeats)
+    endforeach()
+    add_test(NAME battle_sim_repeats_print_the_same
+        COMMAND ${CMAKE_COMMAND} -DDIR=${repeat_dir} -DCOUNT=10 "-DEXPECT=chapter 1 seed 1000: "
+            -P ${CMAKE_SOURCE_DIR}/cmake/checks/CompareBattleSimRuns.cmake)
+    set_tests_properties(battle_sim_repeats_print_the_same PROPERTIES FIXTURES_REQUIRED battle_sim_repeats)
 endif()

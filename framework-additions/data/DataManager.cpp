@@ -87,8 +87,7 @@ void DataManager::Register(std::type_index type, std::unique_ptr<::Data> data, i
     auto pos = std::find_if(m_linkedListDataInfos.begin(), m_linkedListDataInfos.end(),
                             [&](DataInfo* other) { return other->m_Priority < priority; });
     m_linkedListDataInfos.insert(pos, info);
-    ::Data* raw = data.get();
-    m_owned.emplace(raw, std::move(data));
+    m_owned.push_back(std::move(data));
 }
 
 void DataManager::Unregister(std::type_index type) {
@@ -99,7 +98,7 @@ void DataManager::Unregister(std::type_index type) {
     m_dictionaryOrder.erase(std::find(m_dictionaryOrder.begin(), m_dictionaryOrder.end(), type));
     m_linkedListDataInfos.remove(info);
     plat::ReferencePool::Release(info);
-    m_owned.erase(data);
+    std::erase_if(m_owned, [data](const std::unique_ptr<::Data>& owned) { return owned.get() == data; });
 }
 
 void DataManager::RemoveData(std::type_index type, const std::string& typeName) {
@@ -162,5 +161,6 @@ void DataManager::Shutdown() {
     m_dicDataInfos.clear();
     m_linkedListDataInfos.clear();
     m_dictionaryOrder.clear();
-    m_owned.clear();
+    // The last registered goes first, in every run alike.
+    while (!m_owned.empty()) m_owned.pop_back();
 }

@@ -79,5 +79,5 @@ private:
     std::unordered_map<std::type_index, DataInfo*> m_dicDataInfos;
     std::list<DataInfo*> m_linkedListDataInfos;
     std::vector<std::type_index> m_dictionaryOrder;  // insertion order, for lookups by name
-    std::unordered_map<::Data*, std::unique_ptr<::Data>> m_owned;
+    std::vector<std::unique_ptr<::Data>> m_owned;    // in registration order
 };

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     bool each = false;
     bool campaign = false;
     Varnel::CampaignOptions campaignOptions;
+    int shiftHeap = 0;
     CLI::App app{"Plays battles headless with a seed and fixed choices (first affordable card, no revive).",
                  "battle-sim"};
     app.add_option("--content", content, "Staged content root");
@@ -68,7 +70,15 @@ int main(int argc, char** argv) {
                    "Battles in a day of the campaign's simulated time")
         ->check(CLI::PositiveNumber);
     app.add_option("--user-dir", campaignOptions.userDir, "The campaign's user data folder (emptied first)");
+    app.add_option("--shift-heap", shiftHeap,
+                   "Blocks allocated before the first battle, so that the game's objects lie elsewhere in "
+                   "memory (the figures must not change)")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
+
+    // Blocks of many sizes, so that every small allocation of the battles moves; kept until the exit.
+    std::vector<std::unique_ptr<char[]>> shifted;
+    for (int i = 0; i < shiftHeap; ++i) shifted.push_back(std::make_unique<char[]>(16 + (i * 37) % 1000));
 
     if (campaign) {
         campaignOptions.seed = seed;

@@ -1,0 +1,23 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails unless the COUNT files DIR/0.txt .. DIR/<COUNT-1>.txt (what battle-sim printed in separate
+# processes) each hold a battle and all read the same.
+# Run as: cmake -DDIR=<folder> -DCOUNT=<n> -DEXPECT=<a line start> -P CompareBattleSimRuns.cmake
+if(NOT DIR OR NOT COUNT OR NOT EXPECT)
+    message(FATAL_ERROR "DIR, COUNT and EXPECT must be set")
+endif()
+math(EXPR last "${COUNT} - 1")
+foreach(i RANGE 0 ${last})
+    if(NOT EXISTS ${DIR}/${i}.txt)
+        message(FATAL_ERROR "run ${i} printed nothing (${DIR}/${i}.txt is missing)")
+    endif()
+    file(READ ${DIR}/${i}.txt printed)
+    if(NOT printed MATCHES "${EXPECT}")
+        message(FATAL_ERROR "run ${i} printed no battle:\n${printed}")
+    endif()
+    if(i EQUAL 0)
+        set(first "${printed}")
+    elseif(NOT printed STREQUAL first)
+        message(FATAL_ERROR "runs 0 and ${i} printed different lines:\n${first}\n---\n${printed}")
+    endif()
+endforeach()
+message(STATUS "${COUNT} runs printed:\n${first}")

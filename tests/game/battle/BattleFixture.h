@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,10 @@
 #include "platform/core/MainLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/draw/RenderBackend.h"
+
+namespace plat {
+class SkeletonAnimation;
+}
 
 // A battle without its controller: the real loop on the virtual clock, the framework modules, every data
 // module over the staged content, the real entity module and templates, physics and a camera over the
@@ -43,6 +48,17 @@ protected:
     Varnel::BattlingUnit& Record(Varnel::EntityUnitLogicBase* unit) { return *unit->unitData(); }
     int ShownCount(const std::string& logicType) const;
     bool SaveScreenshot(const std::string& name);
+    // No defence, evasion, criticals, head shots or pierce, and health to spare: a hit on the unit takes
+    // off exactly what it deals, and the unit's own hits are plain.
+    void Plain(Varnel::EntityUnitLogicBase* unit);
+    // What a skeleton starts playing from now on, in order: "name", or "name*" when it loops.
+    const std::vector<std::string>& Watch(plat::SkeletonAnimation* spine);
+    // What the skeleton plays now on track 0: "name", "name*" when it loops, "" for nothing.
+    static std::string Playing(plat::SkeletonAnimation* spine);
+    // The sounds played since the last call (or the set-up), by asset name, in order.
+    std::vector<std::string> TakeSounds();
+    // The asset name of a sound id ("" for none).
+    static std::string SoundName(int soundId);
 
     Varnel::HeadlessBattleWorld world;
     plat::MainLoop& loop = world.loop();
@@ -51,4 +67,8 @@ protected:
     std::vector<std::unique_ptr<Varnel::BattlingPet>> pets;
     std::filesystem::path userDir;
     std::unique_ptr<plat::RenderBackend> backend;
+
+private:
+    std::shared_ptr<std::vector<std::string>> m_sounds = std::make_shared<std::vector<std::string>>();
+    std::map<plat::SkeletonAnimation*, std::vector<std::string>> m_played;
 };

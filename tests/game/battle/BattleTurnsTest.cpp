@@ -2,9 +2,15 @@
 // ends in exactly one completion, and its hits, shots, texts, deaths and revivals happen on the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "GameMain/Scripts/Entity/EntityData/EntityDataBallisticObject.h"
+#include "GameMain/Scripts/Entity/EntityData/EntityDataBallisticUp.h"
+#include "GameMain/Scripts/Entity/EntityData/EntityDataBoomObject.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityBallisticUp.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityBoomObject.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/Dot.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitBarbarian.h"
@@ -14,11 +20,19 @@
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitRexxDog.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitSunna.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitWoodie.h"
+#include "GameMain/Scripts/Extension/EntityLoader.h"
 #include "GameMain/Scripts/Level/BattlingPet.h"
+#include "GameMain/Scripts/Utility/IntStringUtility.h"
 #include "platform/core/Log.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/WorldText.h"
+#include "platform/engine/physics/CapsuleCollider2D.h"
+#include "platform/framework/entity/Entity.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonData.h"
+#include "platform/skeleton/SkeletonEvent.h"
+#include "platform/skeleton/TrackEntry.h"
 #include "tests/game/battle/BattleFixture.h"
 
 using namespace Varnel;
@@ -46,6 +60,10 @@ protected:
         return most;
     }
     static float Hp(EntityUnitLogicBase* u) { return u->health.f; }
+    static std::vector<std::string> Sorted(std::vector<std::string> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    }
     // Enough health to outlast a test's hits.
     void Tank(EntityUnitLogicBase* u) {
         Record(u).SetMaxHealth(1e6f);
@@ -54,13 +72,105 @@ protected:
     int actions = 0;
 };
 
+TEST_F(BattleTurns, EveryUnitKindStandsIdleOnceShown) {
+    std::vector<EntityUnitLogicBase*> units;
+    for (int id = Archer; id <= Fire; ++id) units.push_back(ShowHero(id, -4.0f + 0.5f * id));
+    units.push_back(ShowPet(units[Shield - 1], -1.0f));
+    for (int id : {101, 102, 605, EntityUnitRanged::SalvoBossId}) units.push_back(ShowEnemy(id, 1.0f));
+    for (EntityUnitLogicBase* u : units) {
+        ASSERT_TRUE(u);
+        EXPECT_EQ(Playing(u->unitSpine), "idle*") << u->TypeName();
+    }
+}
+
+// Heroes and the companion move only when their side is called, enemies only when theirs is; each runs,
+// arrives in its own time (the entry walk of a level and a move in battle may differ), stands idle and
+// completes once.
+TEST_F(BattleTurns, UnitsMoveOnlyForTheirSideAndArriveInTheirTime) {
+    EntityUnitLogicBase* shield = ShowHero(Shield, -3.0f, -3.0f);
+    struct Case {
+        EntityUnitLogicBase* unit;
+        bool isPlayer;
+        float entry, inBattle;
+    };
+    const Case cases[] = {
+        {ShowHero(Archer, -3.0f), true, 0.8f, 0.8f}, {ShowHero(Gunslinger, -3.0f), true, 0.8f, 0.8f},
+        {ShowHero(Axe, -3.0f), true, 0.8f, 0.5f},    {shield, true, 0.8f, 0.8f},
+        {ShowHero(Fire, -3.0f), true, 0.8f, 0.8f},   {ShowPet(shield, -3.0f), true, 0.8f, 0.5f},
+        {ShowEnemy(101, 3.0f), false, 0.8f, 0.5f},   {ShowEnemy(102, 3.0f), false, 0.8f, 0.8f},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.unit);
+        SCOPED_TRACE(c.unit->TypeName());
+        for (bool isStartBattle : {true, false}) {
+            const plat::Vector3 from = c.unit->transform()->position();
+            int done = 0;
+            c.unit->UnitMove({0.0f, -1.0f}, !c.isPlayer, isStartBattle, Counter(done));
+            Seconds(1.0f);
+            EXPECT_EQ(c.unit->transform()->position().x, from.x) << "the other side's call moves nobody";
+            EXPECT_EQ(done, 0);
+            const auto& body = Watch(c.unit->unitSpine);
+            const std::size_t seen = body.size();
+            const float time = isStartBattle ? c.entry : c.inBattle;
+            c.unit->UnitMove({0.0f, -1.0f}, c.isPlayer, isStartBattle, Counter(done));
+            Seconds(time - 0.05f);
+            EXPECT_GT(std::abs(c.unit->transform()->position().x), 1e-3f) << "still on its way";
+            EXPECT_EQ(done, 0);
+            Seconds(0.1f);
+            EXPECT_NEAR(c.unit->transform()->position().x, 0.0f, 1e-4f);
+            EXPECT_NEAR(c.unit->transform()->position().y, -1.0f, 1e-4f);
+            EXPECT_EQ(done, 1);
+            EXPECT_EQ(std::vector<std::string>(body.begin() + seen, body.end()),
+                      (std::vector<std::string>{"run*", "idle*"}));
+            c.unit->transform()->SetPosition(from);
+        }
+    }
+}
+
+// Only an animation's "attack" event acts: any other event of a unit's animations does nothing.
+TEST_F(BattleTurns, NoEventButAttackActs) {
+    EntityUnitLogicBase* shield = ShowHero(Shield, -3.0f, -3.0f);
+    std::vector<EntityUnitLogicBase*> units = {ShowHero(Archer, -3.0f),
+                                               ShowHero(Gunslinger, -3.0f),
+                                               ShowHero(Axe, -3.0f),
+                                               shield,
+                                               ShowHero(Fire, -3.0f),
+                                               ShowPet(shield, -3.0f),
+                                               ShowEnemy(101, 1.0f),
+                                               ShowEnemy(102, 1.5f),
+                                               ShowEnemy(EntityUnitRanged::SalvoBossId, 2.0f)};
+    for (EntityUnitLogicBase* u : units) {
+        ASSERT_TRUE(u);
+        Plain(u);
+    }
+    for (EntityUnitLogicBase* u : units) {
+        SCOPED_TRACE(u->TypeName());
+        u->UpdateTargetEntity();
+        plat::TrackEntry entry(u->unitSpine->skeletonData()->FindAnimation("idle"), 0, false);
+        u->OnUnitEvent(entry, plat::SkeletonEvent{"footstep"});
+        Seconds(1.0f);
+        EXPECT_EQ(ShownCount("Varnel.EntityBallisticObject") + ShownCount("Varnel.EntityBoomObject") +
+                      ShownCount("Varnel.EntityFallDown"),
+                  0);
+        for (EntityUnitLogicBase* other : units) EXPECT_FLOAT_EQ(Hp(other), 1e6f) << other->TypeName();
+    }
+    EXPECT_EQ(dynamic_cast<EntityUnitRanged*>(units.back())->currentAttackCount, 0);
+}
+
 TEST_F(BattleTurns, AMeleeEnemyStrikesTheHeroShowsATextAndRunsBack) {
     EntityUnitLogicBase* hero = ShowHero(Archer, -2.0f);
     EntityUnitLogicBase* enemy = ShowEnemy(101, -0.6f);
     ASSERT_TRUE(hero && enemy);
     EXPECT_EQ(std::string(enemy->TypeName()), "Varnel.EntityUnitMelee");
+    Plain(hero);
+    Plain(enemy);
+    enemy->monsterNormalAtkSfx = EnumSound::Sound_Attack_MClaw;  // melee rows carry none
     const float before = Hp(hero);
     enemy->targetEntity = hero;
+    const auto& body = Watch(enemy->unitSpine);
+    const auto& struck = Watch(hero->unitSpine);
+    const auto& effect = Watch(hero->hitSpine);
+    TakeSounds();
     int texts = 0;
     int done = 0;
     enemy->PlayAttackAnim(Counter(done), 0.5f, -2.0f);
@@ -69,22 +179,41 @@ TEST_F(BattleTurns, AMeleeEnemyStrikesTheHeroShowsATextAndRunsBack) {
         return done > 0;
     });
     EXPECT_EQ(done, 1);
-    EXPECT_LT(Hp(hero), before) << "the strike landed on its \"attack\" event";
+    EXPECT_FLOAT_EQ(before - Hp(hero), Record(enemy).Attack()) << "the strike landed on its \"attack\" event";
     EXPECT_GE(texts, 1) << "the damage shows as a combat text";
+    // It stands a body's width right of its target's edge, then steps back by the distance it was given.
+    const plat::Bounds target = hero->capsule()->bounds();
+    EXPECT_NEAR(enemy->transform()->position().x,
+                target.center.x + target.extents.x + 2 * enemy->capsule()->bounds().extents.x + 0.5f, 1e-4f);
     EXPECT_NEAR(enemy->transform()->position().y, -2.0f, 1e-4f);
     Seconds(2.0f);
+    EXPECT_EQ(body, (std::vector<std::string>{"attack", "run*", "idle*"}));
+    EXPECT_EQ(struck, (std::vector<std::string>{"hit", "idle*"}));
+    EXPECT_EQ(effect, (std::vector<std::string>{"effect"}));
+    EXPECT_FALSE(hero->hitSpine->gameObject()->activeSelf()) << "the hit effect hides when it ends";
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Sound_Attack_MClaw", "Sound_Hit_MSword"}));
     EXPECT_EQ(done, 1);
     EXPECT_EQ(ShownCount("Varnel.EntityAttackText"), 0) << "texts hide themselves";
+
+    // A strike is a direct hit: an evading hero is missed.
+    Record(hero).SetEvasion(1.0f);
+    const float full = Hp(hero);
+    Act("strike on an evading hero", [&](auto d) { enemy->PlayAttackAnim(d, 0.5f, -2.0f); });
+    EXPECT_FLOAT_EQ(Hp(hero), full);
 }
 
 TEST_F(BattleTurns, ArcherArrowsFlyAtTheTargetAndOnlyTheLastEndsTheTurn) {
     EntityUnitLogicBase* hero = ShowHero(Archer, -2.0f);
     EntityUnitLogicBase* enemy = ShowEnemy(101, 1.5f);
     ASSERT_TRUE(hero && enemy);
+    Plain(hero);
+    Plain(enemy);
     Record(hero).SetPowerShotChance(0);
     Record(hero).SetRainOfArrowsChance(0);
     Record(hero).SetProjectileNumber(3);
     hero->targetEntity = enemy;
+    const auto& body = Watch(hero->unitSpine);
+    TakeSounds();
     const float before = Hp(enemy);
     int done = 0, arrowsSeen = 0;
     hero->PlayAttackAnim(Counter(done), 0, 0);
@@ -94,42 +223,64 @@ TEST_F(BattleTurns, ArcherArrowsFlyAtTheTargetAndOnlyTheLastEndsTheTurn) {
     });
     EXPECT_EQ(done, 1);
     EXPECT_GE(arrowsSeen, 2) << "arrows 0.2 s apart are in flight together";
-    EXPECT_LT(Hp(enemy), before);
     Seconds(2.0f);
+    EXPECT_FLOAT_EQ(before - Hp(enemy), 3 * Record(hero).Attack()) << "three arrows of the hero's attack";
     EXPECT_EQ(done, 1);
     EXPECT_EQ(ShownCount("Varnel.EntityBallisticObject"), 0);
+    EXPECT_EQ(body, (std::vector<std::string>{"attack", "idle*"}));
+    EXPECT_EQ(Sorted(TakeSounds()),
+              (std::vector<std::string>{"Sound_Attack_Hero1", "Sound_Attack_Hero1", "Sound_Attack_Hero1",
+                                        "Sound_Hit_Hero1", "Sound_Hit_Hero1", "Sound_Hit_Hero1"}));
 }
 
+// The archer's skills, each at its chance of 1: every number the arrows carry is the hero's attack times
+// the skill's factor.
 TEST_F(BattleTurns, ArcherSkillsSplitShotKeepsTheBatchOnItsTargetAndRainHitsEveryone) {
     EntityUnitLogicBase* hero = ShowHero(Archer, -2.0f);
     EntityUnitLogicBase* near = ShowEnemy(101, 0.5f);
     EntityUnitLogicBase* far = ShowEnemy(102, 2.2f, -1.0f);
     ASSERT_TRUE(hero && near && far);
-    Record(hero).SetPowerShotChance(0);
-    Record(hero).SetRainOfArrowsChance(0);
-    Record(hero).SetSplitShot(true);
-    Record(hero).SetSplitShotDamage(0.5f);
-    Record(hero).SetProjectileNumber(2);
+    Plain(hero);
+    Plain(near);
+    Plain(far);
+    auto& rec = Record(hero);
+    const float attack = rec.Attack();
+    rec.SetPowerShotChance(0);
+    rec.SetRainOfArrowsChance(0);
+    rec.SetSplitShot(true);
+    rec.SetSplitShotDamage(0.5f);
+    rec.SetProjectileNumber(2);
     hero->targetEntity = near;
-    const float nearBefore = Hp(near), farBefore = Hp(far);
+    const auto& body = Watch(hero->unitSpine);
+    float nearBefore = Hp(near), farBefore = Hp(far);
     Act("split shot", [&](auto done) { hero->PlayAttackAnim(done, 0, 0); });
     EXPECT_EQ(hero->targetEntity, near) << "the split shot leaves the batch's target alone";
-    EXPECT_LT(Hp(near), nearBefore);
-    EXPECT_LT(Hp(far), farBefore) << "the split arrow hit the second nearest enemy";
+    EXPECT_FLOAT_EQ(nearBefore - Hp(near), 2 * attack);
+    EXPECT_FLOAT_EQ(farBefore - Hp(far), attack * 0.5f) << "the split arrow hit the second nearest enemy";
+    EXPECT_EQ(body, (std::vector<std::string>{"attack", "idle*"}));
 
-    Record(hero).SetRainOfArrowsChance(1.0f);
-    Record(hero).SetRainOfArrowsDamage(1.5f);
-    Record(hero).SetPowerShotDamage(2.0f);
-    Record(hero).SetProjectileNumber(1);
-    const float a = Hp(near), b = Hp(far);
+    rec.SetRainOfArrowsChance(1.0f);
+    rec.SetRainOfArrowsDamage(1.5f);
+    rec.SetPowerShotDamage(2.0f);
+    rec.SetProjectileNumber(1);
+    nearBefore = Hp(near), farBefore = Hp(far);
+    TakeSounds();
     Act("rain of arrows", [&](auto done) { hero->PlayAttackAnim(done, 0, 0); });
     EXPECT_TRUE(hero->isRainOfArrows);
-    EXPECT_LT(Hp(near), a);
-    EXPECT_LT(Hp(far), b) << "the rain falls on every enemy";
-    Record(hero).SetRainOfArrowsChance(0);
-    Record(hero).SetPowerShotChance(1.0f);
+    EXPECT_FLOAT_EQ(nearBefore - Hp(near), attack * 1.5f);
+    EXPECT_FLOAT_EQ(farBefore - Hp(far), attack * 1.5f)
+        << "the rain falls on every enemy, and no split arrow";
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Sound_Attack_Skill106", "Sound_Attack_Hero1",
+                                                      "Sound_Hit_Skill106"}));
+
+    rec.SetRainOfArrowsChance(0);
+    rec.SetPowerShotChance(1.0f);
+    nearBefore = Hp(near), farBefore = Hp(far);
     Act("power shot", [&](auto done) { hero->PlayAttackAnim(done, 0, 0); });
     EXPECT_TRUE(hero->isPowerShot);
+    EXPECT_FLOAT_EQ(nearBefore - Hp(near), attack * 2.0f);
+    EXPECT_FLOAT_EQ(farBefore - Hp(far), attack * 2.0f * 0.5f) << "the split arrow is a power shot too";
+    EXPECT_EQ(body, (std::vector<std::string>{"attack", "idle*", "skill3", "idle*", "skill2", "idle*"}));
 }
 
 TEST_F(BattleTurns, GunslingerFiresItsMagazineThrowsDynamiteAndStorms) {
@@ -137,61 +288,229 @@ TEST_F(BattleTurns, GunslingerFiresItsMagazineThrowsDynamiteAndStorms) {
     EntityUnitLogicBase* a = ShowEnemy(201, 0.8f);
     EntityUnitLogicBase* b = ShowEnemy(202, 2.0f, -1.0f);
     ASSERT_TRUE(hero && a && b);
-    Tank(a);
-    Tank(b);
-    Record(hero).SetDynamiteDamagePercentage(2.0f);
-    Record(hero).SetThrowDynamiteChance(0);
-    Record(hero).SetBulletStormChance(0);
-    Record(hero).SetProjectileNumber(3);
+    Plain(hero);
+    Plain(a);
+    Plain(b);
+    auto& rec = Record(hero);
+    const float attack = rec.Attack();
+    rec.SetDynamiteDamagePercentage(2.0f);
+    rec.SetThrowDynamiteChance(0);
+    rec.SetBulletStormChance(0);
+    rec.SetProjectileNumber(3);
+    rec.SetOverDriveAttackAdded(0.1f);
     hero->targetEntity = a;
     const int lit = hero->LitBulletCount();
-    const float before = Hp(a);
-    Act("three shots", [&](auto done) { hero->PlayAttackAnim(done, 0, 0); });
-    EXPECT_LT(Hp(a), before);
+    ASSERT_EQ(lit, static_cast<int>(rec.MagazineSize()));
+    const auto& body = Watch(hero->unitSpine);
+    float before = Hp(a);
+    // Quick hands: the last bullet is still flying when the last shot's animation is over, and the turn
+    // waits for it.
+    hero->SpeedUp(5.0f);
+    float dealtAtTheEnd = -1;
+    Act("three shots", [&](auto done) {
+        hero->PlayAttackAnim(
+            [&, done] {
+                dealtAtTheEnd = before - Hp(a);
+                done();
+            },
+            0, 0);
+    });
+    hero->SpeedUp(1.0f);
+    // Overdrive: each further bullet of the attack carries 0.1 more of the attack.
+    float overdriven = 0;
+    for (int i = 0; i < 3; ++i) overdriven += std::ceil((0.1f * (i + 1) + 1) * attack);
+    EXPECT_FLOAT_EQ(before - Hp(a), overdriven);
+    EXPECT_FLOAT_EQ(dealtAtTheEnd, overdriven) << "the third bullet's hit ends the turn";
     EXPECT_EQ(hero->LitBulletCount(), lit - 3) << "every bullet fired puts one icon out";
+    EXPECT_EQ(body, (std::vector<std::string>{"attack_L", "attack_R", "attack_L", "idle*"}));
+    EXPECT_TRUE(hero->isLeftAttack) << "the next attack starts with the other hand";
 
-    Record(hero).SetThrowDynamiteChance(1.0f);
-    Act("dynamite", [&](auto done) { hero->PlayAttackAnim(done, 0, 0); });
+    rec.SetOverDriveAttackAdded(0);
+    rec.SetThrowDynamiteChance(1.0f);
+    float landedAtTheEnd = 0;
+    Act("dynamite", [&](auto done) {
+        hero->PlayAttackAnim(
+            [&, done] {
+                for (auto& [id, bomb] : control->battlingData().bombEntityDic)
+                    landedAtTheEnd = bomb->transform()->position().y;
+                done();
+            },
+            0, 0);
+    });
     ASSERT_EQ(control->battlingData().bombEntityDic.Count(), 1u) << "the dynamite waits on the ground";
+    EntityBoomObject* dynamite = (*control->battlingData().bombEntityDic.begin()).second;
+    EXPECT_NEAR(landedAtTheEnd, dynamite->transform()->position().y, 1e-4f)
+        << "the turn goes on at the landing";
+    EXPECT_NEAR(dynamite->transform()->position().x,
+                (a->transform()->position().x + b->transform()->position().x) / 2, 1e-4f)
+        << "it lands amid the enemies";
+    EXPECT_NEAR(dynamite->transform()->position().y, hero->transform()->localPosition().y, 1e-4f);
+    EXPECT_EQ(hero->LitBulletCount(), lit - 3) << "no icon goes out for the dynamite";
     const float a1 = Hp(a), b1 = Hp(b);
     int exploded = 0;
-    (*control->battlingData().bombEntityDic.begin()).second->PlayBoomAnim(Counter(exploded));
+    dynamite->PlayBoomAnim(Counter(exploded));
     RunUntil([&] { return exploded > 0; });
     EXPECT_EQ(exploded, 1);
-    EXPECT_LT(Hp(a), a1);
-    EXPECT_LT(Hp(b), b1) << "the blast damages every enemy";
+    EXPECT_FLOAT_EQ(a1 - Hp(a), attack * 2);
+    EXPECT_FLOAT_EQ(b1 - Hp(b), attack * 2) << "the blast damages every enemy";
 
-    Record(hero).SetThrowDynamiteChance(0);
-    Record(hero).SetBulletStormChance(1.0f);
+    // A storm fires twelve plain bullets whatever the magazine holds and picks the nearest enemy anew after
+    // every third shot: given the farther enemy, it hits that one three times and the nearer one nine.
+    rec.SetThrowDynamiteChance(0);
+    rec.SetBulletStormChance(1.0f);
+    rec.SetOverDriveAttackAdded(0.1f);
+    hero->targetEntity = b;
+    const float a2 = Hp(a), b2 = Hp(b);
     Act(
         "bullet storm", [&](auto done) { hero->PlayAttackAnim(done, 0, 0); }, 12.0f);
-    hero->ReloadBullet(6);
+    EXPECT_FLOAT_EQ(b2 - Hp(b), 3 * attack);
+    EXPECT_FLOAT_EQ(a2 - Hp(a), 9 * attack);
+    EXPECT_EQ(hero->LitBulletCount(), lit - 3) << "the storm puts no icon out";
+
+    // Reloads light the icons from the first slot up and set the shots of the next attack.
+    rec.SetBulletStormChance(0);
+    rec.SetOverDriveAttackAdded(0);
+    rec.SetProjectileNumber(lit);
+    hero->targetEntity = a;
+    Act("emptying the magazine", [&](auto done) { hero->PlayAttackAnim(done, 0, 0); });
+    EXPECT_EQ(hero->LitBulletCount(), 0);
+    TakeSounds();
+    hero->ReloadBullet(2);
     Seconds(1.5f);
-    EXPECT_EQ(hero->LitBulletCount(), std::min(6, static_cast<int>(Record(hero).MagazineSize())));
+    EXPECT_EQ(hero->LitBulletCount(), 2);
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Sound_Reload_Hero2"}));
+    hero->ReloadBullet(8);
+    Seconds(1.5f);
+    EXPECT_EQ(hero->LitBulletCount(), lit) << "no more than the magazine";
+    EXPECT_FLOAT_EQ(rec.ProjectileNumber(), 8) << "the next attack fires what was reloaded";
+
+    // The magazine card: two more slots in a row centred on the hero, and every attack fires the magazine.
+    hero->ChangeBattlingEffectValue(Data::EnumCard::MAGAZINESIZE, 2);
+    const int magazine = lit + 2;
+    EXPECT_FLOAT_EQ(rec.ProjectileNumber(), magazine);
+    int slots = 0;
+    for (int i = 0; i < hero->bullets->childCount(); ++i) {
+        plat::Transform* slot = hero->bullets->GetChild(i);
+        if (!slot->gameObject()->activeSelf()) continue;
+        ++slots;
+        EXPECT_NEAR(slot->localPosition().x, (1 - magazine) * 0.15f * 0.5f + i * 0.15f, 1e-5f) << i;
+        EXPECT_EQ(slot->localPosition().y, 0.0f) << i;
+    }
+    EXPECT_EQ(slots, magazine);
+    const float a3 = Hp(a);
+    Act(
+        "a full magazine", [&](auto done) { hero->PlayAttackAnim(done, 0, 0); }, 12.0f);
+    EXPECT_FLOAT_EQ(a3 - Hp(a), magazine * attack);
+
+    // Diagonal shots: one bullet to the nearest enemy above the target and one to the nearest below.
+    EntityUnitLogicBase* c = ShowEnemy(203, 1.6f, -3.0f);
+    ASSERT_TRUE(c);
+    Plain(c);
+    hero->ReloadBullet(lit);
+    Seconds(1.5f);
+    rec.SetDiagonalShot(true);
+    rec.SetProjectileNumber(1);
+    hero->targetEntity = a;
+    const float a4 = Hp(a), b4 = Hp(b), c4 = Hp(c);
+    Act("diagonal shot", [&](auto done) { hero->PlayAttackAnim(done, 0, 0); });
+    EXPECT_FLOAT_EQ(a4 - Hp(a), attack);
+    EXPECT_FLOAT_EQ(b4 - Hp(b), attack) << "above";
+    EXPECT_FLOAT_EQ(c4 - Hp(c), attack) << "below";
+    EXPECT_EQ(hero->LitBulletCount(), lit - 3) << "a shot with its diagonals puts three icons out";
 }
 
+// Swings 1 to 5 of a fresh axe hero carry the charge factors none, 1.06, 1.2, 1.3 and 1.45 to its target
+// and half of that to every other enemy; the fifth strike starts a rage of RageAttackCount swings, whose
+// first is RagePowerAttackAddition percent stronger, the others plain, all healing the hero by a share
+// of what they dealt; then the charges begin again. A dance of axes hits every enemy with a multiple.
 TEST_F(BattleTurns, AxeHeroSwingsAtEveryEnemyAndChargesIntoRage) {
     auto* hero = dynamic_cast<EntityUnitBarbarian*>(ShowHero(Axe, -2.0f));
     EntityUnitLogicBase* a = ShowEnemy(301, -0.4f);
     EntityUnitLogicBase* b = ShowEnemy(303, 1.6f, -1.2f);
-    ASSERT_TRUE(hero && a && b);
+    EntityUnitLogicBase* c = ShowEnemy(302, 2.4f, -2.4f);
+    ASSERT_TRUE(hero && a && b && c);
     hero->InitUI();
-    Record(hero).SetDanceOfAxeChance(0);
-    Record(hero).SetDanceOfAxeDamage(3.0f);
-    Tank(a);
-    Tank(b);
+    for (EntityUnitLogicBase* u : {static_cast<EntityUnitLogicBase*>(hero), a, b, c}) Plain(u);
+    auto& rec = Record(hero);
+    const float attack = rec.Attack();
+    rec.SetDanceOfAxeChance(0);
+    rec.SetDanceOfAxeDamage(3.0f);
+    rec.SetRageAttackCount(2);
+    hero->rageAttackCount = 2;
+    rec.SetRageLifeSteal(0.1f);
+    hero->health = BIorF(1000.0f);
+    hero->SetHealthPreference();
     hero->targetEntity = a;
-    for (int swing = 1; swing <= 5; ++swing) {
-        const float ha = Hp(a), hb = Hp(b);
+    const auto& body = Watch(hero->unitSpine);
+    auto activeChildren = [](plat::Transform* t) {
+        int n = 0;
+        for (int i = 0; i < t->childCount(); ++i) n += t->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
+        return n;
+    };
+    struct Swing {
+        float factor;
+        const char* animation;
+        bool rageAfter;
+    };
+    const Swing swings[] = {{1.0f, "attack", false},   {1.06f, "attack", false}, {1.2f, "attack", false},
+                            {1.3f, "attack", false},   {1.45f, "attack", true},  {6.0f, "attack_2", true},
+                            {1.0f, "attack_2", false}, {1.0f, "attack", false}};
+    for (const Swing& s : swings) {
+        SCOPED_TRACE(s.factor);
+        const float ha = Hp(a), hb = Hp(b), hc = Hp(c), hh = Hp(hero);
+        const bool rage = hero->isRage;
+        const float ay = a->transform()->position().y;
+        const std::size_t seen = body.size();
+        TakeSounds();
         Act("swing", [&](auto done) { hero->PlayAttackAnim(done, 0.8f, -2.0f); });
-        EXPECT_LT(Hp(a), ha);
-        EXPECT_LT(Hp(b), hb) << "the other enemy takes half";
+        const float dealt = std::ceil(attack * s.factor), half = std::ceil(attack * s.factor * 0.5f);
+        EXPECT_FLOAT_EQ(ha - Hp(a), dealt);
+        EXPECT_FLOAT_EQ(hb - Hp(b), half) << "the other enemies take half";
+        EXPECT_FLOAT_EQ(hc - Hp(c), half);
+        EXPECT_FLOAT_EQ(Hp(hero) - hh,
+                        rage ? 0.1f * (attack * s.factor + 2 * attack * s.factor * 0.5f) : 0.0f)
+            << "a rage swing heals a tenth of what it dealt";
+        EXPECT_EQ(hero->healthText->text(), IntStringUtility::BIorFToString3WithoutFloat(BIorF(Hp(hero))))
+            << "the text shows the healed health";
+        EXPECT_EQ(std::vector<std::string>(body.begin() + seen, body.end()),
+                  (std::vector<std::string>{s.animation, "run*", "idle*"}));
+        EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Sound_Hit_Hero3"}));
+        EXPECT_NEAR(a->transform()->position().y, ay, 1e-4f) << "jolted and put back";
+        const plat::Bounds target = a->capsule()->bounds();
+        EXPECT_NEAR(hero->transform()->position().x,
+                    target.center.x - target.extents.x - 2 * hero->capsule()->bounds().extents.x - 0.8f,
+                    1e-4f)
+            << "it strikes from its target's left and steps back";
         EXPECT_NEAR(hero->transform()->position().y, -2.0f, 1e-4f) << "back where it stood";
+        EXPECT_EQ(hero->isRage, s.rageAfter);
+        // While raging the axes left show above it in a centred row, and the aura plays; otherwise the bar.
+        EXPECT_EQ(hero->chargeBar->gameObject()->activeSelf(), !s.rageAfter);
+        EXPECT_EQ(hero->rageAxeTransform->gameObject()->activeSelf(), s.rageAfter);
+        EXPECT_EQ(hero->rageSpine->gameObject()->activeSelf(), s.rageAfter);
+        if (s.rageAfter) {
+            const int axes = activeChildren(hero->rageAxeTransform);
+            EXPECT_EQ(axes, hero->rageAttackCount);
+            for (int i = 0; i < axes; ++i)
+                EXPECT_NEAR(hero->rageAxeTransform->GetChild(i)->localPosition().x,
+                            (1 - axes) * 0.3f * 0.5f + i * 0.3f, 1e-5f);
+            EXPECT_EQ(hero->rageAxeTransform->GetChild(0)->localPosition().y, 0.0f);
+        } else {
+            EXPECT_EQ(activeChildren(hero->chargeBar), 5);
+        }
     }
-    EXPECT_TRUE(hero->isRage) << "the fifth swing starts the rage";
-    Record(hero).SetDanceOfAxeChance(1.0f);
+    EXPECT_EQ(hero->rageAttackCount, 2) << "the next rage is as long";
+
+    rec.SetDanceOfAxeChance(1.0f);
+    const float ha = Hp(a), hb = Hp(b), hc = Hp(c);
+    TakeSounds();
     Act("dance of axes", [&](auto done) { hero->PlayAttackAnim(done, 0.8f, -2.0f); });
     EXPECT_TRUE(hero->isDanceOfAxe);
+    EXPECT_FLOAT_EQ(ha - Hp(a), std::ceil(attack * 1.06f * 3.0f)) << "a multiple of the charged swing";
+    EXPECT_FLOAT_EQ(hb - Hp(b), std::ceil(attack * 1.06f * 3.0f)) << "every enemy, no half";
+    EXPECT_FLOAT_EQ(hc - Hp(c), std::ceil(attack * 1.06f * 3.0f));
+    EXPECT_EQ(body.back(), "idle*");
+    EXPECT_EQ(body[body.size() - 3], "skill_1_1");
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Sound_Attack_Skill304", "Sound_Hit_Hero3"}));
 }
 
 TEST_F(BattleTurns, ShieldHeroShootsAndItsCompanionBitesWithBleedAndRoars) {
@@ -268,15 +587,42 @@ TEST_F(BattleTurns, FireHeroFireballsBurnTheBlastShieldAbsorbsBladeFallsAndWaveB
 
 TEST_F(BattleTurns, RangedEnemiesShootStraightUpAndThrowBombs) {
     EntityUnitLogicBase* hero = ShowHero(Shield, -2.2f);
-    EntityUnitLogicBase* shooter = ShowEnemy(102, 1.5f);
-    EntityUnitLogicBase* up = ShowEnemy(302, 2.0f, -1.0f);
-    EntityUnitLogicBase* bomber = ShowEnemy(605, 2.6f, -2.6f);
-    ASSERT_TRUE(hero && shooter && up && bomber);
-    for (EntityUnitLogicBase* e : {shooter, up, bomber}) {
+    EntityUnitLogicBase* pet = ShowPet(hero, -0.2f, -2.6f);  // nearer to every shooter than the hero
+    ASSERT_TRUE(hero && pet);
+    Plain(hero);
+    Plain(pet);
+    // Each kind fires its own shot at its target and nobody else; 304 shoots upward as 302 does.
+    struct Case {
+        int monster, unitId;
+        const char* shot;
+        std::vector<std::string> sounds;
+    } cases[] = {
+        {102, 102, "Varnel.EntityBallisticObject", {"Sound_Attack_MClaw", "Sound_Hit_MClaw"}},
+        {302, 302, "Varnel.EntityBallisticUp", {"Sound_Attack_MRifle"}},
+        {302, 304, "Varnel.EntityBallisticUp", {"Sound_Attack_MRifle"}},
+        {605, 605, "Varnel.EntityBoomObject", {"Sound_Attack_MInjector", "Sound_Hit_MInjector"}},
+    };
+    float x = 1.5f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unitId);
+        EntityUnitLogicBase* e = ShowEnemy(c.monster, x += 0.5f, -2.0f);
+        ASSERT_TRUE(e);
+        e->unitId = c.unitId;
         e->targetEntity = hero;
-        const float before = Hp(hero);
-        Act(e->TypeName(), [&](auto done) { e->PlayAttackAnim(done, 0, 0); });
-        EXPECT_LT(Hp(hero), before) << "monster " << e->unitId;
+        const auto& body = Watch(e->unitSpine);
+        const float before = Hp(hero), petBefore = Hp(pet);
+        TakeSounds();
+        const int already = ShownCount(c.shot);
+        int shots = 0;
+        Act(e->TypeName(), [&](auto done) {
+            e->PlayAttackAnim(done, 0, 0);
+            RunUntil([&] { return (shots = ShownCount(c.shot) - already) > 0; }, 3.0f);
+        });
+        EXPECT_EQ(shots, 1);
+        EXPECT_FLOAT_EQ(before - Hp(hero), Record(e).Attack());
+        EXPECT_FLOAT_EQ(Hp(pet), petBefore) << "only the target is hit";
+        EXPECT_EQ(body, (std::vector<std::string>{"attack", "idle*"}));
+        EXPECT_EQ(TakeSounds(), c.sounds);
     }
 }
 
@@ -288,12 +634,23 @@ TEST_F(BattleTurns, TheSalvoBossFiresFiveBatchesAndOnlyTheLastEndsItsTurn) {
     ASSERT_TRUE(hero && boss);
     Tank(hero);
     Record(hero).SetEvasion(0);
+    boss->SpeedUp(5.0f);  // the fifth batch's shot is still flying when the attack is over
     boss->targetEntity = hero;
     for (int attack = 1; attack <= 2; ++attack) {
         SCOPED_TRACE(attack);
         hero->attackedCountEachWave = 0;
         const float before = Hp(hero);
-        Act("salvo", [&](auto done) { boss->PlayAttackAnim(done, 0, 0); });
+        int hitsAtTheEnd = -1;
+        Act("salvo", [&](auto done) {
+            boss->PlayAttackAnim(
+                [&, done] {
+                    hitsAtTheEnd = hero->attackedCountEachWave;
+                    done();
+                },
+                0, 0);
+        });
+        EXPECT_EQ(hitsAtTheEnd, EntityUnitRanged::Enemy10BossBallisticCount)
+            << "the turn ends at the hit of the fifth batch's shot";
         EXPECT_EQ(hero->attackedCountEachWave, EntityUnitRanged::Enemy10BossBallisticCount)
             << "five shots hit";
         EXPECT_LT(Hp(hero), before);
@@ -422,6 +779,47 @@ TEST_F(BattleTurns, BrokenShotsStillEndTheirActionsOnce) {
     Act("gunslinger without target", [&](auto done) { gun->PlayAttackAnim(done, 0, 0); });
     Record(gun).SetProjectileNumber(0);
     Act("gunslinger with an empty magazine", [&](auto done) { gun->PlayAttackAnim(done, 0, 0); });
+    // A bomber or an upward shooter with nobody to aim at throws 20 ahead of itself.
+    control->battlingData().playerUnitsDic.Clear();
+    for (int id : {605, 302}) {
+        EntityUnitLogicBase* thrower = ShowEnemy(id, 2.0f, -1.5f);
+        ASSERT_TRUE(thrower);
+        thrower->targetEntity = nullptr;
+        plat::Vector2 aim{0, 0};
+        Act("thrower without target", [&](auto done) {
+            thrower->PlayAttackAnim(done, 0, 0);
+            RunUntil(
+                [&] {
+                    for (auto& [eid, entity] : control->entityLoader()->GetAllEntities()) {
+                        if (auto* bomb = dynamic_cast<EntityBoomObject*>(entity->Logic());
+                            bomb && bomb->EntityDataBoomUnit)
+                            aim = bomb->EntityDataBoomUnit->TargetPos;
+                        if (auto* up = dynamic_cast<EntityBallisticUp*>(entity->Logic());
+                            up && up->entityDataBallisticUp)
+                            aim = up->entityDataBallisticUp->TargetPos;
+                    }
+                    return aim.x != 0;
+                },
+                2.0f);
+        });
+        EXPECT_NEAR(aim.x, 2.0f - 20.0f, 1e-4f) << id;
+        EXPECT_NEAR(aim.y, -1.5f, 1e-4f) << id;
+        control->HideEntity(thrower->Id());
+    }
+    // A striker whose target is gone swings at the air and steps back from where it stands.
+    EntityUnitLogicBase* melee = ShowEnemy(101, 1.0f);
+    ASSERT_TRUE(melee);
+    melee->targetEntity = nullptr;
+    Act("melee strike without target", [&](auto done) { melee->PlayAttackAnim(done, 0.5f, -2.0f); });
+    EXPECT_NEAR(melee->transform()->position().x, 1.5f, 1e-4f);
+    auto* axe = dynamic_cast<EntityUnitBarbarian*>(ShowHero(Axe, -1.0f, -2.5f));
+    ASSERT_TRUE(axe);
+    axe->InitUI();
+    Record(axe).SetDanceOfAxeChance(0);
+    axe->targetEntity = nullptr;
+    const float others = Hp(melee);
+    Act("axe swing without target", [&](auto done) { axe->PlayAttackAnim(done, 0.5f, -2.5f); });
+    EXPECT_LT(Hp(melee), others) << "every enemy still takes its half";
 }
 
 }  // namespace
@@ -431,21 +829,43 @@ namespace {
 class BrokenAnimations : public BattleFixture {};
 
 // An attack animation that never raises its "attack" event must not leave the turn waiting: the action
-// ends when the animation does.
+// ends when the animation does, for every unit whose shot would have carried the completion.
 TEST_F(BrokenAnimations, AnAttackWithoutItsEventEndsWhenItsAnimationEnds) {
-    EntityUnitLogicBase* hero = ShowHero(Archer, -2.0f);
+    EntityUnitLogicBase* hero = ShowHero(4, -2.0f);
     EntityUnitLogicBase* shooter = ShowEnemy(102, 1.5f);
     ASSERT_TRUE(hero && shooter);
-    shooter->unitSpine->SetSkeletonData(plat::SkeletonData::Parse(
-        R"({"animations": [{"name": "idle", "duration": 1}, {"name": "attack", "duration": 0.4}]})",
-        "no-event"));
-    shooter->targetEntity = hero;
-    int done = 0;
-    shooter->PlayAttackAnim([&done] { ++done; }, 0, 0);
-    EXPECT_TRUE(RunUntil([&] { return done > 0; }, 1.0f)) << "ended with its animation, not by the time-out";
-    Seconds(2.0f);
-    EXPECT_EQ(done, 1);
-    EXPECT_FLOAT_EQ(hero->health.f, hero->maxHealth.f) << "no shot was fired";
+    Record(hero).SetCallOfBeastDamageAddition(0);
+    struct Case {
+        EntityUnitLogicBase* unit;
+        EntityUnitLogicBase* target;
+        const char* animation;
+    };
+    EntityUnitLogicBase* archer = ShowHero(1, -2.5f, -3.0f);
+    EntityUnitLogicBase* fire = ShowHero(5, -3.0f, -1.0f);
+    ASSERT_TRUE(archer && fire);
+    Record(archer).SetPowerShotChance(0);
+    Record(archer).SetRainOfArrowsChance(0);
+    Record(fire).SetFireShiedAppearChance(0);
+    Record(fire).SetFireBladeAppearChance(0);
+    Record(fire).SetFireWaveAppearChance(0);
+    for (const Case& c : {Case{shooter, hero, "attack"}, Case{archer, shooter, "attack"},
+                          Case{hero, shooter, "attack_L"}, Case{fire, shooter, "attack"}}) {
+        SCOPED_TRACE(c.unit->TypeName());
+        c.unit->unitSpine->SetSkeletonData(plat::SkeletonData::Parse(
+            fmt::format(
+                R"({{"animations": [{{"name": "idle", "duration": 1}}, {{"name": "{}", "duration": 0.4}}]}})",
+                c.animation),
+            "no-event"));
+        c.unit->targetEntity = c.target;
+        const float before = c.target->health.f;
+        int done = 0;
+        c.unit->PlayAttackAnim([&done] { ++done; }, 0, 0);
+        EXPECT_TRUE(RunUntil([&] { return done > 0; }, 1.0f))
+            << "ended with its animation, not by the time-out";
+        Seconds(2.0f);
+        EXPECT_EQ(done, 1);
+        EXPECT_FLOAT_EQ(c.target->health.f, before) << "no shot was fired";
+    }
 }
 
 // A hit arriving while a unit plays the animation that ends its action does not replace that animation.

@@ -142,6 +142,15 @@ TEST_F(PooledEntities, AReusedInstanceStartsFreshEachShow) {
     ASSERT_EQ(enemy2, enemy);
     EXPECT_FALSE(gun->isLeftAttack);
     EXPECT_EQ(ranged->currentAttackCount, 0);
+    // The hide let go of its animation events: the enemy shown again shoots once per attack.
+    Plain(hero2);
+    enemy2->targetEntity = hero2;
+    const float before = hero2->health.f;
+    int done = 0;
+    enemy2->PlayAttackAnim(Counter(done), 0, 0);
+    RunUntil([&] { return done > 0; });
+    Seconds(1.0f);
+    EXPECT_FLOAT_EQ(before - hero2->health.f, Record(enemy2).Attack());
 }
 
 TEST_F(PooledEntities, CombatTextsAreStyledByKindAndHideOnTime) {

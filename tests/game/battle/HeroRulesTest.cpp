@@ -2,7 +2,9 @@
 // muzzle slots and resumed health.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "GameMain/Scripts/Data/Character/DataCharacter.h"
 #include "GameMain/Scripts/Data/DataBase.h"
@@ -14,6 +16,7 @@
 #include "GameMain/Scripts/UI/UIBattlePauseForm.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/WorldText.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "tests/game/battle/BattleFixture.h"
@@ -32,12 +35,15 @@ TEST_F(HeroRules, TheHealthBarClampsAndTheDefenceBadgeHidesAtZero) {
     struct Case {
         float health;
         float fillScale;
+        const char* text;
     };
-    for (Case c : {Case{600, 1.0f}, Case{300, 0.5f}, Case{-5, 0.0f}, Case{9999, 1.0f}}) {
+    for (Case c :
+         {Case{600, 1.0f, "600"}, Case{300, 0.5f, "300"}, Case{-5, 0.0f, "-5"}, Case{9999, 1.0f, "600"}}) {
         hero->health = BIorF(c.health);
         hero->SetHealthPreference();
         EXPECT_NEAR(fill->localScale().x, c.fillScale, 1e-5f) << c.health;
         EXPECT_LE(hero->health.f, hero->maxHealth.f);
+        EXPECT_EQ(hero->healthText->text(), c.text) << "the text shows the health the bar shows";
     }
     hero->defense = BIorF(0.0f);
     hero->SetDefense();
@@ -45,6 +51,7 @@ TEST_F(HeroRules, TheHealthBarClampsAndTheDefenceBadgeHidesAtZero) {
     hero->defense = BIorF(0.4f);
     hero->SetDefense();
     EXPECT_TRUE(hero->defenseBar->gameObject()->activeSelf());
+    EXPECT_EQ(hero->defenceNumText->text(), "1") << "a defence below 1 reads 1";
 }
 
 TEST_F(HeroRules, AResumedHeroStartsWithItsStoredHealth) {
@@ -54,6 +61,12 @@ TEST_F(HeroRules, AResumedHeroStartsWithItsStoredHealth) {
     ASSERT_TRUE(hero);
     EXPECT_FLOAT_EQ(hero->health.f, 37.5f);
     EXPECT_FLOAT_EQ(hero->maxHealth.f, Record(hero).MaxHealth());
+    // A stored health reads as itself, also on a hero whose full health reads in thousands.
+    player->userData->heroContinueGameHealth.Set(4, 800.0f);
+    EntityUnitLogicBase* shield = ShowHero(4, -3.0f);
+    ASSERT_TRUE(shield);
+    ASSERT_GE(shield->maxHealth.f, 1000.0f);
+    EXPECT_EQ(shield->healthText->text(), "800");
     player->userData->heroContinueGameHealth.Set(1, 0.0f);
     EntityUnitLogicBase* enemy = ShowEnemy(101, 1.0f);
     EXPECT_FLOAT_EQ(enemy->health.f, enemy->maxHealth.f) << "enemies always start full";
@@ -93,10 +106,31 @@ TEST_F(HeroRules, ArcherSecondNearestAndSplitShotFallback) {
     EXPECT_EQ(archer->FindTheSecondNearestEnemy(), nullptr) << "two at the same distance: none";
     EntityUnitLogicBase* far = ShowEnemy(103, 3.0f, 0.0f);
     EXPECT_EQ(archer->FindTheSecondNearestEnemy(), far) << "the one tied with the nearest is passed over";
-    const plat::Vector3 fallback = archer->ComputeSplitShotBallisticTargetPos(a);
-    const plat::Vector3 p = a->HitPointPosition(), o = archer->transform()->position();
-    EXPECT_NEAR(std::hypot(fallback.x - o.x, fallback.y - o.y), std::hypot(p.x - o.x, p.y - o.y), 1e-3f)
-        << "as far from the archer as the first target";
+    // Whatever order the enemies stand in the table, the second nearest is found: distances in table order.
+    for (auto distances :
+         {std::vector<float>{3, 2, 4}, std::vector<float>{2, 3, 4}, std::vector<float>{4, 3, 2}}) {
+        control->battlingData().enemyUnitsDic.Clear();
+        std::vector<EntityUnitLogicBase*> shown;
+        for (float d : distances) shown.push_back(ShowEnemy(101, d, 0.0f));
+        EntityUnitLogicBase* third =
+            shown[std::find(distances.begin(), distances.end(), 3.0f) - distances.begin()];
+        EXPECT_EQ(archer->FindTheSecondNearestEnemy(), third) << distances[0] << distances[1] << distances[2];
+    }
+
+    // The fallback lies as far from the archer as the first target's hit point, turned 15 degrees: clockwise
+    // for a target above the archer, the other way for one level with it or below.
+    a->transform()->SetPosition({3.0f, 0.5f, 0});
+    const plat::Vector3 p = a->HitPointPosition();
+    for (auto [dx, dy] : {std::pair{4.0f, 2.0f}, std::pair{4.0f, 0.0f}, std::pair{4.0f, -1.5f},
+                          std::pair{1.0f, 2.0f}, std::pair{0.0f, 1.5f}}) {
+        archer->transform()->SetPosition({p.x - dx, p.y - dy, 0});
+        const plat::Vector3 o = archer->transform()->position();
+        const float turn = (dy > 0 ? -15.0f : 15.0f) * 3.14159265f / 180;
+        const float len = std::hypot(p.x - o.x, p.y - o.y), angle = std::atan2(p.y - o.y, p.x - o.x) + turn;
+        const plat::Vector3 fallback = archer->ComputeSplitShotBallisticTargetPos(a);
+        EXPECT_NEAR(fallback.x, o.x + len * std::cos(angle), 1e-3f) << dx << "," << dy;
+        EXPECT_NEAR(fallback.y, o.y + len * std::sin(angle), 1e-3f) << dx << "," << dy;
+    }
 }
 
 TEST_F(HeroRules, AxeChargeFactorsAndARagedSwingsPlainAttack) {
@@ -116,17 +150,86 @@ TEST_F(HeroRules, AxeChargeFactorsAndARagedSwingsPlainAttack) {
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(axe->UpdateChargeBar());
     EXPECT_FALSE(axe->UpdateChargeBar()) << "the fifth slot is never filled: rage begins";
     EXPECT_EQ(axe->chargeCount, 0);
+
+    // With the shorter cool-down four slots show, laid out 0.2 apart about the centre, and rage begins
+    // at the fourth swing.
+    Record(axe).SetRageDecreasedCoolDown(true);
+    axe->InitUI();
+    int slots = 0;
+    for (int i = 0; i < axe->chargeBar->childCount(); ++i) {
+        plat::Transform* slot = axe->chargeBar->GetChild(i);
+        if (!slot->gameObject()->activeSelf()) continue;
+        ++slots;
+        EXPECT_FALSE(slot->GetChild(0)->gameObject()->activeSelf()) << "no charge filled";
+        EXPECT_NEAR(slot->localPosition().x, (1 - 4) * 0.2f * 0.5f + i * 0.2f, 1e-5f) << i;
+    }
+    EXPECT_EQ(slots, 4);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(axe->UpdateChargeBar());
+    EXPECT_FALSE(axe->UpdateChargeBar());
+
+    // The double-damage badge shows while the pipeline doubles the hero's hits: at half health or below.
+    Record(axe).SetDoubleDamage(true);
+    for (auto [health, shown] : {std::pair{0.5f, true}, std::pair{0.3f, true}, std::pair{0.51f, false}}) {
+        axe->health = BIorF(axe->maxHealth.f * health);
+        axe->DisplayAdditionalAttackDot();
+        EXPECT_EQ(axe->additionalAttackDot->gameObject()->activeSelf(), shown) << health;
+    }
+
+    // The rage card lengthens the coming rage and shows one more axe.
+    const int before = axe->rageAttackCount;
+    axe->ChangeBattlingEffectValue(Data::EnumCard::RAGEATTACK, 1);
+    EXPECT_EQ(axe->rageAttackCount, before + 1);
+    EXPECT_FLOAT_EQ(Record(axe).RageAttackCount(), static_cast<float>(before + 1));
+
+    // A show starts the hero over: charging, no rage, a rage as long as its record says, nothing shown.
+    axe->isRage = true;
+    axe->chargeCount = 3;
+    axe->rageSpine->gameObject()->SetActive(true);
+    axe->rageAxeTransform->gameObject()->SetActive(true);
+    control->HideEntity(axe->Id());
+    Frames(2);
+    auto* again = dynamic_cast<EntityUnitBarbarian*>(ShowHero(3, -2.0f));
+    ASSERT_EQ(again, axe) << "the pooled instance comes back";
+    EXPECT_FALSE(axe->isRage);
+    EXPECT_EQ(axe->chargeCount, 0);
+    EXPECT_EQ(axe->rageAttackCount, static_cast<int>(Record(axe).RageAttackCount()));
+    EXPECT_TRUE(axe->chargeBar->gameObject()->activeSelf());
+    EXPECT_FALSE(axe->rageAxeTransform->gameObject()->activeSelf());
+    EXPECT_FALSE(axe->rageSpine->gameObject()->activeSelf());
+    EXPECT_FALSE(axe->additionalAttackDot->gameObject()->activeSelf());
 }
 
+// A skinned ranged monster plays the attack named by its skin number when its skeleton has one, and fires
+// from the skin's slot when the skeleton has no plain "attack".
 TEST_F(HeroRules, ASkinnedRangedEnemyWithoutItsAttackFiresFromItsSkinSlot) {
     auto* ranged = dynamic_cast<EntityUnitRanged*>(ShowEnemy(102, 1.0f));
     ASSERT_TRUE(ranged);
     EXPECT_EQ(ranged->BallisticSlotName(), "bullet");
     ranged->skinNameInt = 2;
     EXPECT_EQ(ranged->BallisticSlotName(), "bullet") << "it has an \"attack\" animation";
-    ranged->unitSpine->SetSkeletonData(
-        plat::SkeletonData::Parse(R"({"animations": [{"name": "idle"}]})", "bare"));
-    EXPECT_EQ(ranged->BallisticSlotName(), "bullet2");
+    struct Case {
+        int skin;
+        const char* animations;
+        const char* attack;
+        const char* slot;
+    } cases[] = {
+        {0, R"({"name": "attack"}, {"name": "attack00"})", "attack", "bullet"},
+        {1, R"({"name": "attack"}, {"name": "attack01"})", "attack01", "bullet"},
+        {2, R"({"name": "attack"}, {"name": "attack01"})", "attack", "bullet"},
+        {1, R"({"name": "attack01"})", "attack01", "bullet1"},
+        {2, R"({"name": "attack"})", "attack", "bullet"},
+        {2, R"({"name": "run"})", "", "bullet2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skin);
+        ranged->unitSpine->SetSkeletonData(plat::SkeletonData::Parse(
+            std::string(R"({"animations": [{"name": "idle"}, )") + c.animations + "]}", "skinned"));
+        ranged->skinNameInt = c.skin;
+        EXPECT_EQ(ranged->BallisticSlotName(), c.slot);
+        if (!*c.attack) continue;
+        ranged->PlayAttackAnim(nullptr, 0, 0);
+        EXPECT_EQ(Playing(ranged->unitSpine), c.attack);
+    }
 }
 
 // The hero's critical factor comes from its content row: a critical hit multiplies the damage by it (2

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <cmath>
 
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Data/Character/DataCharacter.h"
@@ -223,7 +224,10 @@ void EntityUnitLogicBase::ChangeMonsterSkin() {
 }
 
 void EntityUnitLogicBase::SetHealthPreference() {
-    health.f = std::min(health.f, maxHealth.f);
+    // Heals, a resumed health and this clamp write the float half; the text reads the integer half from
+    // 1,000 up, so both halves are made one again here.
+    const float clamped = std::min(health.f, maxHealth.f);
+    if (std::isfinite(clamped)) health = BIorF(clamped);
     if (healthText) healthText->SetText(IntStringUtility::BIorFToString3WithoutFloat(health));
     if (!healthBar) return;
     if (plat::Transform* fill = healthBar->Find("bottom/fill")) {

@@ -23,8 +23,11 @@
 #include "GameMain/Scripts/Extension/EntityLoader.h"
 #include "GameMain/Scripts/Level/BattlingPet.h"
 #include "GameMain/Scripts/Utility/IntStringUtility.h"
+#include "GameMain/Scripts/Utility/SpriteLoadManage.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/WorldText.h"
 #include "platform/engine/physics/CapsuleCollider2D.h"
@@ -43,6 +46,16 @@ enum Hero { Archer = 1, Gunslinger = 2, Axe = 3, Shield = 4, Fire = 5 };
 
 class BattleTurns : public BattleFixture {
 protected:
+    // The damage-over-time badges take their icons from this atlas, which the game loads at preload.
+    void SetUp() override {
+        BattleFixture::SetUp();
+        SpriteLoadManage::LoadAtlas("AttackDot");
+        ASSERT_TRUE(RunUntil([] { return SpriteLoadManage::Atlas("AttackDot") != nullptr; }, 1.0f));
+    }
+    void TearDown() override {
+        SpriteLoadManage::UnLoadAtlas("AttackDot");
+        BattleFixture::TearDown();
+    }
     // Runs one action and checks that it completes exactly once (and not again later).
     void Act(const std::string& what, const std::function<void(std::function<void()>)>& action,
              float seconds = 8.0f) {
@@ -513,6 +526,9 @@ TEST_F(BattleTurns, AxeHeroSwingsAtEveryEnemyAndChargesIntoRage) {
     EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Sound_Attack_Skill304", "Sound_Hit_Hero3"}));
 }
 
+// The companion bites its target for the pet's attack and every other enemy for a fifth of it, leaving a
+// bleeding stack on each; a call of beast multiplies the bite by 2.5, a wild roar by 2.5 more and freezes
+// every enemy; the hero's shots carry the same factors.
 TEST_F(BattleTurns, ShieldHeroShootsAndItsCompanionBitesWithBleedAndRoars) {
     EntityUnitLogicBase* hero = ShowHero(Shield, -2.2f);
     ASSERT_TRUE(hero);
@@ -520,69 +536,219 @@ TEST_F(BattleTurns, ShieldHeroShootsAndItsCompanionBitesWithBleedAndRoars) {
     EntityUnitLogicBase* a = ShowEnemy(401, 0.8f);
     EntityUnitLogicBase* b = ShowEnemy(403, 2.2f, -1.2f);
     ASSERT_TRUE(dog && a && b);
-    Tank(a);
-    Tank(b);
-    EXPECT_FLOAT_EQ(dog->maxHealth.f, Record(hero).MaxHealth() * 6);
+    auto& rec = Record(hero);
+    EXPECT_FLOAT_EQ(dog->maxHealth.f, rec.MaxHealth() * 6);
+    EXPECT_FLOAT_EQ(dog->health.f, rec.MaxHealth() * 6);
+    EXPECT_FLOAT_EQ(dog->defense.f, 0.0f);
+    EXPECT_FALSE(dog->defenseBar->gameObject()->activeSelf()) << "no defence to show";
+    EXPECT_EQ(dog->healthText->text(),
+              IntStringUtility::BIorFToString3WithoutFloat(BIorF(rec.MaxHealth() * 6)));
+    EXPECT_FLOAT_EQ(dog->attackDistance, 200.0f) << "the controller never walks it to a target";
+    ASSERT_TRUE(dog->GetPetData());
+    EXPECT_FLOAT_EQ(dog->GetPetData()->MaxHealth(), rec.MaxHealth() * 6);
+    EXPECT_FLOAT_EQ(dog->GetPetData()->Attack(), rec.Attack());
+    EXPECT_FLOAT_EQ(dog->GetPetData()->Defense(), 0.0f);
     EXPECT_EQ(dog->GetPetOwner(), hero);
-    Record(hero).SetCallOfBeastChance(1.0f);
-    Record(hero).SetWildRoarChance(0);
+    const float attack = rec.Attack();
+    for (EntityUnitLogicBase* u : {hero, a, b}) Plain(u);
+    rec.SetCallOfBeastChance(1.0f);
+    rec.SetWildRoarChance(0);
+    control->battlingData().turnCount = 5;
     dog->targetEntity = a;
-    const float ha = Hp(a), hb = Hp(b);
-    Act("call of beast and bite", [&](auto done) { dog->PlayAttackAnim(done, 0, -2.6f); });
-    EXPECT_LT(Hp(a), ha);
-    EXPECT_LT(Hp(b), hb);
+    const auto& body = Watch(dog->unitSpine);
+    const auto& call = Watch(dog->callOfBeastSpine);
+    TakeSounds();
+    float ha = Hp(a), hb = Hp(b);
+    plat::Vector3 at;
+    Act("call of beast and bite", [&](auto done) {
+        dog->PlayAttackAnim(done, 0, -2.6f);
+        RunUntil([&] { return Hp(a) < ha; }, 4.0f);
+        at = dog->transform()->position();
+    });
+    EXPECT_TRUE(dog->isCallOfBeast);
+    EXPECT_FLOAT_EQ(rec.CallOfBeastDamageAddition(), 1.5f);
+    EXPECT_EQ(control->battlingData().turnCount, 0) << "the call's turns count from now";
+    EXPECT_FLOAT_EQ(ha - Hp(a), attack * 2.5f);
+    EXPECT_FLOAT_EQ(hb - Hp(b), std::ceil(attack * 0.2f)) << "the others, a fifth without the call";
+    // It bites from 1.3 of its own width short of the target's far edge, then runs back home.
+    const plat::Bounds target = a->capsule()->bounds();
+    EXPECT_NEAR(at.x, target.center.x + target.extents.x - 2 * 1.3f * dog->capsule()->bounds().extents.x,
+                1e-4f);
+    EXPECT_NEAR(at.y, a->transform()->position().y, 1e-4f);
+    EXPECT_NEAR(dog->transform()->position().x, -1.2f, 1e-4f);
+    EXPECT_NEAR(dog->transform()->position().y, -2.6f, 1e-4f);
+    EXPECT_EQ(body, (std::vector<std::string>{"skill2", "run*", "attack", "run*", "idle*"}));
+    EXPECT_EQ(call, (std::vector<std::string>{"effect"}));
+    EXPECT_FALSE(dog->callOfBeastSpine->gameObject()->activeSelf());
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Sound_Attack_Skill405", "Sound_Attack_Pet4"}));
     ASSERT_TRUE(a->dotInfo && b->dotInfo);
-    EXPECT_EQ(a->dotInfo->dotCount, 1);
-    EXPECT_EQ(b->dotInfo->dotCount, 1) << "every enemy bleeds";
-    EXPECT_FLOAT_EQ(Record(hero).CallOfBeastDamageAddition(), 1.5f);
+    for (EntityUnitLogicBase* e : {a, b}) {
+        EXPECT_EQ(e->dotInfo->dotCount, 1) << "every enemy bleeds";
+        EXPECT_FLOAT_EQ(e->dotInfo->damage.f, attack * 0.2f);
+        EXPECT_EQ(e->dotInfo->sourceEntity, dog);
+        EXPECT_TRUE(e->dot->gameObject()->activeSelf());
+        EXPECT_EQ(e->dotNumText->text(), "1");
+        ASSERT_TRUE(e->dotIcon->sprite);
+        EXPECT_EQ(e->dotIcon->sprite->name, "ui_dot_kuangquanbing");
+    }
+
+    // The call still holds; a wild roar at the bite multiplies once more and freezes every enemy. A bleed
+    // addition raises the stacks' damage.
+    rec.SetCallOfBeastChance(0);
+    rec.SetWildRoarChance(1.0f);
+    rec.SetBearBleedAddition(0.5f);
+    control->battlingData().turnCount = 5;
+    ha = Hp(a), hb = Hp(b);
+    const std::size_t seen = body.size();
+    Act("wild roar", [&](auto done) { dog->PlayAttackAnim(done, 0, -2.6f); });
+    EXPECT_TRUE(dog->isWildRoar);
+    EXPECT_FLOAT_EQ(rec.WildRoarDamageAddition(), 2.5f);
+    EXPECT_EQ(control->battlingData().turnCount, 0);
+    EXPECT_FLOAT_EQ(ha - Hp(a), std::ceil(attack * 2.5f * 2.5f));
+    EXPECT_FLOAT_EQ(hb - Hp(b), std::ceil(attack * 0.2f));
+    EXPECT_EQ(std::vector<std::string>(body.begin() + seen, body.end()),
+              (std::vector<std::string>{"run*", "skill3", "run*", "idle*"}));
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Sound_Attack_Skill406"}));
+    for (EntityUnitLogicBase* e : {a, b}) {
+        EXPECT_EQ(e->dotInfo->dotCount, 2);
+        EXPECT_FLOAT_EQ(e->dotInfo->damage.f, attack * 0.2f * 2 * 1.5f);
+        EXPECT_TRUE(e->isFrozen);
+        EXPECT_EQ(e->unitSpine->timeScale(), 0.0f) << "frozen";
+    }
+
+    // The hero's shot: the attack times the call's 2.5 and the roar's 2.5.
     hero->targetEntity = a;
-    const float h2 = Hp(a);
+    const auto& shooter = Watch(hero->unitSpine);
+    ha = Hp(a);
+    TakeSounds();
     Act("shot", [&](auto done) { hero->PlayAttackAnim(done, 0, 0); });
-    EXPECT_LT(Hp(a), h2);
-    dynamic_cast<EntityUnitRexx*>(hero)->PlayShiedAnim();
+    EXPECT_FLOAT_EQ(ha - Hp(a), std::ceil(attack * 2.5f * 2.5f));
+    EXPECT_EQ(shooter, (std::vector<std::string>{"attack_L", "idle*"}));
+    EXPECT_EQ(TakeSounds(),
+              (std::vector<std::string>{"Sound_Attack_Hero4", "Sound_Attack_Hero4", "Sound_Hit_Hero4"}));
+    auto* rexx = dynamic_cast<EntityUnitRexx*>(hero);
+    const auto& shield = Watch(rexx->shieldSpine);
+    rexx->PlayShiedAnim();
+    Frames(2);
     EXPECT_TRUE(hero->IsShieldShowing());
+    EXPECT_EQ(shield, (std::vector<std::string>{"effect*"}));
+    rexx->StopShieldAnim();
+    EXPECT_FALSE(hero->IsShieldShowing());
+    // The companion's own shield, which the damage pipeline raises and spends.
+    const auto& guard = Watch(dog->shieldSpine);
+    dog->PlayShiedAnim();
+    Frames(2);
+    EXPECT_TRUE(dog->IsShieldShowing());
+    EXPECT_EQ(guard, (std::vector<std::string>{"effect*"}));
+    dog->StopShieldAnim();
+    EXPECT_FALSE(dog->IsShieldShowing());
 }
 
+// The fire hero's four actions with every chance at 0 or 1: a fireball whose blast gives the enemy nearest
+// the hero the full blow and every other unit in the circle 40 % of it, each with a burning stack; a
+// shield turn; a blade on the enemy with the most health; a wave through every enemy. Nothing it throws
+// hurts its own side or itself.
 TEST_F(BattleTurns, FireHeroFireballsBurnTheBlastShieldAbsorbsBladeFallsAndWaveBurns) {
     EntityUnitLogicBase* hero = ShowHero(Fire, -2.2f);
     EntityUnitLogicBase* a = ShowEnemy(501, 0.8f, -2.0f);
     EntityUnitLogicBase* b = ShowEnemy(502, 1.3f, -2.3f);
-    ASSERT_TRUE(hero && a && b);
+    EntityUnitLogicBase* friendly = ShowHero(Archer, 1.1f, -2.1f);  // stands in the blast
+    ASSERT_TRUE(hero && a && b && friendly);
+    for (EntityUnitLogicBase* u : {hero, a, b, friendly}) Plain(u);
+    auto* fire = dynamic_cast<EntityUnitSunna*>(hero);
     auto& rec = Record(hero);
-    Tank(a);
-    Tank(b);
+    const float attack = rec.Attack();
     rec.SetFireBladeDamagePercentage(2.0f);
-    rec.SetFireWaveDamagePercentage(1.0f);
+    rec.SetFireWaveDamagePercentage(1.5f);
     rec.SetFireShiedAppearChance(0);
     rec.SetFireBladeAppearChance(0);
     rec.SetFireWaveAppearChance(0);
+    rec.SetSpellMasteryChance(0);
     rec.SetSunnaSplashRadius(2.0f);
-    hero->targetEntity = a;
-    const float ha = Hp(a), hb = Hp(b);
+    hero->targetEntity = b;  // the blast's full blow goes to the enemy nearest the hero all the same
+    const auto& body = Watch(hero->unitSpine);
+    TakeSounds();
+    float ha = Hp(a), hb = Hp(b);
     Act("fireball", [&](auto done) { hero->PlayAttackAnim(done, 0, 0); });
-    EXPECT_LT(Hp(a), ha);
-    EXPECT_LT(Hp(b), hb) << "the blast reaches the second enemy";
-    EXPECT_EQ(a->dotInfo->dotCount, 1) << "each enemy in the blast burns once";
-    EXPECT_EQ(b->dotInfo->dotCount, 1);
+    EXPECT_FLOAT_EQ(ha - Hp(a), attack) << "the nearest enemy takes the full blow";
+    EXPECT_FLOAT_EQ(hb - Hp(b), std::ceil(attack * 0.4f)) << "the blast reaches the second enemy";
+    for (EntityUnitLogicBase* e : {a, b}) {
+        EXPECT_EQ(e->dotInfo->dotCount, 1) << "each enemy in the blast burns once";
+        EXPECT_FLOAT_EQ(e->dotInfo->damage.f, attack * 0.2f);
+        EXPECT_EQ(e->dotInfo->sourceEntity, hero);
+        ASSERT_TRUE(e->dotIcon->sprite);
+        EXPECT_EQ(e->dotIcon->sprite->name, "ui_dot_ranshao");
+    }
+    EXPECT_FLOAT_EQ(Hp(friendly), 1e6f) << "the blast never hurts the thrower's side";
+    EXPECT_EQ(friendly->dotInfo->dotCount, 0);
     EXPECT_FLOAT_EQ(hero->health.f, hero->maxHealth.f) << "the blast never hurts its thrower";
+    EXPECT_EQ(body, (std::vector<std::string>{"attack", "idle*"}));
+    EXPECT_EQ(Sorted(TakeSounds()),
+              (std::vector<std::string>{"Sound_Attack_Hero5", "Sound_Attack_Hero5", "Sound_Hit_Hero5"}));
 
+    // Spell mastery strengthens the fireball.
+    rec.SetSpellMasteryChance(1.0f);
+    rec.SetSpellMasteryDamageAddition(0.5f);
+    ha = Hp(a);
+    Act("fireball with spell mastery", [&](auto done) { hero->PlayAttackAnim(done, 0, 0); });
+    EXPECT_FLOAT_EQ(ha - Hp(a), attack * 1.5f);
+    rec.SetSpellMasteryChance(0);
+
+    // A shield turn: no damage, two charges, the shield playing; the body stays on its last frame.
     rec.SetFireShiedAppearChance(1.0f);
+    TakeSounds();
+    ha = Hp(a), hb = Hp(b);
+    const std::size_t seen = body.size();
+    const auto& shield = Watch(fire->fireShiedSpine);
     Act("fire shield", [&](auto done) { hero->PlayAttackAnim(done, 0, 0); });
     EXPECT_EQ(hero->dodgeCount, 2);
+    EXPECT_TRUE(fire->fireShiedSpine->gameObject()->activeSelf());
+    EXPECT_EQ(shield, (std::vector<std::string>{"paopao*"}));
+    EXPECT_EQ(std::vector<std::string>(body.begin() + seen, body.end()),
+              (std::vector<std::string>{"skill2"}));
+    EXPECT_FLOAT_EQ(Hp(a), ha);
+    EXPECT_FLOAT_EQ(Hp(b), hb);
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Sound_Attack_Skill505"}));
 
+    // The blade falls on the enemy with the most health, whoever the target was.
     rec.SetFireShiedAppearChance(0);
     rec.SetFireBladeAppearChance(1.0f);
-    const float hb2 = Hp(b), ha2 = Hp(a);
+    b->health = BIorF(2e6f);
+    b->maxHealth = BIorF(2e6f);
+    hero->targetEntity = a;
+    ha = Hp(a), hb = Hp(b);
     Act("fire blade", [&](auto done) { hero->PlayAttackAnim(done, 0, 0); });
-    EXPECT_TRUE(Hp(a) < ha2 || Hp(b) < hb2) << "the blade falls on the enemy with the most health";
+    EXPECT_EQ(hero->targetEntity, b) << "the blade leaves the target on the enemy it struck";
+    EXPECT_FLOAT_EQ(hb - Hp(b), attack * 2.0f);
+    EXPECT_FLOAT_EQ(Hp(a), ha);
+    EXPECT_EQ(body[body.size() - 2], "skill1");
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Sound_Attack_Skill504", "Sound_Hit_Skill504",
+                                                      "Sound_Attack_Skill504"}));
 
-    rec.SetFireBladeAppearChance(0);
+    // The wave: a blade rolled with it gives way; every enemy it touches takes the attack times the wave's
+    // share (the share of the hero-side unit nearest to it: the hero alone here), the hero none, its
+    // shield charges kept.
+    control->HideEntity(friendly->Id());
     rec.SetFireWaveAppearChance(1.0f);
-    const float ha3 = Hp(a), hb3 = Hp(b);
+    ha = Hp(a), hb = Hp(b);
+    ASSERT_EQ(hero->dodgeCount, 2);
     Act("fire wave", [&](auto done) { hero->PlayAttackAnim(done, 0, 0); });
-    EXPECT_LT(Hp(a), ha3);
-    EXPECT_LT(Hp(b), hb3) << "the wave touches every enemy";
+    EXPECT_FLOAT_EQ(ha - Hp(a), attack * 1.5f);
+    EXPECT_FLOAT_EQ(hb - Hp(b), attack * 1.5f) << "the wave touches every enemy";
+    EXPECT_EQ(body[body.size() - 2], "skill3");
     EXPECT_FLOAT_EQ(hero->health.f, hero->maxHealth.f) << "the hero's own wave never hits it";
+    EXPECT_EQ(hero->attackedCountEachWave, 0);
+    EXPECT_EQ(hero->dodgeCount, 2);
+    EXPECT_EQ(TakeSounds(),
+              (std::vector<std::string>{"Sound_Attack_Skill504", "Sound_Attack_Skill506",
+                                        "Sound_Attack_Skill504"}));  // A unit of its own side standing in the
+                                                                     // wave's path is passed through as well.
+    EntityUnitLogicBase* ahead = ShowHero(Archer, 0.2f, -2.1f);
+    ASSERT_TRUE(ahead);
+    Plain(ahead);
+    Act("fire wave past a unit of its side", [&](auto done) { hero->PlayAttackAnim(done, 0, 0); });
+    EXPECT_FLOAT_EQ(Hp(ahead), 1e6f);
+    EXPECT_EQ(ahead->attackedCountEachWave, 0) << "not even a hit for nothing";
 }
 
 TEST_F(BattleTurns, RangedEnemiesShootStraightUpAndThrowBombs) {

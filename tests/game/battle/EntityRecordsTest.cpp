@@ -12,6 +12,9 @@
 #include "GameMain/Scripts/Entity/EntityLogic/EntityBallisticObject.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitCowboy.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitRanged.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitRexx.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitRexxDog.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitSunna.h"
 #include "GameMain/Scripts/Extension/EntityExtension.h"
 #include "GameMain/Scripts/Extension/EntityLoader.h"
 #include "GameMain/Scripts/Localization/LocalizationText.h"
@@ -24,6 +27,7 @@
 #include "platform/engine/WorldText.h"
 #include "platform/framework/entity/Entity.h"
 #include "platform/framework/localization/LocalizationPackage.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "tests/game/battle/BattleFixture.h"
 
 using namespace Varnel;
@@ -136,6 +140,10 @@ TEST_F(PooledEntities, AReusedInstanceStartsFreshEachShow) {
     control->HideEntity(heroId);
     control->RemoveUnit(enemy->Id(), true);
     Frames(2);
+    for (EntityUnitLogicBase* hidden : {hero, enemy}) {
+        EXPECT_EQ(hidden->entityData(), nullptr) << "the released record is not kept";
+        EXPECT_EQ(hidden->entityDataUnit(), nullptr);
+    }
     EntityUnitLogicBase* hero2 = ShowHero(2, -2.0f);
     EntityUnitLogicBase* enemy2 = ShowEnemy(202, 1.5f);
     ASSERT_EQ(hero2, hero) << "the pooled instance comes back";
@@ -151,6 +159,31 @@ TEST_F(PooledEntities, AReusedInstanceStartsFreshEachShow) {
     RunUntil([&] { return done > 0; });
     Seconds(1.0f);
     EXPECT_FLOAT_EQ(before - hero2->health.f, Record(enemy2).Attack());
+
+    // Shields raised in the last battle are down when the heroes come back.
+    auto* shield = dynamic_cast<EntityUnitRexx*>(ShowHero(4, -3.0f));
+    ASSERT_TRUE(shield);
+    auto* dog = dynamic_cast<EntityUnitRexxDog*>(ShowPet(shield, -2.5f));
+    auto* fire = dynamic_cast<EntityUnitSunna*>(ShowHero(5, -1.0f));
+    ASSERT_TRUE(dog && fire);
+    shield->PlayShiedAnim();
+    dog->PlayShiedAnim();
+    dog->callOfBeastSpine->gameObject()->SetActive(true);
+    fire->dodgeCount = 2;
+    fire->fireShiedSpine->gameObject()->SetActive(true);
+    fire->fireWave->gameObject()->SetActive(true);
+    for (EntityUnitLogicBase* u : std::initializer_list<EntityUnitLogicBase*>{shield, dog, fire})
+        control->HideEntity(u->Id());
+    Frames(2);
+    ASSERT_EQ(ShowHero(4, -3.0f), shield);
+    ASSERT_EQ(ShowPet(shield, -2.5f), dog);
+    ASSERT_EQ(ShowHero(5, -1.0f), fire);
+    EXPECT_FALSE(shield->IsShieldShowing());
+    EXPECT_FALSE(dog->IsShieldShowing());
+    EXPECT_FALSE(dog->callOfBeastSpine->gameObject()->activeSelf());
+    EXPECT_EQ(fire->dodgeCount, 0);
+    EXPECT_FALSE(fire->fireShiedSpine->gameObject()->activeSelf());
+    EXPECT_FALSE(fire->fireWave->gameObject()->activeSelf());
 }
 
 TEST_F(PooledEntities, CombatTextsAreStyledByKindAndHideOnTime) {

@@ -532,6 +532,7 @@ TEST_F(BattleTurns, AxeHeroSwingsAtEveryEnemyAndChargesIntoRage) {
 TEST_F(BattleTurns, ShieldHeroShootsAndItsCompanionBitesWithBleedAndRoars) {
     EntityUnitLogicBase* hero = ShowHero(Shield, -2.2f);
     ASSERT_TRUE(hero);
+    Record(hero).SetAttack(Record(hero).Attack() + 10);  // a card taken before the companion comes
     auto* dog = dynamic_cast<EntityUnitRexxDog*>(ShowPet(hero, -1.2f, -2.6f));
     EntityUnitLogicBase* a = ShowEnemy(401, 0.8f);
     EntityUnitLogicBase* b = ShowEnemy(403, 2.2f, -1.2f);
@@ -557,6 +558,10 @@ TEST_F(BattleTurns, ShieldHeroShootsAndItsCompanionBitesWithBleedAndRoars) {
     dog->targetEntity = a;
     const auto& body = Watch(dog->unitSpine);
     const auto& call = Watch(dog->callOfBeastSpine);
+    const auto& bittenA = Watch(a->unitSpine);
+    const auto& bittenB = Watch(b->unitSpine);
+    const auto& effectA = Watch(a->hitSpine);
+    const auto& effectB = Watch(b->hitSpine);
     TakeSounds();
     float ha = Hp(a), hb = Hp(b);
     plat::Vector3 at;
@@ -581,6 +586,9 @@ TEST_F(BattleTurns, ShieldHeroShootsAndItsCompanionBitesWithBleedAndRoars) {
     EXPECT_EQ(call, (std::vector<std::string>{"effect"}));
     EXPECT_FALSE(dog->callOfBeastSpine->gameObject()->activeSelf());
     EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Sound_Attack_Skill405", "Sound_Attack_Pet4"}));
+    for (const auto* played : {&bittenA, &bittenB})
+        EXPECT_EQ(*played, (std::vector<std::string>{"hit", "idle*"}));
+    for (const auto* played : {&effectA, &effectB}) EXPECT_EQ(*played, (std::vector<std::string>{"effect"}));
     ASSERT_TRUE(a->dotInfo && b->dotInfo);
     for (EntityUnitLogicBase* e : {a, b}) {
         EXPECT_EQ(e->dotInfo->dotCount, 1) << "every enemy bleeds";
@@ -642,6 +650,9 @@ TEST_F(BattleTurns, ShieldHeroShootsAndItsCompanionBitesWithBleedAndRoars) {
     EXPECT_EQ(guard, (std::vector<std::string>{"effect*"}));
     dog->StopShieldAnim();
     EXPECT_FALSE(dog->IsShieldShowing());
+    // With its hero down the companion fights on for nobody: its kills reach no owner.
+    control->battlingData().playerUnitsDic.Remove(hero->Id());
+    EXPECT_EQ(dog->GetPetOwner(), nullptr);
 }
 
 // The fire hero's four actions with every chance at 0 or 1: a fireball whose blast gives the enemy nearest
@@ -739,6 +750,7 @@ TEST_F(BattleTurns, FireHeroFireballsBurnTheBlastShieldAbsorbsBladeFallsAndWaveB
     EXPECT_FLOAT_EQ(hero->health.f, hero->maxHealth.f) << "the hero's own wave never hits it";
     EXPECT_EQ(hero->attackedCountEachWave, 0);
     EXPECT_EQ(hero->dodgeCount, 2);
+    EXPECT_FALSE(fire->fireWave->gameObject()->activeSelf()) << "the wave is gone once it has swept";
     EXPECT_EQ(TakeSounds(),
               (std::vector<std::string>{"Sound_Attack_Skill504", "Sound_Attack_Skill506",
                                         "Sound_Attack_Skill504"}));  // A unit of its own side standing in the
@@ -749,6 +761,30 @@ TEST_F(BattleTurns, FireHeroFireballsBurnTheBlastShieldAbsorbsBladeFallsAndWaveB
     Act("fire wave past a unit of its side", [&](auto done) { hero->PlayAttackAnim(done, 0, 0); });
     EXPECT_FLOAT_EQ(Hp(ahead), 1e6f);
     EXPECT_EQ(ahead->attackedCountEachWave, 0) << "not even a hit for nothing";
+
+    // The volatile shield's blast as its last charge goes: the attack and the shield's addition on every
+    // enemy, each starting from what the one before took; on a lone boss, with the boss factor.
+    rec.SetFireShiedDamagePercentage(0.5f);
+    rec.SetAttackForBossAddition(1.0f);
+    ha = Hp(a), hb = Hp(b);
+    fire->ComputeVolatileFireShieldDamage();
+    EXPECT_FLOAT_EQ(ha - Hp(a), attack * 1.5f);
+    EXPECT_FLOAT_EQ(hb - Hp(b), attack * 1.5f);
+    control->battlingData().enemyUnitsDic.Clear();
+    EntityUnitLogicBase* boss = ShowEnemy(503, 1.0f);
+    ASSERT_TRUE(boss);
+    Plain(boss);
+    hero->targetEntity = boss;
+    fire->ComputeVolatileFireShieldDamage();
+    EXPECT_FLOAT_EQ(1e6f - Hp(boss), attack * 1.5f * 2.0f);
+    // Its last charge spent, the shield bursts and is gone.
+    const auto& burst = Watch(fire->fireShiedSpine);
+    const std::size_t before = burst.size();
+    fire->PlayFireShieldBoom();
+    Seconds(2.0f);
+    EXPECT_EQ(std::vector<std::string>(burst.begin() + before, burst.end()),
+              (std::vector<std::string>{"boom"}));
+    EXPECT_FALSE(fire->fireShiedSpine->gameObject()->activeSelf());
 }
 
 TEST_F(BattleTurns, RangedEnemiesShootStraightUpAndThrowBombs) {
@@ -978,6 +1014,15 @@ TEST_F(BattleTurns, BrokenShotsStillEndTheirActionsOnce) {
     melee->targetEntity = nullptr;
     Act("melee strike without target", [&](auto done) { melee->PlayAttackAnim(done, 0.5f, -2.0f); });
     EXPECT_NEAR(melee->transform()->position().x, 1.5f, 1e-4f);
+    auto* shield = ShowHero(Shield, -3.0f, -3.5f);
+    ASSERT_TRUE(shield);
+    auto* dog = dynamic_cast<EntityUnitRexxDog*>(ShowPet(shield, -2.0f, -3.5f));
+    ASSERT_TRUE(dog);
+    Record(shield).SetCallOfBeastChance(0);
+    Record(shield).SetWildRoarChance(0);
+    dog->targetEntity = nullptr;
+    Act("bite without target", [&](auto done) { dog->PlayAttackAnim(done, 0, -3.5f); });
+    EXPECT_NEAR(dog->transform()->position().x, -2.0f, 1e-4f) << "back home";
     auto* axe = dynamic_cast<EntityUnitBarbarian*>(ShowHero(Axe, -1.0f, -2.5f));
     ASSERT_TRUE(axe);
     axe->InitUI();

@@ -160,15 +160,23 @@ TEST_F(ProjectileRules, AShotFiredFromInsideItsTargetHitsWithoutWaitingForThePhy
     }
 }
 
+// Each ricochet carries on the damage its last hit dealt, and the next unit's defence comes off that
+// again: 20 against a defence of 4 deals 16, then 12, then 8. The shot then ends; a fourth enemy farther
+// on is never reached.
 TEST_F(ProjectileRules, ARicochetHitsThreeUnitsForTwoRicochetsAndCarriesTheDamageOn) {
     EntityUnitLogicBase* hero = ShowHero(4, -2.2f);
     EntityUnitLogicBase* a = ShowEnemy(101, 0.0f, -2.0f);
     EntityUnitLogicBase* b = ShowEnemy(101, 1.2f, -2.0f);
     EntityUnitLogicBase* c = ShowEnemy(101, 2.0f, -2.0f);  // nearer to b than a is
-    ASSERT_TRUE(hero && a && b && c);
-    for (EntityUnitLogicBase* e : {a, b, c}) {
+    EntityUnitLogicBase* d = ShowEnemy(101, 3.2f, -2.0f);  // the one after c, left unhit
+    ASSERT_TRUE(hero && a && b && c && d);
+    Plain(hero);
+    for (EntityUnitLogicBase* e : {a, b, c, d}) {
+        Plain(e);
         Record(e).SetMaxHealth(1e5f);
         e->maxHealth = e->health = BIorF(1e5f);
+        Record(e).SetDefense(4);
+        e->defense = BIorF(4.0f);
     }
     Record(hero).SetRicochetCount(2);
     int done = 0;
@@ -178,6 +186,12 @@ TEST_F(ProjectileRules, ARicochetHitsThreeUnitsForTwoRicochetsAndCarriesTheDamag
     EXPECT_EQ(done, 1) << "the first hit ends the shooter's action";
     Seconds(1.0f);
     for (EntityUnitLogicBase* e : {a, b, c}) EXPECT_LT(e->health.f, 1e5f) << "each of the three is hit";
+    EXPECT_FLOAT_EQ(1e5f - a->health.f, 16.0f);
+    EXPECT_FLOAT_EQ(1e5f - b->health.f, 12.0f) << "the 16 carried on, less b's defence";
+    EXPECT_FLOAT_EQ(1e5f - c->health.f, 8.0f);
+    EXPECT_FLOAT_EQ(d->health.f, 1e5f) << "two ricochets, three hits";
+    EXPECT_EQ(done, 1) << "a ricochet ends no action";
+    EXPECT_EQ(Shown<EntityBallisticObject>(), nullptr) << "the shot is gone after its last hit";
 }
 
 TEST_F(ProjectileRules, TheFireballsBlastScalesWithItsRadiusAndDropsBelowAGroup) {

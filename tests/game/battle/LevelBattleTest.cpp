@@ -412,6 +412,53 @@ TEST_F(LevelBattleTest, ACupReportDiesWithItsBattle) {
     EXPECT_EQ(PlayerUnits(), 1);
 }
 
+// A fallen hero with a companion comes back with it: the revive shows the hero where it fell and then its
+// one companion, and the fight goes on from there with both of them, once.
+TEST_F(LevelBattleTest, ARevivedHeroComesBackWithItsCompanionAndTheFightGoesOn) {
+    LoadLevel(1, 1, 4);  // the shield hero and its companion
+    ASSERT_TRUE(
+        Play([&] { return PlayerUnits() == 2 && control->battlingData().enemyUnitsDic.Count() == 2; }, 30))
+        << Describe();
+    for (auto& [id, u] : control->battlingData().enemyUnitsDic) {
+        u->unitData()->SetMaxHealth(1e6f);
+        u->maxHealth = u->health = BIorF(1e6f);
+    }
+    for (auto& [id, u] : control->battlingData().playerUnitsDic) {
+        BattlingUnit& r = *u->unitData();
+        r.SetDefense(0);
+        r.SetEvasion(0);
+        r.SetExtraLife(0);
+        r.SetReviveCount(0);
+        r.SetBearExtraLife(0);
+        u->defense = BIorF(0.0f);
+        u->health = BIorF(1.0f);
+    }
+    ASSERT_TRUE(Play(nullptr, 200)) << "the side never fell: " << Describe();
+    ASSERT_EQ(result, static_cast<int>(EnumUIForm::UIReviveForm));
+    EXPECT_EQ(PlayerUnits(), 0);
+    const plat::Vector3 fell = control->battlingData().playerDeadPos;
+    EXPECT_FALSE(fell.x == 0 && fell.y == 0) << "where the hero fell is kept";
+
+    result = 0;
+    const int sides = control->sidesThisLevel();
+    control->RevivePlayer(4);
+    ASSERT_TRUE(Play([&] { return PlayerUnits() == 1; }, 5)) << "the hero did not come back";
+    EntityUnitLogicBase* hero = control->FirstPlayerUnit();
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->unitId, 4);
+    EXPECT_NEAR(hero->transform()->position().x, fell.x, 1e-3f) << "the hero stands where it fell";
+    ASSERT_TRUE(Play([&] { return PlayerUnits() == 2; }, 5)) << "the companion did not come back";
+    EXPECT_FALSE(control->battlingData().isAllTurnOver);
+    for (auto& [id, u] : control->battlingData().playerUnitsDic) {
+        EXPECT_GT(u->health.f, 1.0f) << "a fresh record, full health";
+        EXPECT_FLOAT_EQ(u->health.f, u->maxHealth.f);
+    }
+    ASSERT_TRUE(Play([&] { return control->sidesThisLevel() > sides + 2; }, 60))
+        << "the fight did not go on after the revive: " << Describe();
+    EXPECT_EQ(PlayerUnits(), 2) << "one companion, not one per revive call of the pet";
+    EXPECT_EQ(result, 0);
+}
+
 TEST_F(LevelBattleTest, ClearingABattleCancelsWhatItStillHadPending) {
     LoadLevel(1, 1, 1);
     ASSERT_TRUE(Play([&] { return PlayerUnits() == 1; }, 5));

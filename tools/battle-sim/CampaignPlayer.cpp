@@ -198,6 +198,15 @@ LaunchOptions CampaignPlayer::LaunchFor(const CampaignOptions& options) {
     // The settings are written under the game's name before the launcher would set it.
     plat::AppIdentity::Set(GameLauncher::Identity());
     HeadlessUser::Prepare(options.userDir);
+    if (!options.startProfile.empty()) {
+        std::error_code ec;
+        std::filesystem::copy_file(options.startProfile,
+                                   std::filesystem::path(options.userDir) / Data::DataPlayer::SaveFileName,
+                                   ec);
+        if (ec)
+            plat::Log::Error("campaign: the profile {} was not copied: {}", options.startProfile,
+                             ec.message());
+    }
     LaunchOptions o;
     o.headless = true;
     o.seed = options.seed;
@@ -524,6 +533,7 @@ void CampaignPlayer::RecordBattle(int chapter, bool won, int wave, double second
         const int* level = profile->heroLevelDic.Find(profile->currentUnitId);
         b.heroLevel = level ? *level : 1;
         b.playerLevel = profile->playerLevel;
+        for (const auto& [card, level] : profile->cardLevelDic) b.cards += level;
     }
     m_battles.push_back(b);
     ++m_battlesToday;
@@ -855,9 +865,9 @@ plat::Coroutine CampaignPlayer::ClaimChapterChests() {
 void CampaignPlayer::PrintBattle(std::FILE* out, int number, const CampaignBattle& b) {
     std::fprintf(out,
                  "battle %d chapter %d: %s, wave %d, %.0f s, hero level %d, attack %.0f, health %.0f, player "
-                 "level %d%s\n",
+                 "level %d, %d cards%s\n",
                  number, b.chapter, b.won ? "won" : "lost", b.wave, b.seconds, b.heroLevel, b.attack,
-                 b.health, b.playerLevel, b.progress ? "" : ", no progress");
+                 b.health, b.playerLevel, b.cards, b.progress ? "" : ", no progress");
 }
 
 void CampaignPlayer::Print(std::FILE* out) const {

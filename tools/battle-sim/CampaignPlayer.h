@@ -30,6 +30,7 @@ struct CampaignBattle {
     bool progress = false;         // a new wave of the chapter reached, or the chapter cleared
     float attack = 0, health = 0;  // the hero's as the battle began
     int heroLevel = 0, playerLevel = 0;
+    int cards = 0;  // card levels the battle ended with
 };
 
 struct CampaignOptions {
@@ -39,7 +40,8 @@ struct CampaignOptions {
     int maxBattles = 600;         // a campaign that has not got there by then gives up
     float maxBattleMinutes = 45;  // game minutes after which a battle counts as stalled
     std::string contentDir;
-    std::string userDir;  // emptied first: every campaign starts from a fresh profile
+    std::string userDir;       // emptied first: every campaign starts from a fresh profile
+    std::string startProfile;  // a saved profile to start from instead (for tuning)
     std::string logLevel = "none";
     // Told of each battle as it ends (its number from 1).
     std::function<void(int, const CampaignBattle&)> onBattle;

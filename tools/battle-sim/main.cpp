@@ -74,6 +74,11 @@ int main(int argc, char** argv) {
                    "Blocks allocated before the first battle, so that the game's objects lie elsewhere in "
                    "memory (the figures must not change)")
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--profile", campaignOptions.startProfile,
+                   "Start the campaign from this saved profile instead of a fresh one");
+    app.add_option("--max-battles", campaignOptions.maxBattles,
+                   "The campaign gives up after this many battles")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     // Blocks of many sizes, so that every small allocation of the battles moves; kept until the exit.

@@ -1,7 +1,7 @@
 // battle-sim's campaign player on the real game and the staged content: a fresh profile played the way the
 // game leads a player, through its screens, to the end of chapter 3. What it shows is what a new player
-// meets in the first hour: chapter 1 within three battles, no long run of battles without progress, and the
-// profile saved as the game saves it.
+// meets in the first hour: chapter 1 within three battles, each chapter taking more battles than the one
+// before, no long run of battles without progress, and the profile saved as the game saves it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -38,6 +38,7 @@ TEST(Campaign, AFreshProfileClearsTheFirstThreeChapters) {
         EXPECT_EQ(c.battles, c.won + c.lost);
         EXPECT_LT(c.longestWithoutProgress, 15) << "a wall in chapter " << c.chapter;
         if (i == 0) continue;
+        EXPECT_GT(c.battles, chapters[i - 1].battles) << "chapter " << c.chapter;
         EXPECT_GT(c.hours, chapters[i - 1].hours);
     }
     EXPECT_LE(chapters[0].battles, 3);

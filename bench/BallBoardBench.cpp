@@ -687,6 +687,10 @@ struct ChipmunkBoard {
     std::vector<cpShape*> fenceShapes;  // its own collider
     std::vector<cpShapeFilter> filters;
     std::vector<cpShape*> owned;
+    // The balls' bodies and circles in two arrays, index for index, as the engine pools them: the solver
+    // walks them in memory order instead of between scattered allocations.
+    std::unique_ptr<cpBody[]> ballBodyPool;
+    std::unique_ptr<cpCircleShape[]> ballShapePool;
 
     cpShape* Add(cpBody* body, const ShapeDesc& s, float ox, float oy) {
         cpShape* shape = nullptr;
@@ -778,11 +782,13 @@ struct ChipmunkBoard {
         handler(BallType, BallType, RawEvent::BallTouch, false);
         handler(BallType, CupType, RawEvent::CupExit, true);
         double r = d.ballRadius;
+        ballBodyPool = std::make_unique<cpBody[]>(n);
+        ballShapePool = std::make_unique<cpCircleShape[]>(n);
         for (int i = 0; i < n; ++i) {
             // The template's frozen rotation is an infinite moment, as the engine makes it.
-            cpBody* body = cpBodyNew(
-                d.ballMass, d.ballFixedRotation ? INFINITY : cpMomentForCircle(d.ballMass, 0.0, r, cpvzero));
-            cpShape* shape = cpCircleShapeNew(body, r, cpvzero);
+            cpBody* body = cpBodyInit(&ballBodyPool[i], d.ballMass,
+                                      d.ballFixedRotation ? INFINITY : cpMomentForCircle(d.ballMass, 0.0, r, cpvzero));
+            cpShape* shape = reinterpret_cast<cpShape*>(cpCircleShapeInit(&ballShapePool[i], body, r, cpvzero));
             cpShapeSetFriction(shape, d.ballFriction);
             cpShapeSetElasticity(shape, d.ballBounce);
             cpShapeSetCollisionType(shape, BallType);
@@ -799,10 +805,10 @@ struct ChipmunkBoard {
     }
     ~ChipmunkBoard() {
         for (std::size_t i = 0; i < balls.size(); ++i) {
-            cpSpaceRemoveShape(space, ballShapes[i]);
-            cpSpaceRemoveBody(space, balls[i]);
-            cpShapeFree(ballShapes[i]);
-            cpBodyFree(balls[i]);
+            if (cpSpaceContainsShape(space, ballShapes[i])) cpSpaceRemoveShape(space, ballShapes[i]);
+            if (cpSpaceContainsBody(space, balls[i])) cpSpaceRemoveBody(space, balls[i]);
+            cpShapeDestroy(ballShapes[i]);
+            cpBodyDestroy(balls[i]);
         }
         for (cpShape* s : owned) {
             cpSpaceRemoveShape(space, s);
@@ -864,17 +870,28 @@ struct Box2DBoard : b2ContactListener {
     static constexpr std::uintptr_t HoldBase = 100000;   // + global fence index (hold-up fences)
     static constexpr std::uintptr_t BallBase = 1000000;  // + ball index
 
+    // Box2D's tolerances are fixed lengths (a 5 mm linear slop, a 2 cm collision skin) made for bodies of
+    // 0.1-10 m; the board's balls are 0.1 m across, so the skin alone is a ball's radius and Box2D keeps
+    // some nine times Chipmunk's contacts. The world is built ten times larger (lengths, speeds and
+    // gravity; the same masses), which puts the balls at 1 m, and read back at the board's scale.
+    static constexpr float Scale = 10.0f;
+
     PlainRules<Box2DBoard> rules;
-    b2World world{b2Vec2(0.0f, -9.81f)};
+    b2World world{b2Vec2(0.0f, -9.81f * Scale)};
     std::vector<b2Body*> balls;
     std::vector<b2Body*> fences;
     std::vector<b2Fixture*> fenceFixtures;
 
-    void Add(b2Body* body, const ShapeDesc& s, float ox, float oy, std::uintptr_t tag) {
+    void Add(b2Body* body, const ShapeDesc& board, float ox, float oy, std::uintptr_t tag) {
+        ShapeDesc s = board;
+        s.x *= Scale;
+        s.y *= Scale;
+        s.w *= Scale;
+        s.h *= Scale;
         b2FixtureDef fd;
         b2CircleShape circle;
         b2PolygonShape poly;
-        b2Vec2 c(s.x + ox, s.y + oy);
+        b2Vec2 c(s.x + ox * Scale, s.y + oy * Scale);
         if (s.type == ShapeDesc::Circle) {
             circle.m_radius = s.w;
             circle.m_p = c;
@@ -925,7 +942,7 @@ struct Box2DBoard : b2ContactListener {
                 std::uintptr_t global = fences.size();
                 b2BodyDef kd;
                 kd.type = f.kind == FenceKind::Move ? b2_kinematicBody : b2_staticBody;
-                kd.position.Set(f.x + ox, f.y);
+                kd.position.Set((f.x + ox) * Scale, f.y * Scale);
                 b2Body* body = world.CreateBody(&kd);
                 for (std::size_t i = 0; i < f.parts.size(); ++i) {
                     std::uintptr_t tag =
@@ -940,13 +957,13 @@ struct Box2DBoard : b2ContactListener {
             b2BodyDef bd;
             bd.type = b2_dynamicBody;
             bd.fixedRotation = d.ballFixedRotation;
-            bd.position.Set(start[i].first, start[i].second);
+            bd.position.Set(start[i].first * Scale, start[i].second * Scale);
             b2Body* body = world.CreateBody(&bd);
             b2CircleShape c;
-            c.m_radius = d.ballRadius;
+            c.m_radius = d.ballRadius * Scale;
             b2FixtureDef fd;
             fd.shape = &c;
-            fd.density = d.ballMass / (3.14159265f * d.ballRadius * d.ballRadius);
+            fd.density = d.ballMass / (3.14159265f * c.m_radius * c.m_radius);
             fd.friction = d.ballFriction;
             fd.restitution = d.ballBounce;
             fd.userData.pointer = BallBase + static_cast<std::uintptr_t>(i);
@@ -973,16 +990,20 @@ struct Box2DBoard : b2ContactListener {
     void BeginContact(b2Contact* c) override { Record(c, true); }
     void EndContact(b2Contact* c) override { Record(c, false); }
     void Teleport(int i, float x, float y, float vy) {
-        balls[i]->SetTransform(b2Vec2(x, y), 0.0f);
-        balls[i]->SetLinearVelocity(b2Vec2(0.0f, vy));
+        balls[i]->SetTransform(b2Vec2(x * Scale, y * Scale), 0.0f);
+        balls[i]->SetLinearVelocity(b2Vec2(0.0f, vy * Scale));
         balls[i]->SetAwake(true);
     }
-    float BallX(int i) const { return balls[i]->GetPosition().x; }
-    float BallY(int i) const { return balls[i]->GetPosition().y; }
-    float BallVX(int i) const { return balls[i]->GetLinearVelocity().x; }
-    float BallVY(int i) const { return balls[i]->GetLinearVelocity().y; }
-    void SetBallVelocity(int i, float vx, float vy) { balls[i]->SetLinearVelocity(b2Vec2(vx, vy)); }
-    void MoveFence(int g, float x) { fences[g]->SetTransform(b2Vec2(x, fences[g]->GetPosition().y), 0.0f); }
+    float BallX(int i) const { return balls[i]->GetPosition().x / Scale; }
+    float BallY(int i) const { return balls[i]->GetPosition().y / Scale; }
+    float BallVX(int i) const { return balls[i]->GetLinearVelocity().x / Scale; }
+    float BallVY(int i) const { return balls[i]->GetLinearVelocity().y / Scale; }
+    void SetBallVelocity(int i, float vx, float vy) {
+        balls[i]->SetLinearVelocity(b2Vec2(vx * Scale, vy * Scale));
+    }
+    void MoveFence(int g, float x) {
+        fences[g]->SetTransform(b2Vec2(x * Scale, fences[g]->GetPosition().y), 0.0f);
+    }
     void OpenFence(int g, bool open) {
         b2Filter f;
         if (open) f.maskBits = 0;

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/World.h"
 
 namespace plat {
@@ -53,6 +54,8 @@ void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
     if (!m_gameObject || IsDestroyed()) return;
+    // What the object asks of a layout may change with it (a layout element, a text).
+    RectTransform::MarkLayoutDirty(m_gameObject, false);
     if (enabled) {
         Activate();
     } else {
@@ -112,6 +115,7 @@ void Component::DestroyNow() {
     if (m_awoken) OnDestroy();
     StopAllCoroutines();
     MarkDead();
+    RectTransform::MarkLayoutDirty(m_gameObject, false);
     if (m_gameObject) m_gameObject->RemoveComponent(this);  // deletes this
 }
 

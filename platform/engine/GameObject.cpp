@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/FastCast.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/TemplateReader.h"
@@ -51,7 +52,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent, bool rect) {
         s->Adopt(std::move(owned));
         raw->RefreshActive(true);
     }
-    RectTransform::MarkLayoutDirty();
+    RectTransform::MarkLayoutDirty(raw);
     return raw;
 }
 
@@ -117,7 +118,7 @@ void GameObject::SetActive(bool active) {
     if (IsDestroyed() || m_activeSelf == active) return;
     m_activeSelf = active;
     RefreshActive(m_parent ? m_parent->m_activeInHierarchy : m_scene != nullptr);
-    RectTransform::MarkLayoutDirty();
+    RectTransform::MarkLayoutDirty(this);
 }
 
 void GameObject::RefreshActive(bool parentActive) {
@@ -138,14 +139,15 @@ void GameObject::RefreshActive(bool parentActive) {
 }
 
 RectTransform* GameObject::rectTransform() const {
-    return dynamic_cast<RectTransform*>(m_transform);
+    return FastCast<RectTransform>(m_transform);
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->m_gameObject = this;
     m_components.push_back(std::move(component));
-    if (dynamic_cast<CollisionReceiver2D*>(raw)) Physics2D::ReceiverAdded(this);
+    RectTransform::MarkLayoutDirty(this, false);
+    if (FastCast<CollisionReceiver2D>(raw)) Physics2D::ReceiverAdded(this);
     raw->Activate();
     return raw;
 }
@@ -259,7 +261,7 @@ void GameObject::DestroyNow() {
     } else if (m_scene) {
         owned = m_scene->Take(this);
     }
-    RectTransform::MarkLayoutDirty();
+    RectTransform::MarkLayoutDirty(m_parent);
     // `owned` frees the subtree here.
 }
 

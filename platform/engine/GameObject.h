@@ -47,6 +47,10 @@ public:
     Transform* transform() const { return m_transform; }
     RectTransform* rectTransform() const;
     Scene* scene() const { return m_scene; }
+    // The layout pass in which this object, or something under it, was last marked changed
+    // (RectTransform::MarkLayoutDirty).
+    unsigned layoutMarkedPass() const { return m_layoutSelf; }
+    unsigned layoutMarkedBelowPass() const { return m_layoutBelow; }
 
     // Components. AddComponent<RectTransform>() turns the plain transform into a rect transform.
     template <class T>
@@ -107,6 +111,8 @@ private:
     int m_layer = 0;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
+    unsigned m_layoutSelf = 0;
+    unsigned m_layoutBelow = 0;
     Scene* m_scene = nullptr;
     GameObject* m_parent = nullptr;
     Transform* m_transform = nullptr;  // always m_components[0]
@@ -121,6 +127,7 @@ public:
 
 }  // namespace plat
 
+#include "platform/core/FastCast.h"
 #include "platform/engine/Component.h"
 
 namespace plat {
@@ -142,7 +149,7 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (auto& c : m_components) {
         if (c->IsDestroyed()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = FastCast<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -152,7 +159,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : m_components) {
         if (c->IsDestroyed()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = FastCast<T>(c.get())) out.push_back(t);
     }
     return out;
 }
@@ -172,7 +179,7 @@ void GameObject::GetComponentsInChildren(bool includeInactive, std::vector<T*>& 
     if (!includeInactive && !m_activeInHierarchy) return;
     for (auto& c : m_components) {
         if (c->IsDestroyed()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = FastCast<T>(c.get())) out.push_back(t);
     }
     for (auto& child : m_children) child->GetComponentsInChildren<T>(includeInactive, out);
 }

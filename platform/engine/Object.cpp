@@ -1,5 +1,6 @@
 #include "platform/engine/Object.h"
 
+#include "platform/core/FastCast.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -18,7 +19,7 @@ Object::~Object() {
 
 void Object::Destroy(Object* object) {
     if (!object || object->IsDestroyed() || object->m_destroyPending) return;
-    if (dynamic_cast<Transform*>(object)) {
+    if (FastCast<Transform>(object)) {
         Log::Error("Destroying the transform component is not allowed; destroy its object instead.");
         return;
     }
@@ -28,7 +29,7 @@ void Object::Destroy(Object* object) {
 
 void Object::DestroyImmediate(Object* object) {
     if (!object || object->IsDestroyed()) return;
-    if (dynamic_cast<Transform*>(object)) {
+    if (FastCast<Transform>(object)) {
         Log::Error("Destroying the transform component is not allowed; destroy its object instead.");
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/FastCast.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
@@ -12,17 +13,37 @@ PLAT_REGISTER_COMPONENT(RectTransform);
 
 namespace {
 unsigned s_layoutGeneration = 1;
-}
+unsigned s_layoutPass = 1;
+bool s_layoutAll = true;
+}  // namespace
 
 unsigned RectTransform::LayoutGeneration() {
     return s_layoutGeneration;
 }
 void RectTransform::MarkLayoutDirty() {
     ++s_layoutGeneration;
+    s_layoutAll = true;
+}
+void RectTransform::MarkLayoutDirty(GameObject* o, bool newGeneration) {
+    if (newGeneration) ++s_layoutGeneration;
+    if (!o) return;
+    o->m_layoutSelf = s_layoutPass;
+    for (GameObject* p = o->m_parent; p && p->m_layoutBelow != s_layoutPass; p = p->m_parent)
+        p->m_layoutBelow = s_layoutPass;
+}
+unsigned RectTransform::LayoutPass() {
+    return s_layoutPass;
+}
+bool RectTransform::LayoutAllDirty() {
+    return s_layoutAll;
+}
+void RectTransform::EndLayoutPass() {
+    ++s_layoutPass;
+    s_layoutAll = false;
 }
 void RectTransform::OnChanged() {
     ++m_version;
-    MarkLayoutDirty();
+    MarkLayoutDirty(gameObject());
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
@@ -78,7 +99,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 
 Rect RectTransform::ParentRect(bool& hasParent) const {
     Transform* p = parent();
-    auto* rp = p ? dynamic_cast<RectTransform*>(p) : nullptr;
+    auto* rp = p ? FastCast<RectTransform>(p) : nullptr;
     hasParent = rp != nullptr;
     return rp ? rp->rect() : Rect{};
 }

@@ -47,7 +47,17 @@ public:
 
     // The layout generation changes whenever any rectangle or hierarchy may have changed.
     static unsigned LayoutGeneration();
+    // Everything may have changed (the screen's size).
     static void MarkLayoutDirty();
+    // `o` changed (its rectangle, activity, children, components or content): the layout of `o`, of
+    // what lies under it and of its ancestors may follow. Null marks nothing but the generation.
+    // `newGeneration` false marks the object for the next rebuild without asking for one.
+    static void MarkLayoutDirty(GameObject* o, bool newGeneration = true);
+    // The layout pass the marks belong to; objects marked in an earlier pass are clean. EndLayoutPass
+    // clears every mark.
+    static unsigned LayoutPass();
+    static bool LayoutAllDirty();
+    static void EndLayoutPass();
 
 protected:
     void OnChanged() override;

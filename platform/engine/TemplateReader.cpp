@@ -271,7 +271,7 @@ GameObject* TemplateReader::Finish(GameObject* root, bool active) {
     root->m_activeSelf = active;
     GameObject* p = root->parent();
     root->RefreshActive(p ? p->activeInHierarchy() : true);
-    RectTransform::MarkLayoutDirty();
+    RectTransform::MarkLayoutDirty(root);
     return root;
 }
 

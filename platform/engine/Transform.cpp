@@ -12,7 +12,7 @@ namespace plat {
 
 void Transform::OnChanged() {
     ++m_version;
-    RectTransform::MarkLayoutDirty();
+    RectTransform::MarkLayoutDirty(gameObject());
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -129,6 +129,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
     std::unique_ptr<GameObject> self;
     Scene* oldScene = go->m_scene;
+    RectTransform::MarkLayoutDirty(go->m_parent);
     if (go->m_parent) {
         auto& sib = go->m_parent->m_children;
         for (size_t i = 0; i < sib.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "platform/core/FastCast.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LineRenderer.h"
@@ -173,15 +174,15 @@ void World2D(DrawList& out) {
                 const std::type_info& type = typeid(*c);
                 if (type == typeid(Transform) || type == typeid(RectTransform)) continue;
                 if (!c->isActiveAndEnabled()) continue;
-                if (auto* r = dynamic_cast<SpriteRenderer*>(c)) {
+                if (auto* r = FastCast<SpriteRenderer>(c)) {
                     if (r->sprite) add(c, WorldKind::Sprite, r->sortingLayerName, r->sortingOrder);
-                } else if (auto* p = dynamic_cast<ParticleSystem*>(c)) {
+                } else if (auto* p = FastCast<ParticleSystem>(c)) {
                     add(c, WorldKind::Particles, p->sortingLayerName, p->sortingOrder);
-                } else if (auto* l = dynamic_cast<LineRenderer*>(c)) {
+                } else if (auto* l = FastCast<LineRenderer>(c)) {
                     add(c, WorldKind::Line, l->sortingLayerName, l->sortingOrder);
-                } else if (auto* w = dynamic_cast<WorldText*>(c)) {
+                } else if (auto* w = FastCast<WorldText>(c)) {
                     add(c, WorldKind::Text, w->sortingLayerName, w->sortingOrder);
-                } else if (auto* d = dynamic_cast<WorldDrawable*>(c)) {
+                } else if (auto* d = FastCast<WorldDrawable>(c)) {
                     add(c, WorldKind::Drawable, d->drawSortingLayer(), d->drawSortingOrder());
                 }
             }
@@ -208,7 +209,7 @@ void World2D(DrawList& out) {
                 DrawWorldText(cam, static_cast<WorldText*>(it.component), out);
                 break;
             case WorldKind::Drawable:
-                dynamic_cast<WorldDrawable*>(it.component)->DrawWorld(*cam, out);
+                FastCast<WorldDrawable>(it.component)->DrawWorld(*cam, out);
                 break;
         }
     }
@@ -258,7 +259,7 @@ void SceneRenderer::Build(DrawList& out) {
     VertexHelper vh;
     for (auto& e : CanvasOrder::Collect()) {
         Graphic* g = e.graphic;
-        if (auto* t = dynamic_cast<Text*>(g)) {
+        if (auto* t = FastCast<Text>(g)) {
             TextCommands(t, e.alpha, e, out);
             continue;
         }
@@ -282,7 +283,7 @@ void SceneRenderer::Build(DrawList& out) {
             cmd.vertices.push_back({m.MultiplyPoint({v.position.x, v.position.y}), c, v.uv0});
         }
         cmd.indices = vh.indices();
-        auto* image = dynamic_cast<Image*>(g);
+        auto* image = FastCast<Image>(g);
         if (image && cmd.sprite && image->PartlyRadialFilled() && !image->preserveAspect) {
             RadialFill& fill = cmd.radial;
             fill.steps = static_cast<int>(std::lround(image->fillAmount() * RadialFill::kSteps));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/FastCast.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
@@ -255,7 +256,7 @@ const std::vector<Collider2D::Receiver>& Collider2D::Receivers() {
     for (GameObject* o : {own, bodyObject}) {
         if (!o) continue;
         for (const auto& c : o->components()) {
-            if (auto* r = dynamic_cast<CollisionReceiver2D*>(c.get())) m_receivers.push_back({c.get(), r});
+            if (auto* r = FastCast<CollisionReceiver2D>(c.get())) m_receivers.push_back({c.get(), r});
         }
     }
     m_receiverComponents = count;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/FastCast.h"
 #include "platform/core/MainLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
@@ -86,7 +87,7 @@ void Agreed(SyncSlot& slot, StampCache& stamps) {
 SyncSlot SlotFor(Transform* t) {
     SyncSlot slot;
     slot.transform = t;
-    slot.alwaysRead = dynamic_cast<const RectTransform*>(t) != nullptr;
+    slot.alwaysRead = FastCast<const RectTransform>(t) != nullptr;
     // A version that can not match yet: the first step reads the transform.
     slot.version = t->version() - 1;
     return slot;
@@ -498,11 +499,11 @@ void Physics2D::TransformReplaced(GameObject* object) {
     if (g_physicsGone) return;
     State& s = S();
     for (const auto& c : object->components()) {
-        if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->m_registry >= 0) {
+        if (auto* rb = FastCast<Rigidbody2D>(c.get()); rb && rb->m_registry >= 0) {
             s.bodySlots[rb->m_registry] = SlotFor(object->transform());
             s.bodySlots[rb->m_registry].body = rb->m_body;
             s.bodySlots[rb->m_registry].raw = World().RawBody(rb->m_body);
-        } else if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->m_registry >= 0) {
+        } else if (auto* col = FastCast<Collider2D>(c.get()); col && col->m_registry >= 0) {
             s.staticSlots[col->m_registry] = SlotFor(object->transform());
         }
     }
@@ -520,7 +521,7 @@ std::uint64_t Physics2D::TagBit(const std::string& tag) {
 void Physics2D::TagChanged(GameObject* object) {
     if (g_physicsGone) return;
     for (const auto& c : object->components()) {
-        if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->Live())
+        if (auto* col = FastCast<Collider2D>(c.get()); col && col->Live())
             World().SetTagBit(col->m_shape, TagBit(object->tag()));
     }
 }
@@ -528,9 +529,9 @@ void Physics2D::TagChanged(GameObject* object) {
 void Physics2D::ReceiverAdded(GameObject* object) {
     if (g_physicsGone) return;
     for (const auto& c : object->components()) {
-        if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->Live()) {
+        if (auto* col = FastCast<Collider2D>(c.get()); col && col->Live()) {
             col->UpdateListening();
-        } else if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get())) {
+        } else if (auto* rb = FastCast<Rigidbody2D>(c.get())) {
             for (Collider2D* part : rb->m_colliders) {
                 if (part->Live()) part->UpdateListening();
             }

@@ -76,8 +76,12 @@ PhysicsWorld::PhysicsWorld(const Settings& settings) : m_pools(std::make_unique<
     if (settings.sleepTimeThreshold > 0.0f)
         cpSpaceSetSleepTimeThreshold(m_space, settings.sleepTimeThreshold);
     if (settings.spatialHash) {
-        cpSpaceUseSpatialHash(m_space, std::max(0.01f, settings.hashCellSize),
-                              std::max(16, settings.hashCellCount));
+        m_hashCellSize = std::max(0.01f, settings.hashCellSize);
+        m_crowdCells = std::max(16, settings.hashCellCount);
+        m_crowdStatics = settings.crowdStaticShapes;
+        m_hashCells = m_crowdCells;
+        cpSpaceUseSpatialHash(m_space, m_hashCellSize, m_crowdCells);
+        FitBroadPhase();
     }
     cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(m_space);
     handler->beginFunc = &PhysicsWorld::Begin;
@@ -738,6 +742,7 @@ void PhysicsWorld::Step(float dt) {
     CheckUnlocked("Step");
     if (!(dt > 0.0f)) return;
     const std::size_t before = m_events.size();
+    FitBroadPhase();
     m_stepping = true;
     cpSpaceStep(m_space, dt);
     m_stepping = false;
@@ -760,6 +765,29 @@ void PhysicsWorld::OrderSeparations(std::size_t from) {
                   return std::tuple(x.a.index, x.b.index, x.a.generation, x.b.generation, x.kind) <
                          std::tuple(y.a.index, y.b.index, y.a.generation, y.b.generation, y.kind);
               });
+}
+
+void PhysicsWorld::FitBroadPhase() {
+    if (m_hashCells == 0) return;
+    // Every step clears the moving shapes' hash cell by cell and hashes them again; the fixed shapes'
+    // hash is kept (its order is the order they came in) and keeps the configured size.
+    constexpr int CellsPerShape = 8, FewestCells = 64;
+    const int moving = cpSpatialIndexCount(m_space->dynamicShapes);
+    int want = m_crowdCells;
+    if (cpSpatialIndexCount(m_space->staticShapes) < m_crowdStatics) {
+        const int needed = std::max(FewestCells, moving * CellsPerShape);
+        // Grown when short, shrunk when four times too large, so that a count near a step does not
+        // resize back and forth.
+        if (needed <= m_hashCells && needed * 4 > m_hashCells) return;
+        want = FewestCells;
+        while (want < needed) want *= 2;
+        want = std::min(want, m_crowdCells);
+    }
+    if (want == m_hashCells) return;
+    m_hashCells = want;
+    auto* hash = reinterpret_cast<cpSpaceHash*>(m_space->dynamicShapes);
+    cpSpaceHashResize(hash, m_hashCellSize, want);
+    cpSpatialIndexReindex(m_space->dynamicShapes);
 }
 
 cpBool PhysicsWorld::Begin(cpArbiter* arb, cpSpace*, void* data) {

@@ -42,7 +42,11 @@ public:
         // The spatial hash suits many similar small bodies (the ball board); otherwise Chipmunk's tree.
         bool spatialHash = false;
         float hashCellSize = 0.5f;
+        // The hash of moving shapes is cleared cell by cell every step: it takes `hashCellCount` cells
+        // while the space holds at least `crowdStaticShapes` fixed shapes (a board of pegs and fences),
+        // else a size fitted to the moving shapes.
         int hashCellCount = 10000;
+        int crowdStaticShapes = 32;
         float sleepTimeThreshold = 0.5f;  // seconds at rest before a body sleeps; <= 0 disables sleeping
         float collisionSlop = 0.005f;
         // Solid contacts that end are reported only when asked: nothing in the game listens for them, and
@@ -234,6 +238,8 @@ private:
     void CheckUnlocked(const char* what) const;
     // Puts the partings reported since `from` in an order that does not depend on addresses.
     void OrderSeparations(std::size_t from);
+    // Sizes the moving shapes' hash (see Settings); called before each step.
+    void FitBroadPhase();
     // Before delivery (`flagsKnown` false) a contact that a flag may make heard is kept.
     static bool Hears(const ShapeRec& self, const ShapeRec& other, bool trigger, bool flagsKnown) {
         if (!self.listening) return false;
@@ -261,6 +267,10 @@ private:
     bool m_stepping = false;
     bool m_silent = false;  // removing shapes: their separations are not reported
     bool m_reportCollisionExits = false;
+    float m_hashCellSize = 0.0f;
+    int m_hashCells = 0;  // of the moving shapes' hash; 0: no hash
+    int m_crowdCells = 0;
+    int m_crowdStatics = 0;
 };
 
 }  // namespace plat

@@ -46,38 +46,69 @@ int Canvas::sortingOrder() const {
     return m_sortingOrder;
 }
 
+namespace {
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> all;
+    return all;
+}
+
+// In a scene the world holds (what a walk from the scenes' roots reaches).
+bool InWorld(const GameObject* o) {
+    while (o->parent()) o = o->parent();
+    const Scene* scene = o->scene();
+    if (!scene) return false;
+    for (auto& s : World::Instance().scenes()) {
+        if (s.get() == scene) return true;
+    }
+    return false;
+}
+}  // namespace
+
+Canvas::Canvas() {
+    Registry().push_back(this);
+}
+
+Canvas::~Canvas() {
+    auto& all = Registry();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i] == this) {
+            all[i] = all.back();
+            all.pop_back();
+            break;
+        }
+    }
+}
+
+const std::vector<Canvas*>& Canvas::All() {
+    return Registry();
+}
+
 void Canvas::UpdateRootCanvases() {
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-    struct Walk {
-        static void Visit(GameObject* o, float w, float h) {
-            if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) {
-                if (!o->parent() || c->isRootCanvas()) {
-                    auto* scaler = o->GetComponent<CanvasScaler>();
-                    const float s = scaler && scaler->enabled() ? scaler->ComputeScale(w, h) : 1.0f;
-                    c->m_scaleFactor = s;
-                    if (auto* rt = o->rectTransform()) {
-                        const Vector2 size{w / s, h / s};
-                        if (rt->sizeDelta() != size || rt->localScale() != Vector3(s, s, 1) ||
-                            rt->pivot() != Vector2(0.5f, 0.5f)) {
-                            rt->SetAnchorMin({0.5f, 0.5f});
-                            rt->SetAnchorMax({0.5f, 0.5f});
-                            rt->SetPivot({0.5f, 0.5f});
-                            rt->SetSizeDelta(size);
-                            rt->SetLocalScale({s, s, 1});
-                            rt->SetLocalRotationZ(0);
-                        }
-                        // Placed so that its world space is screen pixels.
-                        const Vector3 centre{w * 0.5f, h * 0.5f, 0};
-                        if (rt->position() != centre) rt->SetPosition(centre);
-                    }
-                    return;  // nested canvases follow their root
-                }
+    // Each enabled canvas without an enabled canvas above it, active or not; nested ones follow their
+    // root. Canvases are few, the objects of a scene many: no walk over the scene.
+    for (Canvas* c : Registry()) {
+        GameObject* o = c->gameObject();
+        if (!o || c->IsDestroyed() || !c->enabled() || o->GetComponent<Canvas>() != c) continue;
+        if (c->parentCanvas() || !InWorld(o)) continue;
+        auto* scaler = o->GetComponent<CanvasScaler>();
+        const float s = scaler && scaler->enabled() ? scaler->ComputeScale(w, h) : 1.0f;
+        c->m_scaleFactor = s;
+        if (auto* rt = o->rectTransform()) {
+            const Vector2 size{w / s, h / s};
+            if (rt->sizeDelta() != size || rt->localScale() != Vector3(s, s, 1) ||
+                rt->pivot() != Vector2(0.5f, 0.5f)) {
+                rt->SetAnchorMin({0.5f, 0.5f});
+                rt->SetAnchorMax({0.5f, 0.5f});
+                rt->SetPivot({0.5f, 0.5f});
+                rt->SetSizeDelta(size);
+                rt->SetLocalScale({s, s, 1});
+                rt->SetLocalRotationZ(0);
             }
-            for (auto& ch : o->children()) Visit(ch.get(), w, h);
+            // Placed so that its world space is screen pixels.
+            const Vector3 centre{w * 0.5f, h * 0.5f, 0};
+            if (rt->position() != centre) rt->SetPosition(centre);
         }
-    };
-    for (auto& scene : World::Instance().scenes()) {
-        for (GameObject* root : scene->GetRootGameObjects()) Walk::Visit(root, w, h);
     }
 }
 

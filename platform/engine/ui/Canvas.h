@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 
@@ -13,6 +14,9 @@ namespace plat {
 class Canvas : public Component {
     PLAT_COMPONENT("Canvas")
 public:
+    Canvas();
+    ~Canvas() override;
+
     bool overrideSorting() const { return m_overrideSorting; }
     void SetOverrideSorting(bool v) { m_overrideSorting = v; }
     // The order this canvas was given; for a nested canvas without override, the parent's order applies.
@@ -35,6 +39,8 @@ public:
 
     // Fits every root canvas to the screen and its scaler (called before layout each frame).
     static void UpdateRootCanvases();
+    // Every canvas that exists, in no particular order.
+    static const std::vector<Canvas*>& All();
 
     void Fields(FieldVisitor& v) override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/FastCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/World.h"
@@ -48,7 +49,7 @@ struct Walker {
     static void State(GameObject* o, float& alpha, bool& clipped, Rect& clip) {
         for (auto& comp : o->components()) {
             if (!comp->isActiveAndEnabled()) continue;
-            if (auto* g = dynamic_cast<CanvasGroup*>(comp.get()))
+            if (auto* g = FastCast<CanvasGroup>(comp.get()))
                 alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
         }
         (void)clipped;
@@ -63,12 +64,12 @@ struct Walker {
         }
         RectMask2D* mask = nullptr;
         for (auto& comp : o->components()) {
-            if (auto* m = dynamic_cast<RectMask2D*>(comp.get()); m && m->isActiveAndEnabled()) mask = m;
+            if (auto* m = FastCast<RectMask2D>(comp.get()); m && m->isActiveAndEnabled()) mask = m;
         }
         for (auto& comp : o->components()) {
-            auto* g = dynamic_cast<Graphic*>(comp.get());
+            auto* g = FastCast<Graphic>(comp.get());
             if (!g || !g->isActiveAndEnabled()) continue;
-            if (auto* m = dynamic_cast<Mask*>(mask); m && !m->showMaskGraphic) continue;
+            if (auto* m = FastCast<Mask>(mask); m && !m->showMaskGraphic) continue;
             out->push_back({g, alpha, clipped, clip});
         }
         if (mask) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/FastCast.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasOrder.h"
 #include "platform/engine/ui/Graphic.h"
@@ -20,12 +22,12 @@ void Send(GameObject* o, F fn) {
     Handle<GameObject> keep(o);
     std::vector<Handle<Component>> targets;
     for (auto& c : o->components()) {
-        if (c->isActiveAndEnabled() && dynamic_cast<I*>(c.get())) targets.emplace_back(c.get());
+        if (c->isActiveAndEnabled() && FastCast<I>(c.get())) targets.emplace_back(c.get());
     }
     for (auto& h : targets) {
         Component* c = h.get();
         if (!c || !keep || !c->isActiveAndEnabled()) continue;
-        fn(*dynamic_cast<I*>(c));
+        fn(*FastCast<I>(c));
     }
 }
 }  // namespace
@@ -41,6 +43,7 @@ void EventSystem::Reset() {
     m_hover.Reset();
     m_downTarget.Reset();
     m_clickTarget.Reset();
+    m_top = {};
 }
 
 std::vector<EventSystem::Hit> EventSystem::RaycastAll(Vector2 sp) {
@@ -62,8 +65,16 @@ std::vector<EventSystem::Hit> EventSystem::RaycastAll(Vector2 sp) {
 }
 
 GameObject* EventSystem::RaycastTop(Vector2 sp) {
+    LayoutRebuilder::RebuildDirty();
+    const unsigned generation = RectTransform::LayoutGeneration();
+    if (m_top.valid && m_top.point == sp && m_top.generation == generation) return m_top.hit.get();
     auto hits = RaycastAll(sp);
-    return hits.empty() ? nullptr : hits.front().gameObject;
+    GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
+    m_top.valid = true;
+    m_top.point = sp;
+    m_top.generation = RectTransform::LayoutGeneration();
+    m_top.hit.Reset(top);
+    return top;
 }
 
 bool EventSystem::IsPointerOverGameObject() {
@@ -72,6 +83,7 @@ bool EventSystem::IsPointerOverGameObject() {
 }
 
 void EventSystem::Process() {
+    m_top.valid = false;
     for (auto& s : Input::FramePointerEvents()) Sample(s.position, s.held);
     const Vector2 wheel = Input::mouseScrollDelta();
     if (wheel.x == 0 && wheel.y == 0) return;
@@ -111,6 +123,15 @@ void EventSystem::Sample(Vector2 pos, bool held) {
     m_data.position = pos;
     m_lastPosition = pos;
     m_data.used = false;
+    m_top.valid = false;
+    if (!held && !m_held) {
+        // Not pressed: as a finger lifted, the pointer is over nothing, and no hit test is made. The
+        // layout is brought up to date as the hit test would.
+        LayoutRebuilder::RebuildDirty();
+        m_data.pointerCurrentRaycast.Reset();
+        UpdateHover(nullptr);
+        return;
+    }
     GameObject* hit = RaycastTop(pos);
     m_data.pointerCurrentRaycast.Reset(hit);
     UpdateHover(hit);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/FastCast.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/ui/PointerEventData.h"
 
@@ -14,7 +15,10 @@ class RectTransform;
 // Routes the pointer to UI: each frame's samples are raycast against the graphics of canvases with a
 // GraphicRaycaster (top-most first: canvas order, then draw order), and down, up, click, enter, exit and
 // drag events go to the nearest receiving object from the hit one upwards, and so does the mouse wheel's
-// turn (scroll). A drag that starts on another receiver than the press cancels the click.
+// turn (scroll). A drag that starts on another receiver than the press cancels the click. A pointer that
+// is not pressed is over nothing, as a lifted finger (what it hovered is exited, and no hit test is made);
+// a frame's hit answers every question about the same point until the frame's picture or the pointer
+// changes.
 class EventSystem {
 public:
     struct Hit {
@@ -28,6 +32,7 @@ public:
     void Reset();
     // Every graphic under the point that takes hits, top-most first.
     std::vector<Hit> RaycastAll(Vector2 screenPoint);
+    // The top-most of RaycastAll; the answer is kept for the frame (see above).
     GameObject* RaycastTop(Vector2 screenPoint);
     // Whether the pointer is over a graphic that takes hits.
     bool IsPointerOverGameObject();
@@ -53,6 +58,13 @@ private:
     Handle<GameObject> m_hover;
     Handle<GameObject> m_downTarget;
     Handle<GameObject> m_clickTarget;
+    // The frame's hit: valid for the same point, sample and layout generation.
+    struct TopHit {
+        bool valid = false;
+        Vector2 point;
+        unsigned generation = 0;
+        Handle<GameObject> hit;
+    } m_top;
 };
 
 }  // namespace plat
@@ -65,7 +77,7 @@ template <class I>
 GameObject* EventSystem::GetEventHandler(GameObject* o) {
     for (; o; o = o->parent()) {
         for (auto& c : o->components()) {
-            if (c->isActiveAndEnabled() && dynamic_cast<I*>(c.get())) return o;
+            if (c->isActiveAndEnabled() && FastCast<I>(c.get())) return o;
         }
     }
     return nullptr;

@@ -1,5 +1,6 @@
 #include "platform/engine/ui/Graphic.h"
 
+#include "platform/core/FastCast.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
@@ -38,13 +39,13 @@ bool Graphic::Raycast(Vector2 sp, Camera* cam) {
     for (GameObject* o = gameObject(); o; o = o->parent()) {
         for (auto& c : o->components()) {
             if (!c->isActiveAndEnabled()) continue;
-            if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+            if (auto* group = FastCast<CanvasGroup>(c.get())) {
                 if (!group->blocksRaycasts) return false;
             }
-            if (auto* mask = dynamic_cast<RectMask2D*>(c.get())) {
+            if (auto* mask = FastCast<RectMask2D>(c.get())) {
                 if (o != gameObject() && !mask->screenRect().Contains(sp)) return false;
             }
-            if (auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c.get())) {
+            if (auto* filter = FastCast<ICanvasRaycastFilter>(c.get())) {
                 if (!filter->IsRaycastLocationValid(sp, cam)) return false;
             }
         }
@@ -57,7 +58,7 @@ bool Graphic::Raycast(Vector2 sp, Camera* cam) {
 }
 
 void Graphic::SetAllDirty() {
-    RectTransform::MarkLayoutDirty();
+    RectTransform::MarkLayoutDirty(gameObject());
 }
 
 void Graphic::Fields(FieldVisitor& v) {

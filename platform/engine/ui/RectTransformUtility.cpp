@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/core/FastCast.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 
@@ -54,7 +55,7 @@ Bounds RectTransformUtility::CalculateRelativeRectTransformBounds(const Transfor
     bool any = false;
     struct Walk {
         static void Visit(const Transform* t, const Matrix2D& toRoot, Vector3& lo, Vector3& hi, bool& any) {
-            if (auto* rt = dynamic_cast<const RectTransform*>(t)) {
+            if (auto* rt = FastCast<const RectTransform>(t)) {
                 for (auto& c : rt->GetWorldCorners()) {
                     const Vector2 p = toRoot.MultiplyPoint({c.x, c.y});
                     lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), 0};

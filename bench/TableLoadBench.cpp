@@ -1,4 +1,7 @@
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -49,8 +52,29 @@ std::vector<std::filesystem::path> TableFiles() {
     return files;
 }
 
-// The same files only read into memory, one read each, nothing parsed; answers the bytes read.
+// The same files only read into memory, one read each, nothing parsed, as lean as reading gets: open,
+// fstat for the size, one read into a buffer kept between files, close; answers the bytes read.
 std::size_t ReadAllFiles(const std::vector<std::filesystem::path>& files) {
+    static std::vector<char> buffer;
+    std::size_t bytes = 0;
+    for (const auto& file : files) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0) {
+            const auto size = static_cast<std::size_t>(st.st_size);
+            if (buffer.size() < size) buffer.resize(size);
+            const ssize_t got = ::read(fd, buffer.data(), size);
+            if (got > 0) bytes += static_cast<std::size_t>(got);
+            benchmark::DoNotOptimize(buffer.data());
+        }
+        ::close(fd);
+    }
+    return bytes;
+}
+
+// The earlier peer, kept for its figure: stdio, a seek for the size and a new vector per file.
+std::size_t ReadAllFilesStdio(const std::vector<std::filesystem::path>& files) {
     std::size_t bytes = 0;
     for (const auto& file : files) {
         std::FILE* f = std::fopen(file.c_str(), "rb");
@@ -100,11 +124,12 @@ BENCHMARK(BM_ReadAllTableFiles)->Unit(benchmark::kMillisecond);
 using bench::ThreadMs;
 
 // The two above in alternation in one process, thread CPU time, so that the ratio holds on a loaded
-// machine: the time is the load's median, "read_ms" the read's, "ratio" load / read.
+// machine: the time is the load's median, "read_ms" the lean read's, "ratio" load / read; the earlier
+// stdio peer is timed beside them ("stdio_read_ms", "ratio_to_stdio").
 void BM_LoadAllTablesBesideRead(benchmark::State& state) {
     plat::Log::SetLevel(plat::LogLevel::Warning);
     const auto files = TableFiles();
-    std::vector<double> load, read;
+    std::vector<double> load, read, stdio;
     for (auto _ : state) {
         for (int i = 0; i < 200; ++i) {
             std::unique_ptr<plat::ModuleRegistry> registry;
@@ -115,18 +140,23 @@ void BM_LoadAllTablesBesideRead(benchmark::State& state) {
             const double t2 = ThreadMs();
             benchmark::DoNotOptimize(ReadAllFiles(files));
             const double t3 = ThreadMs();
+            benchmark::DoNotOptimize(ReadAllFilesStdio(files));
+            const double t4 = ThreadMs();
             if (tables == 0) {
                 state.SkipWithError("the staged tables did not all load");
                 return;
             }
             load.push_back(t1 - t0);
             read.push_back(t3 - t2);
+            stdio.push_back(t4 - t3);
         }
         state.SetIterationTime(bench::Median(load) / 1000.0);
     }
     const double loadMs = bench::Median(load), readMs = bench::Median(read);
     state.counters["read_ms"] = readMs;
     state.counters["ratio"] = loadMs / readMs;
+    state.counters["stdio_read_ms"] = bench::Median(stdio);
+    state.counters["ratio_to_stdio"] = loadMs / bench::Median(stdio);
 }
 BENCHMARK(BM_LoadAllTablesBesideRead)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

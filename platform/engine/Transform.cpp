@@ -12,7 +12,9 @@ namespace plat {
 
 void Transform::OnChanged() {
     ++m_version;
-    RectTransform::MarkLayoutDirty(gameObject());
+    // A plain transform's pose is nothing a layout reads (rectangles follow rectangles): only the
+    // generation moves. Hierarchy changes mark their objects themselves.
+    RectTransform::MarkLayoutDirty(nullptr);
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -169,6 +171,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     go->RefreshActive(np ? np->m_activeInHierarchy : true);
     go->NotifyParentChanged();
+    RectTransform::MarkLayoutDirty(go);
     OnChanged();
 }
 
@@ -214,6 +217,7 @@ void Transform::SetSiblingIndex(int index) {
     } else if (go->m_scene) {
         move(go->m_scene->m_roots);
     }
+    RectTransform::MarkLayoutDirty(go);
     OnChanged();
 }
 

@@ -786,9 +786,11 @@ struct ChipmunkBoard {
         ballShapePool = std::make_unique<cpCircleShape[]>(n);
         for (int i = 0; i < n; ++i) {
             // The template's frozen rotation is an infinite moment, as the engine makes it.
-            cpBody* body = cpBodyInit(&ballBodyPool[i], d.ballMass,
-                                      d.ballFixedRotation ? INFINITY : cpMomentForCircle(d.ballMass, 0.0, r, cpvzero));
-            cpShape* shape = reinterpret_cast<cpShape*>(cpCircleShapeInit(&ballShapePool[i], body, r, cpvzero));
+            cpBody* body =
+                cpBodyInit(&ballBodyPool[i], d.ballMass,
+                           d.ballFixedRotation ? INFINITY : cpMomentForCircle(d.ballMass, 0.0, r, cpvzero));
+            cpShape* shape =
+                reinterpret_cast<cpShape*>(cpCircleShapeInit(&ballShapePool[i], body, r, cpvzero));
             cpShapeSetFriction(shape, d.ballFriction);
             cpShapeSetElasticity(shape, d.ballBounce);
             cpShapeSetCollisionType(shape, BallType);

@@ -9,6 +9,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace bench {
 
@@ -36,11 +37,14 @@ private:
     const Image* Find(const plat::DrawCommand& cmd, int w, int h);
     SDL_Surface* Source(const plat::DrawCommand& cmd);
 
+    SDL_Texture* TextureOf(const plat::DrawCommand& cmd);
+
     SDL_Surface* m_surface = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     plat::TtfTextShaper m_shaper;
     std::map<Key, Image> m_images;
     std::map<std::tuple<const void*, std::string>, SDL_Surface*> m_sources;
+    std::map<SDL_Surface*, SDL_Texture*> m_textures;  // for the geometry that is no quad
 };
 
 }  // namespace bench

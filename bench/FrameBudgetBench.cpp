@@ -2,8 +2,9 @@
 // content, and the busiest frames of play (the largest wave with shots and combat texts, a ball board of
 // 2,000 balls, reward icons flying over the main screen), each beside plain SDL drawing the same quads.
 // A case's time is the median thread CPU time of building and drawing its frame; "plain_ms" is plain SDL's
-// median over the same list, and "no_fast_paths_ms" the back end drawing it with its fast paths off,
-// measured in alternation with it.
+// median over the same list, "careful_ms" careful plain SDL's (CarefulSdlDrawer: images made at their
+// drawn size and colour beforehand, blitted, opaque ones copied), and "no_fast_paths_ms" the back end
+// drawing it with its fast paths off, all measured in alternation.
 // Tools: VARNEL_BENCH_SCREENSHOTS=<folder> saves each measured frame as a PNG there, and
 // VARNEL_BENCH_PROFILE=<case> (e.g. 102_UIMainForm) prints what each command of that case's frame costs.
 #include <benchmark/benchmark.h>
@@ -29,6 +30,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BenchClock.h"
+#include "CarefulSdlDrawer.h"
 #include "CrowdedBattle.h"
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Base/GameLauncher.h"
@@ -70,9 +72,11 @@ using bench::Median;
 using bench::ThreadMs;
 
 struct Figure {
-    double ms = 0;       // build and draw, the software back end
-    double plainMs = 0;  // plain SDL, the same list
-    double slowMs = 0;   // the back end with its fast paths off (as it drew before them)
+    double ms = 0;         // build and draw, the software back end
+    double plainMs = 0;    // plain SDL, the same list
+    double slowMs = 0;     // the back end with its fast paths off (as it drew before them)
+    double carefulMs = 0;  // careful plain SDL (images made at their drawn size, blits, opaque copies)
+    double buildMs = 0;    // of `ms`, building the draw list
     int commands = 0;
     bool measured = false;
 };
@@ -106,29 +110,43 @@ Figure Measure(plat::SoftwareRenderBackend& backend, plat::PlainSdlDrawer& plain
     DrawList list;
     plat::SceneRenderer::Build(list);
     plain.Prepare(list);
+    bench::CarefulSdlDrawer careful;
+    careful.Prepare(list);
     for (int i = 0; i < 3; ++i) {  // textures, shaped texts and baked tints made
         backend.Draw(list);
         plain.Draw(list);
+        careful.Draw(list);
     }
-    std::vector<double> ours, theirs, slow;
+    std::vector<double> ours, theirs, slow, carefully, building;
     for (int i = 0; i < 15; ++i) {
         const double t0 = ThreadMs();
         DrawList frame;
         plat::SceneRenderer::Build(frame);
+        const double tb = ThreadMs();
         backend.Draw(frame);
         const double t1 = ThreadMs();
+        building.push_back(tb - t0);
         plain.Draw(list);
         const double t2 = ThreadMs();
         backend.SetFastPaths(false);
         backend.Draw(list);
         backend.SetFastPaths(true);
         const double t3 = ThreadMs();
+        careful.Draw(list);
+        const double t4 = ThreadMs();
         ours.push_back(t1 - t0);
         theirs.push_back(t2 - t1);
         slow.push_back(t3 - t2);
+        carefully.push_back(t4 - t3);
     }
     if (profile) PrintCommandCosts(backend, list);
-    return {Median(ours), Median(theirs), Median(slow), static_cast<int>(list.commands.size()), true};
+    return {Median(ours),
+            Median(theirs),
+            Median(slow),
+            Median(carefully),
+            Median(building),
+            static_cast<int>(list.commands.size()),
+            true};
 }
 
 std::map<std::string, Figure>& Figures() {
@@ -481,6 +499,9 @@ void Report(benchmark::State& state, const std::string& name) {
     state.counters["plain_ms"] = f.plainMs;
     state.counters["no_fast_paths_ms"] = f.slowMs;
     state.counters["ratio"] = f.plainMs > 0 ? f.ms / f.plainMs : 0;
+    state.counters["careful_ms"] = f.carefulMs;
+    state.counters["build_ms"] = f.buildMs;
+    state.counters["ratio_careful"] = f.carefulMs > 0 ? f.ms / f.carefulMs : 0;
     state.counters["commands"] = f.commands;
 }
 

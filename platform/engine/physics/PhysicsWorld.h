@@ -188,6 +188,8 @@ public:
 
     std::size_t BodyCount() const { return m_liveBodies; }
     std::size_t ShapeCount() const { return m_liveShapes; }
+    // Cells of the moving shapes' hash (0 without a hash).
+    int MovingHashCells() const { return m_hashCells; }
     // Raw access for measurement code only.
     cpSpace* RawSpace() const { return m_space; }
     // A new space; the library's one-time banner goes to stderr so that stdout stays parseable.

@@ -65,11 +65,15 @@ std::vector<EventSystem::Hit> EventSystem::RaycastAll(Vector2 sp) {
 }
 
 GameObject* EventSystem::RaycastTop(Vector2 sp) {
-    LayoutRebuilder::RebuildDirty();
-    const unsigned generation = RectTransform::LayoutGeneration();
-    if (m_top.valid && m_top.point == sp && m_top.generation == generation) return m_top.hit.get();
     auto hits = RaycastAll(sp);
-    GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
+    return hits.empty() ? nullptr : hits.front().gameObject;
+}
+
+GameObject* EventSystem::FrameHit(Vector2 sp) {
+    LayoutRebuilder::RebuildDirty();
+    if (m_top.valid && m_top.point == sp && m_top.generation == RectTransform::LayoutGeneration())
+        return m_top.hit.get();
+    GameObject* top = RaycastTop(sp);
     m_top.valid = true;
     m_top.point = sp;
     m_top.generation = RectTransform::LayoutGeneration();
@@ -79,7 +83,7 @@ GameObject* EventSystem::RaycastTop(Vector2 sp) {
 
 bool EventSystem::IsPointerOverGameObject() {
     const Vector3 p = Input::mousePosition();
-    return RaycastTop({p.x, p.y}) != nullptr;
+    return FrameHit({p.x, p.y}) != nullptr;
 }
 
 void EventSystem::Process() {
@@ -132,7 +136,7 @@ void EventSystem::Sample(Vector2 pos, bool held) {
         UpdateHover(nullptr);
         return;
     }
-    GameObject* hit = RaycastTop(pos);
+    GameObject* hit = FrameHit(pos);
     m_data.pointerCurrentRaycast.Reset(hit);
     UpdateHover(hit);
 

@@ -32,7 +32,6 @@ public:
     void Reset();
     // Every graphic under the point that takes hits, top-most first.
     std::vector<Hit> RaycastAll(Vector2 screenPoint);
-    // The top-most of RaycastAll; the answer is kept for the frame (see above).
     GameObject* RaycastTop(Vector2 screenPoint);
     // Whether the pointer is over a graphic that takes hits.
     bool IsPointerOverGameObject();
@@ -51,6 +50,9 @@ public:
 private:
     void Sample(Vector2 position, bool held);
     void UpdateHover(GameObject* hit);
+    // RaycastTop, answered again from the frame's last hit while the point and the layout generation
+    // are the same (the pointer's sample and IsPointerOverGameObject share one hit test).
+    GameObject* FrameHit(Vector2 point);
 
     PointerEventData m_data;
     bool m_held = false;

@@ -30,7 +30,6 @@
 #include <nlohmann/json.hpp>
 
 #include "BenchClock.h"
-#include "CarefulSdlDrawer.h"
 #include "CrowdedBattle.h"
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Base/GameLauncher.h"
@@ -60,6 +59,7 @@
 #include "platform/engine/ui/LayoutRebuilder.h"
 #include "platform/framework/setting/SettingStore.h"
 #include "platform/framework/ui/UIModule.h"
+#include "platform/render/CarefulSdlDrawer.h"
 #include "platform/render/PlainSdlDrawer.h"
 #include "platform/render/SoftwareRenderBackend.h"
 
@@ -110,7 +110,7 @@ Figure Measure(plat::SoftwareRenderBackend& backend, plat::PlainSdlDrawer& plain
     DrawList list;
     plat::SceneRenderer::Build(list);
     plain.Prepare(list);
-    bench::CarefulSdlDrawer careful;
+    plat::CarefulSdlDrawer careful;
     careful.Prepare(list);
     for (int i = 0; i < 3; ++i) {  // textures, shaped texts and baked tints made
         backend.Draw(list);

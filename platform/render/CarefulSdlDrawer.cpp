@@ -1,4 +1,4 @@
-#include "CarefulSdlDrawer.h"
+#include "platform/render/CarefulSdlDrawer.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -9,7 +9,7 @@
 
 #include "platform/engine/Sprite.h"
 
-namespace bench {
+namespace plat {
 
 namespace {
 
@@ -17,7 +17,7 @@ Uint8 Byte(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-std::uint32_t Packed(const plat::Color& c) {
+std::uint32_t Packed(const Color& c) {
     return (std::uint32_t{Byte(c.r)} << 24) | (std::uint32_t{Byte(c.g)} << 16) |
            (std::uint32_t{Byte(c.b)} << 8) | Byte(c.a);
 }
@@ -28,7 +28,7 @@ struct Quad {
 };
 
 // The pixel rectangle of a four-corner quad whose sides follow the axes.
-Quad QuadOf(const plat::DrawCommand& cmd, int height) {
+Quad QuadOf(const DrawCommand& cmd, int height) {
     Quad q;
     if (cmd.vertices.size() != 4 || cmd.indices.size() != 6) return q;
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
@@ -62,9 +62,9 @@ CarefulSdlDrawer::~CarefulSdlDrawer() {
     if (m_surface) SDL_FreeSurface(m_surface);
 }
 
-SDL_Surface* CarefulSdlDrawer::Source(const plat::DrawCommand& cmd) {
+SDL_Surface* CarefulSdlDrawer::Source(const DrawCommand& cmd) {
     const std::tuple<const void*, std::string> key =
-        cmd.kind == plat::DrawCommand::Kind::Text
+        cmd.kind == DrawCommand::Kind::Text
             ? std::tuple<const void*, std::string>{cmd.font, cmd.text + "@" + std::to_string(cmd.pixelSize)}
         : cmd.sprite && cmd.sprite->file.empty()
             ? std::tuple<const void*, std::string>{cmd.sprite, {}}
@@ -72,7 +72,7 @@ SDL_Surface* CarefulSdlDrawer::Source(const plat::DrawCommand& cmd) {
     auto it = m_sources.find(key);
     if (it != m_sources.end()) return it->second;
     SDL_Surface* s = nullptr;
-    if (cmd.kind == plat::DrawCommand::Kind::Text) {
+    if (cmd.kind == DrawCommand::Kind::Text) {
         if (cmd.font && cmd.pixelSize >= 1) s = m_shaper.Render(*cmd.font, cmd.pixelSize, cmd.text, 0);
     } else if (cmd.sprite && cmd.sprite->file.empty()) {
         s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -89,7 +89,7 @@ SDL_Surface* CarefulSdlDrawer::Source(const plat::DrawCommand& cmd) {
     return m_sources.emplace(key, s).first->second;
 }
 
-SDL_Texture* CarefulSdlDrawer::TextureOf(const plat::DrawCommand& cmd) {
+SDL_Texture* CarefulSdlDrawer::TextureOf(const DrawCommand& cmd) {
     SDL_Surface* s = cmd.sprite || !cmd.textureFile.empty() ? Source(cmd) : nullptr;
     if (!s) return nullptr;
     auto it = m_textures.find(s);
@@ -99,9 +99,9 @@ SDL_Texture* CarefulSdlDrawer::TextureOf(const plat::DrawCommand& cmd) {
     return m_textures.emplace(s, t).first->second;
 }
 
-const CarefulSdlDrawer::Image* CarefulSdlDrawer::Find(const plat::DrawCommand& cmd, int w, int h) {
-    const bool text = cmd.kind == plat::DrawCommand::Kind::Text;
-    const plat::Color color = text ? cmd.color : cmd.vertices[0].color;
+const CarefulSdlDrawer::Image* CarefulSdlDrawer::Find(const DrawCommand& cmd, int w, int h) {
+    const bool text = cmd.kind == DrawCommand::Kind::Text;
+    const Color color = text ? cmd.color : cmd.vertices[0].color;
     const Key key{text ? static_cast<const void*>(cmd.font) : static_cast<const void*>(cmd.sprite),
                   text ? cmd.text + "@" + std::to_string(cmd.pixelSize) : cmd.textureFile, w, h,
                   Packed(color)};
@@ -136,7 +136,7 @@ const CarefulSdlDrawer::Image* CarefulSdlDrawer::Find(const plat::DrawCommand& c
     return &m_images.emplace(key, image).first->second;
 }
 
-void CarefulSdlDrawer::Prepare(const plat::DrawList& list) {
+void CarefulSdlDrawer::Prepare(const DrawList& list) {
     if (!m_surface || m_surface->w != list.width || m_surface->h != list.height) {
         if (m_renderer) SDL_DestroyRenderer(m_renderer);
         if (m_surface) SDL_FreeSurface(m_surface);
@@ -145,7 +145,7 @@ void CarefulSdlDrawer::Prepare(const plat::DrawList& list) {
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     }
     for (const auto& cmd : list.commands) {
-        if (cmd.kind == plat::DrawCommand::Kind::Text) {
+        if (cmd.kind == DrawCommand::Kind::Text) {
             if (SDL_Surface* s = Source(cmd)) Find(cmd, s->w, s->h);
             continue;
         }
@@ -158,7 +158,7 @@ void CarefulSdlDrawer::Prepare(const plat::DrawList& list) {
     }
 }
 
-void CarefulSdlDrawer::Draw(const plat::DrawList& list) {
+void CarefulSdlDrawer::Draw(const DrawList& list) {
     SDL_SetClipRect(m_surface, nullptr);
     SDL_FillRect(m_surface, nullptr,
                  SDL_MapRGB(m_surface->format, Byte(list.clearColor.r), Byte(list.clearColor.g),
@@ -174,7 +174,7 @@ void CarefulSdlDrawer::Draw(const plat::DrawList& list) {
             if (clip.w <= 0 || clip.h <= 0) continue;
         }
         SDL_SetClipRect(m_surface, &clip);
-        if (cmd.kind == plat::DrawCommand::Kind::Text) {
+        if (cmd.kind == DrawCommand::Kind::Text) {
             SDL_Surface* s = Source(cmd);
             if (!s) continue;
             const Image* image = Find(cmd, s->w, s->h);
@@ -205,4 +205,4 @@ void CarefulSdlDrawer::Draw(const plat::DrawList& list) {
     }
 }
 
-}  // namespace bench
+}  // namespace plat

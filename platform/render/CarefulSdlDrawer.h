@@ -11,7 +11,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 
-namespace bench {
+namespace plat {
 
 // The second yardstick of the frame benchmark: plain SDL drawing the same list as a careful programmer
 // would. Beforehand (Prepare) every image and text is made once at the size and colour it is drawn at, in
@@ -24,8 +24,8 @@ public:
     ~CarefulSdlDrawer();
     CarefulSdlDrawer(const CarefulSdlDrawer&) = delete;
     CarefulSdlDrawer& operator=(const CarefulSdlDrawer&) = delete;
-    void Prepare(const plat::DrawList& list);
-    void Draw(const plat::DrawList& list);
+    void Prepare(const DrawList& list);
+    void Draw(const DrawList& list);
 
 private:
     struct Image {
@@ -34,17 +34,17 @@ private:
     };
     // Source (sprite, file or text) with its drawn size and colour.
     using Key = std::tuple<const void*, std::string, int, int, std::uint32_t>;
-    const Image* Find(const plat::DrawCommand& cmd, int w, int h);
-    SDL_Surface* Source(const plat::DrawCommand& cmd);
+    const Image* Find(const DrawCommand& cmd, int w, int h);
+    SDL_Surface* Source(const DrawCommand& cmd);
 
-    SDL_Texture* TextureOf(const plat::DrawCommand& cmd);
+    SDL_Texture* TextureOf(const DrawCommand& cmd);
 
     SDL_Surface* m_surface = nullptr;
     SDL_Renderer* m_renderer = nullptr;
-    plat::TtfTextShaper m_shaper;
+    TtfTextShaper m_shaper;
     std::map<Key, Image> m_images;
     std::map<std::tuple<const void*, std::string>, SDL_Surface*> m_sources;
     std::map<SDL_Surface*, SDL_Texture*> m_textures;  // for the geometry that is no quad
 };
 
-}  // namespace bench
+}  // namespace plat

@@ -1,6 +1,8 @@
 #include "platform/engine/TemplateReader.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/core/Log.h"
 #include "platform/engine/AssetCache.h"
@@ -13,6 +15,85 @@
 namespace plat {
 
 using nlohmann::json;
+
+namespace {
+
+// What reading one component node of a template gave, kept so that the next component made from the same
+// node takes the values without reading them again: pools make thousands of objects from one template
+// (the board's balls). Only nodes that name plain values are copied; assets are read again, as the asset
+// cache may have replaced them.
+struct ReadValues {
+    std::shared_ptr<const void> document;  // held, so the node's address stays its own
+    bool copyable = false;
+    std::size_t slots = 0;
+    struct Value {
+        std::size_t slot;
+        std::ptrdiff_t offset;
+        const std::type_info* type;
+        void (*assign)(void* to, const void* from);
+        std::shared_ptr<void> value;
+    };
+    std::vector<Value> values;
+    std::vector<std::pair<std::string_view, const json*>> reread;
+};
+
+// Per thread, as objects are made on the thread that runs their world.
+std::unordered_map<const json*, ReadValues>& Remembered() {
+    thread_local std::unordered_map<const json*, ReadValues> known;
+    return known;
+}
+
+std::vector<FieldVisitor::Slot>& Slots(Component& c) {
+    thread_local std::vector<FieldVisitor::Slot> slots;
+    slots.clear();
+    FieldVisitor list(slots);
+    c.Fields(list);
+    return slots;
+}
+
+std::ptrdiff_t OffsetIn(const Component& c, const void* member) {
+    return static_cast<const char*>(member) - reinterpret_cast<const char*>(&c);
+}
+
+// Copies the remembered values into a component just made; false (nothing changed) when its field list
+// does not lie as it did.
+bool CopyInto(const ReadValues& known, Component& c) {
+    const auto& slots = Slots(c);
+    if (slots.size() != known.slots) return false;
+    for (const auto& v : known.values) {
+        const FieldVisitor::Slot& s = slots[v.slot];
+        if (s.type != v.type || OffsetIn(c, s.member) != v.offset) return false;
+    }
+    for (const auto& v : known.values) v.assign(slots[v.slot].member, v.value.get());
+    return true;
+}
+
+ReadValues Remember(const std::shared_ptr<const void>& document, Component& c,
+                    const std::vector<std::pair<std::string_view, const json*>>& fields) {
+    ReadValues r;
+    r.document = document;
+    std::vector<FieldVisitor::Slot> slots;
+    FieldVisitor list(slots);
+    c.Fields(list);
+    r.slots = slots.size();
+    r.copyable = !list.reacts();
+    for (const auto& [key, value] : fields) {
+        auto s = std::find_if(slots.begin(), slots.end(), [&](const auto& slot) { return key == slot.name; });
+        if (s == slots.end() || s->kind == FieldVisitor::Slot::Kind::Own) {
+            r.copyable = false;
+            break;
+        }
+        if (s->kind == FieldVisitor::Slot::Kind::Asset) {
+            r.reread.emplace_back(key, value);
+        } else {
+            r.values.push_back({static_cast<std::size_t>(s - slots.begin()), OffsetIn(c, s->member), s->type,
+                                s->assign, s->keep(s->member)});
+        }
+    }
+    return r;
+}
+
+}  // namespace
 
 bool TemplateReader::Fail(const std::string& what) {
     return FailAt(m_where, what);
@@ -209,6 +290,27 @@ GameObject* TemplateReader::Build(const json& node, Transform* parent, const std
                 }
                 comp = obj->Attach(std::move(made));
             }
+            // Built in place (its capacity kept): thousands of pooled objects read their fields here.
+            auto readField = [&](std::string_view key, const json& value) {
+                m_where.assign(here).append(1, ' ').append(type).append(1, '.').append(key);
+                const bool hadError = m_failed;
+                FieldVisitor visit(key, value, *this);
+                comp->Fields(visit);
+                if (!visit.found() || !visit.ok()) {
+                    if (!hadError && !m_failed) FailAt(m_where, "unknown field");
+                    return false;
+                }
+                return !m_failed;
+            };
+            auto& known = Remembered();
+            const auto seen = known.find(&cj);
+            if (seen != known.end() && seen->second.document == obj->templateSource &&
+                seen->second.copyable && CopyInto(seen->second, *comp)) {
+                for (const auto& [key, value] : seen->second.reread) {
+                    if (!readField(key, *value)) return obj;
+                }
+                continue;
+            }
             // Keys come sorted; shorthands that set several fields go first so explicit fields win.
             std::vector<std::pair<std::string_view, const json*>> fields;
             for (auto it = cj.begin(); it != cj.end(); ++it) {
@@ -217,16 +319,12 @@ GameObject* TemplateReader::Build(const json& node, Transform* parent, const std
             }
             std::stable_partition(fields.begin(), fields.end(), [](auto& f) { return f.first == "stretch"; });
             for (auto& [key, value] : fields) {
-                // Built in place (its capacity kept): thousands of pooled objects read their fields here.
-                m_where.assign(here).append(1, ' ').append(type).append(1, '.').append(key);
-                const bool hadError = m_failed;
-                FieldVisitor visit(key, *value, *this);
-                comp->Fields(visit);
-                if (!visit.found() || !visit.ok()) {
-                    if (!hadError && !m_failed) FailAt(m_where, "unknown field");
-                    return obj;
-                }
-                if (m_failed) return obj;
+                if (!readField(key, *value)) return obj;
+            }
+            if (seen == known.end()) {
+                // Bounded: templates read once each are many; a full table starts again.
+                if (known.size() >= 4096) known.clear();
+                known.emplace(&cj, Remember(obj->templateSource, *comp, fields));
             }
         }
     }

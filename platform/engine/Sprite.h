@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Rect.h"
@@ -15,6 +16,16 @@ public:
     enum class Shape { Rect, RoundRect, Circle, Triangle };
     // Icons the font has no symbol for, drawn over the shape.
     enum class Pictogram { None, Shield, Helmet, Armor, Gloves, Boot, Ring, Sword, Meat };
+    // One shape of a drawn picture: its box in shares of the sprite from the top left, filled with `color`
+    // at its top fading to `color2` at its bottom; a flipped triangle points down.
+    struct Part {
+        Shape shape = Shape::Rect;
+        Rect box{0.0f, 0.0f, 1.0f, 1.0f};
+        Color color = Color::white();
+        Color color2 = Color::white();
+        float radius = 0.0f;  // corner radius of a rounded rectangle, in the sprite's pixels
+        bool flip = false;
+    };
 
     std::string name;
     Vector2 size{64.0f, 64.0f};
@@ -23,7 +34,8 @@ public:
     std::string file;  // resolved image file; empty for a drawn shape
     Color color = Color::white();
     Shape shape = Shape::Rect;
-    float radius = 0.0f;  // corner radius of a rounded rectangle, in pixels
+    float radius = 0.0f;      // corner radius of a rounded rectangle, in pixels
+    std::vector<Part> parts;  // drawn over the shape in order, before the pictogram and the label
     Pictogram pictogram = Pictogram::None;
     Color pictogramColor = Color::white();
     float pictogramScale = 0.72f;  // share of the sprite's size the pictogram fills

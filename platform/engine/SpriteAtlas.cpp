@@ -1,6 +1,7 @@
 #include "platform/engine/SpriteAtlas.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,45 @@ bool ReadVec(const nlohmann::json& j, Vector2& out) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
     out = {j[0].get<float>(), j[1].get<float>()};
     return true;
+}
+
+Sprite::Shape ShapeNamed(const std::string& shape) {
+    return shape == "roundrect"  ? Sprite::Shape::RoundRect
+           : shape == "circle"   ? Sprite::Shape::Circle
+           : shape == "triangle" ? Sprite::Shape::Triangle
+                                 : Sprite::Shape::Rect;
+}
+
+std::optional<Color> ColorAt(const nlohmann::json& j, const char* key) {
+    if (!j.contains(key) || !j[key].is_string()) return std::nullopt;
+    return Color::Parse(j[key].get<std::string>());
+}
+
+// The shapes of a drawn picture; a part with a bad box is skipped with an error.
+void ReadParts(const nlohmann::json& s, Sprite& sprite, const std::string& assetPath) {
+    if (!s.contains("parts")) return;
+    if (!s["parts"].is_array()) {
+        Log::Error("Sprite atlas '{}': sprite '{}' has parts that are not a list.", assetPath, sprite.name);
+        return;
+    }
+    for (const auto& p : s["parts"]) {
+        const auto& box = p.is_object() ? p.value("box", nlohmann::json()) : nlohmann::json();
+        if (!box.is_array() || box.size() != 4 ||
+            !std::all_of(box.begin(), box.end(), [](const auto& v) { return v.is_number(); })) {
+            Log::Error("Sprite atlas '{}': a part of sprite '{}' has no box of four numbers.", assetPath,
+                       sprite.name);
+            continue;
+        }
+        Sprite::Part part;
+        part.shape =
+            ShapeNamed(p.contains("shape") && p["shape"].is_string() ? p["shape"].get<std::string>() : "");
+        part.box = {box[0].get<float>(), box[1].get<float>(), box[2].get<float>(), box[3].get<float>()};
+        part.color = ColorAt(p, "color").value_or(Color::white());
+        part.color2 = ColorAt(p, "color2").value_or(part.color);
+        if (p.contains("radius") && p["radius"].is_number()) part.radius = p["radius"].get<float>();
+        part.flip = p.contains("flip") && p["flip"].is_boolean() && p["flip"].get<bool>();
+        sprite.parts.push_back(part);
+    }
 }
 
 // A share of the sprite's size; a missing or non-number value keeps the default.
@@ -60,11 +100,9 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view jsonText, const
             if (auto c = Color::Parse(s["color"].get<std::string>())) sp->color = *c;
         }
         const std::string shape = s.value("shape", std::string("rect"));
-        sp->shape = shape == "roundrect"  ? Sprite::Shape::RoundRect
-                    : shape == "circle"   ? Sprite::Shape::Circle
-                    : shape == "triangle" ? Sprite::Shape::Triangle
-                                          : Sprite::Shape::Rect;
+        sp->shape = ShapeNamed(shape);
         sp->radius = s.value("radius", sp->shape == Sprite::Shape::RoundRect ? 12.0f : 0.0f);
+        ReadParts(s, *sp, assetPath);
         if (s.contains("pictogram")) {
             const std::string name = s.value("pictogram", std::string{});
             sp->pictogram = PictogramShape::FromName(name);

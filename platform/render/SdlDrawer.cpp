@@ -21,8 +21,8 @@ Uint8 ToByte(float v) {
 }
 
 // Coverage of a shape at a pixel centre, with a one-pixel soft edge.
-float Coverage(const Sprite& s, float x, float y, float w, float h) {
-    switch (s.shape) {
+float Coverage(Sprite::Shape shape, float radius, float x, float y, float w, float h) {
+    switch (shape) {
         case Sprite::Shape::Circle: {
             const float rx = w / 2, ry = h / 2;
             const float dx = (x - rx) / rx, dy = (y - ry) / ry;
@@ -30,7 +30,7 @@ float Coverage(const Sprite& s, float x, float y, float w, float h) {
             return std::clamp((1 - d) * std::min(rx, ry), 0.0f, 1.0f);
         }
         case Sprite::Shape::RoundRect: {
-            const float r = std::min({s.radius, w / 2, h / 2});
+            const float r = std::min({radius, w / 2, h / 2});
             const float cx = std::clamp(x, r, w - r), cy = std::clamp(y, r, h - r);
             const float d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
             return std::clamp(r - d + 0.5f, 0.0f, 1.0f);
@@ -44,6 +44,47 @@ float Coverage(const Sprite& s, float x, float y, float w, float h) {
             return 1.0f;
     }
 }
+// Blends a colour of coverage `a` over a pixel of the surface.
+void BlendOver(SDL_Surface* surf, Uint32& p, Color c, float a) {
+    Uint8 r, g, b, da;
+    SDL_GetRGBA(p, surf->format, &r, &g, &b, &da);
+    const float dst = da / 255.0f, out = a + dst * (1 - a);
+    auto mix = [&](float src, Uint8 d) { return (src * a + d / 255.0f * dst * (1 - a)) / out; };
+    p = SDL_MapRGBA(surf->format, ToByte(mix(c.r, r)), ToByte(mix(c.g, g)), ToByte(mix(c.b, b)), ToByte(out));
+}
+
+// The parts of a drawn picture, each in its box and in order over what is drawn already, inside the
+// sprite's shape.
+void DrawParts(const Sprite& s, SDL_Surface* surf) {
+    const float sw = static_cast<float>(surf->w), sh = static_cast<float>(surf->h);
+    const float radiusScale = s.size.x > 0 ? sw / s.size.x : 1.0f;
+    auto* px = static_cast<Uint32*>(surf->pixels);
+    for (const Sprite::Part& part : s.parts) {
+        const float left = part.box.x * sw, top = part.box.y * sh;
+        const float w = part.box.width * sw, h = part.box.height * sh;
+        if (w <= 0 || h <= 0) continue;
+        const int y0 = std::max(0, static_cast<int>(top)),
+                  y1 = std::min(surf->h, static_cast<int>(top + h) + 1);
+        const int x0 = std::max(0, static_cast<int>(left)),
+                  x1 = std::min(surf->w, static_cast<int>(left + w) + 1);
+        for (int y = y0; y < y1; ++y) {
+            const float v = std::clamp((y + 0.5f - top) / h, 0.0f, 1.0f);
+            const Color c{part.color.r + (part.color2.r - part.color.r) * v,
+                          part.color.g + (part.color2.g - part.color.g) * v,
+                          part.color.b + (part.color2.b - part.color.b) * v,
+                          part.color.a + (part.color2.a - part.color.a) * v};
+            const float ly = part.flip ? top + h - (y + 0.5f) : y + 0.5f - top;
+            for (int x = x0; x < x1; ++x) {
+                // The picture keeps the outline of the sprite's own shape (a card's rounded corners).
+                const float a = c.a *
+                                Coverage(part.shape, part.radius * radiusScale, x + 0.5f - left, ly, w, h) *
+                                Coverage(s.shape, s.radius, x + 0.5f, y + 0.5f, sw, sh);
+                if (a > 0.0f) BlendOver(surf, px[y * (surf->pitch / 4) + x], c, a);
+            }
+        }
+    }
+}
+
 // The sprite's pictogram in a centred square, blended over the shape already in the surface.
 void DrawPictogram(const Sprite& s, SDL_Surface* surf) {
     const float side = s.pictogramScale * static_cast<float>(std::min(surf->w, surf->h));
@@ -58,14 +99,7 @@ void DrawPictogram(const Sprite& s, SDL_Surface* surf) {
                 s.pictogramColor.a * PictogramShape::Coverage(s.pictogram, static_cast<float>(x) - left,
                                                               static_cast<float>(y) - top, side, side);
             if (a <= 0.0f) continue;
-            Uint32& p = px[y * (surf->pitch / 4) + x];
-            Uint8 r, g, b, da;
-            SDL_GetRGBA(p, surf->format, &r, &g, &b, &da);
-            const float dst = da / 255.0f, out = a + dst * (1 - a);
-            auto mix = [&](float src, Uint8 d) { return (src * a + d / 255.0f * dst * (1 - a)) / out; };
-            p = SDL_MapRGBA(surf->format, ToByte(mix(s.pictogramColor.r, r)),
-                            ToByte(mix(s.pictogramColor.g, g)), ToByte(mix(s.pictogramColor.b, b)),
-                            ToByte(out));
+            BlendOver(surf, px[y * (surf->pitch / 4) + x], s.pictogramColor, a);
         }
     }
 }
@@ -180,11 +214,13 @@ SdlDrawer::Texture* SdlDrawer::SpriteTexture(const DrawCommand& cmd) {
     auto* px = static_cast<Uint32*>(surf->pixels);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const float cov = Coverage(s, x + 0.5f, y + 0.5f, static_cast<float>(w), static_cast<float>(h));
+            const float cov =
+                Coverage(s.shape, s.radius, x + 0.5f, y + 0.5f, static_cast<float>(w), static_cast<float>(h));
             px[y * (surf->pitch / 4) + x] = SDL_MapRGBA(surf->format, ToByte(s.color.r), ToByte(s.color.g),
                                                         ToByte(s.color.b), ToByte(s.color.a * cov));
         }
     }
+    if (!s.parts.empty()) DrawParts(s, surf);
     if (s.pictogram != Sprite::Pictogram::None) DrawPictogram(s, surf);
     if (!s.label.empty() && m_shaper) {
         const FontAsset* font = AssetCache::DefaultFont();

@@ -89,6 +89,13 @@ void DrawSprite(const ScreenMapping& toScreen, SpriteRenderer* r, DrawList& out)
         if (r->flipY) uv.y = 1 - uv.y;
         cmd.vertices.push_back({toScreen(m.MultiplyPoint(corners[i])), r->color, uv});
     }
+    // A sprite wholly outside the view (a wide scene's far end) is neither drawn nor given a texture.
+    float minX = cmd.vertices[0].position.x, maxX = minX, minY = cmd.vertices[0].position.y, maxY = minY;
+    for (const auto& v : cmd.vertices) {
+        minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+    }
+    if (maxX < 0 || maxY < 0 || minX > 2 * toScreen.halfWidth || minY > 2 * toScreen.halfHeight) return;
     cmd.textureSize = {Vector2::Distance(cmd.vertices[0].position, cmd.vertices[3].position),
                        Vector2::Distance(cmd.vertices[0].position, cmd.vertices[1].position)};
     cmd.indices = {0, 1, 2, 2, 3, 0};

@@ -92,3 +92,39 @@ TEST_F(WorldComponentsTest, WorldDrawsBySortingLayerThenOrder) {
     EXPECT_EQ(list.commands[3].sprite, &b);
     EXPECT_EQ(list.commands[4].sprite, &a);
 }
+
+// A wide scene lays most of its sprites outside the view: those are left out of the draw list (no
+// command, no texture), while one that only overlaps an edge of the view, or spans it, is drawn.
+TEST_F(WorldComponentsTest, SpritesOutsideTheViewAreLeftOut) {
+    auto* camGo = GameObject::Create("Cam");
+    camGo->SetTag("MainCamera");
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 7.8f;
+    camGo->transform()->SetPosition({0, 0, -10});
+    Sprite tile;
+    tile.size = {100, 100};
+    const float halfWidth = 7.8f * Screen::width() / Screen::height();
+    struct Case {
+        float x, y, scaleX;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {0, 0, 1, true},                  // in the middle
+        {halfWidth + 0.4f, 0, 1, true},   // half over the right edge
+        {halfWidth + 0.6f, 0, 1, false},  // just past it
+        {-halfWidth - 30, 0, 1, false},   // far to the left
+        {0, 7.8f + 0.6f, 1, false},       // above the top
+        {80, 0, 180, true},               // a band from far left to far right
+    };
+    for (const Case& c : cases) {
+        auto* o = GameObject::Create("S");
+        o->transform()->SetPosition({c.x, c.y, 0});
+        o->transform()->SetLocalScale({c.scaleX, 1, 1});
+        o->AddComponent<SpriteRenderer>()->sprite = &tile;
+        DrawList list;
+        SceneRenderer::Build(list);
+        EXPECT_EQ(list.commands.size(), c.drawn ? 1u : 0u) << c.x << ", " << c.y;
+        Object::DestroyImmediate(o);
+    }
+}

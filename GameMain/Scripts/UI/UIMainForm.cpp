@@ -136,6 +136,7 @@ void UIMainForm::OnInit(void* userData) {
     gemGroup = behavior->FindGameObject("gem");
     bottom_toggles = behavior->FindGameObject("bottom_toggles");
     top_info = behavior->FindGameObject("top_info");
+    mainBg = behavior->FindGameObject("MainBg");
     heroInfo = behavior->FindGameObject("HeroInfo");
     rightTopInfo = behavior->FindGameObject("RightTopInfo");
     setting_btn = behavior->FindButton("setting_btn");
@@ -410,6 +411,7 @@ void UIMainForm::OnBattleStateChanged(void*, plat::GameEventArgs& e) {
             }
             FormLookup::SetActive(bottom_toggles, true);
             FormLookup::SetActive(top_info, true);
+            FormLookup::SetActive(mainBg, true);
             OpenScreen(EnumUIForm::UIBattlePrepareForm);
             CheckFunctionUnlocks();
             RefreshRedPoints();
@@ -418,6 +420,7 @@ void UIMainForm::OnBattleStateChanged(void*, plat::GameEventArgs& e) {
             m_battleState = BattleState::Battling;
             FormLookup::SetActive(bottom_toggles, false);
             FormLookup::SetActive(top_info, false);
+            FormLookup::SetActive(mainBg, false);  // the battlefield shows through
             break;
         default:
             break;

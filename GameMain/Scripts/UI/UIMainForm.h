@@ -128,6 +128,8 @@ private:
 
     std::array<Tab, TabCount> m_tabs;
     plat::Handle<UIBehavior> m_behavior;
+    // The main screen's one background, behind every tab; hidden while a battle shows.
+    plat::Handle<plat::GameObject> mainBg;
     plat::Handle<plat::GameObject> bottom_toggles, top_info, heroInfo, rightTopInfo, coinGroup, gemGroup,
         gmTools;
     plat::Handle<plat::Text> gem_num, coin_num, levelText;

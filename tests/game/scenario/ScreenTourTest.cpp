@@ -70,3 +70,29 @@ TEST(ScreenTour, EveryScreenByTapsFromAFreshProfile) {
         count += entry.path().filename().string().rfind("tour-", 0) == 0;
     EXPECT_EQ(count, 40) << "one screenshot per stop of the three scripts";
 }
+
+// A battle in three chapters of different places, one folder per chapter under screenshots/tour-chapters,
+// for whoever changes a chapter's scene to check by eye: the chapter card, the fight and the fight later on.
+TEST(ScreenTour, ABattleInThreeChapters) {
+    fs::path shots = fs::path(VARNEL_BINARY_DIR) / "screenshots" / "tour-chapters";
+    fs::remove_all(shots);
+    fs::path user = GameRun::FreshUser("tour-chapters-user", shots, true);
+    for (int chapter : {1, 5, 9}) {
+        if (chapter > 1) {
+            ASSERT_TRUE(GameRun::EditSave(user, [&](Varnel::Data::UserData& profile) {
+                profile.maxChapter = chapter;
+                profile.isInBattle = false;
+                for (auto f : {FunctionUnlockType::Shop, FunctionUnlockType::Gear, FunctionUnlockType::Hero,
+                               FunctionUnlockType::Upgrade, FunctionUnlockType::ChapterChest})
+                    profile.functionUnlockDic.Set(f, {true, true});
+            }));
+        }
+        const fs::path folder = shots / ("chapter-" + std::to_string(chapter));
+        fs::create_directories(folder);
+        GameRun run = GameRun::Run(user, "tour-chapter.txt", folder);
+        ASSERT_EQ(run.exitCode, 0) << "chapter " << chapter << ": " << run.Tail();
+        EXPECT_FALSE(run.Has("[error]")) << run.Tail();
+        for (const char* shot : {"tour-chapter-card", "tour-chapter-battle", "tour-chapter-battle-later"})
+            EXPECT_TRUE(fs::exists(folder / (std::string(shot) + ".png"))) << chapter << " " << shot;
+    }
+}

@@ -36,6 +36,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -343,6 +344,34 @@ TEST_F(LevelBattleTest, ANewBattleHearsNothingOfTheCupCollectionOfTheBattleBefor
     EXPECT_TRUE(cupReports.empty()) << "the left battle's collection reported into the new battle";
     EXPECT_EQ(cup->currentWaveCollectedBallNum, cup->initBallNum) << "the old flights still counted";
     EXPECT_EQ(control->levelInitData().currentLevelId, 1);
+}
+
+// The cup shows in the view only while it collects: hidden before the first collection and once it has
+// slid away (it used to rest in the middle of the wave bar, and above the chapter card on the main
+// screen), and shown where it collects after the camera has walked on with the hero.
+TEST_F(LevelBattleTest, TheCupIsInViewOnlyWhileItCollects) {
+    auto* cup = plat::GameObject::Find("BattleBallCup")->GetComponent<BattleBallCollector>();
+    plat::Transform* hand = cup->transform()->Find("RoundHand");
+    ASSERT_NE(hand, nullptr);
+    auto inView = [&] {
+        const plat::Camera* cam = plat::Camera::main();
+        const float halfWidth = cam->orthographicSize * plat::Screen::width() / plat::Screen::height();
+        const plat::Vector3 at = hand->position() - cam->transform()->position();
+        return std::fabs(at.x) < halfWidth + 0.5f && std::fabs(at.y) < cam->orthographicSize;
+    };
+    LoadLevel(1, 1, 1);
+    Play(nullptr, 1);
+    EXPECT_FALSE(inView()) << "the cup before its first collection";
+    for (int collection = 1; collection <= 2; ++collection) {
+        SCOPED_TRACE(collection);
+        ASSERT_TRUE(Play([&] { return static_cast<int>(droppedAtCollect.size()) == collection; }, 120))
+            << "level not won: " << Describe();
+        ASSERT_TRUE(Play([&] { return cup->currentLevelCollectedBallNum >= 1; }, 10));
+        EXPECT_TRUE(inView()) << "the cup while it collects";
+        ASSERT_TRUE(Play([&] { return static_cast<int>(cupReports.size()) == collection; }, 10));
+        EXPECT_FALSE(inView()) << "the cup after it slid away";
+    }
+    EXPECT_GT(plat::Camera::main()->transform()->position().x, 5.0f) << "the camera walked on";
 }
 
 // The chest progress (`currentChapterMaxWave`) belongs to the highest chapter reached: finishing a chapter

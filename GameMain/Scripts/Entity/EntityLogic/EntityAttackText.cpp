@@ -1,5 +1,7 @@
 #include "GameMain/Scripts/Entity/EntityLogic/EntityAttackText.h"
 
+#include <algorithm>
+
 #include "GameMain/Scripts/Data/DataText.h"
 #include "GameMain/Scripts/Definition/WordIDs.h"
 #include "GameMain/Scripts/Level/LevelControl.h"
@@ -59,7 +61,40 @@ void EntityAttackText::OnInit(void* userData) {
     EntityLogicEx::OnInit(userData);
     if (transform()->childCount() > 0)
         attackText = transform()->GetChild(0)->gameObject()->GetComponent<plat::WorldText>();
-    if (attackText) textScale = attackText->transform()->localScale();
+    if (attackText) {
+        textScale = attackText->transform()->localScale();
+        if (plat::Transform* burst = attackText->transform()->Find("Burst"))
+            criticalBurst = burst->gameObject();
+    }
+}
+
+std::vector<EntityAttackText*>& EntityAttackText::Shown() {
+    static std::vector<EntityAttackText*> shown;
+    return shown;
+}
+
+int EntityAttackText::StackLane() const {
+    if (!entityDataAttackText || !entityDataAttackText->SourceUnitData) return 0;
+    // The lowest lane no other text of the same unit holds.
+    bool taken[Lanes] = {};
+    for (const EntityAttackText* other : Shown()) {
+        if (other != this && other->lane >= 0 && other->entityDataAttackText &&
+            other->entityDataAttackText->SourceUnitData == entityDataAttackText->SourceUnitData)
+            taken[other->lane % Lanes] = true;
+    }
+    for (int l = 0; l < Lanes; ++l)
+        if (!taken[l]) return l;
+    return static_cast<int>(static_cast<unsigned>(Id()) % Lanes);
+}
+
+void EntityAttackText::Forget() {
+    auto& shown = Shown();
+    shown.erase(std::remove(shown.begin(), shown.end(), this), shown.end());
+    lane = -1;
+}
+
+EntityAttackText::~EntityAttackText() {
+    Forget();
 }
 
 void EntityAttackText::OnShow(void* userData) {
@@ -74,6 +109,12 @@ void EntityAttackText::OnShow(void* userData) {
     LevelControl* control = entityDataAttackText->LevelControl;
     speedUpRate = control && control->battlingData().inSpeedUp ? 2.0f : 1.0f;
     transform()->SetLocalPosition(entityDataAttackText->Position);
+    lane = StackLane();
+    Shown().push_back(this);
+    if (attackText)
+        attackText->transform()->SetLocalPosition(
+            {0.0f, BarClearance + LaneHeight * static_cast<float>(lane), 0.0f});
+    if (criticalBurst) criticalBurst->SetActive(attackType == EnumAttackTextType::Critical);
     auto it = attackTextStyles.find(attackType);
     if (it != attackTextStyles.end() && attackText) {
         attackText->color = it->second.Color;
@@ -137,6 +178,7 @@ void EntityAttackText::OnHide(bool isShutdown, void* userData) {
         attackText->transform()->SetLocalScale(textScale);
     }
     entityDataAttackText = nullptr;
+    Forget();
 }
 
 void EntityAttackText::Pause() {

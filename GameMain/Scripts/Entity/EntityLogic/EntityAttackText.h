@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "GameMain/Scripts/Entity/EntityData/EntityDataAttackText.h"
 #include "GameMain/Scripts/Extension/EntityLogicEx.h"
@@ -47,6 +48,7 @@ public:
     static constexpr const char* DoubleShotText = "DoubleShot!";
 
     EntityAttackText();
+    ~EntityAttackText() override;
     void OnInit(void* userData) override;
     void OnShow(void* userData) override;
     void OnHide(bool isShutdown, void* userData) override;
@@ -64,6 +66,16 @@ public:
     float speedUpRate = 1.0f;
     int fontLanguage = -1;  // the language whose font the text carries
     plat::WorldText* attackText = nullptr;
+    plat::GameObject* criticalBurst = nullptr;  // the text's child "Burst", shown behind a critical hit
+    // The text starts above its unit's bar, a lane higher for each text of the same unit still in the air,
+    // so that numbers neither cover the bar nor one another.
+    static constexpr float BarClearance = 0.38f;
+    static constexpr float LaneHeight = 0.46f;
+    static constexpr int Lanes = 4;
+    int StackLane() const;
+    void Forget();
+    static std::vector<EntityAttackText*>& Shown();  // the texts in the air, for their lanes
+    int lane = -1;                                   // the lane of this show; -1 while hidden
     // The text's scale in the template: the pop grows from it and a reused text returns to it.
     plat::Vector3 textScale = plat::Vector3::one();
     EnumAttackTextType attackType = EnumAttackTextType::Normal;

@@ -80,6 +80,23 @@ void EntityUnitLogicBase::OnInit(void* userData) {
     dataCharacter = Data::DataBase::GetModule<Data::DataCharacter>();
     dataSkill = Data::DataBase::GetModule<Data::DataSkill>();
     unitSpine = ComponentAt<plat::SkeletonAnimation>(root, "Body");
+    barSprites.clear();
+    barTexts.clear();
+    for (plat::Transform* group : {healthBar, dot}) {
+        if (!group) continue;
+        std::vector<plat::SpriteRenderer*> sprites;
+        group->gameObject()->GetComponentsInChildren<plat::SpriteRenderer>(true, sprites);
+        for (auto* r : sprites) barSprites.emplace_back(r, r->sortingOrder);
+        std::vector<plat::WorldText*> texts;
+        group->gameObject()->GetComponentsInChildren<plat::WorldText>(true, texts);
+        for (auto* t : texts) barTexts.emplace_back(t, t->sortingOrder);
+    }
+}
+
+void EntityUnitLogicBase::LayerBars() {
+    const int lift = static_cast<int>(static_cast<unsigned>(Id()) % BarLayers) * BarLayerStep;
+    for (auto& [r, order] : barSprites) r->sortingOrder = order + lift;
+    for (auto& [t, order] : barTexts) t->sortingOrder = order + lift;
 }
 
 void EntityUnitLogicBase::OnShow(void* userData) {
@@ -91,6 +108,7 @@ void EntityUnitLogicBase::OnShow(void* userData) {
         return;
     }
     gameObject()->SetActive(true);
+    LayerBars();
     // A pooled unit shown again must not keep the last show's pose, skin or action.
     isLeftAttack = false;
     m_acting = false;

@@ -180,6 +180,13 @@ public:
     plat::SkeletonAnimation* healSpine = nullptr;
     plat::SkeletonAnimation* stunSpine = nullptr;
     plat::SkeletonAnimation* thunderSpine = nullptr;
+    // The bar's and the dot badge's renderers with their template sorting orders: each show draws them a
+    // layer of its own, so that the bars of bunched units lie one over another instead of mixing.
+    std::vector<std::pair<plat::SpriteRenderer*, int>> barSprites;
+    std::vector<std::pair<plat::WorldText*, int>> barTexts;
+    void LayerBars();
+    static constexpr int BarLayers = 7;
+    static constexpr int BarLayerStep = 10;
 
     Data::DataPlayer* dataPlayer = nullptr;
     Data::DataCharacter* dataCharacter = nullptr;

@@ -1,0 +1,102 @@
+// Enemies that bunch up on one spot: their bars stay readable and their combat texts stack above them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "GameMain/Scripts/Entity/EntityLogic/EntityAttackText.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitLogicBase.h"
+#include "GameMain/Scripts/Extension/EntityLoader.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/WorldText.h"
+#include "platform/framework/entity/Entity.h"
+#include "tests/game/battle/BattleFixture.h"
+
+using namespace Varnel;
+
+namespace {
+
+class BunchedUnits : public BattleFixture {
+protected:
+    // The sorting orders of everything the unit draws in its bar and dot badge.
+    static std::pair<int, int> BarOrders(EntityUnitLogicBase* unit) {
+        int low = 1 << 30, high = -(1 << 30);
+        for (const char* group : {"health", "Dot"}) {
+            plat::Transform* t = unit->transform()->Find(group);
+            if (!t) continue;
+            for (auto* r : t->gameObject()->GetComponentsInChildren<plat::SpriteRenderer>(true))
+                low = std::min(low, r->sortingOrder), high = std::max(high, r->sortingOrder);
+            for (auto* w : t->gameObject()->GetComponentsInChildren<plat::WorldText>(true))
+                low = std::min(low, w->sortingOrder), high = std::max(high, w->sortingOrder);
+        }
+        return {low, high};
+    }
+    std::vector<EntityAttackText*> Texts() const {
+        std::vector<EntityAttackText*> out;
+        for (auto& [id, entity] : control->entityLoader()->GetAllEntities())
+            if (auto* t = entity ? dynamic_cast<EntityAttackText*>(entity->Logic()) : nullptr)
+                out.push_back(t);
+        return out;
+    }
+};
+
+}  // namespace
+
+// Bunched enemies (the boss among them) on one spot: each one's bar, numbers and badges are drawn together,
+// one unit's over another's, never a back of one over the fill of the other; the combat texts stay above
+// them all.
+TEST_F(BunchedUnits, EachUnitsBarIsDrawnWholeOverOrUnderTheOthers) {
+    std::vector<EntityUnitLogicBase*> units;
+    for (int id : {101, 102, 103, 101, 102}) {
+        EntityUnitLogicBase* e = ShowEnemy(id, 1.0f, -2.0f);
+        ASSERT_TRUE(e) << id;
+        units.push_back(e);
+    }
+    for (std::size_t a = 0; a < units.size(); ++a) {
+        const auto [lowA, highA] = BarOrders(units[a]);
+        ASSERT_LE(lowA, highA);
+        EXPECT_LT(highA, 100) << "the combat texts draw above every bar";
+        for (std::size_t b = a + 1; b < units.size(); ++b) {
+            const auto [lowB, highB] = BarOrders(units[b]);
+            EXPECT_TRUE(highA < lowB || highB < lowA)
+                << "the bars of units " << a << " and " << b << " mix: " << lowA << ".." << highA << " and "
+                << lowB << ".." << highB;
+        }
+    }
+}
+
+// Three hits on one enemy in a row, a critical among them: each number starts above the bar (it used to
+// start on it, covering it) and a lane above the texts still in the air; a critical shows its burst.
+TEST_F(BunchedUnits, CombatTextsOfOneUnitStackAboveItsBar) {
+    EntityUnitLogicBase* enemy = ShowEnemy(103, 1.0f, -2.0f);
+    ASSERT_TRUE(enemy);
+    plat::Transform* bar = enemy->transform()->Find("health");
+    ASSERT_TRUE(bar);
+    const EnumAttackTextType kinds[] = {EnumAttackTextType::Normal, EnumAttackTextType::Critical,
+                                        EnumAttackTextType::Normal};
+    for (EnumAttackTextType kind : kinds) enemy->CreateAttackText(BIorF(120.0f), kind);
+    ASSERT_TRUE(RunUntil([&] { return Texts().size() == 3; }, 1.0f));
+    Frames(1);
+    std::vector<float> heights;
+    for (EntityAttackText* text : Texts()) {
+        plat::Transform* t = text->transform()->GetChild(0);
+        // The start of the rise: the entity stands on the bar, its text above.
+        const float above = t->position().y - text->transform()->position().y;
+        heights.push_back(above);
+        EXPECT_GT(above, 0.3f) << "a number on the bar";
+        plat::Transform* burst = t->Find("Burst");
+        ASSERT_TRUE(burst);
+        EXPECT_EQ(burst->gameObject()->activeSelf(), text->attackType == EnumAttackTextType::Critical);
+    }
+    std::sort(heights.begin(), heights.end());
+    for (std::size_t i = 1; i < heights.size(); ++i)
+        EXPECT_GT(heights[i] - heights[i - 1], 0.4f) << "two numbers of one unit on one another";
+    // Once they are gone, the next one starts in the lowest lane again.
+    ASSERT_TRUE(RunUntil([&] { return Texts().empty(); }, 3.0f));
+    enemy->CreateAttackText(BIorF(5.0f), EnumAttackTextType::Normal);
+    ASSERT_TRUE(RunUntil([&] { return Texts().size() == 1; }, 1.0f));
+    EXPECT_NEAR(Texts()[0]->transform()->GetChild(0)->localPosition().y, heights[0], 1e-4f);
+}

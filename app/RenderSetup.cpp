@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/World.h"
+#include "platform/engine/ui/FrameCounter.h"
 #include "platform/framework/ModuleRegistry.h"
 #include "platform/framework/sound/SoundModule.h"
 #include "platform/framework/ui/UIForm.h"
@@ -41,6 +42,16 @@ void RenderLauncher::OnLoopReady(plat::MainLoop& loop) {
             if (m_backend && !m_backend->PumpEvents()) loop.RequestQuit(0);
         },
         -100);
+    if (options.devTools) {
+        // The frame counter measures the frame before: its own update is part of the next one it shows.
+        loop.AddPhaseHandler(plat::FramePhase::LateUpdate, "dev.frame-counter",
+                             [this](const plat::FrameTime& t) {
+                                 if (!m_frameCounter.get())
+                                     m_frameCounter = plat::FrameCounterOverlay::Show();
+                                 if (plat::FrameCounterOverlay* counter = m_frameCounter.get())
+                                     counter->AddFrame(t.realTime, t.realElapsed);
+                             });
+    }
     if (!options.autoplayFile.empty()) {
         m_autoplay = plat::AutoplayScript::Load(options.autoplayFile);
         if (m_autoplay) {

@@ -4,8 +4,10 @@
 #include <optional>
 
 #include "GameMain/Scripts/Base/GameLauncher.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/autoplay/AutoplayScript.h"
 #include "platform/engine/draw/RenderBackend.h"
+#include "platform/engine/ui/FrameCounter.h"
 
 // The launcher with a display: a window (or, headless or without a display, the offscreen software
 // renderer when screenshots are wanted, else none), its events pumped at the start of each frame, the
@@ -23,4 +25,5 @@ private:
     bool IsFormOpen(const std::string& name) const;
     std::unique_ptr<plat::RenderBackend> m_backend;
     std::optional<plat::AutoplayScript> m_autoplay;
+    plat::Handle<plat::FrameCounterOverlay> m_frameCounter;  // with --dev-tools
 };

@@ -20,8 +20,10 @@
 #include "GameMain/Scripts/Level/BattlingPet.h"
 #include "GameMain/Scripts/Level/BattlingUnit.h"
 #include "GameMain/Scripts/Level/LevelControl.h"
+#include "GameMain/Scripts/Utility/AssetUtility.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
+#include "platform/engine/TemplateReader.h"
 #include "platform/framework/entity/Entity.h"
 
 namespace bench {
@@ -32,6 +34,7 @@ using namespace Varnel;
 // enemy shown with its own figure, and a dozen shots in the air kept topped up.
 class CrowdedBattle {
 public:
+    static constexpr const char* SceneName = "BattleBg/Bg_013";
     CrowdedBattle() {
         plat::Log::SetLevel(plat::LogLevel::Error);
         userDir =
@@ -42,6 +45,9 @@ public:
         options.cameraSize = 6.0f;
         world.SetUp(options);
         control = LevelControl::Create();
+        // The busiest chapter scene behind the fight, as a battle shows it.
+        if (!plat::TemplateReader::Instantiate(AssetUtility::GetPrefabAsset(SceneName), nullptr))
+            plat::Log::Error("The battle scene '{}' could not be placed.", SceneName);
         Spawn();
     }
     ~CrowdedBattle() {

@@ -94,3 +94,15 @@ TEST(MainScreen, FreshProfileSettingsRestartThenUnlocksLevelBarAndFlyingCoins) {
         EXPECT_EQ(static_cast<std::int64_t>(profile->coinNum), 10000) << "the GM coins, once";
     }
 }
+
+// With --dev-tools a frame counter stands above the main screen and the battle (screenshots
+// dev-frame-counter-*.png); without it there is none.
+TEST(MainScreen, TheDeveloperFrameCounterShowsOnlyWithDevTools) {
+    fs::path shots = fs::path(VARNEL_BINARY_DIR) / "screenshots";
+    fs::path user = GameRun::FreshUser("frame-counter-user", shots, true);
+    GameRun withTools = GameRun::Run(user, "dev-frame-counter.txt", shots, "--dev-tools");
+    EXPECT_EQ(withTools.exitCode, 0) << withTools.Tail();
+    GameRun without = GameRun::Run(GameRun::FreshUser("frame-counter-off-user", shots, true),
+                                   "dev-frame-counter.txt", shots);
+    EXPECT_EQ(without.exitCode, 3) << "the counter's object is there without --dev-tools: " << without.Tail();
+}

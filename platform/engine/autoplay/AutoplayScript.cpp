@@ -30,10 +30,11 @@ struct Arity {
 };
 const std::map<std::string, Arity>& Verbs() {
     static const std::map<std::string, Arity> verbs = {
-        {"wait", {1, 1}},        {"wait-frames", {1, 1}}, {"wait-object", {1, 2}},
-        {"wait-log", {1, 64}},   {"tap", {1, 1}},         {"tap-at", {2, 2}},
-        {"drag", {2, 3}},        {"expect-form", {1, 2}}, {"expect-no-form", {1, 2}},
-        {"expect-log", {1, 64}}, {"screenshot", {1, 1}},  {"quit", {0, 1}},
+        {"wait", {1, 1}},         {"wait-frames", {1, 1}}, {"wait-object", {1, 2}},
+        {"wait-log", {1, 64}},    {"tap", {1, 1}},         {"tap-at", {2, 2}},
+        {"drag", {2, 3}},         {"expect-form", {1, 2}}, {"expect-no-form", {1, 2}},
+        {"expect-log", {1, 64}},  {"screenshot", {1, 1}},  {"quit", {0, 1}},
+        {"check-layout", {0, 0}},
     };
     return verbs;
 }
@@ -87,7 +88,7 @@ std::string CheckValues(const AutoplayScript::Command& c) {
     if (timed && a.size() > 1) return checkDuration(seconds, a[1], a[1]);
     if (c.verb == "drag" && a.size() > 2) return checkDuration(seconds, a[2], a[2]);
     // "@" and a number ends the text with a timeout; "@nan" or "@-1" must not pass as text.
-    const std::string& last = a.back();
+    const std::string last = a.empty() ? std::string() : a.back();
     if (c.verb == "wait-log" && last.size() > 1 && last[0] == '@') {
         char* end = nullptr;
         std::strtod(last.c_str() + 1, &end);
@@ -315,6 +316,15 @@ bool AutoplayScript::Run(const Command& c, const FrameTime& time) {
     if (c.verb == "screenshot") {
         if (!m_host.screenshot || !m_host.screenshot(a[0]))
             Log::Warning("autoplay: screenshot '{}' not written.", a[0]);
+        return true;
+    }
+    if (c.verb == "check-layout") {
+        if (!m_host.layoutFaults) {
+            Log::Warning("autoplay: check-layout skipped: nothing checks the layout.");
+            return true;
+        }
+        for (const std::string& fault : m_host.layoutFaults())
+            Log::Error("{}:{}: layout: {}", m_fileName, c.line, fault);
         return true;
     }
     if (c.verb == "quit") {

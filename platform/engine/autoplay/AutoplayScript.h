@@ -26,6 +26,7 @@ class GameObject;
 //   expect-form NAME [TIMEOUT]    until the form NAME is open;  expect-no-form NAME [TIMEOUT]: until closed
 //   expect-log TEXT...            a log line holds TEXT now
 //   screenshot NAME
+//   check-layout                  logs each layout fault of the open screens as an error and goes on
 //   quit [CODE]
 // A failed expectation or a timeout (default 10 s of real time) logs an error and quits with code 3.
 class AutoplayScript {
@@ -34,6 +35,7 @@ public:
         std::function<bool(const std::string& formName)> isFormOpen;  // null: expect-form fails
         std::function<bool(const std::string& name)> screenshot;      // null: logged and skipped
         std::function<void(int code)> quit;                           // null: MainLoop::RequestQuit
+        std::function<std::vector<std::string>()> layoutFaults;       // null: check-layout is skipped
     };
     struct Command {
         int line = 0;

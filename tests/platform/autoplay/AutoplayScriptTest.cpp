@@ -71,6 +71,10 @@ TEST(AutoplayScript, ParseNamesTheLineOfABadCommand) {
     ASSERT_EQ(script->Commands().size(), 3u);
     EXPECT_EQ(script->Commands()[1].line, 2);
     EXPECT_EQ(script->Commands()[1].args[0], "Root/Button");
+    // Commands without an argument.
+    auto bare = AutoplayScript::Parse("check-layout\nquit\n", "s");
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(bare->Commands().size(), 2u);
 }
 
 TEST(AutoplayScript, WaitsExpectationsAndQuitDriveTheLoop) {

@@ -7,6 +7,7 @@
 #include "platform/engine/ui/FrameCounter.h"
 #include "platform/framework/ModuleRegistry.h"
 #include "platform/framework/sound/SoundModule.h"
+#include "platform/framework/ui/LayoutAudit.h"
 #include "platform/framework/ui/UIForm.h"
 #include "platform/framework/ui/UIModule.h"
 #include "platform/render/SdlAudioBackend.h"
@@ -58,6 +59,10 @@ void RenderLauncher::OnLoopReady(plat::MainLoop& loop) {
             plat::AutoplayScript::Host host;
             host.screenshot = [this](const std::string& name) { return Screenshot(name); };
             host.isFormOpen = [this](const std::string& name) { return IsFormOpen(name); };
+            host.layoutFaults = [this] {
+                return Modules() ? plat::LayoutAudit::CheckOpenForms(Modules()->Get<plat::UIModule>())
+                                 : std::vector<std::string>{};
+            };
             m_autoplay->Attach(loop, host);
         } else {
             loop.RequestQuit(2);

@@ -95,6 +95,25 @@ bool Meat(float u, float v) {
     if (InCircle(u, v, bu, bv, 0.06f)) return true;
     return InCircle(u, v, 0.88f, 0.78f, 0.08f) || InCircle(u, v, 0.78f, 0.88f, 0.08f);
 }
+
+// A key lying across: a ring bow at the left with its hole, a shaft to the right and two teeth below it.
+bool Key(float u, float v) {
+    const float d = std::sqrt((u - 0.24f) * (u - 0.24f) + (v - 0.5f) * (v - 0.5f));
+    if (d <= 0.2f) return d >= 0.09f;
+    if (InBox(u, v, 0.42f, 0.44f, 0.96f, 0.56f)) return true;
+    return InBox(u, v, 0.72f, 0.56f, 0.8f, 0.72f) || InBox(u, v, 0.86f, 0.56f, 0.94f, 0.76f);
+}
+
+// A padlock: a shackle arch over a body with a keyhole.
+bool Lock(float u, float v) {
+    if (InBox(u, v, 0.15f, 0.44f, 0.85f, 0.96f)) {
+        const bool hole = InCircle(u, v, 0.5f, 0.64f, 0.07f) || InBox(u, v, 0.46f, 0.64f, 0.54f, 0.82f);
+        return !hole;
+    }
+    const float d = std::sqrt((u - 0.5f) * (u - 0.5f) + (v - 0.4f) * (v - 0.4f));
+    if (v <= 0.4f) return d <= 0.3f && d >= 0.19f;
+    return v <= 0.44f && (InBox(u, v, 0.2f, 0.4f, 0.31f, 0.44f) || InBox(u, v, 0.69f, 0.4f, 0.8f, 0.44f));
+}
 }  // namespace
 
 Sprite::Pictogram PictogramShape::FromName(std::string_view name) {
@@ -107,6 +126,8 @@ Sprite::Pictogram PictogramShape::FromName(std::string_view name) {
     if (name == "ring") return P::Ring;
     if (name == "sword") return P::Sword;
     if (name == "meat") return P::Meat;
+    if (name == "key") return P::Key;
+    if (name == "lock") return P::Lock;
     return P::None;
 }
 
@@ -128,6 +149,10 @@ bool PictogramShape::Contains(Sprite::Pictogram pictogram, float u, float v) {
             return Sword(u, v);
         case Sprite::Pictogram::Meat:
             return Meat(u, v);
+        case Sprite::Pictogram::Key:
+            return Key(u, v);
+        case Sprite::Pictogram::Lock:
+            return Lock(u, v);
         default:
             return false;
     }

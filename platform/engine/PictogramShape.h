@@ -6,7 +6,8 @@
 
 namespace plat {
 
-// The outlines of the drawn pictograms: kit, equipment pieces and food the icon font has no symbol for.
+// The outlines of the drawn pictograms: kit, equipment pieces, food, keys and locks the icon font has no
+// symbol for.
 // Coordinates u, v run from 0 to 1 across the pictogram's box, v from the top.
 class PictogramShape {
 public:

@@ -15,7 +15,7 @@ class Sprite {
 public:
     enum class Shape { Rect, RoundRect, Circle, Triangle };
     // Icons the font has no symbol for, drawn over the shape.
-    enum class Pictogram { None, Shield, Helmet, Armor, Gloves, Boot, Ring, Sword, Meat };
+    enum class Pictogram { None, Shield, Helmet, Armor, Gloves, Boot, Ring, Sword, Meat, Key, Lock };
     // One shape of a drawn picture: its box in shares of the sprite from the top left, filled with `color`
     // at its top fading to `color2` at its bottom; a flipped triangle points down.
     struct Part {

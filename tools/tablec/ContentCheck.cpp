@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -1269,8 +1270,16 @@ void CheckAgainstEnglish(const Dictionaries& dictionaries,
     }
 }
 
+// A word only English readers read: a text with a letter of A to Z (shorthand and markup included).
+bool HasLatinLetter(const std::string& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+}
+
 // Every language's dictionary (and the built-in one) has each key of the English one; a template label
-// filled from the dictionary (LocalizeText) needs its key in every language's dictionary.
+// filled from the dictionary (LocalizeText) needs its key in every language's dictionary; a template text
+// with a word needs such a key (the code fills the others: their template text is empty or figures); so does
+// a word on a sprite, which is a symbol or a pictogram instead.
 void CheckDictionaryKeys(const std::filesystem::path& gameMain, std::vector<std::string>& errors) {
     std::error_code ec;
     Dictionaries dictionaries;
@@ -1297,13 +1306,44 @@ void CheckDictionaryKeys(const std::filesystem::path& gameMain, std::vector<std:
     ReadDictionary(builtinFile, builtin);
     CheckAgainstEnglish(
         builtin, [&](const std::string&) { return builtinFile.lexically_normal().string(); }, errors);
+    // The game reads both files into one dictionary and refuses a key it already holds, which leaves the
+    // preload waiting for ever.
+    for (const auto& [language, texts] : builtin) {
+        const auto own = dictionaries.find(language);
+        if (own == dictionaries.end()) continue;
+        for (const auto& [key, text] : texts)
+            if (own->second.count(key))
+                errors.push_back(
+                    fmt::format("{}:1:1: the key '{}' is also in the {} dictionary, which the "
+                                "game then refuses",
+                                builtinFile.lexically_normal().string(), key, language));
+    }
     std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
                                                                               const std::string& file) {
+        if (node.is_object() && node.contains("components") && node["components"].is_array()) {
+            bool keyed = false;
+            std::vector<std::string> words;
+            for (const auto& c : node["components"]) {
+                if (!c.is_object()) continue;
+                const std::string type = c.value("type", "");
+                keyed = keyed || type == "Varnel.LocalizeText";
+                if ((type == "Text" || type == "WorldText") && c.contains("text") && c["text"].is_string() &&
+                    HasLatinLetter(c["text"].get<std::string>()))
+                    words.push_back(c["text"].get<std::string>());
+            }
+            if (!keyed)
+                for (const std::string& word : words)
+                    errors.push_back(
+                        fmt::format("{}:1:1: the text \"{}\" of '{}' has no dictionary key (give it a "
+                                    "Varnel.LocalizeText, or leave it empty for the code to fill)",
+                                    file, word, node.value("name", "")));
+        }
         if (node.is_object()) {
             if (node.value("type", "") == "Varnel.LocalizeText") {
                 const std::string key = node.value("dictionaryKey", "");
+                // A screen shown before the preload (the resource update) reads the built-in dictionary.
                 for (const auto& [language, texts] : dictionaries)
-                    if (!texts.count(key))
+                    if (!texts.count(key) && !(builtin.count(language) && builtin.at(language).count(key)))
                         errors.push_back(fmt::format("{}:1:1: label key '{}' is not in the {} dictionary",
                                                      file, key, language));
             }
@@ -1312,10 +1352,24 @@ void CheckDictionaryKeys(const std::filesystem::path& gameMain, std::vector<std:
             for (const auto& child : node) walk(child, file);
         }
     };
-    for (const auto& entry : std::filesystem::directory_iterator(gameMain / "UI" / "UIForms", ec)) {
-        if (entry.path().extension() != ".prefab") continue;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(gameMain, ec)) {
+        const auto extension = entry.path().extension();
+        if (extension != ".prefab" && extension != ".scene" && extension != ".spriteatlas") continue;
         std::ifstream in(entry.path());
-        walk(nlohmann::json::parse(in, nullptr, false), entry.path().lexically_normal().string());
+        const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+        const std::string file = entry.path().lexically_normal().string();
+        if (extension != ".spriteatlas") {
+            walk(doc, file);
+            continue;
+        }
+        if (!doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array()) continue;
+        for (const auto& sprite : doc["sprites"])
+            if (sprite.is_object() && sprite.contains("label") && sprite["label"].is_string() &&
+                HasLatinLetter(sprite["label"].get<std::string>()))
+                errors.push_back(
+                    fmt::format("{}:1:1: the sprite '{}' reads \"{}\", a word: draw a symbol or a "
+                                "pictogram instead",
+                                file, sprite.value("name", ""), sprite["label"].get<std::string>()));
     }
 }
 
@@ -1418,6 +1472,39 @@ std::vector<std::string> CheckContent(const std::string& dir) {
     }
     CheckConfigChances(root / "Assets" / "GameMain" / "Configs" / "DefaultConfig.txt", errors);
     CheckDictionaryKeys(root / "Assets" / "GameMain", errors);
+    // Cells whose text the player reads through the dictionary name a key of it (the other languages then
+    // have it too): workshop and diver texts, and the stand-in ad's title of every placement the tables ask
+    // an ad for. A workshop text may name a text id instead.
+    Dictionaries dictionaries;
+    ReadDictionary(
+        root / "Assets" / "GameMain" / "Localization" / "English" / "Dictionaries" / "Default.json",
+        dictionaries);
+    const auto englishDictionary = dictionaries.find("English");
+    if (englishDictionary != dictionaries.end()) {
+        const auto& keys = englishDictionary->second;
+        std::set<std::string_view> wordNames;
+        for (const auto& word : Varnel::kWordIDsNames) wordNames.insert(word.name);
+        struct DictionaryCell {
+            const char* table;
+            const char* column;
+            const char* prefix;
+            bool textIdToo;
+        };
+        for (const DictionaryCell& d : {DictionaryCell{"Workshop", "Title", "", true},
+                                        DictionaryCell{"Workshop", "Description", "", true},
+                                        DictionaryCell{"WorkshopGroup", "Title", "", false},
+                                        DictionaryCell{"Attribute", "Des", "", false},
+                                        DictionaryCell{"ShopItem", "TaponId", "Ad.Placement.", false},
+                                        DictionaryCell{"Chest", "TaponId", "Ad.Placement.", false}}) {
+            checker.ForEach(d.table, d.column, [&](const Checker::Cell& c) {
+                const std::string text = c.AsString();
+                if (text.empty() && std::string_view(d.prefix) == "Ad.Placement.") return;  // no ad claim
+                if (keys.count(d.prefix + text) || (d.textIdToo && wordNames.count(text))) return;
+                checker.Fail(c, fmt::format("'{}{}' is no key of the dictionary{}", d.prefix, text,
+                                            d.textIdToo ? " nor a text id" : ""));
+            });
+        }
+    }
     return errors;
 }
 

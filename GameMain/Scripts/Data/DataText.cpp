@@ -11,6 +11,12 @@ std::string DataText::Localized(std::string_view wordId) {
     auto& package = plat::LocalizationPackage::Instance();
     int id = 0;
     if (CellText::TryParseInt(wordId, id)) return package.GetText(id);
+    if (!package.HasTextName(wordId)) {
+        auto* registry = plat::ModuleRegistry::Current();
+        auto* localization = registry ? registry->Find<plat::LocalizationModule>() : nullptr;
+        const std::string key(wordId);
+        if (localization && localization->HasRawString(key)) return localization->GetRawString(key);
+    }
     return package.GetText(wordId);
 }
 

@@ -8,11 +8,11 @@
 #include "GameMain/Scripts/Utility/AssetUtility.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/World.h"
 #include "platform/framework/localization/Language.h"
 #include "platform/framework/localization/LocalizationModule.h"
 #include "platform/framework/resource/ResourceModule.h"
-#include "platform/framework/ui/UIForm.h"
-#include "platform/framework/ui/UIModule.h"
 
 namespace Varnel {
 
@@ -36,12 +36,11 @@ bool DictionaryLanguage::Follow(int language) {
     if (BuiltinDataComponent* builtin = GameEntry::BuiltinData()) builtin->InitDefaultDictionary();
     const bool parsed = localization->ParseData(std::string(bytes->begin(), bytes->end()));
     if (!parsed) plat::Log::Error("The dictionary '{}' is not valid; some labels have no text.", asset);
-    if (plat::UIModule* ui = GameEntry::UI()) {
-        for (plat::UIForm* form : ui->GetAllLoadedUIForms()) {
-            if (!form || !form->Handle()) continue;
-            for (LocalizeText* label : form->Handle()->GetComponentsInChildren<LocalizeText>(false))
-                label->Relabel();
-        }
+    // Every shown label: the screens' and those in the world (a ball board's fences).
+    for (const auto& scene : plat::World::Instance().scenes()) {
+        if (!scene) continue;
+        for (plat::GameObject* root : scene->GetRootGameObjects())
+            for (LocalizeText* label : root->GetComponentsInChildren<LocalizeText>(false)) label->Relabel();
     }
     return parsed;
 }

@@ -7,8 +7,8 @@ namespace Varnel {
 class DictionaryLanguage {
 public:
     // Makes `language` (a SupportedLanguages id) the framework's language, reads its dictionary in place of
-    // the one held, and relabels the dictionary labels of the open screens. A dictionary that can not be
-    // read is logged and the one held stays, with its language.
+    // the one held, and relabels the shown dictionary labels (screens and world). A dictionary that can not
+    // be read is logged and the one held stays, with its language.
     static bool Follow(int language);
 };
 

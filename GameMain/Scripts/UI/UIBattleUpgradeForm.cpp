@@ -1,5 +1,7 @@
 #include "GameMain/Scripts/UI/UIBattleUpgradeForm.h"
 
+#include "GameMain/Scripts/Data/DataText.h"
+
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Data/Workshop/DataWorkshop.h"
@@ -142,7 +144,8 @@ void UIBattleUpgradeForm::RefreshUI() {
     Kit::SetActive(unlockNewType, nextUnlockGroup != nullptr);
     if (nextUnlockGroup) {
         if (plat::Text* t = unlockGroupText.get())
-            t->SetText(plat::NetFormat("Unlock {0}", nextUnlockGroup->Title()));
+            t->SetText(plat::NetFormat(Data::DataText::Dictionary(UnlockGroupKey),
+                                       Data::DataText::Dictionary(nextUnlockGroup->Title())));
         if (plat::Text* t = unlockPriceText.get())
             t->SetText(IntStringUtility::IntToString(GroupCost(*nextUnlockGroup)));
         RefreshUnlockState();

@@ -31,6 +31,8 @@ class UIBattleUpgradeForm : public UGuiFormEx {
     PLAT_COMPONENT("Varnel.UIBattleUpgradeForm")
 public:
     static constexpr const char* UpgradesTitle = "UIMainForm_WorkShopTitle";
+    // The next locked group's line: "Unlock {0}" with the group's title, both from the dictionary.
+    static constexpr const char* UnlockGroupKey = "Workshop.Unlock";
 
     void OnInit(void* userData) override;
     void OnOpen(void* userData) override;

@@ -5,6 +5,7 @@
 
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Data/Attribute/DataAttribute.h"
+#include "GameMain/Scripts/Data/DataText.h"
 #include "GameMain/Scripts/Data/DiverLevel/DataDiverLevel.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/UI/UIUpgrade/UIDiverLevelCell.h"
@@ -119,13 +120,13 @@ void UIDiverLevelForm::ShowAttrTips(bool show, UIDiverLevelCell* cell) {
     ::DataComponent* data = GameEntry::Data();
     auto* attributes = data ? data->GetData<Data::DataAttribute>() : nullptr;
     if (auto attr = attributes ? attributes->GetAttributeData(step->AttributeType()) : nullptr)
-        Kit::SetText(attr_tips_title.get(), attr->Des());
+        Kit::SetText(attr_tips_title.get(), Data::DataText::Dictionary(attr->Des()));
     const bool next = step->Id() == user.diverLevel + 1;
     const bool levelReached = ReachedLevel(user) >= step->UnlockLevel();
     Kit::SetActive(attr_tips_lock_text, next && !levelReached);
     if (plat::GameObject* lock = attr_tips_lock_text.get()) {
-        if (auto* text = lock->GetComponent<plat::Text>())
-            text->SetText(plat::NetFormat("Unlock in level {0}", step->UnlockLevel()));
+        Kit::SetText(lock->GetComponent<plat::Text>(),
+                     plat::NetFormat(Data::DataText::Dictionary(UnlockInLevelKey), step->UnlockLevel()));
     }
     Kit::SetActive(attr_tips_unlock_btn, next && levelReached);
     if (plat::Text* cost = attr_tips_unlock_cost.get()) {

@@ -30,6 +30,8 @@ class UIDiverLevelCell;
 class UIDiverLevelForm : public UGuiFormEx, public plat::IRecyclableScrollRectDataSource {
     PLAT_COMPONENT("Varnel.UIDiverLevelForm")
 public:
+    // The tooltip's lock line, "Unlock in level {0}", from the dictionary.
+    static constexpr const char* UnlockInLevelKey = "Diver.UnlockInLevel";
     void OnInit(void* userData) override;
     void OnOpen(void* userData) override;
     void OnClose(bool isShutdown, void* userData) override;

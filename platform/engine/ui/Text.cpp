@@ -1,5 +1,7 @@
 #include "platform/engine/ui/Text.h"
 
+#include <algorithm>
+
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TemplateReader.h"
@@ -61,6 +63,29 @@ const TextLayoutResult& Text::layout() const {
     RectTransform* rt = rectTransform();
     return rt ? m_content.LayoutInBox(rt->rect().width, rt->rect().height, color)
               : m_content.Layout(0.0f, color);
+}
+
+Rect Text::drawnRect() const {
+    RectTransform* rt = rectTransform();
+    if (!rt) return {};
+    const Rect r = rt->rect();
+    const auto& lay = layout();
+    const float top = r.yMax() - m_content.VerticalOffset(r.height, lay.height);
+    bool any = false;
+    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    for (const auto& line : lay.lines) {
+        for (const auto& p : line.pieces) {
+            if (p.text.find_first_not_of(' ') == std::string::npos) continue;
+            const float a = r.xMin() + p.x, b = a + p.width;
+            const float hi = top - line.top, lo = hi - line.height;
+            x0 = any ? std::min(x0, a) : a;
+            x1 = any ? std::max(x1, b) : b;
+            y0 = any ? std::min(y0, lo) : lo;
+            y1 = any ? std::max(y1, hi) : hi;
+            any = true;
+        }
+    }
+    return any ? Rect::MinMax(x0, y0, x1, y1) : Rect{r.xMin(), r.yMax(), 0, 0};
 }
 
 std::string Text::FindLinkAt(Vector2 sp, Camera* cam) const {

@@ -37,6 +37,8 @@ public:
     float preferredHeight() const;
     // The lines as drawn in the current rectangle.
     const TextLayoutResult& layout() const;
+    // Where the drawn lines lie, in the rectangle's local space (empty at the box's top left without text).
+    Rect drawnRect() const;
     const TextContent& content() const { return m_content; }
 
     // The id of the link under a screen point, or empty.

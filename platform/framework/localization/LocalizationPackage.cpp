@@ -123,6 +123,10 @@ std::string LocalizationPackage::GetText(std::string_view textName) const {
     return GetText(it->second);
 }
 
+bool LocalizationPackage::HasTextName(std::string_view textName) const {
+    return m_idsByName.count(std::string(textName)) > 0;
+}
+
 void LocalizationPackage::Reset() {
     m_languages.clear();
     m_texts.clear();

@@ -44,6 +44,7 @@ public:
     std::string GetText(int textId) const;
     // By member name; an unknown name answers the name itself, logged once.
     std::string GetText(std::string_view textName) const;
+    bool HasTextName(std::string_view textName) const;
     bool HasText(int language, int textId) const;
 
     void Reset();

@@ -157,6 +157,9 @@ TEST(ContentCheck, EveryLanguageHasEveryTextOfEnglish) {
         {"BuiltinData/DefaultDictionary.json", "\"Builtin.Loading\": \"Memuat...\"",
          "\"Builtin.Load\": \"Memuat...\"",
          "DefaultDictionary.json:1:1: no Indonesian text for the key 'Builtin.Loading'"},
+        // The game refuses a key of the built-in dictionary that its language's dictionary holds again.
+        {"Localization/French/Dictionaries/Default.json", "\"Ad.SkipAd\"", "\"Builtin.Loading\"",
+         "the key 'Builtin.Loading' is also in the French dictionary"},
     };
     for (const auto& e : edits) {
         const fs::path file = assets / e.file;
@@ -172,6 +175,55 @@ TEST(ContentCheck, EveryLanguageHasEveryTextOfEnglish) {
     std::string err = ReadFileBytes(work / "err.log");
     for (const auto& e : edits) EXPECT_NE(err.find(e.expect), std::string::npos) << e.expect << "\n" << err;
     EXPECT_EQ(err.find("Portuguese"), std::string::npos) << err;
+    fs::remove_all(work);
+}
+
+// A template text with a word and no dictionary key, a sprite that reads a word, and a table cell read
+// through the dictionary that names no key of it are each caught, naming the file and the object.
+TEST(ContentCheck, EveryWordAPlayerReadsHasADictionaryKey) {
+    std::random_device rd;
+    fs::path work = fs::temp_directory_path() / ("varnel_check_words_" + std::to_string(rd()));
+    fs::path source = fs::path(VARNEL_SOURCE_DIR) / "Assets/GameMain";
+    fs::path assets = work / "Assets/GameMain";
+    fs::create_directories(assets / "Res");
+    fs::create_directories(assets / "UI");
+    fs::copy(source / "DataTables", assets / "DataTables");
+    fs::copy(source / "Res/Prefab", assets / "Res/Prefab", fs::copy_options::recursive);
+    fs::copy(source / "Res/Atlas", assets / "Res/Atlas");
+    fs::copy(source / "UI/UIForms", assets / "UI/UIForms");
+    fs::copy(source / "Localization", assets / "Localization", fs::copy_options::recursive);
+    fs::copy(source / "BuiltinData", assets / "BuiltinData");
+    struct Edit {
+        const char* file;
+        std::string from, to;
+        const char* expect;
+    };
+    const Edit edits[] = {
+        {"UI/UIForms/UIDiverLevelForm.prefab",
+         ", {\"type\": \"Varnel.LocalizeText\", \"dictionaryKey\": \"Diver.Title\"}", "",
+         "UIDiverLevelForm.prefab:1:1: the text \"DIVER LEVELS\" of 'title_text' has no dictionary key"},
+        {"Res/Atlas/Shop.spriteatlas", "\"label\": \"⊘\"", "\"label\": \"NO AD\"",
+         "Shop.spriteatlas:1:1: the sprite 'ui_shop_ads_2' reads \"NO AD\""},
+        {"DataTables/WorkshopGroup.txt", "Workshop.Group.Logistics", "Logistics",
+         "WorkshopGroup.txt:9:5: WorkshopGroup 'Title': 'Logistics' is no key of the dictionary"},
+        {"DataTables/Chest.txt", "chest_rare_ad", "chest_odd_ad",
+         "'Ad.Placement.chest_odd_ad' is no key of the dictionary"},
+    };
+    for (const auto& e : edits) {
+        const fs::path file = assets / e.file;
+        std::string text = ReadFileBytes(file);
+        auto at = text.find(e.from);
+        ASSERT_NE(at, std::string::npos) << e.file << ": the real content changed, adjust the case";
+        text.replace(at, e.from.size(), e.to);
+        std::ofstream(file, std::ios::trunc) << text;
+    }
+    std::string command = std::string(VARNEL_BINARY_DIR) + "/tablec --check " +
+                          (assets / "DataTables").string() + " 2> " + (work / "err.log").string();
+    EXPECT_NE(std::system(command.c_str()), 0);
+    std::string err = ReadFileBytes(work / "err.log");
+    for (const auto& e : edits) EXPECT_NE(err.find(e.expect), std::string::npos) << e.expect << "\n" << err;
+    EXPECT_EQ(err.find("tipTitle"), std::string::npos) << "a text the code fills is empty in its template\n"
+                                                       << err;
     fs::remove_all(work);
 }
 

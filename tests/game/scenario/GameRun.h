@@ -19,6 +19,13 @@ struct GameRun {
 
     std::string Tail(std::size_t n = 6000) const { return log.substr(log.size() > n ? log.size() - n : 0); }
     bool Has(const std::string& text) const { return log.find(text) != std::string::npos; }
+    // The error lines of the log, one a line; empty when there is none.
+    std::string Errors() const {
+        std::string errors;
+        for (std::size_t at = log.find("[error]"); at != std::string::npos; at = log.find("[error]", at + 1))
+            errors += log.substr(at, log.find('\n', at) - at + 1);
+        return errors;
+    }
 
     // A fresh user folder under the build (and the screenshot folder), the terms already agreed to when
     // `agreed` so that a script starts at the main screen.

@@ -12,15 +12,34 @@ using Varnel::Data::Equipment;
 using Varnel::Data::EquipQuality;
 using Varnel::Data::FunctionUnlockType;
 
+namespace {
+
+struct TourLanguage {
+    const char* name;
+    int id;  // "Setting.Language"; 0 for the system's (English on the test machines)
+};
+
+class ScreenTour : public ::testing::TestWithParam<TourLanguage> {};
+
+}  // namespace
+
 // The whole game as a player meets it, by taps from a fresh profile, one screenshot per screen under
-// screenshots/tour for whoever changes how the game looks to check by eye: the terms, the first fight with
-// its finger, display, board, card pick, pause, leave and result; the left battle resumed weak for the
-// continue screen, the revive offer and a lost result; then, with every tab unlocked, the main screen, the
-// settings in two languages and each tab with its screens.
-TEST(ScreenTour, EveryScreenByTapsFromAFreshProfile) {
-    fs::path shots = fs::path(VARNEL_BINARY_DIR) / "screenshots" / "tour";
+// screenshots/tour (English), tour-French and tour-Arabic for whoever changes how the game looks to check by
+// eye: the terms, the first fight with its finger, display, board, card pick, pause, leave and result; the
+// left battle resumed weak for the continue screen, the revive offer and a lost result; then, with every tab
+// unlocked, the main screen, the settings in two languages and each tab with its screens. On every screen
+// each text fits its box, no text runs over a button and no button lies off the screen (check-layout).
+TEST_P(ScreenTour, EveryScreenByTapsFromAFreshProfile) {
+    const TourLanguage language = GetParam();
+    const std::string suffix = language.id ? std::string("-") + language.name : "";
+    fs::path shots = fs::path(VARNEL_BINARY_DIR) / "screenshots" / ("tour" + suffix);
     fs::remove_all(shots);
-    fs::path user = GameRun::FreshUser("tour-user", shots, false);
+    fs::path user = GameRun::FreshUser("tour-user" + suffix, shots, false);
+    if (language.id) {
+        plat::SettingStore settings(user / "settings.json");
+        settings.SetInt("Setting.Language", language.id);
+        ASSERT_TRUE(settings.Save());
+    }
     GameRun battle = GameRun::Run(user, "tour-battle.txt", shots);
     ASSERT_EQ(battle.exitCode, 0) << battle.Tail();
 
@@ -57,10 +76,11 @@ TEST(ScreenTour, EveryScreenByTapsFromAFreshProfile) {
     GameRun tabs = GameRun::Run(user, "tour-tabs.txt", shots);
     ASSERT_EQ(tabs.exitCode, 0) << tabs.Tail();
 
-    // A normal path logs no error (the free claim of the shop included), and the lines every shot and hit
-    // would write are debug lines.
+    // A normal path logs no error (the free claim of the shop included, and no layout fault), and the lines
+    // every shot and hit would write are debug lines.
     for (const GameRun* run : {&battle, &revive, &tabs}) {
-        EXPECT_FALSE(run->Has("[error]")) << run->Tail();
+        EXPECT_TRUE(run->Has("check-layout")) << "the layout is checked";
+        EXPECT_EQ(run->Errors(), "") << language.name;
         for (const char* line : {"targetPos:", "OnEnemyHealthChange:", ": equal\n", ": not equal\n"})
             EXPECT_FALSE(run->Has(line)) << line;
     }
@@ -71,9 +91,14 @@ TEST(ScreenTour, EveryScreenByTapsFromAFreshProfile) {
     EXPECT_EQ(count, 40) << "one screenshot per stop of the three scripts";
 }
 
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenTour,
+                         ::testing::Values(TourLanguage{"English", 0}, TourLanguage{"French", 14},
+                                           TourLanguage{"Arabic", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A battle in three chapters of different places, one folder per chapter under screenshots/tour-chapters,
 // for whoever changes a chapter's scene to check by eye: the chapter card, the fight and the fight later on.
-TEST(ScreenTour, ABattleInThreeChapters) {
+TEST(ScreenTourChapters, ABattleInThreeChapters) {
     fs::path shots = fs::path(VARNEL_BINARY_DIR) / "screenshots" / "tour-chapters";
     fs::remove_all(shots);
     fs::path user = GameRun::FreshUser("tour-chapters-user", shots, true);

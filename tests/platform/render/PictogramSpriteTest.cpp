@@ -18,6 +18,7 @@ namespace {
 const std::pair<const char*, P> kPictograms[] = {
     {"shield", P::Shield}, {"helmet", P::Helmet}, {"armor", P::Armor}, {"gloves", P::Gloves},
     {"boot", P::Boot},     {"ring", P::Ring},     {"sword", P::Sword}, {"meat", P::Meat},
+    {"key", P::Key},       {"lock", P::Lock},
 };
 
 // The pictogram sampled on a grid, row by row from the top.

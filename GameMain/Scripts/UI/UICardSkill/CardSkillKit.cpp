@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GameMain/Scripts/Data/Card/DataCard.h"
+#include "GameMain/Scripts/Data/DataText.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Extension/DataExtension.h"
 #include "GameMain/Scripts/UI/UIUpgrade/UpgradeScreenKit.h"
@@ -59,7 +60,11 @@ void CardSkillKit::ShowCard(UIBehavior* cell, const CardData& card, const char* 
     if (plat::Image* image = icon ? cell->FindImage(icon) : nullptr) image->SetSprite(Icon(card));
     if (levelText)
         UpgradeScreenKit::SetText(cell->FindTextMeshProUGUI(levelText),
-                                  plat::NetFormat("Level {0}", std::get<1>(Entry(card.Id()))));
+                                  LevelText(std::get<1>(Entry(card.Id()))));
+}
+
+std::string CardSkillKit::LevelText(int level) {
+    return plat::NetFormat(Data::DataText::Dictionary("Cards.Level"), level);
 }
 
 }  // namespace Varnel

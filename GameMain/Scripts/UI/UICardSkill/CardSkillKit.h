@@ -32,6 +32,8 @@ public:
     // The slots a card can go into: every entry that is not locked.
     static int SlotCapacity();
     static const plat::Sprite* Icon(const Data::CardData& card);
+    // "Level {0}" of a card, in the player's language.
+    static std::string LevelText(int level);
     // The frame, level banner, icon and "Level {0}" text of a card cell, by object name (a null name is
     // left alone).
     static void ShowCard(UIBehavior* cell, const Data::CardData& card, const char* bg, const char* banner,

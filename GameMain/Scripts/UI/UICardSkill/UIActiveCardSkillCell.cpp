@@ -107,7 +107,7 @@ void UIActiveCardSkillCell::OnRefreshActiveCardSkillCell(void*, plat::GameEventA
     if (dataPlayer->userData->cardSkillSlots[slotId].skillSlotState != SkillSlotState::Equipped) return;
     if (refresh.SkillId != cardSkillData->Id()) return;
     UKit::SetText(uIBehavior->FindTextMeshProUGUI("levelText"),
-                  plat::NetFormat("Level {0}", std::get<1>(CardSkillKit::Entry(cardSkillData->Id()))));
+                  CardSkillKit::LevelText(std::get<1>(CardSkillKit::Entry(cardSkillData->Id()))));
 }
 
 void UIActiveCardSkillCell::OnPlayerDiamondChange(void*, plat::GameEventArgs&) {

@@ -2,6 +2,7 @@
 
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Data/Card/DataCard.h"
+#include "GameMain/Scripts/Data/DataText.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Event/RefreshCardCellEventArgs.h"
 #include "GameMain/Scripts/Extension/EventSubscriber.h"
@@ -63,7 +64,7 @@ void UIInventoryCardSkillCell::RefreshUI() {
     UIBehavior* b = uIBehavior.get();
     if (!b || !cardSkillData || !dataPlayer) return;
     auto [locked, level, num] = CardSkillKit::Entry(cardSkillId);
-    UKit::SetText(b->FindTextMeshProUGUI("levelText"), plat::NetFormat("Level {0}", level));
+    UKit::SetText(b->FindTextMeshProUGUI("levelText"), CardSkillKit::LevelText(level));
     auto next = dataCard ? dataCard->GetCardLevelData(level + 1) : nullptr;
     const int need = next ? next->CardNum() : 0;
     plat::Slider* slider = b->FindSlider("cardCollectSlider");
@@ -73,7 +74,7 @@ void UIInventoryCardSkillCell::RefreshUI() {
         UKit::SetActive(b->FindGameObject("upgradeArrow"), num >= need);
     } else {
         if (slider) slider->SetValue(0.0f);
-        UKit::SetText(b->FindTextMeshProUGUI("cardCollectText"), "max.");
+        UKit::SetText(b->FindTextMeshProUGUI("cardCollectText"), Data::DataText::Dictionary("Cards.Max"));
         UKit::SetActive(b->FindGameObject("upgradeArrow"), false);
     }
     UKit::SetActive(b->FindGameObject("isEquiped"),

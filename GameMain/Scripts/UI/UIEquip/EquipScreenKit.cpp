@@ -1,6 +1,7 @@
 #include "GameMain/Scripts/UI/UIEquip/EquipScreenKit.h"
 
 #include "GameMain/Scripts/Base/GameEntry.h"
+#include "GameMain/Scripts/Data/DataText.h"
 #include "GameMain/Scripts/Data/Equip/DataEquip.h"
 #include "GameMain/Scripts/Data/EquipLevel/DataEquipLevel.h"
 #include "GameMain/Scripts/Data/EquipQuality/DataEquipQuality.h"
@@ -58,6 +59,18 @@ int EquipScreenKit::MaxLevel(const Equipment& item) {
     if (auto quality = Quality(item)) return quality->MaxLevel();
     plat::Console::LogError("Equipment {}: no EquipQuality row {}", item.id, static_cast<int>(item.quality));
     return 0;
+}
+
+std::string EquipScreenKit::BaseAttrName(int type) {
+    switch (static_cast<Data::BaseAttrType>(type)) {
+        case Data::BaseAttrType::ATK:
+            return Data::DataText::Dictionary("Stat.ATK");
+        case Data::BaseAttrType::DEF:
+            return Data::DataText::Dictionary("Stat.DEF");
+        case Data::BaseAttrType::HP:
+            return Data::DataText::Dictionary("Stat.HP");
+    }
+    return {};
 }
 
 std::optional<EquipType> EquipScreenKit::PartOf(const Equipment& item) {

@@ -45,6 +45,8 @@ public:
     // The quality's level cap; 0 (logged) without a row, so a missing row never allows an upgrade.
     static int MaxLevel(const Data::Equipment& item);
     static std::optional<Data::EquipType> PartOf(const Data::Equipment& item);
+    // "ATK", "DEF" or "HP" of a base attribute in the player's language; empty for another number.
+    static std::string BaseAttrName(int type);
     static std::optional<Data::BluePrintType> BluePrintOf(const Data::Equipment& item);
     static float BluePrintsHeld(Data::BluePrintType type);
     // Below the quality's cap, with the coins (float half) and the part's blueprints of its level's row.

@@ -34,18 +34,6 @@ using Kit = EquipScreenKit;
 using UKit = UpgradeScreenKit;
 
 namespace {
-const char* AttrName(BaseAttrType type) {
-    switch (type) {
-        case BaseAttrType::ATK:
-            return "ATK";
-        case BaseAttrType::DEF:
-            return "DEF";
-        case BaseAttrType::HP:
-            return "HP";
-    }
-    return "";
-}
-
 plat::Text* TextAt(plat::Transform* parent, const char* path) {
     plat::Transform* t = parent ? parent->Find(path) : nullptr;
     return t ? t->gameObject()->GetComponent<plat::Text>() : nullptr;
@@ -199,7 +187,7 @@ void UIEquipDetailForm::RefreshUI() {
     if (auto nextRow = Kit::LevelRow(item->level + 1); nextRow && quality)
         next = std::nearbyint(quality->Multiple() * (nextRow->Multiple() * base / 100.0f));
     if (plat::Transform* attr = b->FindTransForm("BaseAttr")) {
-        UKit::SetText(TextAt(attr, "AttrNameText"), AttrName(baseAttrType));
+        UKit::SetText(TextAt(attr, "AttrNameText"), Kit::BaseAttrName(static_cast<int>(baseAttrType)));
         UKit::SetText(TextAt(attr, "AttrValueText"), plat::NetFormat("+{0}% <color=#00FF00>(+{1}%)</color>",
                                                                      baseAttrValue, next - baseAttrValue));
         plat::Transform* icon = attr->Find("Icon");

@@ -301,11 +301,7 @@ void UIEquipMergeForm::Pick(const EquipPtr& item, plat::Transform* cell) {
                          UKit::Word(WordIDs::UIEquipMergeForm_MaxLevelValue_MaxLevelText));
             const int type = equip->GetEquipBaseAttr(item->id).first;
             Kit::SetText(attr, "MergedEquipAttrValue/BaseAttrValue/BaseAttrText",
-                         std::string(type == 1   ? "ATK"
-                                     : type == 2 ? "DEF"
-                                     : type == 3 ? "HP"
-                                                 : "") +
-                             ":");
+                         EquipScreenKit::BaseAttrName(type) + ":");
         }
         if (plat::Transform* require = b->FindTransForm("MergeRequire")) {
             Kit::SetText(require, "QualityText", QualityName(static_cast<int>(item->quality)));

@@ -1,6 +1,7 @@
 #include "GameMain/Scripts/UI/UIShop/UIOpenChestForm.h"
 
 #include "GameMain/Scripts/Base/GameEntry.h"
+#include "GameMain/Scripts/Data/DataText.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/UI/ShortScreenFit.h"
 #include "GameMain/Scripts/UI/UIShop/UIChestOpenItem.h"
@@ -40,7 +41,7 @@ void UIOpenChestForm::OnInit(void* userData) {
 
 void UIOpenChestForm::OnOpen(void* userData) {
     UGuiFormEx::OnOpen(userData);
-    Kit::SetText(textTitle.get(), "YOU GOT");
+    Kit::SetText(textTitle.get(), Data::DataText::Dictionary("Shop.YouGot"));
     if (plat::Button* b = btnClaim.get()) b->onClick.AddListener(this, &UIOpenChestForm::OnClickClaimBtn);
     RefreshUI();
 }

@@ -140,7 +140,8 @@ float UIShopBulkSaleCell::ShownAmount() const {
 }
 
 void UIShopBulkSaleCell::UpdateDiscountText() {
-    Kit::SetText(extraNum.get(), plat::NetFormat("{0}%\nOFF", dailyShopData->Discount()));
+    Kit::SetText(extraNum.get(),
+                 plat::NetFormat(Data::DataText::Dictionary("Shop.Off"), dailyShopData->Discount()));
 }
 
 void UIShopBulkSaleCell::UpdateRewardIcon() {

@@ -1,6 +1,7 @@
 #include "GameMain/Scripts/UI/UIShop/UIShopItemCell.h"
 
 #include "GameMain/Scripts/Base/GameEntry.h"
+#include "GameMain/Scripts/Data/DataText.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Data/Player/ItemInfo.h"
 #include "GameMain/Scripts/Data/Shop/DataShopItem.h"
@@ -121,7 +122,9 @@ void UIShopItemCell::ShowRewardInfo() {
                  item.find('|') == std::string::npos ? Data::ItemInfo(item).count.ToString() : std::string());
     const std::string& over = shopItemData->OverPrice();
     Kit::SetActive(extraNumBg, !over.empty());
-    if (!over.empty()) Kit::SetText(extraNum.get(), over + "\nVALUE");
+    // "+20%" over "VALUE", in the player's language.
+    if (!over.empty())
+        Kit::SetText(extraNum.get(), plat::NetFormat(Data::DataText::Dictionary(ValueKey), over));
     ShowBtn(dataPlayer->GetShopItemClaimType(*currentShopItemInfo));
     needShowCountDownBool = FreeUsedToday();
     Kit::SetActive(countDownText ? countDownText->gameObject() : nullptr, needShowCountDownBool);

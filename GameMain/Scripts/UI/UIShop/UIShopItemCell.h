@@ -32,6 +32,8 @@ class EventSubscriber;
 class UIShopItemCell : public UIShopItem {
     PLAT_COMPONENT("Varnel.UIShopItemCell")
 public:
+    // The badge of an offer worth more than its price ("{0}\nVALUE"), from the dictionary.
+    static constexpr const char* ValueKey = "Shop.Value";
     void SetData(std::shared_ptr<Data::ShopItemInfoBase> info) override;
     void RefreshUI() override;
     void ShowRewardInfo();

@@ -1,5 +1,6 @@
 #include "GameMain/Scripts/UI/UIUnitPick/UILuckyUnitForm.h"
 
+#include "GameMain/Scripts/Data/DataText.h"
 #include "GameMain/Scripts/Data/Unit/UnitData.h"
 #include "GameMain/Scripts/Event/ChooseUnitCellEventArgs.h"
 #include "GameMain/Scripts/UI/FormLookup.h"
@@ -119,7 +120,7 @@ void UILuckyUnitForm::Finish() {
         b->onClick.RemoveListener(this, &UILuckyUnitForm::OnContinueAfterSpinClick);
         b->onClick.AddListener(this, &UILuckyUnitForm::OnContinueAfterSpinClick);
     }
-    if (plat::Text* t = endText.get()) BattleScreenKit::SetText(t, "OK");
+    if (plat::Text* t = endText.get()) BattleScreenKit::SetText(t, Data::DataText::Dictionary("Common.OK"));
     if (m_cellsCount <= 0) return;
     for (int index : {m_resultIndex, (m_resultIndex + 1) % m_cellsCount}) {
         UILuckyUnitCell* cell = uILuckyUnitCells[static_cast<std::size_t>(index)];

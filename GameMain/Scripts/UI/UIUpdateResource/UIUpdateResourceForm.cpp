@@ -13,6 +13,8 @@
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/framework/ModuleRegistry.h"
+#include "platform/framework/localization/LocalizationModule.h"
 
 namespace Varnel {
 
@@ -38,6 +40,14 @@ void UIUpdateResourceForm::ShowStartFailure(UIUpdateResourceForm* form, const st
 void UIUpdateResourceForm::Start() {
     if (plat::Transform* bg = transform()->FindDeep("LoadingBg")) loadingBg.Reset(bg->gameObject());
     scaler.Reset(gameObject()->GetComponent<plat::CanvasScaler>());
+    // The game's name from the built-in dictionary, in the window's own font: the language fonts and their
+    // switching come with the preload.
+    plat::Transform* logo = transform()->FindDeep("Logo");
+    auto* localization = plat::ModuleRegistry::Current()
+                             ? plat::ModuleRegistry::Current()->Find<plat::LocalizationModule>()
+                             : nullptr;
+    if (auto* text = logo ? logo->gameObject()->GetComponent<plat::Text>() : nullptr)
+        if (localization) text->SetText(localization->GetString(GameNameKey));
     Adapt();
 }
 

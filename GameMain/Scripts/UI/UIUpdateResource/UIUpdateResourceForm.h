@@ -30,6 +30,7 @@ public:
     // A start-up that can not go on: the message on `form` (when there is one), and a headless run (on the
     // virtual clock nobody reads the window) ends with LoadFailureExitCode.
     static constexpr int LoadFailureExitCode = 4;
+    static constexpr const char* GameNameKey = "Builtin.GameName";
     static void ShowStartFailure(UIUpdateResourceForm* form, const std::string& message);
     // The loading window instantiated last, while it lives; it stays through the scene change.
     static UIUpdateResourceForm* Shown() { return s_Shown.get(); }

@@ -12,6 +12,7 @@ TEST_F(ProfileTest, HeroDictionariesCoverEveryHeroRowAlsoOnesAddedLater) {
     EXPECT_FALSE(user().unlockedHeroDic.At(2));
     EXPECT_EQ(user().heroCardDic.At(3), 0);
     EXPECT_EQ(user().heroLevelDic.Count(), 10u);
+    EXPECT_EQ(user().heroLevelDic.Keys(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     for (int id = 1; id <= 10; ++id) EXPECT_EQ(user().heroLevelDic.At(id), 1);
 
     user().heroCardDic.Set(2, 44);
@@ -80,6 +81,8 @@ TEST_F(ProfileTest, BonusAttributesSumEveryShareInOrder) {
     EXPECT_EQ(total.At(BaseAttrType::DEF), 10.0f);
     EXPECT_EQ(total.At(BaseAttrType::HP), 7.5f);
 
+    user().ultimateCardUnlockDic.Set(1, 0);  // an entry of 0 is no ultimate card
+    EXPECT_EQ(player->CalculateTotalBonusAttributes().At(BaseAttrType::ATK), 50.0f);
     user().ultimateCardUnlockDic.Set(1, 1);
     total = player->CalculateTotalBonusAttributes();
     EXPECT_EQ(total.At(BaseAttrType::ATK), 75.0f);
@@ -184,11 +187,27 @@ TEST_F(ProfileTest, MergeCandidatesAndMergingAWornItemAway) {
     EXPECT_EQ(user().equipBaseAttrBonusesDic.At(BaseAttrType::ATK), 0.0f);  // the worn one left the bonus
     player->RemoveEquipment(whites[0].get());                               // no longer owned: nothing
     EXPECT_EQ(player->GetEquipmentCount(), 2);
+    EXPECT_FALSE(whites[1]->isEquipped) << "the worn item is taken off as it goes";
+    // The refresh saved the new sum; taking an unworn item away changes the list only, and saves nothing.
+    auto saved = MakePlayer();
+    saved->LoadData();
+    EXPECT_EQ(saved->userData->equipBaseAttrBonusesDic.At(BaseAttrType::ATK), 0.0f);
+    std::filesystem::remove(player->SavePath());
+    player->RemoveEquipment(green1.get());
+    EXPECT_EQ(player->GetEquipmentCount(), 1);
+    EXPECT_FALSE(std::filesystem::exists(player->SavePath()));
 }
 
 TEST_F(ProfileTest, EquipmentUpgradeTestAndBaseAttributePercents) {
     Equipment weapon(101, 1, 1, EquipQuality::White, true);
+    player->InitBluePrintDic();
+    EXPECT_EQ(user().bluePrintDic.Keys(),
+              (std::vector<BluePrintType>{BluePrintType::Armor, BluePrintType::Weapon, BluePrintType::Gloves,
+                                          BluePrintType::Helmet, BluePrintType::Ring, BluePrintType::Shoes}));
+    EXPECT_EQ(user().bluePrintDic.Values(), std::vector<float>(6, 0.0f));
     user().bluePrintDic.Set(BluePrintType::Weapon, 2);
+    player->InitBluePrintDic();  // a filled dictionary keeps its counts
+    EXPECT_EQ(user().bluePrintDic.At(BluePrintType::Weapon), 2.0f);
     user().coinNum = BIorF(100);
     EXPECT_TRUE(player->CanUpgradeEquipment(weapon));  // exactly the price
     user().coinNum = BIorF(99.5f);
@@ -227,6 +246,13 @@ TEST_F(ProfileTest, EquipmentUpgradeTestAndBaseAttributePercents) {
     player->AddHeroBaseAttrValue(BaseAttrType::ATK, -15);
     EXPECT_EQ(player->GetHeroBaseAttrValue(BaseAttrType::ATK), 0.0f);
     EXPECT_TRUE(std::filesystem::exists(player->SavePath()));
+    player->SetHeroBaseAttrValue(BaseAttrType::DEF, 7.5f);        // stored and saved
+    player->SetHeroFinalBaseAttrValue(BaseAttrType::HP, 300.0f);  // in memory only
+    EXPECT_EQ(user().heroFinalBaseAttrDic.At(BaseAttrType::HP), 300.0f);
+    auto saved = MakePlayer();
+    saved->LoadData();
+    EXPECT_EQ(saved->userData->equipBaseAttrBonusesDic.At(BaseAttrType::DEF), 7.5f);
+    EXPECT_FALSE(saved->userData->heroFinalBaseAttrDic.ContainsKey(BaseAttrType::HP));
 }
 
 TEST_F(ProfileTest, RateDrawsSkipBadPiecesAndZeroWeights) {
@@ -234,6 +260,12 @@ TEST_F(ProfileTest, RateDrawsSkipBadPiecesAndZeroWeights) {
     EXPECT_EQ(player->RandomRateId("3_0|bad|4_-1"), 0);
     EXPECT_EQ(log.Count("xx : 3_0|bad|4_-1"), 2);
     for (int i = 0; i < 50; ++i) EXPECT_EQ(player->RandomRateId("3_0|4_3|5_0"), 4);
+    // Weights 1 and 3: only those two ids come up, the second about three times as often.
+    std::map<int, int> drawn;
+    for (int i = 0; i < 200; ++i) ++drawn[player->RandomRateId("3_1|4_3")];
+    EXPECT_EQ(drawn.size(), 2u);
+    EXPECT_GT(drawn[3], 0);
+    EXPECT_GT(drawn[4], drawn[3]);
     EXPECT_THROW(player->RandomChestsEquipReward(1, 0), plat::FrameworkException);
     data.Reload<DRChest, DataChest>({{{"Id", "1"}, {"NormalRate", "2_1"}}});
     auto draws = player->RandomChestsEquipReward(1, 3);

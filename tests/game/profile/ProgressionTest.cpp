@@ -87,6 +87,13 @@ TEST_F(ProfileTest, BonusAttributesSumEveryShareInOrder) {
     total = player->CalculateTotalBonusAttributes();
     EXPECT_EQ(total.At(BaseAttrType::ATK), 75.0f);
     EXPECT_EQ(total.At(BaseAttrType::HP), 32.5f);
+    // A worn ring whose first quality step is defence 6 adds to DEF.
+    data.Reload<DREquip, DataEquip>({
+        {{"Id", "101"}, {"Part", "Weapon"}, {"BasicAttri", "1_10"}, {"QualityAttri", "1:30_5|4:4|2:|1:99"}},
+        {{"Id", "102"}, {"Part", "Ring"}, {"BasicAttri", "3_5"}, {"QualityAttri", "2:6|3:4"}},
+    });
+    user().equipmentList.push_back(std::make_shared<Equipment>(102, 1, 1, EquipQuality::Green, true));
+    EXPECT_EQ(player->CalculateTotalBonusAttributes().At(BaseAttrType::DEF), 10.0f + 25.0f + 6.0f);
     EXPECT_THROW(DataPlayer::GetBaseAttrType(static_cast<AllHeroAttrType>(5)), std::out_of_range);
 }
 
@@ -102,7 +109,12 @@ TEST_F(ProfileTest, CardCollectionAndSlots) {
     EXPECT_FALSE(player->UnlockCardSkill(1001));
     EXPECT_EQ(user().CollectedCardSkills.At(1001), (std::tuple<bool, int, int>{false, 1, 2}));
     EXPECT_EQ(user().hasLookedCardDetail.Count(), 1u);
-    EXPECT_FALSE(player->UnlockCardSkill(4242));
+    EXPECT_FALSE(user().hasLookedCardDetail.At(1001)) << "not looked at yet";
+    {
+        plat::LogCapture unknown;
+        EXPECT_FALSE(player->UnlockCardSkill(4242));
+        EXPECT_TRUE(unknown.Contains(plat::LogLevel::Error, "错误的卡片数据 4242"));
+    }
     EXPECT_EQ(player->UnlockCardSkillNum(), 1);
     EXPECT_TRUE(player->IsHaveCanUpgradeCardSkill());         // 2 copies reach level 2's need of 2
     std::get<1>(*user().CollectedCardSkills.Find(1001)) = 3;  // at its maximum level
@@ -130,6 +142,9 @@ TEST_F(ProfileTest, CardCollectionAndSlots) {
     EXPECT_EQ(player->GetAllCardSkillEffect().Count(), 1u);
     player->UnlockSkillSlot(1);
     player->UnlockSkillSlot(99);  // no such slot: nothing
+    player->UnlockSkillSlot(2);   // one past the last slot
+    EXPECT_TRUE(log.Contains(plat::LogLevel::Error, "No card-skill slot 2"));
+    EXPECT_EQ(user().cardSkillSlots.size(), 2u);
     player->EquipCardSkill(static_cast<EnumCard>(1002));
     EXPECT_EQ(player->EquippedCardSkillNum(), 2);
     player->RemoveCardSkill(static_cast<EnumCard>(1001));

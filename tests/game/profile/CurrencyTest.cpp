@@ -51,6 +51,24 @@ TEST_F(ProfileTest, FlooredCurrenciesReportWhatReallyChanged) {
         ASSERT_EQ(services->Count("diamond"), 1);
         EXPECT_EQ(services->events[0], "diamond " + std::to_string(c.start) + " " + std::to_string(c.after));
         EXPECT_EQ(services->events[1], "heroToken " + std::to_string(c.after));
+        // Unasked, neither fires; hero unlock cards floor and report the same way and fire nothing.
+        services->events.clear();
+        player->AddGem(0, "Shop", "ShopBuy", false);
+        player->AddHeroToken(0, "Hero", "Upgrade", false);
+        EXPECT_TRUE(services->events.empty());
+        std::filesystem::remove(AnalyticsPath());
+        analytics->SetClient(std::make_unique<FileAnalyticsClient>(AnalyticsPath()));
+        user().heroUnlockCardDic.Set(4, c.start);
+        player->AddHeroUnlockCard(4, c.delta, "Shop", "ShopBuy", true);
+        EXPECT_EQ(user().heroUnlockCardDic.At(4), c.after);
+        auto cards = AnalyticsEvents("resource");
+        ASSERT_EQ(cards.size(), c.flow ? 1u : 0u);
+        if (c.flow) {
+            EXPECT_EQ(cards[0]["flow"], c.flow);
+            EXPECT_EQ(cards[0]["currency"], "UnlockCard");
+            EXPECT_EQ(cards[0]["amount"].get<float>(), c.amount);
+        }
+        EXPECT_TRUE(services->events.empty());
     }
 }
 
@@ -107,6 +125,8 @@ TEST_F(ProfileTest, CountersOnMissingKeysAddTheKey) {
     player->AddItem(5, 4);
     player->AddItem(5, -9);
     EXPECT_EQ(player->GetItemNum(5), 0);
+    player->AddItem(6, 1);  // the smallest gain makes the entry
+    EXPECT_EQ(player->GetItemNum(6), 1);
 
     player->AddTicketSkipAd(-1, true);
     EXPECT_EQ(user().ticketSkipAd, 0);

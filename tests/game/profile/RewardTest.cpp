@@ -69,33 +69,100 @@ TEST_F(ProfileTest, EachKindIsGrantedAndSaved) {
         EnumItemType type;
         float num;
         std::function<bool(const UserData&)> check;
+        std::vector<std::string> events = {};  // what the grant fires, in order
+        const char* reason = nullptr;          // the resource event's itemId, when one is sent
+    };
+    auto blueprints = [](BluePrintType kind, float n) {
+        return [kind, n](const UserData& u) { return u.bluePrintDic.At(kind) == n; };
     };
     const Case cases[] = {
-        {EnumItemType::Coin, 10.7f, [](const UserData& u) { return u.coinNum.f == 10.7f; }},
-        {EnumItemType::Diamond, 5.9f, [](const UserData& u) { return u.gem == 5; }},
-        {EnumItemType::Exp, 3.8f, [](const UserData& u) { return u.exp == 3.0f; }},
+        {EnumItemType::Coin,
+         10.7f,
+         [](const UserData& u) { return u.coinNum.f == 10.7f; },
+         {"coin"},
+         "CoinReward"},
+        {EnumItemType::ShopCoin,
+         100,
+         [](const UserData& u) { return u.coinNum.f == 10.7f + 100.0f; },
+         {"coin"},
+         "ShopCoinReward"},
+        {EnumItemType::Diamond,
+         5.9f,
+         [](const UserData& u) { return u.gem == 5; },
+         {"diamond 0 5"},
+         "ShopReward"},
+        {EnumItemType::Exp, 3.8f, [](const UserData& u) { return u.exp == 3.0f; }, {"heroInfo"}},
         {EnumItemType::RareKey, 2, [](const UserData& u) { return u.rareKey == 2; }},
         {EnumItemType::EpicKey, 1, [](const UserData& u) { return u.epicKey == 1; }},
-        {EnumItemType::HeroToken, 40, [](const UserData& u) { return u.heroTokenNum == 40; }},
-        {EnumItemType::HeroUnlockCard, 3, [](const UserData& u) { return u.heroUnlockCardDic.At(2) == 3; }},
+        {EnumItemType::HeroToken,
+         40,
+         [](const UserData& u) { return u.heroTokenNum == 40; },
+         {"heroToken 40"},
+         "ShopBuy"},
+        {EnumItemType::HeroUnlockCard,
+         3,
+         [](const UserData& u) { return u.heroUnlockCardDic.At(2) == 3; },
+         {},
+         "ShopBuy"},
         {EnumItemType::RandomHeroCard, 6, [](const UserData& u) { return u.heroCardDic.At(2) == 6; }},
-        {EnumItemType::AdTicket, -1, [](const UserData& u) { return u.ticketSkipAd == 1; }},
-        {EnumItemType::GlovesBlueprint, 4.5f,
-         [](const UserData& u) { return u.bluePrintDic.At(BluePrintType::Gloves) == 4.0f; }},
+        {EnumItemType::AdTicket, -1, [](const UserData& u) { return u.ticketSkipAd == 1; }, {"ticket"}},
+        {EnumItemType::GlovesBlueprint,
+         4.5f,
+         [](const UserData& u) { return u.bluePrintDic.At(BluePrintType::Gloves) == 4.0f; },
+         {},
+         "GlovesBluePrint"},
+        {EnumItemType::WeaponBlueprint, 1, blueprints(BluePrintType::Weapon, 1), {}, "WeaponBluePrint"},
+        {EnumItemType::ArmorBlueprint, 2, blueprints(BluePrintType::Armor, 2), {}, "ArmorBluePrint"},
+        {EnumItemType::HelmetBlueprint, 3, blueprints(BluePrintType::Helmet, 3), {}, "HelmetBluePrint"},
+        {EnumItemType::ShoesBlueprint, 4, blueprints(BluePrintType::Shoes, 4), {}, "ShoesBluePrint"},
+        {EnumItemType::RingBlueprint, 5, blueprints(BluePrintType::Ring, 5), {}, "RingBluePrint"},
         {EnumItemType::Noad, 1, [](const UserData& u) { return u.hasBoughtNoAd; }},
         {EnumItemType::Speed, 1, [](const UserData& u) { return u.hasBoughtSpeedUpForever; }},
         {EnumItemType::Weapon, 1, [](const UserData&) { return true; }},  // logged, still saved
+        {EnumItemType::None, 1, [](const UserData&) { return true; }},    // logged, still saved
+        // granted elsewhere or not at all: no event, no analytics, no error
+        {EnumItemType::RandomBlueprint, 1, [](const UserData&) { return true; }},
+        {EnumItemType::RandomEquip, 1, [](const UserData&) { return true; }},
+        {EnumItemType::RandomHero, 1, [](const UserData&) { return true; }},
+        {EnumItemType::PassExp, 1, [](const UserData&) { return true; }},
+        {EnumItemType::Pass, 1, [](const UserData&) { return true; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
         std::filesystem::remove(player->SavePath());
+        std::filesystem::remove(AnalyticsPath());
+        analytics->SetClient(std::make_unique<FileAnalyticsClient>(AnalyticsPath()));
+        services->events.clear();
         plat::LogCapture log;
         player->AddReward(c.type, c.num, 2);
         EXPECT_TRUE(c.check(user()));
         EXPECT_TRUE(std::filesystem::exists(player->SavePath()));
-        EXPECT_EQ(log.Contains(plat::LogLevel::Error, "未知类型"), c.type == EnumItemType::Weapon);
+        EXPECT_EQ(log.Contains(plat::LogLevel::Error, "未知类型"),
+                  c.type == EnumItemType::Weapon || c.type == EnumItemType::None);
+        EXPECT_EQ(services->events, c.events);
+        auto sent = AnalyticsEvents("resource");
+        ASSERT_EQ(sent.size(), c.reason ? 1u : 0u);
+        if (c.reason) EXPECT_EQ(sent[0]["itemId"], c.reason);
     }
     EXPECT_TRUE(player->NoForceAds());  // the bought no-ads offer counts
+}
+
+// The direct grant of a shop item (nothing in the game calls it): only shop coins are paid, by the
+// player level's multiple; an item of another type is logged and still paid.
+TEST_F(ProfileTest, AShopItemGrantedDirectlyPaysItsShopCoins) {
+    data.Reload<DRShopItem, DataShopItem>({{{"Id", "7"}, {"Type", "1"}, {"Item", "7_1_100|1_2_5"}},
+                                           {{"Id", "8"}, {"Type", "2"}, {"Item", "7_1_10"}}});
+    user().coinNum = BIorF(1);
+    plat::LogCapture log;
+    player->GetShopItem(7);
+    EXPECT_EQ(user().coinNum.f, 101.0f);
+    EXPECT_EQ(user().gem, 0) << "gems are the award screen's";
+    EXPECT_FALSE(log.Contains("没有实现"));
+    player->GetShopItem(8);
+    EXPECT_EQ(user().coinNum.f, 111.0f);
+    EXPECT_TRUE(log.Contains(plat::LogLevel::Error, "getshopitem type = 2 没有实现"));
+    player->GetShopItem(99);  // no row: nothing
+    EXPECT_EQ(user().coinNum.f, 111.0f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "GameMain/Scripts/Data/Chest/DataChest.h"
 #include "GameMain/Scripts/Data/Player/ProfileSaveFile.h"
 #include "GameMain/Scripts/Data/Player/ShopChestInfo.h"
 #include "GameMain/Scripts/Event/UserItemChangeEventArgs.h"
@@ -20,6 +21,12 @@ namespace {
 
 using namespace ShopTestKit;
 constexpr std::int64_t Day = plat::TimeSpan::TicksPerDay;
+
+int HeroCards() {
+    int n = 0;
+    for (const auto& [hero, cards] : User().heroCardDic) n += cards;
+    return n;
+}
 
 }  // namespace
 
@@ -74,23 +81,30 @@ TEST(ShopClaims, FreeAdAndGemClaimsFollowTheProfile) {
         EXPECT_EQ(User().gem, 0);
     });
     TakeAll(game, "bought coins");
-    game.Do("video asked", [] {
+    int cards = 0;
+    game.Do("video asked", [&] {
+        ASSERT_EQ(User().ticketSkipAd, 0);
+        cards = HeroCards();
         auto* cell = CellOf<UIShopItemCell>(2003);
         ASSERT_TRUE(Shown(cell->Btn(ClaimType::Ad)));
         cell->Btn(ClaimType::Ad)->onClick.Invoke();
-    });
-    game.Until("button held while the video is pending", [] {
-        auto* cell = CellOf<UIShopItemCell>(2003);
-        if (!cell->AdPending()) return true;  // answered at once
+        // The desktop SDK answers on a later frame: until then the button is held and a second tap asks
+        // for nothing.
+        EXPECT_TRUE(cell->AdPending());
         EXPECT_FALSE(cell->Btn(ClaimType::Ad)->interactable());
-        return true;
+        cell->Btn(ClaimType::Ad)->onClick.Invoke();
+        EXPECT_EQ(Award(), nullptr) << "nothing paid before the video ends";
     });
     // The desktop SDK plays the video to its end and rewards it.
     game.Until(
         "video answered", [] { return !CellOf<UIShopItemCell>(2003)->AdPending(); }, 1800);
-    game.Do("ad claimed once", [] {
+    TakeAll(game, "video cards");
+    game.Do("ad claimed once", [&] {
+        EXPECT_EQ(HeroCards(), cards + 10) << "one claim of ten cards for the two taps";
         auto* cell = CellOf<UIShopItemCell>(2003);
-        EXPECT_TRUE(cell->Btn(ClaimType::Ad)->interactable() || !Shown(cell->Btn(ClaimType::Ad)));
+        auto info = InProcessGame::Player()->GetShopItemInfo(2003);
+        EXPECT_EQ(InProcessGame::Player()->GetShopItemClaimType(*info), ClaimType::None) << "one video a day";
+        EXPECT_FALSE(Shown(cell->Btn(ClaimType::Ad)));
     });
     ASSERT_EQ(game.Play(), 0) << game.failure;
 }
@@ -103,11 +117,24 @@ TEST(ShopClaims, TenEpicKeysAndTheGuarantee) {
         User().epicKey = 14;
         User().rareKey = 3;
         User().shopChestGuaranteeTimes = 0;
+        // The rare chest's own guarantee differs from the epic chest's, so a seed from it shows.
+        auto rare = FindData<Data::DataChest>()->GetDataChest(9001);
+        ASSERT_TRUE(const_cast<DRChest&>(rare->Row())
+                        .ParseDataRow("\t9001\tChest_Name_9001\t14400\t1_4_1\t1_50|2_35|3_15\t7\t3_"
+                                      "100\tChest_Desc_9001\tchest_rare_ad",
+                                      nullptr));
+        ASSERT_EQ(rare->GuaranteeTimes(), 7);
         UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIShopForm);
     });
     game.Until("shop built", [] { return CellOf<UIShopSuppliesCell>(9002) != nullptr; });
     game.Do("rare first", [] {
         EXPECT_EQ(User().shopChestGuaranteeTimes, 10) << "seeded by the epic chest";
+        // Shown alone, the rare chest seeds nothing.
+        User().shopChestGuaranteeTimes = 0;
+        CellOf<UIShopSuppliesCell>(9001)->RefreshUI();
+        EXPECT_EQ(User().shopChestGuaranteeTimes, 0);
+        CellOf<UIShopSuppliesCell>(9002)->RefreshUI();
+        EXPECT_EQ(User().shopChestGuaranteeTimes, 10);
         CellOf<UIShopSuppliesCell>(9001)->KeyBtn()->onClick.Invoke();
         EXPECT_EQ(User().rareKey, 0) << "three chests in one tap";
         EXPECT_EQ(User().shopChestGuaranteeTimes, 10) << "rare opens do not count";
@@ -195,5 +222,68 @@ TEST(ShopClaims, DailyDrawAndBoughtMark) {
         EXPECT_EQ(User().gem, gems) << "no offer is bought twice a day";
         EXPECT_EQ(Award(), nullptr);
     });
+    ASSERT_EQ(game.Play(), 0) << game.failure;
+}
+
+// The key chest's ad open: offered with its red point when no key is held; a ticket pays it at once with one
+// equipment, then the button waits out the chest's cool-down (four hours for the rare chest, a day for the
+// epic one) with the time left shown and no red point, and a tap meanwhile opens nothing; once the time has
+// passed it is offered again.
+TEST(ShopClaims, KeyChestAdOpenCoolsDownAndComesBack) {
+    InProcessGame game("shop-chest-ad");
+    std::size_t before = 0;
+    game.Do("no keys", [] {
+        User().rareKey = 0;
+        User().epicKey = 0;
+        User().ticketSkipAd = 2;
+        TimeUtility::local2NetDeltaTicks = 0;
+        UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIShopForm);
+    });
+    game.Until("shop built", [] { return CellOf<UIShopSuppliesCell>(9002) != nullptr; });
+    for (const auto& [id, hours] : {std::pair{9001, 4}, std::pair{9002, 24}}) {
+        const std::string what = "chest " + std::to_string(id);
+        game.Do(what + " offered", [&before, id = id] {
+            auto* cell = CellOf<UIShopSuppliesCell>(id);
+            EXPECT_TRUE(cell->AdBtn()->interactable());
+            EXPECT_FALSE(cell->KeyBtn()->interactable()) << "no key";
+            EXPECT_TRUE(PartShown(cell, "redPointTip")) << "the ad open alone earns the red point";
+            EXPECT_FALSE(PartShown(cell, "countDownText"));
+            EXPECT_TRUE(PartShown(cell, "ticketInfo"));
+            EXPECT_EQ(TextOf(cell, "keyText"), "0/1");
+            before = User().equipmentList.size();
+            const int tickets = User().ticketSkipAd;
+            cell->AdBtn()->onClick.Invoke();
+            EXPECT_EQ(User().ticketSkipAd, tickets - 1);
+        });
+        TakeAll(game, what);
+        game.Do(what + " cooling down", [&before, id = id, hours = hours] {
+            EXPECT_EQ(User().equipmentList.size(), before + 1) << "one equipment";
+            auto* cell = CellOf<UIShopSuppliesCell>(id);
+            auto info =
+                std::dynamic_pointer_cast<Data::ShopChestInfo>(InProcessGame::Player()->GetShopItemInfo(id));
+            ASSERT_NE(info, nullptr);
+            const plat::TimeSpan left = info->openAdGetDateTime - TimeUtility::GetNetNow();
+            EXPECT_GT(left.TotalSeconds(), hours * 3600 - 60);
+            EXPECT_LE(left.TotalSeconds(), hours * 3600);
+            cell->RefreshUI();
+            EXPECT_FALSE(cell->AdBtn()->interactable());
+            EXPECT_FALSE(PartShown(cell, "redPointTip"));
+            EXPECT_TRUE(PartShown(cell, "countDownText"));
+            EXPECT_NE(TextOf(cell, "countDownText").find(hours == 24 ? "23H:59M" : "3H:59M"),
+                      std::string::npos)
+                << TextOf(cell, "countDownText");
+            cell->OnClickAdBtn();
+            EXPECT_EQ(User().equipmentList.size(), before + 1) << "nothing during the cool-down";
+            // The cool-down over: offered again at the next frame.
+            info->openAdGetDateTime = TimeUtility::GetNetNow() - plat::TimeSpan::FromSeconds(1);
+        });
+        game.Wait(2);
+        game.Do(what + " back", [id = id] {
+            auto* cell = CellOf<UIShopSuppliesCell>(id);
+            EXPECT_TRUE(cell->AdBtn()->interactable());
+            EXPECT_TRUE(PartShown(cell, "redPointTip"));
+            EXPECT_FALSE(PartShown(cell, "countDownText"));
+        });
+    }
     ASSERT_EQ(game.Play(), 0) << game.failure;
 }

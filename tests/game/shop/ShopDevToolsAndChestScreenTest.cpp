@@ -3,12 +3,17 @@
 #include "../ui/InProcessGame.h"
 #include "GameMain/Scripts/Data/Player/BulkSaleItem.h"
 #include "GameMain/Scripts/Data/Player/ProfileSaveFile.h"
+#include "GameMain/Scripts/Data/Shop/DataShop.h"
+#include "GameMain/Scripts/Event/WatchAdSucceedEventArgs.h"
+#include "GameMain/Scripts/UI/FormLookup.h"
 #include "GameMain/Scripts/UI/UIShop/UIOpenChestForm.h"
+#include "GameMain/Scripts/UI/UIShop/UIShopAdMiniGemCell.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopCategoryItem.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopForm.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopItemCell.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopSuppliesCell.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
+#include "ShopTestKit.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 
@@ -188,5 +193,101 @@ TEST(ShopCellExtras, SuppliesGiftGuaranteeQualityAndTheAdNotice) {
     });
     game.WaitForForm(EnumUIForm::UIItemsFlyForm);
     game.WaitForForm(EnumUIForm::UIAdNotReadyForm);
+    ASSERT_EQ(game.Play(), 0) << game.failure;
+}
+
+// The ad reward cell, which no shop screen builds, placed in a layout of its own: each row is offered once a
+// day and paid for with a skip-ad ticket (never a video), the first open row first; its amount shows, a
+// claimed row is marked, and with no row open the button, the red point and the ticket icon go.
+TEST(ShopCellExtras, TheAdRewardCellPaysEachRowOnceADayForATicket) {
+    using namespace ShopTestKit;
+    InProcessGame game("shop-ad-reward-cell");
+    UIShopAdMiniGemCell* cell = nullptr;
+    std::vector<std::shared_ptr<Data::ShopData>> rows;
+    game.Do("open", [] { UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIShopForm); });
+    game.Until("shop built", [] { return CellOf<UIShopItemCell>(1001) != nullptr; });
+    game.Do("layout", [&] {
+        // The amounts in the shop's own font, so that the cell can re-font them.
+        plat::Text* model = FormLookup::Behavior(CellOf<UIShopItemCell>(1001)->gameObject())
+                                ->FindTextMeshProUGUI("ItemNumText");
+        ASSERT_NE(model, nullptr);
+        plat::GameObject* root = plat::GameObject::Create("AdRewards", nullptr, true);
+        plat::GameObject::Create("bg", root->transform(), true)->AddComponent<plat::Button>();
+        for (const char* name : {"adContent", "adIcon", "adTicketIcon", "redPointImg"})
+            plat::GameObject::Create(name, root->transform(), true);
+        std::vector<plat::Text*> amounts;
+        std::vector<plat::GameObject*> marks;
+        for (int i = 0; i < 2; ++i) {
+            const std::string n = std::to_string(i);
+            plat::Text* amount =
+                plat::GameObject::Create("amount" + n, root->transform(), true)->AddComponent<plat::Text>();
+            amount->SetFont(model->font());
+            amount->SetFontMaterial(model->fontSharedMaterial().name);
+            amounts.push_back(amount);
+            marks.push_back(plat::GameObject::Create("claimed" + n, root->transform(), true));
+        }
+        cell = root->AddComponent<UIShopAdMiniGemCell>();
+        for (int i = 0; i < 2; ++i) {
+            cell->gemItemsText.emplace_back(amounts[i]);
+            cell->gemItemsClaimed.emplace_back(marks[i]);
+        }
+        auto* shop = FindData<Data::DataShop>();
+        rows = {shop->GetShopData(1), shop->GetShopData(2)};
+        ASSERT_TRUE(rows[0] && rows[1]);
+        User().ticketSkipAd = 0;
+        User().shopCountAndTime.Clear();
+        game.Count(WatchAdSucceedEventArgs::EventId);
+    });
+    game.Wait(1);  // the claim listener is added at the first frame
+    struct Step {
+        const char* what;
+        int ticketsBefore;
+        int gemGain;
+        bool claimed0, claimed1, open;
+    };
+    const Step steps[] = {
+        {"no ticket: no claim, no video", 0, 0, false, false, true},
+        {"a ticket pays the first row", 2, 20, true, false, true},
+        {"the next ticket the second row", -1, 120, true, true, false},
+        {"nothing left today", 5, 0, true, true, false},
+    };
+    int claims = 0;
+    for (const Step& s : steps) {
+        game.Do(s.what, [&, s] {
+            if (s.ticketsBefore >= 0) User().ticketSkipAd = s.ticketsBefore;
+            cell->ConfigureCells(rows);
+            const int gems = User().gem;
+            const int tickets = User().ticketSkipAd;
+            ASSERT_NE(cell->ClaimButton(), nullptr);
+            cell->ClaimButton()->onClick.Invoke();
+            EXPECT_EQ(User().gem, gems + s.gemGain);
+            const bool paid = s.gemGain > 0;
+            claims += paid;
+            EXPECT_EQ(User().ticketSkipAd, tickets - (paid ? 1 : 0));
+            EXPECT_EQ(TextOf(cell, "amount0"), "20");
+            EXPECT_EQ(TextOf(cell, "amount1"), "120");
+            EXPECT_EQ(PartShown(cell, "claimed0"), s.claimed0);
+            EXPECT_EQ(PartShown(cell, "claimed1"), s.claimed1);
+            EXPECT_EQ(cell->ClaimButton()->interactable(), s.open);
+            EXPECT_EQ(PartShown(cell, "redPointImg"), s.open);
+            EXPECT_EQ(PartShown(cell, "adTicketIcon"), s.open && User().ticketSkipAd > 0);
+            EXPECT_EQ(PartShown(cell, "adIcon"), !s.open || User().ticketSkipAd < 1);
+        });
+        game.Wait(1);
+        game.Do(std::string(s.what) + ": announced",
+                [&] { EXPECT_EQ(game.counts[WatchAdSucceedEventArgs::EventId], claims); });
+    }
+    game.Do("the next day", [&] {
+        for (const auto& row : rows) {
+            plat::DateTime& last = (*User().shopCountAndTime.Find(row->Id()))->ViewAdTime;
+            last = last.AddDays(-1);
+        }
+        cell->ConfigureCells(rows);
+        EXPECT_FALSE(PartShown(cell, "claimed0"));
+        EXPECT_FALSE(PartShown(cell, "claimed1"));
+        EXPECT_TRUE(cell->ClaimButton()->interactable());
+        EXPECT_TRUE(PartShown(cell, "adTicketIcon")) << "tickets are held";
+        plat::Object::Destroy(cell->gameObject());
+    });
     ASSERT_EQ(game.Play(), 0) << game.failure;
 }

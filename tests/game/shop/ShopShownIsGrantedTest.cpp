@@ -34,10 +34,6 @@ namespace {
 
 using namespace ShopTestKit;
 
-std::string TextOf(plat::Component* owner, const char* name) {
-    plat::Text* t = FormLookup::Behavior(owner->gameObject())->FindTextMeshProUGUI(name);
-    return t ? t->text() : "<none>";
-}
 // Gives a design row new cells in place, as the table's text would (the note column first).
 template <class Row>
 void Rewrite(const Row& row, const std::string& cells) {
@@ -200,6 +196,94 @@ TEST(ShopShownIsGranted, AnOfferOfTotalPriceZeroShowsTheFreeButton) {
         EXPECT_FALSE(cell->FreeButton()->interactable()) << "bought";
         cell->FreeButton()->onClick.Invoke();
         EXPECT_EQ(Award(), nullptr) << "not twice";
+    });
+    ASSERT_EQ(game.Play(), 0) << game.failure;
+}
+
+// What a daily cell shows in each state, on the real shop: the amount of the drawn index, the price after the
+// discount (a fraction shown as it is, the charge without it) in red when the gems fall short of the charge,
+// the total before the discount, the discount badge on every unbought gem offer (a discount of 0 too), the
+// red point on an unbought free offer that can still be claimed, and the bought mask.
+TEST(ShopShownIsGranted, DailyCellsShowAmountPriceBadgeAndRedPointInEachState) {
+    InProcessGame game("shop-daily-cell-states");
+    game.Do("open", [] {
+        DrawToday({8001, 8002, 8003, 8011, 8013, 8014});
+        UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIShopForm);
+    });
+    game.Until("shop built", [] { return CellOf<UIShopBulkSaleCell>(8013) != nullptr; });
+    game.Do("every state", [] {
+        auto recorder = Record(false);
+        // Row cells in the table's order after the note: the offer's own row when empty.
+        struct Case {
+            const char* what;
+            int id;
+            const char* row;
+            int index, gem;
+            bool bought, claimedToday;
+            const char *amount, *price, *total, *badge;  // price and total only for a gem offer
+            bool gemOffer, redPoint, badgeShown, enough;
+        } cases[] = {
+            {"gem offer, second amount", 8002, "", 1, 1000, false, false, "50", "72", "90", "20%\nOFF", true,
+             false, true, true},
+            {"gem offer, third amount, no gems", 8011, "", 2, 0, false, false, "10K", "153", "170",
+             "10%\nOFF", true, false, true, false},
+            {"a fraction of a gem, just enough", 8013,
+             "8013\t2\tDailyShop_Name_8013\t1_9\t45\t15\t1_70|2_30\t45|80\t0\t0", 0, 38, false, false, "1",
+             "38.25", "45", "15%\nOFF", true, false, true, true},
+            {"a fraction of a gem, one short", 8013,
+             "8013\t2\tDailyShop_Name_8013\t1_9\t45\t15\t1_70|2_30\t45|80\t0\t0", 0, 37, false, false, "1",
+             "38.25", "45", "15%\nOFF", true, false, true, false},
+            {"no discount, the badge still shown", 8003,
+             "8003\t2|3\tDailyShop_Name_8003\t1_5\t150\t0\t1_80|2_20\t150|280\t0\t0", 1, 280, false, false,
+             "2", "280", "280", "0%\nOFF", true, false, true, true},
+            {"gem offer bought", 8002, "", 0, 1000, true, false, "20", "32", "40", "20%\nOFF", true, false,
+             false, true},
+            {"free offer", 8001, "", 1, 0, false, false, "10", nullptr, nullptr, "0%\nOFF", false, true,
+             false, true},
+            {"free offer taken today", 8001, "", 2, 0, false, true, "20", nullptr, nullptr, "0%\nOFF", false,
+             false, false, true},
+            {"free offer bought", 8001, "", 0, 0, true, false, "5", nullptr, nullptr, "0%\nOFF", false, false,
+             false, true},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            if (*c.row) Rewrite(Offer(c.id).Row(), c.row);
+            auto& user = User();
+            user.gem = c.gem;
+            user.dailyShopItemDic.Set(c.id, c.index);
+            user.dailyShopItemBuyDic.Clear();
+            if (c.bought) user.dailyShopItemBuyDic.Set(c.id, true);
+            user.dailyShopItemTimeDic.Clear();
+            if (c.claimedToday) user.dailyShopItemTimeDic.Set(c.id, plat::DateTime::UtcNow().Date());
+            auto* cell = CellOf<UIShopBulkSaleCell>(c.id);
+            ASSERT_NE(cell, nullptr);
+            cell->RefreshUI();
+            auto shown = [cell](const char* name) { return PartShown(cell, name); };
+            EXPECT_EQ(TextOf(cell, "ItemNumText"), c.amount);
+            EXPECT_EQ(TextOf(cell, "extraNum"), c.badge);
+            EXPECT_EQ(shown("diamondBtn"), c.gemOffer);
+            EXPECT_EQ(shown("freeBtn"), !c.gemOffer);
+            EXPECT_EQ(cell->IsFree(), !c.gemOffer);
+            EXPECT_EQ(shown("redPointTip"), c.redPoint);
+            EXPECT_EQ(shown("extraNumBg"), c.badgeShown);
+            EXPECT_EQ(shown("purchasedBg"), c.bought);
+            EXPECT_EQ(cell->DiamondButton()->interactable(), !c.bought);
+            EXPECT_EQ(cell->FreeButton()->interactable(), !c.bought && !c.claimedToday);
+            if (!c.gemOffer) continue;
+            EXPECT_EQ(TextOf(cell, "diamondText"), c.price);
+            EXPECT_EQ(TextOf(cell, "diamondDiscountText"), c.total);
+            EXPECT_EQ(FormLookup::Behavior(cell->gameObject())->FindTextMeshProUGUI("diamondText")->color,
+                      c.enough ? cell->sufficientColor : cell->insufficientColor);
+            if (c.bought) continue;
+            // The charge is the shown price without its fraction: tapped, it takes exactly that, or nothing.
+            const int charge = static_cast<int>(std::stof(c.price));
+            EXPECT_EQ(cell->ChargedPrice(), charge);
+            const std::size_t awards = recorder->awards.size();
+            cell->DiamondButton()->onClick.Invoke();
+            EXPECT_EQ(User().gem, c.enough ? c.gem - charge : c.gem);
+            EXPECT_EQ(recorder->awards.size(), awards + (c.enough ? 1 : 0));
+        }
+        StopRecording();
     });
     ASSERT_EQ(game.Play(), 0) << game.failure;
 }

@@ -1,18 +1,20 @@
 #pragma once
 
 // What the shop tests share: the open shop and award screens, a cell by its shop id, the profile, a shown
-// button, and taking every reward of the award screen.
+// button, a cell's named texts and objects, and taking every reward of the award screen.
 #include <string>
 
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Extension/DataExtension.h"
 #include "GameMain/Scripts/Extension/UIExtension.h"
+#include "GameMain/Scripts/UI/FormLookup.h"
 #include "GameMain/Scripts/UI/UIAwardForm.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopCategoryItem.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopForm.h"
 #include "game/ui/InProcessGame.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/framework/ui/UIModule.h"
 
 namespace ShopTestKit {
@@ -45,6 +47,18 @@ inline Varnel::Data::UserData& User() {
 
 inline bool Shown(plat::Button* b) {
     return b && b->gameObject()->activeInHierarchy();
+}
+
+// A named text of a cell or screen, "<none>" when it has none.
+inline std::string TextOf(plat::Component* owner, const char* name) {
+    plat::Text* t = Varnel::FormLookup::Behavior(owner->gameObject())->FindTextMeshProUGUI(name);
+    return t ? t->text() : "<none>";
+}
+
+// Whether the named object of a cell or screen is shown by the cell itself.
+inline bool PartShown(plat::Component* owner, const char* name) {
+    plat::GameObject* go = Varnel::FormLookup::Behavior(owner->gameObject())->FindGameObject(name);
+    return go && go->activeSelf();
 }
 
 // Takes every reward of the open award screen, one tap each.

@@ -3,6 +3,7 @@
 #include "GameMain/Scripts/Data/Chest/DataChest.h"
 #include "GameMain/Scripts/Data/Player/ProfileSaveFile.h"
 #include "GameMain/Scripts/Data/Player/ShopChestInfo.h"
+#include "GameMain/Scripts/Event/PlayerDiamondChangeEventArgs.h"
 #include "GameMain/Scripts/Event/UserItemChangeEventArgs.h"
 #include "GameMain/Scripts/UI/UIAwardForm.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopBulkSaleCell.h"
@@ -12,6 +13,7 @@
 #include "GameMain/Scripts/UI/UIShop/UIShopSuppliesCell.h"
 #include "GameMain/Scripts/Utility/TimeUtility.h"
 #include "ShopTestKit.h"
+#include "platform/core/Log.h"
 #include "platform/engine/ui/Button.h"
 
 using namespace Varnel;
@@ -35,7 +37,8 @@ int HeroCards() {
 TEST(ShopClaims, FreeAdAndGemClaimsFollowTheProfile) {
     InProcessGame game("shop-claims");
     TimeUtility::local2NetDeltaTicks = 0;
-    game.Do("open shop", [] {
+    game.Do("open shop", [&game] {
+        game.Count(PlayerDiamondChangeEventArgs::EventId);
         User().gem = 99;
         UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIShopForm);
     });
@@ -52,7 +55,12 @@ TEST(ShopClaims, FreeAdAndGemClaimsFollowTheProfile) {
     game.Do("coins granted, refused today", [] {
         EXPECT_GE(static_cast<std::int64_t>(User().coinNum), 500);
         auto info = InProcessGame::Player()->GetShopItemInfo(1001);
-        EXPECT_EQ(InProcessGame::Player()->GetShopItemClaimType(*info), ClaimType::None);
+        {
+            // Today's free claim taken is the item's normal end of day, no fault of the table.
+            plat::LogCapture log;
+            EXPECT_EQ(InProcessGame::Player()->GetShopItemClaimType(*info), ClaimType::None);
+            EXPECT_FALSE(log.Contains(plat::LogLevel::Error, "offers no claim"));
+        }
         // Tomorrow on the network clock the free claim is back; a clock set back opens nothing.
         TimeUtility::local2NetDeltaTicks = -3 * Day;
         EXPECT_EQ(InProcessGame::Player()->GetShopItemClaimType(*info), ClaimType::None);
@@ -83,6 +91,7 @@ TEST(ShopClaims, FreeAdAndGemClaimsFollowTheProfile) {
     TakeAll(game, "bought coins");
     int cards = 0;
     game.Do("video asked", [&] {
+        EXPECT_EQ(game.counts[PlayerDiamondChangeEventArgs::EventId], 1) << "the gem claim told the counters";
         ASSERT_EQ(User().ticketSkipAd, 0);
         cards = HeroCards();
         auto* cell = CellOf<UIShopItemCell>(2003);

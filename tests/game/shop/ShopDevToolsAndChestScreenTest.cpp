@@ -8,6 +8,7 @@
 #include "GameMain/Scripts/UI/FormLookup.h"
 #include "GameMain/Scripts/UI/UIShop/UIOpenChestForm.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopAdMiniGemCell.h"
+#include "GameMain/Scripts/UI/UIShop/UIShopBulkSaleCell.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopCategoryItem.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopForm.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopItemCell.h"
@@ -140,6 +141,21 @@ TEST(ShopFixedBlocks, BulkSaleSuppliesAndScrollToGems) {
         plat::GameObject* content = finder->FindGameObject("bulkSaleContent");
         ASSERT_NE(content, nullptr);
         EXPECT_EQ(content->transform()->childCount(), 12);
+        // A bound cell's bulk discount: ten points more off every record of the day, the cost recomputed
+        // in whole gems; a cell bound to no record of the profile changes nothing.
+        auto* bound = content->transform()->GetChild(1)->gameObject()->GetComponent<UIShopBulkSaleCell>();
+        ASSERT_NE(bound, nullptr);
+        bound->UpdateBulkDiscount();
+        const int costs[] = {0, 40, 72, 80, 160, 1224};
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(list[i]->CostDiscount, expected[i].discount + 10) << i;
+            EXPECT_EQ(list[i]->CostGemNum, costs[i]) << i;
+        }
+        Data::BulkSaleItem stranger = *list[0];
+        stranger.OrderIndex = 99;
+        bound->ConfigureCell(stranger);
+        bound->UpdateBulkDiscount();
+        EXPECT_EQ(list[1]->CostDiscount, 20) << "bound to nothing";
         Data::ProfileSaveFile save(std::filesystem::path(VARNEL_BINARY_DIR) / "scenario" /
                                    "inprocess-shop-fixed-blocks" / "userData.sav");
         auto saved = save.Load();

@@ -13,6 +13,7 @@
 #include "GameMain/Scripts/Data/Shop/DataShopCategory.h"
 #include "GameMain/Scripts/Data/Shop/DataShopItem.h"
 #include "GameMain/Scripts/Event/DailyShopItemBoughtEventArgs.h"
+#include "GameMain/Scripts/Event/PlayerDiamondChangeEventArgs.h"
 #include "GameMain/Scripts/UI/FormLookup.h"
 #include "GameMain/Scripts/UI/UIAwardForm.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopBulkSaleCell.h"
@@ -23,9 +24,13 @@
 #include "GameMain/Scripts/Utility/IntStringUtility.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
 #include "ShopTestKit.h"
+#include "platform/engine/Sprite.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/framework/sound/AudioBackend.h"
+#include "platform/framework/sound/SoundModule.h"
 
 using namespace Varnel;
 using Data::ClaimType;
@@ -73,6 +78,16 @@ std::shared_ptr<AwardRecorder> Record(bool open) {
 void StopRecording() {
     InProcessGame::Player()->SetServices(
         std::make_shared<Data::GameProfileServices>(InProcessGame::Player()));
+}
+
+// How many tap sounds are playing now.
+int TapsSounding() {
+    auto* backend = dynamic_cast<plat::NullAudioBackend*>(&GameEntry::Sound()->Backend());
+    if (!backend) return -1;
+    int n = 0;
+    for (const auto& [handle, playing] : backend->Sounds())
+        n += playing.play.filePath.find("Sound_UI_Tap") != std::string::npos;
+    return n;
 }
 
 // Today's daily shop fixed before the shop opens: these offers at their first amounts.
@@ -203,15 +218,24 @@ TEST(ShopShownIsGranted, AnOfferOfTotalPriceZeroShowsTheFreeButton) {
 // What a daily cell shows in each state, on the real shop: the amount of the drawn index, the price after the
 // discount (a fraction shown as it is, the charge without it) in red when the gems fall short of the charge,
 // the total before the discount, the discount badge on every unbought gem offer (a discount of 0 too), the
-// red point on an unbought free offer that can still be claimed, and the bought mask.
+// red point on an unbought free offer that can still be claimed, the bought mask, the offer's icon at its
+// own size and its caption. A cell bound again still claims once a tap, another offer's bought event leaves
+// the cell as it is, and a gem tap sounds.
 TEST(ShopShownIsGranted, DailyCellsShowAmountPriceBadgeAndRedPointInEachState) {
     InProcessGame game("shop-daily-cell-states");
-    game.Do("open", [] {
+    game.Do("open", [&game] {
         DrawToday({8001, 8002, 8003, 8011, 8013, 8014});
+        game.Count(PlayerDiamondChangeEventArgs::EventId);
         UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIShopForm);
     });
     game.Until("shop built", [] { return CellOf<UIShopBulkSaleCell>(8013) != nullptr; });
     game.Do("every state", [] {
+        // As the shop built it: the first amount and its price, the buttons' words.
+        auto* built = CellOf<UIShopBulkSaleCell>(8002);
+        EXPECT_EQ(TextOf(built, "ItemNumText"), "20");
+        EXPECT_EQ(TextOf(built, "diamondText"), "32");
+        EXPECT_EQ(TextOf(built, "freeText"), "FREE");
+        EXPECT_EQ(TextOf(built, "purchasedText"), "SOLD");
         auto recorder = Record(false);
         // Row cells in the table's order after the note: the offer's own row when empty.
         struct Case {
@@ -222,28 +246,29 @@ TEST(ShopShownIsGranted, DailyCellsShowAmountPriceBadgeAndRedPointInEachState) {
             bool bought, claimedToday;
             const char *amount, *price, *total, *badge;  // price and total only for a gem offer
             bool gemOffer, redPoint, badgeShown, enough;
+            const char *icon, *caption;
         } cases[] = {
             {"gem offer, second amount", 8002, "", 1, 1000, false, false, "50", "72", "90", "20%\nOFF", true,
-             false, true, true},
+             false, true, true, "ui_shop_token", "Hero Token"},
             {"gem offer, third amount, no gems", 8011, "", 2, 0, false, false, "10K", "153", "170",
-             "10%\nOFF", true, false, true, false},
+             "10%\nOFF", true, false, true, false, "ui_coin", "Coins"},
             {"a fraction of a gem, just enough", 8013,
              "8013\t2\tDailyShop_Name_8013\t1_9\t45\t15\t1_70|2_30\t45|80\t0\t0", 0, 38, false, false, "1",
-             "38.25", "45", "15%\nOFF", true, false, true, true},
+             "38.25", "45", "15%\nOFF", true, false, true, true, "ui_shop_buyads_2", "Skip-Ad Ticket"},
             {"a fraction of a gem, one short", 8013,
              "8013\t2\tDailyShop_Name_8013\t1_9\t45\t15\t1_70|2_30\t45|80\t0\t0", 0, 37, false, false, "1",
-             "38.25", "45", "15%\nOFF", true, false, true, false},
+             "38.25", "45", "15%\nOFF", true, false, true, false, "ui_shop_buyads_2", "Skip-Ad Ticket"},
             {"no discount, the badge still shown", 8003,
              "8003\t2|3\tDailyShop_Name_8003\t1_5\t150\t0\t1_80|2_20\t150|280\t0\t0", 1, 280, false, false,
-             "2", "280", "280", "0%\nOFF", true, false, true, true},
+             "2", "280", "280", "0%\nOFF", true, false, true, true, "ui_epicKey", "Epic Key"},
             {"gem offer bought", 8002, "", 0, 1000, true, false, "20", "32", "40", "20%\nOFF", true, false,
-             false, true},
+             false, true, "ui_shop_token", "Hero Token"},
             {"free offer", 8001, "", 1, 0, false, false, "10", nullptr, nullptr, "0%\nOFF", false, true,
-             false, true},
+             false, true, "ui_shop_yx", "Hero Unlock Card"},
             {"free offer taken today", 8001, "", 2, 0, false, true, "20", nullptr, nullptr, "0%\nOFF", false,
-             false, false, true},
+             false, false, true, "ui_shop_yx", "Hero Unlock Card"},
             {"free offer bought", 8001, "", 0, 0, true, false, "5", nullptr, nullptr, "0%\nOFF", false, false,
-             false, true},
+             false, true, "ui_shop_yx", "Hero Unlock Card"},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
@@ -269,6 +294,11 @@ TEST(ShopShownIsGranted, DailyCellsShowAmountPriceBadgeAndRedPointInEachState) {
             EXPECT_EQ(shown("purchasedBg"), c.bought);
             EXPECT_EQ(cell->DiamondButton()->interactable(), !c.bought);
             EXPECT_EQ(cell->FreeButton()->interactable(), !c.bought && !c.claimedToday);
+            EXPECT_EQ(TextOf(cell, "subTitleText"), c.caption);
+            plat::Image* icon = FormLookup::Behavior(cell->gameObject())->FindImage("RewardIcon");
+            ASSERT_TRUE(icon && icon->sprite());
+            EXPECT_EQ(icon->sprite()->name, c.icon);
+            EXPECT_EQ(icon->rectTransform()->sizeDelta(), icon->sprite()->size) << "at its own size";
             if (!c.gemOffer) continue;
             EXPECT_EQ(TextOf(cell, "diamondText"), c.price);
             EXPECT_EQ(TextOf(cell, "diamondDiscountText"), c.total);
@@ -283,8 +313,63 @@ TEST(ShopShownIsGranted, DailyCellsShowAmountPriceBadgeAndRedPointInEachState) {
             EXPECT_EQ(User().gem, c.enough ? c.gem - charge : c.gem);
             EXPECT_EQ(recorder->awards.size(), awards + (c.enough ? 1 : 0));
         }
+        // Bound again, as when the shop shows its sections once more: one tap is still one claim. An offer
+        // free once a day and sold for gems after that shows a second claim at once.
+        Rewrite(Offer(8002).Row(),
+                "8002\t2|3\tDailyShop_Name_8002\t1_7\t40\t20\t20_50|50_30|100_20\t40|90|170\t1\t0");
+        auto* cell = CellOf<UIShopBulkSaleCell>(8002);
+        auto& user = User();
+        user.gem = 1000;
+        user.dailyShopItemDic.Set(8002, 1);
+        user.dailyShopItemBuyDic.Clear();
+        user.dailyShopItemTimeDic.Clear();
+        cell->SetData(cell->Info());
+        cell->SetData(cell->Info());
+        ASSERT_TRUE(Shown(cell->FreeButton()));
+        std::size_t awards = recorder->awards.size();
+        cell->FreeButton()->onClick.Invoke();
+        EXPECT_EQ(recorder->awards.size(), awards + 1);
+        EXPECT_EQ(User().gem, 1000);
+        cell->RefreshUI();
+        ASSERT_TRUE(Shown(cell->DiamondButton())) << "the free claim is used for today";
+        awards = recorder->awards.size();
+        cell->DiamondButton()->onClick.Invoke();
+        EXPECT_EQ(recorder->awards.size(), awards + 1);
+        EXPECT_EQ(User().gem, 1000 - 72);
+        StopRecording();
+        // A free offer waiting with its red point, for the bought events below.
+        user.dailyShopItemDic.Set(8001, 0);
+        user.dailyShopItemTimeDic.Clear();
+        CellOf<UIShopBulkSaleCell>(8001)->RefreshUI();
+        ASSERT_TRUE(PartShown(CellOf<UIShopBulkSaleCell>(8001), "redPointTip"));
+        InProcessGame::Fire(DailyShopItemBoughtEventArgs::Create(8002));
+    });
+    game.Wait(2);
+    game.Do("another offer bought", [&game] {
+        EXPECT_EQ(game.counts[PlayerDiamondChangeEventArgs::EventId], 4)
+            << "each gem claim told the counters";
+        EXPECT_TRUE(PartShown(CellOf<UIShopBulkSaleCell>(8001), "redPointTip")) << "not this cell's offer";
+        InProcessGame::Fire(DailyShopItemBoughtEventArgs::Create(8001));
+    });
+    game.Wait(2);
+    game.Do("this offer bought", [] {
+        EXPECT_FALSE(PartShown(CellOf<UIShopBulkSaleCell>(8001), "redPointTip"));
+        EXPECT_FALSE(PartShown(CellOf<UIShopBulkSaleCell>(8001), "extraNumBg"));
+    });
+    game.Until(
+        "no tap sounding", [] { return TapsSounding() == 0; }, 600);
+    game.Do("a gem tap", [] {
+        User().gem = 1000;
+        User().dailyShopItemBuyDic.Clear();
+        auto* cell = CellOf<UIShopBulkSaleCell>(8011);
+        cell->RefreshUI();
+        ASSERT_TRUE(Shown(cell->DiamondButton()));
+        auto recorder = Record(false);
+        cell->DiamondButton()->onClick.Invoke();
         StopRecording();
     });
+    game.Until(
+        "the tap sounds", [] { return TapsSounding() > 0; }, 30);
     ASSERT_EQ(game.Play(), 0) << game.failure;
 }
 

@@ -26,8 +26,7 @@ float Scaled(std::int64_t number, std::int64_t unit) {
     return static_cast<float>(number) / static_cast<float>(unit);
 }
 
-// The leading group, the digits after it and the suffix of a non-negative number's decimal text. Numbers of
-// more than 93 digits keep the last suffix and a longer leading group.
+// The leading group, the digits after it and the suffix of a non-negative number's decimal text.
 struct Groups {
     std::string digits;
     std::size_t lead;
@@ -48,7 +47,18 @@ std::string WithSign(const plat::BigInteger& number, std::string (*format)(const
     return format(number.ToString());
 }
 
+// The last unit symbol takes a leading group of up to six digits; past that (more than 96 digits) a number
+// reads as its first digits and a power of ten, "1.23e300", as a longer group would run across any counter.
+bool PastTheSymbols(const std::string& text) {
+    return text.size() > 3 * IntStringUtility::UnitSymbol().size() + 3;
+}
+
+std::string WithExponent(const std::string& text) {
+    return text.substr(0, 1) + "." + text.substr(1, 2) + "e" + std::to_string(text.size() - 1);
+}
+
 std::string Three(const std::string& text) {
+    if (PastTheSymbols(text)) return WithExponent(text);
     Groups g = GroupsOf(text);
     std::size_t m = std::min<std::size_t>(text.size(), 3);
     std::string out = text.substr(0, g.lead);
@@ -57,6 +67,7 @@ std::string Three(const std::string& text) {
 }
 
 std::string TwoDecimals(const std::string& text) {
+    if (PastTheSymbols(text)) return WithExponent(text);
     Groups g = GroupsOf(text);
     if (text.size() <= 3) return text + *g.suffix;
     std::string out = text.substr(0, g.lead);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Utility/IntStringUtility.h"
 
 using plat::BigInteger;
@@ -72,9 +74,15 @@ TEST(IntStringUtility, BigIntegerTexts) {
         EXPECT_EQ(IntStringUtility::BigIntegerToString3(n), c.three) << c.number;
         EXPECT_EQ(IntStringUtility::BigIntegerToString02(n), c.two) << c.number;
     }
-    // 93 digits is the last with its own suffix; longer numbers keep "Z" and a longer leading group.
+    // 93 digits is the last with its own suffix; up to 96 digits keep "Z" and a longer leading group, and a
+    // longer number reads as its first digits and a power of ten, which fits a counter at any size.
     EXPECT_EQ(IntStringUtility::BigIntegerToString3(BigInteger::Pow10(92)), "100Z");
     EXPECT_EQ(IntStringUtility::BigIntegerToString3(BigInteger::Pow10(93)), "1000Z");
+    EXPECT_EQ(IntStringUtility::BigIntegerToString3(BigInteger::Pow10(95)), "100000Z");
+    EXPECT_EQ(IntStringUtility::BigIntegerToString3(BigInteger::Pow10(96)), "1.00e96");
+    EXPECT_EQ(IntStringUtility::BigIntegerToString02(BigInteger::Pow10(300)), "1.00e300");
+    EXPECT_EQ(IntStringUtility::BigIntegerToString02(BigInteger::Parse("-123" + std::string(400, '0'))),
+              "-1.23e402");
 }
 
 TEST(IntStringUtility, BIorFTexts) {

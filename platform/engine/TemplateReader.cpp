@@ -77,8 +77,10 @@ ReadValues Remember(const std::shared_ptr<const void>& document, Component& c,
     c.Fields(list);
     r.slots = slots.size();
     r.copyable = !list.reacts();
-    for (const auto& [key, value] : fields) {
-        auto s = std::find_if(slots.begin(), slots.end(), [&](const auto& slot) { return key == slot.name; });
+    for (const auto& field : fields) {
+        const std::string_view key = field.first;
+        const json* value = field.second;
+        auto s = std::find_if(slots.begin(), slots.end(), [key](const auto& slot) { return key == slot.name; });
         if (s == slots.end() || s->kind == FieldVisitor::Slot::Kind::Own) {
             r.copyable = false;
             break;

@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "platform/engine/Sprite.h"
+#include "platform/render/YardstickShared.h"
 
 namespace plat {
 
 namespace {
 
-Uint8 Byte(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
+using yardstick::Byte;
 
 std::uint32_t Packed(const Color& c) {
     return (std::uint32_t{Byte(c.r)} << 24) | (std::uint32_t{Byte(c.g)} << 16) |
@@ -31,13 +30,7 @@ struct Quad {
 Quad QuadOf(const DrawCommand& cmd, int height) {
     Quad q;
     if (cmd.vertices.size() != 4 || cmd.indices.size() != 6) return q;
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (const auto& v : cmd.vertices) {
-        x0 = std::min(x0, v.position.x);
-        x1 = std::max(x1, v.position.x);
-        y0 = std::min(y0, v.position.y);
-        y1 = std::max(y1, v.position.y);
-    }
+    const auto [x0, y0, x1, y1] = yardstick::BoundsOf(cmd);
     for (const auto& v : cmd.vertices) {
         const bool onX = v.position.x == x0 || v.position.x == x1;
         const bool onY = v.position.y == y0 || v.position.y == y1;

@@ -7,16 +7,11 @@
 #include <cmath>
 
 #include "platform/engine/Sprite.h"
+#include "platform/render/YardstickShared.h"
 
 namespace plat {
 
-namespace {
-
-Uint8 Byte(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
-}  // namespace
+using yardstick::Byte;
 
 PlainSdlDrawer::PlainSdlDrawer() = default;
 
@@ -70,13 +65,7 @@ void PlainSdlDrawer::Draw(const DrawList& list) {
         }
         SDL_Texture* texture = t ? t->texture : nullptr;
         if (texture && cmd.vertices.size() == 4 && cmd.indices.size() == 6) {
-            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-            for (const auto& v : cmd.vertices) {
-                x0 = std::min(x0, v.position.x);
-                x1 = std::max(x1, v.position.x);
-                y0 = std::min(y0, v.position.y);
-                y1 = std::max(y1, v.position.y);
-            }
+            const auto [x0, y0, x1, y1] = yardstick::BoundsOf(cmd);
             const auto& c = cmd.vertices[0].color;
             SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
             SDL_SetTextureAlphaMod(texture, Byte(c.a));

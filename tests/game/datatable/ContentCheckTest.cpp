@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "support/TestFiles.h"
 
@@ -20,6 +21,33 @@ struct Mutation {
     std::string from, to;  // first occurrence replaced; empty `from` deletes the file
     std::string expect;    // part of the message
 };
+
+// One text replaced in a file of a content copy: `expect` is part of what the check then reports.
+struct Edit {
+    const char* file;
+    std::string from, to;
+    const char* expect;
+};
+
+// Applies the edits to the copy under `assets`, runs the check on it and returns what it reported; the check
+// must fail and name every edit's fault.
+std::string CheckAfterEdits(const fs::path& work, const fs::path& assets, const std::vector<Edit>& edits) {
+    for (const auto& e : edits) {
+        const fs::path file = assets / e.file;
+        std::string text = ReadFileBytes(file);
+        auto at = text.find(e.from);
+        EXPECT_NE(at, std::string::npos) << e.file << ": the real content changed, adjust the case";
+        if (at == std::string::npos) continue;
+        text.replace(at, e.from.size(), e.to);
+        std::ofstream(file, std::ios::trunc) << text;
+    }
+    std::string command = std::string(VARNEL_BINARY_DIR) + "/tablec --check " +
+                          (assets / "DataTables").string() + " 2> " + (work / "err.log").string();
+    EXPECT_NE(std::system(command.c_str()), 0);
+    std::string err = ReadFileBytes(work / "err.log");
+    for (const auto& e : edits) EXPECT_NE(err.find(e.expect), std::string::npos) << e.expect << "\n" << err;
+    return err;
+}
 
 TEST(ContentCheck, BrokenJoinsAreReportedWithTheirPlace) {
     const Mutation cases[] = {
@@ -136,12 +164,7 @@ TEST(ContentCheck, EveryLanguageHasEveryTextOfEnglish) {
     fs::copy(source / "Res/Prefab/NewBallLevel", assets / "Res/Prefab/NewBallLevel");
     fs::copy(source / "Localization", assets / "Localization", fs::copy_options::recursive);
     fs::copy(source / "BuiltinData", assets / "BuiltinData");
-    struct Edit {
-        const char* file;
-        std::string from, to;
-        const char* expect;
-    };
-    const Edit edits[] = {
+    const std::vector<Edit> edits = {
         {"Localization/Texts/Hindi.json", "\"172\": \"", "\"99172\": \"",
          "Hindi.json:1:1: no text for Skill_Name_101 (172)"},
         {"Localization/Texts/Arabic.json", "\"76\": \"عادي\"", "\"76\": \"\"",
@@ -161,19 +184,7 @@ TEST(ContentCheck, EveryLanguageHasEveryTextOfEnglish) {
         {"Localization/French/Dictionaries/Default.json", "\"Ad.SkipAd\"", "\"Builtin.Loading\"",
          "the key 'Builtin.Loading' is also in the French dictionary"},
     };
-    for (const auto& e : edits) {
-        const fs::path file = assets / e.file;
-        std::string text = ReadFileBytes(file);
-        auto at = text.find(e.from);
-        ASSERT_NE(at, std::string::npos) << e.file << ": the real content changed, adjust the case";
-        text.replace(at, e.from.size(), e.to);
-        std::ofstream(file, std::ios::trunc) << text;
-    }
-    std::string command = std::string(VARNEL_BINARY_DIR) + "/tablec --check " +
-                          (assets / "DataTables").string() + " 2> " + (work / "err.log").string();
-    EXPECT_NE(std::system(command.c_str()), 0);
-    std::string err = ReadFileBytes(work / "err.log");
-    for (const auto& e : edits) EXPECT_NE(err.find(e.expect), std::string::npos) << e.expect << "\n" << err;
+    const std::string err = CheckAfterEdits(work, assets, edits);
     EXPECT_EQ(err.find("Portuguese"), std::string::npos) << err;
     fs::remove_all(work);
 }
@@ -193,12 +204,7 @@ TEST(ContentCheck, EveryWordAPlayerReadsHasADictionaryKey) {
     fs::copy(source / "UI/UIForms", assets / "UI/UIForms");
     fs::copy(source / "Localization", assets / "Localization", fs::copy_options::recursive);
     fs::copy(source / "BuiltinData", assets / "BuiltinData");
-    struct Edit {
-        const char* file;
-        std::string from, to;
-        const char* expect;
-    };
-    const Edit edits[] = {
+    const std::vector<Edit> edits = {
         {"UI/UIForms/UIDiverLevelForm.prefab",
          ", {\"type\": \"Varnel.LocalizeText\", \"dictionaryKey\": \"Diver.Title\"}", "",
          "UIDiverLevelForm.prefab:1:1: the text \"DIVER LEVELS\" of 'title_text' has no dictionary key"},
@@ -209,19 +215,7 @@ TEST(ContentCheck, EveryWordAPlayerReadsHasADictionaryKey) {
         {"DataTables/Chest.txt", "chest_rare_ad", "chest_odd_ad",
          "'Ad.Placement.chest_odd_ad' is no key of the dictionary"},
     };
-    for (const auto& e : edits) {
-        const fs::path file = assets / e.file;
-        std::string text = ReadFileBytes(file);
-        auto at = text.find(e.from);
-        ASSERT_NE(at, std::string::npos) << e.file << ": the real content changed, adjust the case";
-        text.replace(at, e.from.size(), e.to);
-        std::ofstream(file, std::ios::trunc) << text;
-    }
-    std::string command = std::string(VARNEL_BINARY_DIR) + "/tablec --check " +
-                          (assets / "DataTables").string() + " 2> " + (work / "err.log").string();
-    EXPECT_NE(std::system(command.c_str()), 0);
-    std::string err = ReadFileBytes(work / "err.log");
-    for (const auto& e : edits) EXPECT_NE(err.find(e.expect), std::string::npos) << e.expect << "\n" << err;
+    const std::string err = CheckAfterEdits(work, assets, edits);
     EXPECT_EQ(err.find("tipTitle"), std::string::npos) << "a text the code fills is empty in its template\n"
                                                        << err;
     fs::remove_all(work);

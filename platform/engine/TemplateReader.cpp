@@ -80,7 +80,8 @@ ReadValues Remember(const std::shared_ptr<const void>& document, Component& c,
     for (const auto& field : fields) {
         const std::string_view key = field.first;
         const json* value = field.second;
-        auto s = std::find_if(slots.begin(), slots.end(), [key](const auto& slot) { return key == slot.name; });
+        auto s =
+            std::find_if(slots.begin(), slots.end(), [key](const auto& slot) { return key == slot.name; });
         if (s == slots.end() || s->kind == FieldVisitor::Slot::Kind::Own) {
             r.copyable = false;
             break;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,6 +21,23 @@ struct Mutation {
     std::string table;
     std::string from, to;  // first occurrence replaced; empty `from` deletes the file
     std::string expect;    // part of the message
+};
+
+// A copy of the named folders of the content (relative to Assets/GameMain) in a fresh temporary folder,
+// removed when the copy goes.
+struct ContentCopy {
+    ContentCopy(const std::string& name, std::initializer_list<const char*> folders)
+        : work(fs::temp_directory_path() /
+               ("varnel_check_" + name + "_" + std::to_string(std::random_device{}()))),
+          assets(work / "Assets/GameMain") {
+        const fs::path source = fs::path(VARNEL_SOURCE_DIR) / "Assets/GameMain";
+        for (const char* folder : folders) {
+            fs::create_directories((assets / folder).parent_path());
+            fs::copy(source / folder, assets / folder, fs::copy_options::recursive);
+        }
+    }
+    ~ContentCopy() { fs::remove_all(work); }
+    const fs::path work, assets;
 };
 
 // One text replaced in a file of a content copy: `expect` is part of what the check then reports.
@@ -124,15 +142,9 @@ TEST(ContentCheck, BrokenJoinsAreReportedWithTheirPlace) {
 // A translation that drops the English text's placeholder would show the raw "{0}" free text without
 // the value the game fills in: the check names the catalogue and the text.
 TEST(ContentCheck, ATranslationKeepsThePlaceholdersOfEnglish) {
-    std::random_device rd;
-    fs::path work = fs::temp_directory_path() / ("varnel_check_texts_" + std::to_string(rd()));
-    fs::path source = fs::path(VARNEL_SOURCE_DIR) / "Assets/GameMain";
-    fs::path assets = work / "Assets/GameMain";
-    fs::create_directories(assets / "Res/Prefab");
-    fs::create_directories(assets / "Localization");
-    fs::copy(source / "DataTables", assets / "DataTables");
-    fs::copy(source / "Res/Prefab/NewBallLevel", assets / "Res/Prefab/NewBallLevel");
-    fs::copy(source / "Localization/Texts", assets / "Localization/Texts");
+    const ContentCopy copy("texts", {"DataTables", "Res/Prefab/NewBallLevel", "Localization/Texts"});
+    const fs::path& work = copy.work;
+    const fs::path& assets = copy.assets;
     const fs::path french = assets / "Localization/Texts/French.json";
     std::string text = ReadFileBytes(french);
     const std::string from = "\"583\": \"Disponible à partir du niveau {0}\"";
@@ -148,22 +160,16 @@ TEST(ContentCheck, ATranslationKeepsThePlaceholdersOfEnglish) {
               std::string::npos)
         << err;
     EXPECT_EQ(err.find("Spanish.json"), std::string::npos) << err;
-    fs::remove_all(work);
 }
 
 // A text or dictionary key that a language lacks shows English in the middle of that language; an empty
 // text shows nothing, and a text with fewer "|" parts leaves a screen without the part it picks. Each is
 // named with its catalogue or dictionary, and the untouched languages pass.
 TEST(ContentCheck, EveryLanguageHasEveryTextOfEnglish) {
-    std::random_device rd;
-    fs::path work = fs::temp_directory_path() / ("varnel_check_languages_" + std::to_string(rd()));
-    fs::path source = fs::path(VARNEL_SOURCE_DIR) / "Assets/GameMain";
-    fs::path assets = work / "Assets/GameMain";
-    fs::create_directories(assets / "Res/Prefab");
-    fs::copy(source / "DataTables", assets / "DataTables");
-    fs::copy(source / "Res/Prefab/NewBallLevel", assets / "Res/Prefab/NewBallLevel");
-    fs::copy(source / "Localization", assets / "Localization", fs::copy_options::recursive);
-    fs::copy(source / "BuiltinData", assets / "BuiltinData");
+    const ContentCopy copy("languages",
+                           {"DataTables", "Res/Prefab/NewBallLevel", "Localization", "BuiltinData"});
+    const fs::path& work = copy.work;
+    const fs::path& assets = copy.assets;
     const std::vector<Edit> edits = {
         {"Localization/Texts/Hindi.json", "\"172\": \"", "\"99172\": \"",
          "Hindi.json:1:1: no text for Skill_Name_101 (172)"},
@@ -186,24 +192,15 @@ TEST(ContentCheck, EveryLanguageHasEveryTextOfEnglish) {
     };
     const std::string err = CheckAfterEdits(work, assets, edits);
     EXPECT_EQ(err.find("Portuguese"), std::string::npos) << err;
-    fs::remove_all(work);
 }
 
 // A template text with a word and no dictionary key, a sprite that reads a word, and a table cell read
 // through the dictionary that names no key of it are each caught, naming the file and the object.
 TEST(ContentCheck, EveryWordAPlayerReadsHasADictionaryKey) {
-    std::random_device rd;
-    fs::path work = fs::temp_directory_path() / ("varnel_check_words_" + std::to_string(rd()));
-    fs::path source = fs::path(VARNEL_SOURCE_DIR) / "Assets/GameMain";
-    fs::path assets = work / "Assets/GameMain";
-    fs::create_directories(assets / "Res");
-    fs::create_directories(assets / "UI");
-    fs::copy(source / "DataTables", assets / "DataTables");
-    fs::copy(source / "Res/Prefab", assets / "Res/Prefab", fs::copy_options::recursive);
-    fs::copy(source / "Res/Atlas", assets / "Res/Atlas");
-    fs::copy(source / "UI/UIForms", assets / "UI/UIForms");
-    fs::copy(source / "Localization", assets / "Localization", fs::copy_options::recursive);
-    fs::copy(source / "BuiltinData", assets / "BuiltinData");
+    const ContentCopy copy(
+        "words", {"DataTables", "Res/Prefab", "Res/Atlas", "UI/UIForms", "Localization", "BuiltinData"});
+    const fs::path& work = copy.work;
+    const fs::path& assets = copy.assets;
     const std::vector<Edit> edits = {
         {"UI/UIForms/UIDiverLevelForm.prefab",
          ", {\"type\": \"Varnel.LocalizeText\", \"dictionaryKey\": \"Diver.Title\"}", "",
@@ -218,7 +215,6 @@ TEST(ContentCheck, EveryWordAPlayerReadsHasADictionaryKey) {
     const std::string err = CheckAfterEdits(work, assets, edits);
     EXPECT_EQ(err.find("tipTitle"), std::string::npos) << "a text the code fills is empty in its template\n"
                                                        << err;
-    fs::remove_all(work);
 }
 
 }  // namespace

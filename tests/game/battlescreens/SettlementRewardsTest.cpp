@@ -3,7 +3,10 @@
 // counted in one cell, the first row never drops, a table of one row or fewer drops nothing).
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "GameMain/Scripts/UI/UIBattle/SettlementRewards.h"
+#include "platform/core/Log.h"
 
 using namespace Varnel;
 
@@ -43,7 +46,25 @@ TEST(SettlementRewardsTable, ChapterRewardIsScaledByTheWavesReachedOnALoss) {
          1,
          1,
          {{RewardType::Exp, 7}}},
+        {"a count with trailing letters or no finite number is unreadable",
+         "1_1_12x|1_3_inf|2_0_2",
+         true,
+         1,
+         1,
+         {{RewardType::BluePrint, 2}}},
         {"a kind counts once", "1_1_100|1_1_300", true, 1, 1, {{RewardType::Coin, 100}}},
+        {"a loss in the one wave of a chapter keeps it all",
+         "1_1_100",
+         false,
+         1,
+         1,
+         {{RewardType::Coin, 100}}},
+        {"a loss with no waves known keeps nothing",
+         "1_1_100|1_3_7",
+         false,
+         1,
+         0,
+         {{RewardType::Coin, 0}, {RewardType::Exp, 0}}},
         {"an empty text rewards nothing", "", true, 1, 1, {}},
     };
     for (const Case& c : cases) {
@@ -57,8 +78,15 @@ TEST(SettlementRewardsTable, EquipmentBonusesRaiseCoinsAndBlueprintDraws) {
         int coins, blueprints;
     };
     const Case cases[] = {
-        {100, 0.25f, 125, 125}, {5, 0.1f, 6, 6},  {5, 0, 5, 5},
-        {0, 0.5f, 0, 0},        {1, -1.0f, 0, 0}, {10.2f, 0, 11, 11},
+        {100, 0.25f, 125, 125},
+        {5, 0.1f, 6, 6},
+        {5, 0, 5, 5},
+        {0, 0.5f, 0, 0},
+        {1, -1.0f, 0, 0},
+        {10.2f, 0, 11, 11},
+        // A bonus that is no number (a broken record) pays nothing rather than a guess.
+        {100, std::numeric_limits<float>::infinity(), 0, 0},
+        {100, std::numeric_limits<float>::quiet_NaN(), 0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SettlementRewards::CoinReward(c.count, c.bonus), c.coins) << c.count << " " << c.bonus;
@@ -138,8 +166,16 @@ TEST(SettlementRewardsTable, KeyDropsShareOneRoll) {
         int epicKeys, rareKeys;
     };
     const Case cases[] = {
-        {150, 30, 0.4f, 2, 0}, {150, 30, 0.2f, 2, 1}, {0, 0, 0.0f, 0, 0},   {100, 200, 0.99f, 1, 2},
-        {50, 50, 0.5f, 0, 0},  {50, 50, 0.49f, 1, 1}, {-20, 0, 0.0f, 0, 0},
+        {150, 30, 0.4f, 2, 0},
+        {150, 30, 0.2f, 2, 1},
+        {0, 0, 0.0f, 0, 0},
+        {100, 200, 0.99f, 1, 2},
+        {50, 50, 0.5f, 0, 0},
+        {50, 50, 0.49f, 1, 1},
+        {-20, 0, 0.0f, 0, 0},
+        // Below one percent the chance still counts.
+        {0.5f, 1, 0.004f, 1, 1},
+        {0.5f, 1, 0.006f, 0, 1},
     };
     for (const Case& c : cases) {
         const auto [epic, rare] = SettlementRewards::KeyDrops(c.epic, c.rare, c.r);
@@ -179,6 +215,25 @@ TEST(SettlementRewardsTable, EquipmentDrawsCountRepeatsAndNeverDropTheFirstRow) 
     std::size_t at = 0;
     const std::vector<float> u = {0.0f, 0.999f, 0.5f};
     EXPECT_EQ(SettlementRewards::DrawBluePrints(3, [&] { return u[at++]; }), (std::vector<int>{1, 6, 4}));
+    // A draw of 1, past the end of [0, 1), still lands on the last row.
+    EXPECT_EQ(SettlementRewards::DrawBluePrints(1, [] { return 1.0f; }), (std::vector<int>{6}));
+    EXPECT_EQ(SettlementRewards::DrawEquips(1, 5, [] { return 1.0f; }),
+              (std::vector<std::pair<int, int>>{{4, 1}}));
+}
+
+// A skipped chapter entry says why, once; an equipment draw of nothing says nothing, whatever the table.
+TEST(SettlementRewardsTable, SkippedEntriesAreLoggedAndNoDrawLogsNothing) {
+    plat::LogCapture log;
+    EXPECT_EQ(SettlementRewards::ParseRewardData("1_1|9_9_9|1_3_5", true, 1, 1),
+              (Rewards{{RewardType::Exp, 5}}));
+    EXPECT_EQ(log.Count("Chapter reward entry '1_1' is skipped: it needs kind_sub_count"), 1);
+    EXPECT_EQ(log.Count("Chapter reward entry '9_9_9' is skipped: unknown kind or count"), 1);
+    EXPECT_EQ(log.Lines().size(), 2u);
+    log.Clear();
+    EXPECT_TRUE(SettlementRewards::DrawEquips(0, 1, [] { return 0.5f; }).empty());
+    EXPECT_TRUE(log.Lines().empty()) << "no draw asks nothing of the table";
+    EXPECT_TRUE(SettlementRewards::DrawEquips(1, 1, [] { return 0.5f; }).empty());
+    EXPECT_EQ(log.Count("The equipment table has 1 row(s): no equipment can drop"), 1);
 }
 
 }  // namespace

@@ -177,8 +177,8 @@ TEST(SettlementScreen, EveryCellShowsWhatIsGrantedAndTheDoubleGrantsItAllAgain) 
         User().equipBuffAward.Clear();
         User().equipBuffAward.Set(Data::EquipBuffAward::Coin, 0.25f);
         User().equipBuffAward.Set(Data::EquipBuffAward::BluePrint, 0.5f);
-        User().equipBuffAward.Set(Data::EquipBuffAward::EpicKey, 150.0f);
-        User().equipBuffAward.Set(Data::EquipBuffAward::RareKey, 30.0f);
+        User().equipBuffAward.Set(Data::EquipBuffAward::EpicKey, 100.0f);
+        User().equipBuffAward.Set(Data::EquipBuffAward::RareKey, 150.0f);
         *before = Snapshot::Take();
         OpenResult(true, 5, false);
     });
@@ -209,6 +209,7 @@ TEST(SettlementScreen, EveryCellShowsWhatIsGrantedAndTheDoubleGrantsItAllAgain) 
                   UIText::Word(WordIDs::UISettlementForm_RewardInfo_CollectText));
         EXPECT_FALSE(Child(result, "WaveText")->activeSelf());
         EXPECT_TRUE(Child(result, "WinSpine")->activeSelf());
+        EXPECT_FALSE(Child(result, "RewardCell")->activeSelf()) << "the cell template stays hidden";
         EXPECT_TRUE(Child(result, "RewardInfo")->activeSelf());
         EXPECT_TRUE(Child(result, "DoubleRewardBtn")->activeSelf());
         EXPECT_TRUE(Child(result, "DoubleRewardBtn")->GetComponent<plat::Button>()->interactable());
@@ -220,11 +221,10 @@ TEST(SettlementScreen, EveryCellShowsWhatIsGrantedAndTheDoubleGrantsItAllAgain) 
         EXPECT_FLOAT_EQ(now.coins, before->coins + coins);
         EXPECT_FLOAT_EQ(result->rewardExpNum(), exp);
         EXPECT_FLOAT_EQ(now.exp, before->exp + exp);
-        // Keys: one a whole 100 %, one more on the shared roll below the rest (50 % epic, 30 % rare).
+        // Keys: one a whole 100 %, one more on the roll below the rest (100 % epic, 150 % rare).
         const int epic = result->epicKeyDropCount(), rare = result->rareKeyDropCount();
-        EXPECT_TRUE(epic == 1 || epic == 2) << epic;
-        EXPECT_TRUE(rare == 0 || rare == 1) << rare;
-        EXPECT_TRUE(rare == 0 || epic == 2) << "a roll below 30 % is below 50 %";
+        EXPECT_EQ(epic, 1);
+        EXPECT_TRUE(rare == 1 || rare == 2) << rare;
         EXPECT_EQ(now.epicKeys, before->epicKeys + epic);
         EXPECT_EQ(now.rareKeys, before->rareKeys + rare);
 
@@ -252,7 +252,7 @@ TEST(SettlementScreen, EveryCellShowsWhatIsGrantedAndTheDoubleGrantsItAllAgain) 
         EXPECT_FALSE(pieces[0]->isEquipped);
         expected.emplace_back("1", row->Icon());
         expected.emplace_back(std::to_string(epic), "ui_shop_key_2");
-        if (rare > 0) expected.emplace_back(std::to_string(rare), "ui_shop_key_1");
+        expected.emplace_back(std::to_string(rare), "ui_shop_key_1");
         EXPECT_EQ(Cells(result), expected);
         // The same cells as the screen lists them, with their kinds.
         std::vector<std::pair<RewardType, std::string>> kinds;
@@ -414,6 +414,26 @@ TEST(SettlementScreen, EveryCellShowsWhatIsGrantedAndTheDoubleGrantsItAllAgain) 
         EXPECT_TRUE(NewPieces(*before).empty());
     });
 
+    // A left battle: no reward, no loss counted.
+    game.Do("a left battle", [before] {
+        User().playerFailCount = 5;
+        *before = Snapshot::Take();
+        OpenResult(false, 2, true);
+    });
+    game.WaitForForm(EnumUIForm::UISettlementForm);
+    game.Wait(5);
+    game.Do("nothing paid, no loss counted", [before] {
+        UISettlementForm* result = Result();
+        EXPECT_FALSE(Child(result, "RewardInfo")->activeSelf());
+        EXPECT_FALSE(Child(result, "DoubleRewardBtn")->activeSelf());
+        EXPECT_TRUE(Cells(result).empty());
+        EXPECT_EQ(User().playerFailCount, 5);
+        EXPECT_FLOAT_EQ(User().coinNum.f, before->coins);
+        EXPECT_TRUE(NewPieces(*before).empty());
+        result->CloseAndStop();
+    });
+    game.Until("closed", [] { return Result() == nullptr; });
+
     // A try-hero battle: its own waves, no reward, and the flag is cleared.
     game.Do("a lost try-hero battle", [before] {
         User().isTryHero = true;
@@ -477,6 +497,8 @@ TEST(SettlementScreen, TheDoubleByAVideoPaysOnceWatchedToTheEnd) {
         *before = Snapshot::Take();
         Tap(Child(Result(), "DoubleRewardBtn"));
     });
+    game.Until(
+        "the tap sounds", [] { return Sounding("Sound_UI_Tap") > 0; }, 30);
     game.Until("the video plays", [] { return Overlay() != nullptr; });
     game.Do("held while it plays", [&game, before] {
         ASSERT_NE(Result(), nullptr);

@@ -655,6 +655,30 @@ TEST_F(BattleTurns, ShieldHeroShootsAndItsCompanionBitesWithBleedAndRoars) {
     EXPECT_EQ(dog->GetPetOwner(), nullptr);
 }
 
+// The shield hero's shot with each of its companion's additions on or off: the attack alone, times 2.5
+// for the call (1 + 1.5), times 2.5 for the roar, and both together.
+TEST_F(BattleTurns, ShieldHeroShotTakesTheCallAndTheRoarEachOnlyWhenOn) {
+    EntityUnitLogicBase* hero = ShowHero(Shield, -2.2f);
+    EntityUnitLogicBase* a = ShowEnemy(401, 0.8f);
+    ASSERT_TRUE(hero && a);
+    for (EntityUnitLogicBase* u : {hero, a}) Plain(u);
+    auto& rec = Record(hero);
+    const float attack = rec.Attack();
+    ASSERT_GT(attack, 0.0f);
+    struct Case {
+        float call, roar, factor;
+    };
+    for (const Case& c : {Case{0, 0, 1}, Case{1.5f, 0, 2.5f}, Case{0, 2.5f, 2.5f}, Case{1.5f, 2.5f, 6.25f}}) {
+        rec.SetCallOfBeastDamageAddition(c.call);
+        rec.SetWildRoarDamageAddition(c.roar);
+        hero->targetEntity = a;
+        const float before = Hp(a);
+        Act("shot", [&](auto done) { hero->PlayAttackAnim(done, 0, 0); });
+        EXPECT_FLOAT_EQ(before - Hp(a), std::ceil(attack * c.factor))
+            << "call " << c.call << ", roar " << c.roar;
+    }
+}
+
 // The fire hero's four actions with every chance at 0 or 1: a fireball whose blast gives the enemy nearest
 // the hero the full blow and every other unit in the circle 40 % of it, each with a burning stack; a
 // shield turn; a blade on the enemy with the most health; a wave through every enemy. Nothing it throws

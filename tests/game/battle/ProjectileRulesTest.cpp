@@ -161,14 +161,15 @@ TEST_F(ProjectileRules, AShotFiredFromInsideItsTargetHitsWithoutWaitingForThePhy
 }
 
 // Each ricochet carries on the damage its last hit dealt, and the next unit's defence comes off that
-// again: 20 against a defence of 4 deals 16, then 12, then 8. The shot then ends; a fourth enemy farther
-// on is never reached.
+// again: 20 against a defence of 4 deals 16, then 12, then 8. The shot then ends: a fourth enemy, the
+// nearest to the third, is never reached.
 TEST_F(ProjectileRules, ARicochetHitsThreeUnitsForTwoRicochetsAndCarriesTheDamageOn) {
     EntityUnitLogicBase* hero = ShowHero(4, -2.2f);
     EntityUnitLogicBase* a = ShowEnemy(101, 0.0f, -2.0f);
     EntityUnitLogicBase* b = ShowEnemy(101, 1.2f, -2.0f);
     EntityUnitLogicBase* c = ShowEnemy(101, 2.0f, -2.0f);  // nearer to b than a is
-    EntityUnitLogicBase* d = ShowEnemy(101, 3.2f, -2.0f);  // the one after c, left unhit
+    EntityUnitLogicBase* d =
+        ShowEnemy(101, 2.6f, -2.0f);  // nearer to c than b is: next, had a count been left
     ASSERT_TRUE(hero && a && b && c && d);
     Plain(hero);
     for (EntityUnitLogicBase* e : {a, b, c, d}) {
@@ -192,6 +193,32 @@ TEST_F(ProjectileRules, ARicochetHitsThreeUnitsForTwoRicochetsAndCarriesTheDamag
     EXPECT_FLOAT_EQ(d->health.f, 1e5f) << "two ricochets, three hits";
     EXPECT_EQ(done, 1) << "a ricochet ends no action";
     EXPECT_EQ(Shown<EntityBallisticObject>(), nullptr) << "the shot is gone after its last hit";
+}
+
+// A shot hidden in flight (its battle cleared under it) keeps no handler of its owner's: its pooled instance
+// comes back with the next owner's completion and watchdog alone, and each completion runs once.
+TEST_F(ProjectileRules, AShotHiddenInFlightKeepsNoHandlerOfItsOwner) {
+    EntityUnitLogicBase* hero = ShowHero(4, -2.2f);
+    ASSERT_TRUE(hero);
+    int first = 0;
+    EntityBallisticObject* shot = Shoot(hero, -1, {9, -1.3f}, Counter(first));
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->OnHit.Count(), 1u);
+    EXPECT_EQ(shot->OnRicochet.Count(), 1u);
+    Frames(3);
+    control->HideEntity(shot->Id());
+    EXPECT_TRUE(shot->OnHit.Empty()) << "the completion of the hidden shot's owner";
+    EXPECT_TRUE(shot->OnRicochet.Empty()) << "the watchdog of the hidden shot's owner";
+    EXPECT_EQ(first, 0);
+    int second = 0;
+    EntityBallisticObject* again = Shoot(hero, -1, {9, -1.3f}, Counter(second));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->OnHit.Count(), 1u);
+    EXPECT_EQ(again->OnRicochet.Count(), 1u);
+    RunUntil([&] { return second > 0; }, 4.0f);
+    Seconds(4.0f);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(first, 1) << "the watchdog ends the hidden shot's action";
 }
 
 TEST_F(ProjectileRules, TheFireballsBlastScalesWithItsRadiusAndDropsBelowAGroup) {

@@ -360,10 +360,17 @@ TEST_F(BattleTurns, GunslingerFiresItsMagazineThrowsDynamiteAndStorms) {
     EXPECT_NEAR(dynamite->transform()->position().y, hero->transform()->localPosition().y, 1e-4f);
     EXPECT_EQ(hero->LitBulletCount(), lit - 3) << "no icon goes out for the dynamite";
     const float a1 = Hp(a), b1 = Hp(b);
+    const auto& struckA = Watch(a->unitSpine);
+    const auto& struckB = Watch(b->unitSpine);
+    const std::size_t seenA = struckA.size(), seenB = struckB.size();
     int exploded = 0;
     dynamite->PlayBoomAnim(Counter(exploded));
     RunUntil([&] { return exploded > 0; });
     EXPECT_EQ(exploded, 1);
+    ASSERT_GT(struckA.size(), seenA);
+    ASSERT_GT(struckB.size(), seenB);
+    EXPECT_EQ(struckA[seenA], "hit") << "every enemy plays its hit";
+    EXPECT_EQ(struckB[seenB], "hit");
     EXPECT_FLOAT_EQ(a1 - Hp(a), attack * 2);
     EXPECT_FLOAT_EQ(b1 - Hp(b), attack * 2) << "the blast damages every enemy";
 

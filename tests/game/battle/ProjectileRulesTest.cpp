@@ -1,6 +1,9 @@
 // The shots' own rules: speed taken from the battle's speed-up, pause, ricochets and the fireball's blast.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "GameMain/Scripts/Entity/EntityData/EntityDataBallisticObject.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityBallisticObject.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityBoomObject.h"
@@ -219,6 +222,163 @@ TEST_F(ProjectileRules, AShotHiddenInFlightKeepsNoHandlerOfItsOwner) {
     Seconds(4.0f);
     EXPECT_EQ(second, 1);
     EXPECT_EQ(first, 1) << "the watchdog ends the hidden shot's action";
+}
+
+// An enemy's bomb flies its arc with its art turned along the path and its explosion hidden; at the landing
+// it stands straight, its body goes, the explosion plays once and the bomb hides. Paused, its body stands
+// still. A target that evades takes nothing (the blast is a hit, not damage over time).
+TEST_F(ProjectileRules, AThrownBombTurnsAlongItsArcExplodesOnceAndHides) {
+    EntityUnitLogicBase* hero = ShowHero(4, -2.2f);
+    EntityUnitLogicBase* thrower = ShowEnemy(605, 2.0f, -2.0f);
+    ASSERT_TRUE(hero && thrower);
+    Plain(hero);
+    Plain(thrower);
+    const float attack = Record(thrower).Attack();
+    for (float evasion : {0.0f, 1.0f}) {
+        SCOPED_TRACE(evasion);
+        Record(hero).SetEvasion(evasion);
+        thrower->targetEntity = hero;
+        const float before = hero->health.f;
+        int done = 0;
+        thrower->PlayAttackAnim(Counter(done), 0, 0);
+        EntityBoomObject* bomb = nullptr;
+        ASSERT_TRUE(RunUntil([&] { return (bomb = Shown<EntityBoomObject>()) != nullptr; }, 3.0f));
+        ASSERT_TRUE(bomb->bodySpine && bomb->boomSpine && bomb->startPoint && bomb->endPoint);
+        plat::GameObject* body = bomb->transform()->Find("body")->gameObject();
+        const auto& blast = Watch(bomb->boomSpine);
+        const std::size_t seen = blast.size();
+        bomb->Pause();
+        EXPECT_EQ(bomb->bodySpine->timeScale(), 0.0f) << "a paused bomb's body stands still";
+        bomb->Resume(1);
+        EXPECT_EQ(bomb->bodySpine->timeScale(), 1.0f);
+        bool blastInFlight = false;
+        float worstAim = 0;
+        int steps = 0;
+        plat::Vector3 last = bomb->EntityDataBoomUnit->Position;  // its first step too
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (!body->activeSelf()) return true;
+                blastInFlight |= bomb->boomSpine->gameObject()->activeSelf();
+                const plat::Vector3 p = bomb->transform()->position();
+                const float dx = p.x - last.x, dy = p.y - last.y;
+                last = p;
+                if (std::hypot(dx, dy) > 1e-4f) {
+                    ++steps;
+                    const plat::Vector3 s = bomb->startPoint->position(), e = bomb->endPoint->position();
+                    const float ax = e.x - s.x, ay = e.y - s.y;
+                    const float off = std::abs(std::atan2(ax * dy - ay * dx, ax * dx + ay * dy)) * 57.29578f;
+                    worstAim = std::max(worstAim, off);
+                }
+                return false;
+            },
+            3.0f));
+        EXPECT_GT(steps, 10);
+        EXPECT_LT(worstAim, 5.0f) << "the art's axis follows the flight";
+        EXPECT_FALSE(blastInFlight) << "the explosion is hidden in flight";
+        EXPECT_TRUE(bomb->boomSpine->gameObject()->activeSelf()) << "the body goes as the explosion shows";
+        EXPECT_EQ(bomb->transform()->localRotationZ(), 0.0f) << "it explodes standing straight";
+        RunUntil([&] { return Shown<EntityBoomObject>() == nullptr && done > 0; }, 4.0f);
+        EXPECT_EQ(Shown<EntityBoomObject>(), nullptr) << "the bomb hides after its explosion";
+        EXPECT_FALSE(bomb->gameObject()->activeSelf());
+        if (evasion == 0) {  // the watch holds on the first show only
+            EXPECT_EQ(std::vector<std::string>(blast.begin() + seen, blast.end()),
+                      (std::vector<std::string>{"effect"}));
+        }
+        EXPECT_EQ(done, 1);
+        EXPECT_FLOAT_EQ(before - hero->health.f, evasion > 0 ? 0.0f : attack);
+    }
+}
+
+// The fireball's blast: the full blow goes to the enemy nearest the fire hero, a melee one too, and 40 % to
+// each other enemy in the circle; every enemy in it plays its hit while the fireball's body goes. The blast
+// is a hit, not damage over time: each part can be evaded. A group's explosion stands centred below it, a
+// lone enemy's where the art puts it.
+TEST_F(ProjectileRules, TheFireballsBlastPartsGoToTheNearestAndTheRestAndCanEachBeEvaded) {
+    EntityUnitLogicBase* hero = ShowHero(5, -2.2f);
+    EntityUnitLogicBase* a = ShowEnemy(501, 0.8f, -2.0f);
+    EntityUnitLogicBase* b = ShowEnemy(502, 1.3f, -2.2f);
+    ASSERT_TRUE(hero && a && b);
+    for (EntityUnitLogicBase* u : {hero, a, b}) Plain(u);
+    a->isMelee = true;  // as the battle's set-up marks a melee enemy; b shoots
+    auto& rec = Record(hero);
+    rec.SetSunnaSplashRadius(2.0f);
+    rec.SetProjectileNumber(1);
+    rec.SetFireShiedAppearChance(0);
+    rec.SetFireBladeAppearChance(0);
+    rec.SetFireWaveAppearChance(0);
+    rec.SetSpellMasteryChance(0);
+    const float attack = rec.Attack();
+    const float splash = std::ceil(attack * 0.4f);
+    struct Case {
+        float evadeA, evadeB, takesA, takesB;
+    };
+    const auto& hitA = Watch(a->unitSpine);
+    const auto& hitB = Watch(b->unitSpine);
+    for (const Case& c : {Case{0, 0, attack, splash}, Case{1, 0, 0, splash}, Case{0, 1, attack, 0}}) {
+        SCOPED_TRACE(::testing::Message() << "evasion " << c.evadeA << ", " << c.evadeB);
+        Record(a).SetEvasion(c.evadeA);
+        Record(b).SetEvasion(c.evadeB);
+        hero->targetEntity = b;
+        const std::size_t sa = hitA.size(), sb = hitB.size();
+        const float ha = a->health.f, hb = b->health.f;
+        int done = 0;
+        hero->PlayAttackAnim(Counter(done), 0, 0);
+        ASSERT_TRUE(RunUntil([&] { return done > 0; }, 4.0f));
+        auto* bomb = Shown<EntityBoomObject>();
+        ASSERT_TRUE(bomb) << "the explosion is still playing";
+        EXPECT_FALSE(bomb->transform()->Find("body")->gameObject()->activeSelf());
+        EXPECT_TRUE(bomb->boomSpine->gameObject()->activeSelf());
+        const plat::Vector3 at = bomb->boomSpine->transform()->localPosition();
+        EXPECT_NEAR(at.x, 0.0f, 1e-4f) << "centred below the group";
+        EXPECT_NEAR(at.y, -2.0f, 1e-4f);
+        EXPECT_FLOAT_EQ(ha - a->health.f, c.takesA);
+        EXPECT_FLOAT_EQ(hb - b->health.f, c.takesB);
+        RunUntil([&] { return Shown<EntityBoomObject>() == nullptr; }, 2.0f);
+        ASSERT_GT(hitA.size(), sa);
+        ASSERT_GT(hitB.size(), sb);
+        EXPECT_EQ(hitA[sa], "hit");
+        EXPECT_EQ(hitB[sb], "hit");
+    }
+    TakeOff(b);
+    Record(a).SetEvasion(0);
+    hero->targetEntity = a;
+    const float ha = a->health.f;
+    int done = 0;
+    hero->PlayAttackAnim(Counter(done), 0, 0);
+    ASSERT_TRUE(RunUntil([&] { return done > 0; }, 4.0f));
+    auto* bomb = Shown<EntityBoomObject>();
+    ASSERT_TRUE(bomb);
+    const plat::Vector3 at = bomb->boomSpine->transform()->localPosition();
+    EXPECT_NEAR(at.x, bomb->originalBoomSpinePos.x, 1e-4f) << "a lone enemy's explosion stays in place";
+    EXPECT_NEAR(at.y, bomb->originalBoomSpinePos.y, 1e-4f);
+    EXPECT_FLOAT_EQ(ha - a->health.f, attack);
+}
+
+// The dynamite's blast is a hit on every enemy, not damage over time: an enemy that evades takes nothing.
+TEST_F(ProjectileRules, TheDynamitesBlastHitsEveryEnemyAndCanBeEvaded) {
+    EntityUnitLogicBase* hero = ShowHero(2, -2.0f);
+    EntityUnitLogicBase* a = ShowEnemy(201, 0.8f);
+    EntityUnitLogicBase* b = ShowEnemy(202, 2.0f, -1.0f);
+    ASSERT_TRUE(hero && a && b);
+    for (EntityUnitLogicBase* u : {hero, a, b}) Plain(u);
+    auto& rec = Record(hero);
+    rec.SetDynamiteDamagePercentage(2.0f);
+    rec.SetThrowDynamiteChance(1.0f);
+    rec.SetBulletStormChance(0);
+    hero->targetEntity = a;
+    int thrown = 0;
+    hero->PlayAttackAnim(Counter(thrown), 0, 0);
+    ASSERT_TRUE(RunUntil([&] { return thrown > 0; }, 4.0f));
+    ASSERT_EQ(control->battlingData().bombEntityDic.Count(), 1u);
+    EntityBoomObject* dynamite = (*control->battlingData().bombEntityDic.begin()).second;
+    Record(b).SetEvasion(1.0f);
+    const float a1 = a->health.f, b1 = b->health.f;
+    int exploded = 0;
+    dynamite->PlayBoomAnim(Counter(exploded));
+    RunUntil([&] { return exploded > 0; });
+    EXPECT_EQ(exploded, 1);
+    EXPECT_FLOAT_EQ(a1 - a->health.f, rec.Attack() * 2);
+    EXPECT_FLOAT_EQ(b1 - b->health.f, 0.0f) << "evaded";
 }
 
 TEST_F(ProjectileRules, TheFireballsBlastScalesWithItsRadiusAndDropsBelowAGroup) {

@@ -57,8 +57,11 @@ TEST(RealContent, All46StagedTablesLoad) {
     }
     EXPECT_EQ(h.tables->GetDataTable<Varnel::DRScene>().GetDataRow(2)->Procedure(), "ProcedureLevel");
     EXPECT_EQ(h.tables->GetDataTable<Varnel::DRChapter>().Count(), 10);
-    EXPECT_GT(h.tables->GetDataTable<Varnel::DRUpgrade>().GetAllDataRows().back()->Cost(), 2147483647LL)
-        << "the upgrade chain reaches past 32-bit costs";
+    // The chain's prices are tuned to last the whole campaign: each node dearer than the one before.
+    const auto chain = h.tables->GetDataTable<Varnel::DRUpgrade>().GetAllDataRows();
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        EXPECT_GT(chain[i]->Cost(), chain[i - 1]->Cost()) << "upgrade " << chain[i]->Id();
+    EXPECT_EQ(chain.back()->Cost(), 63507LL) << "the upgrade chain's last price";
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ using Varnel::Data::AllHeroAttrType;
 using Varnel::Data::FunctionUnlockType;
 
 // The heroes by taps, in the game itself, on a profile holding exactly what the script spends: level 25 to
-// 26 (500 tokens, 130 cards), talent 101 (20), perma card 1001 (50), the attack bonus (100) and the
+// 26 (250 tokens, 130 cards), talent 101 (20), perma card 1001 (50), the attack bonus (100) and the
 // ultimate card (500) on hero 1; hero 3 for its 600 gems. Everything reaches zero and is recorded; the run
 // ends in hero 4's trial battle, and the next start comes back from it.
 TEST(HeroesTab, RosterAndSkillPagesByTapsSpendExactlyWhatTheyRecord) {
@@ -29,7 +29,7 @@ TEST(HeroesTab, RosterAndSkillPagesByTapsSpendExactlyWhatTheyRecord) {
         // Past the first fight: the battle tab's finger no longer holds every tap.
         profile->GuideInfo.Set(Varnel::Data::GuideStep::Battle, true);
         profile->heroLevelDic.Set(1, 25);
-        profile->heroTokenNum = 500 + 20 + 50 + 100 + 500;
+        profile->heroTokenNum = 250 + 20 + 50 + 100 + 500;
         profile->heroCardDic.Set(1, 130);
         profile->heroUnlockCardDic.Set(2, 50);
         profile->gem = 600;

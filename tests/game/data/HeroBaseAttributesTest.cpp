@@ -119,6 +119,13 @@ TEST_F(HeroBaseAttributesTest, ATrialHerosEnemiesTakeTheTrialMultipleAndTheWaveM
     EXPECT_EQ(BattlingUnit::GetEnemyChapterAddition(false, 2, 0.5f), 2);
 }
 
+TEST_F(HeroBaseAttributesTest, WithoutTheCardTableNoCardCanBeUpgradedOrFoundInASlot) {
+    Profile().CollectedCardSkills.Set(1001, {false, 1, 99});
+    Profile().cardSkillSlots = {CardSkillSlot(SkillSlotState::Equipped, static_cast<EnumCard>(1001))};
+    EXPECT_FALSE(data.Get<DataPlayer>().IsHaveCanUpgradeCardSkill());
+    EXPECT_EQ(data.Get<DataPlayer>().GetSkillDataInSlot(0), nullptr);
+}
+
 // Monster buffs arrive as cards, which recompute attack and max health from the base values.
 class BuffedEnemy : public CombatUnit {
 public:

@@ -151,6 +151,39 @@ TEST_F(ProfileTest, CardCollectionAndSlots) {
     EXPECT_EQ(user().cardSkillSlots[0], CardSkillSlot(SkillSlotState::Free, EnumCard::None));
 }
 
+TEST_F(ProfileTest, ASlotNamingACardNotCollectedGivesNoEffectAndIsLogged) {
+    data.Reload<DRCard, DataCard>({
+        {{"Id", "1001"}, {"MaxLevel", "3"}, {"CalcuType", "1"}},
+        {{"Id", "1002"}, {"MaxLevel", "2"}, {"CalcuType", "2"}},
+    });
+    user().CollectedCardSkills.Clear();
+    user().CollectedCardSkills.Set(1001, {false, 1, 0});
+    // a damaged save: the second slot holds a card the profile never collected
+    user().cardSkillSlots = {CardSkillSlot(SkillSlotState::Equipped, static_cast<EnumCard>(1001)),
+                             CardSkillSlot(SkillSlotState::Equipped, static_cast<EnumCard>(1002))};
+    plat::LogCapture log;
+    auto effects = player->GetAllCardSkillEffect();
+    EXPECT_EQ(effects.Keys(), (std::vector<EnumCard>{static_cast<EnumCard>(1001)}));
+    EXPECT_EQ(effects.At(static_cast<EnumCard>(1001)), (std::tuple<float, int>{0.0f, 1}));
+    EXPECT_TRUE(log.Contains(plat::LogLevel::Error, "错误的卡片数据 1002"));
+    EXPECT_FALSE(log.Contains(plat::LogLevel::Error, "错误的卡片数据 1001"));
+}
+
+TEST_F(ProfileTest, UnlockingASlotFreesALockedSlotFromTheFirstOnAndKeepsAnEquippedOne) {
+    user().cardSkillSlots = {CardSkillSlot(SkillSlotState::Lock, EnumCard::None),
+                             CardSkillSlot(SkillSlotState::Equipped, static_cast<EnumCard>(1001))};
+    plat::LogCapture log;
+    player->UnlockSkillSlot(0);
+    player->UnlockSkillSlot(1);
+    player->UnlockSkillSlot(-1);
+    EXPECT_EQ(
+        user().cardSkillSlots,
+        (std::vector<CardSkillSlot>{CardSkillSlot(SkillSlotState::Free, EnumCard::None),
+                                    CardSkillSlot(SkillSlotState::Equipped, static_cast<EnumCard>(1001))}));
+    EXPECT_FALSE(log.Contains(plat::LogLevel::Error, "No card-skill slot 0"));
+    EXPECT_TRUE(log.Contains(plat::LogLevel::Error, "No card-skill slot -1"));
+}
+
 TEST_F(ProfileTest, EquipmentIsFoundByIdentityAndChangedInPlace) {
     auto a = std::make_shared<Equipment>(101, 2, 1, EquipQuality::White, false);
     auto b = std::make_shared<Equipment>(101, 2, 1, EquipQuality::White, false);

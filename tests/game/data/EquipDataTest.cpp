@@ -77,6 +77,8 @@ TEST_F(DataEquipTest, QualityStepsSkipPiecesWithoutAttributeAndDropBadAmounts) {
     plat::LogCapture log;
     EXPECT_TRUE(equip->GetEquipQualityAttr(102).second.empty());
     EXPECT_TRUE(log.Contains(plat::LogLevel::Error, "whose attribute id is no integer"));
+    EXPECT_TRUE(equip->GetEquipQualityAttr(999).second.empty());
+    EXPECT_TRUE(log.Contains(plat::LogLevel::Error, "GetEquipQualityAttr: no equipment design 999."));
 }
 
 TEST_F(DataEquipTest, UnlockedQualityAttributesGrowWithQualityAndMergeByAttribute) {
@@ -105,6 +107,13 @@ TEST_F(DataEquipTest, SuitEffectsNeedEnoughWornItems) {
     EXPECT_EQ(equip->GetEquipUnlockedSuitAttr(), (Attrs{{suitAttr, {9}}}));
     EXPECT_EQ(equip->GetEquipSuitEffectValue(1), (std::vector<int>{5, 6}));
     EXPECT_EQ(equip->GetEquipSuitEffectValue(3), std::vector<int>{});
+    // An effect without an attribute id gives nothing either.
+    data.Reload<DREquipSuit, DataEquip>({
+        {{"Id", "1"}, {"EquipNeed", "2"}, {"Effect", "301:5_6"}},
+        {{"Id", "2"}, {"EquipNeed", "1"}, {"Effect", "301:9"}},
+        {{"Id", "3"}, {"EquipNeed", "1"}, {"Effect", "302"}},
+    });
+    EXPECT_EQ(equip->GetEquipUnlockedSuitAttr(), (Attrs{{suitAttr, {9}}}));
 }
 
 TEST_F(DataEquipTest, SameSuitKeepsTheBestQualityPerDesign) {
@@ -143,6 +152,22 @@ TEST_F(DataEquipTest, LevelTableKeepsStoredPairsAndIconsArePerPart) {
     EXPECT_EQ(*levels.Find(103), std::make_tuple(0, EquipQuality::White));
 
     EXPECT_EQ(equip->equipIconDic.Keys().front(), EquipType::Gloves);
+    EXPECT_EQ(equip->equipIconDic, (plat::OrderedDictionary<EquipType, std::string>{
+                                       {EquipType::Gloves, "ui_equip_tubiao_7"},
+                                       {EquipType::Helmet, "ui_equip_tubiao_2"},
+                                       {EquipType::Armor, "ui_equip_tubiao_3"},
+                                       {EquipType::Shoes, "ui_equip_tubiao_4"},
+                                       {EquipType::Weapon, "ui_equip_tubiao_5"},
+                                       {EquipType::Ring, "ui_equip_tubiao_6"},
+                                   }));
+    EXPECT_EQ(equip->designIconDic, (plat::OrderedDictionary<BluePrintType, std::string>{
+                                        {BluePrintType::Weapon, "ui_equip_bluePrint_1"},
+                                        {BluePrintType::Ring, "ui_equip_bluePrint_2"},
+                                        {BluePrintType::Gloves, "ui_equip_bluePrint_3"},
+                                        {BluePrintType::Helmet, "ui_equip_bluePrint_4"},
+                                        {BluePrintType::Armor, "ui_equip_bluePrint_5"},
+                                        {BluePrintType::Shoes, "ui_equip_bluePrint_6"},
+                                    }));
     EXPECT_EQ(*equip->equipIconDic.Find(EquipType::Weapon), "ui_equip_tubiao_5");
     EXPECT_EQ(*equip->designIconDic.Find(BluePrintType::Shoes), "ui_equip_bluePrint_6");
     EXPECT_EQ(equip->equipIconDic.Find(EquipType::Suit), nullptr);

@@ -30,9 +30,10 @@ TEST(DataDiverLevelTest, RedPointWhenAnUnreachedLevelBeforeTheFirstLockedOneIsAf
         int coins;
         bool redPoint;
     };
+    // {5, 1, 200}: the player level is exactly the second level's unlock level.
     const Case cases[] = {
-        {6, 1, 250, true}, {6, 1, 150, false}, {3, 1, 100000, false},
-        {6, 0, 100, true}, {12, 2, 300, true}, {12, 3, 0, false},
+        {6, 1, 250, true},  {6, 1, 150, false}, {3, 1, 100000, false}, {6, 0, 100, true},
+        {12, 2, 300, true}, {12, 3, 0, false},  {5, 1, 200, true},
     };
     for (const auto& c : cases) {
         profile.level = c.level;
@@ -49,6 +50,12 @@ TEST(DataDiverLevelTest, MaxLevelIsTheLargestIdWhateverTheRowOrder) {
     data.Load<DataDiverLevel>();
     EXPECT_EQ(data.Get<DataDiverLevel>().MaxLevel(), 3);
     EXPECT_EQ(data.Get<DataDiverLevel>().GetAllData(), (std::vector<int>{3, 1, 2}));
+    EXPECT_FALSE(data.Get<DataDiverLevel>().DiverLevelRedPoint());  // no profile module
+    // Loaded again from a shorter table, and from an empty one.
+    data.Reload<DRDiverLevel, DataDiverLevel>({{{"Id", "2"}}, {{"Id", "1"}}});
+    EXPECT_EQ(data.Get<DataDiverLevel>().MaxLevel(), 2);
+    data.Reload<DRDiverLevel, DataDiverLevel>({});
+    EXPECT_EQ(data.Get<DataDiverLevel>().MaxLevel(), 0);
 }
 
 TEST(DataGuideTest, GroupsRunInAscendingIdsAndTheFirstRowNamesThePreviousGroup) {

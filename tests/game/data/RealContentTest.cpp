@@ -10,8 +10,12 @@
 #include "GameMain/Scripts/Data/Card/DataCard.h"
 #include "GameMain/Scripts/Data/CellText.h"
 #include "GameMain/Scripts/Data/Character/DataCharacter.h"
+#include "GameMain/Scripts/Data/Chest/DataChest.h"
+#include "GameMain/Scripts/Data/DailyShop/DataDailyShop.h"
 #include "GameMain/Scripts/Data/DataModuleOrder.h"
+#include "GameMain/Scripts/Data/DiverLevel/DataDiverLevel.h"
 #include "GameMain/Scripts/Data/Equip/DataEquip.h"
+#include "GameMain/Scripts/Data/EquipLevel/DataEquipLevel.h"
 #include "GameMain/Scripts/Data/EquipQuality/DataEquipQuality.h"
 #include "GameMain/Scripts/Data/Framework/DataEntity.h"
 #include "GameMain/Scripts/Data/Framework/DataItem.h"
@@ -23,6 +27,7 @@
 #include "GameMain/Scripts/Data/Skill/DataSkill.h"
 #include "GameMain/Scripts/Data/Upgrade/DataUpgrade.h"
 #include "GameMain/Scripts/Data/Wave/DataWave.h"
+#include "GameMain/Scripts/Data/Workshop/DataWorkshop.h"
 #include "GameMain/Scripts/DataTable/DREquipQualityAttr.h"
 #include "GameMain/Scripts/DataTable/DREquipSuit.h"
 #include "GameMain/Scripts/DataTable/DataTableExtension.h"
@@ -175,6 +180,39 @@ TEST_F(RealContentTest, TheEquipmentModulesReleaseEveryTableOfTheirsAtUnload) {
         registry.Update(1.f / 60, 1.f / 60);
     EXPECT_TRUE(tables.HasDataTable<DREquipSuit>());
     EXPECT_FALSE(log.Contains(plat::LogLevel::Warning, "already exists"));
+}
+
+// Unloaded, the shop and progression modules hold no row and leave no table behind, so that a later
+// preload reads every table afresh.
+TEST_F(RealContentTest, TheShopAndProgressionModulesForgetEveryRowAtUnload) {
+    auto& manager = registry.Get<IDataManager>();
+    ASSERT_TRUE(PreloadAll());
+    ASSERT_NO_THROW(manager.LoadAllData());
+    auto* chests = DataBase::GetModule<DataChest>();
+    auto* daily = DataBase::GetModule<DataDailyShop>();
+    auto* levels = DataBase::GetModule<DataEquipLevel>();
+    auto* qualities = DataBase::GetModule<DataEquipQuality>();
+    auto* workshop = DataBase::GetModule<DataWorkshop>();
+    auto* diver = DataBase::GetModule<DataDiverLevel>();
+    auto* equip = DataBase::GetModule<DataEquip>();
+    auto counts = [&] {
+        return std::vector<size_t>{chests->GetAllData().Count(),
+                                   daily->GetAllData().Count(),
+                                   levels->GetAllData().size(),
+                                   qualities->GetAllData().size(),
+                                   workshop->GetAllWorkshopData().Count(),
+                                   workshop->GetAllWorkshopGroupData().Count(),
+                                   diver->GetAllData().size(),
+                                   equip->GetAllEquipData().Count()};
+    };
+    for (size_t n : counts()) EXPECT_GT(n, 0u);
+    auto& tables = registry.Get<plat::DataTableManager>();
+    manager.UnLoadAllData();
+    EXPECT_EQ(counts(), std::vector<size_t>(8, 0u));
+    for (const char* row :
+         {"Varnel.DRChest", "Varnel.DRDailyShop", "Varnel.DRWorkshop", "Varnel.DRWorkshopGroup",
+          "Varnel.DRDiverLevel", "Varnel.DREquipLevel", "Varnel.DREquipQuality"})
+        EXPECT_FALSE(tables.HasDataTable(row)) << row;
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ TEST(DataChestTest, QualityChancesKeepCellOrderAndSkipMalformedPairs) {
     EXPECT_EQ(chests.GetEquipGotRate(9003), (Rates{{1, 50}, {2, 25}}));
     EXPECT_TRUE(log.Contains(plat::LogLevel::Error, "names quality 1 twice"));
     EXPECT_EQ(chests.GetEquipGotRate(1), Rates{});
+    EXPECT_TRUE(log.Contains(plat::LogLevel::Error, "GetEquipGotRate: no chest 1."));
     EXPECT_EQ(chests.GetAllData().Count(), 4u);
 }
 
@@ -62,6 +63,9 @@ TEST_F(DataDailyShopTest, AmountsAndSlots) {
     EXPECT_EQ(shop->GetSlotPairId(3), (std::vector<int>{1, 2}));
     EXPECT_EQ(shop->GetSlotPairId(1), (std::vector<int>{1}));
     EXPECT_EQ(shop->GetSlotPairId(2), std::vector<int>{});
+    plat::LogCapture log;
+    EXPECT_EQ(shop->GetDailyShopAmountAndWeight(99), (std::vector<std::pair<int, int>>{}));
+    EXPECT_TRUE(log.Contains(plat::LogLevel::Error, "GetDailyShopAmountAndWeight: no daily-shop offer 99."));
 }
 
 TEST_F(DataDailyShopTest, TotalPriceAtTheOfferedAmount) {
@@ -91,6 +95,7 @@ TEST_F(DataDailyShopTest, TotalPriceThatCannotBeToldIsZeroAndLogged) {
     EXPECT_EQ(shop->GetDailyShopItemTotalPrice(3), 0);
     EXPECT_TRUE(log.Contains(plat::LogLevel::Error, "is no integer"));
     EXPECT_EQ(shop->GetDailyShopItemTotalPrice(99), 0);
+    EXPECT_TRUE(log.Contains(plat::LogLevel::Error, "GetDailyShopItemTotalPrice: no daily-shop offer 99."));
 
     // What the claim reads tells "no price" apart from a price of 0.
     Indexes().Clear();

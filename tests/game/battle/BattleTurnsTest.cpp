@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include <fmt/format.h>
 
+#include "GameMain/Scripts/Definition/EnumUIForm.h"
 #include "GameMain/Scripts/Entity/EntityData/EntityDataBallisticObject.h"
 #include "GameMain/Scripts/Entity/EntityData/EntityDataBallisticUp.h"
 #include "GameMain/Scripts/Entity/EntityData/EntityDataBoomObject.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityAttackText.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityBallisticUp.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityBoomObject.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/Dot.h"
@@ -1150,6 +1153,281 @@ TEST(LevelControlGeometry, CollisionIsTheGapBetweenACircleAndACentredBox) {
     for (const Case& c : cases)
         EXPECT_NEAR(Varnel::LevelControl::Collision(c.ox, c.oy, c.w, c.h, c.r), c.gap, 1e-5f)
             << c.ox << "," << c.oy;
+}
+
+}  // namespace
+
+namespace {
+
+// Every combat text shown while it looks, by entity, with its kind.
+struct TextWatch {
+    LevelControl* control;
+    std::map<int, EnumAttackTextType> seen;
+    void Look() {
+        for (auto& [id, entity] : control->entityLoader()->GetAllEntities())
+            if (auto* t = entity ? dynamic_cast<EntityAttackText*>(entity->Logic()) : nullptr)
+                seen.emplace(id, t->attackType);
+    }
+    long Count(EnumAttackTextType kind) const {
+        return std::count_if(seen.begin(), seen.end(), [kind](const auto& t) { return t.second == kind; });
+    }
+};
+
+// The turn engine on its own (BeginBattle with two heroes and two enemies already standing): the player
+// side acts from the last unit shown to the first, then the enemy side from the first shown on; a frozen
+// enemy ends its side; each enemy side counts turns, the wild roar (its addition and its freeze) ends at
+// turn 2 and the call of beast at turn 3; the gunslinger in front reloads at each enemy side's end, never
+// more than its magazine.
+TEST_F(BattleTurns, TheTurnEngineEndsTheRoarAtTurnTwoTheCallAtTurnThreeAndReloadsAfterEachEnemySide) {
+    auto* gunslinger = dynamic_cast<EntityUnitCowboy*>(ShowHero(Gunslinger, -2.6f));
+    EntityUnitLogicBase* archer = ShowHero(Archer, -2.0f, -3.0f);
+    EntityUnitLogicBase* a = ShowEnemy(101, 1.0f);
+    EntityUnitLogicBase* b = ShowEnemy(102, 2.4f, -1.0f);
+    ASSERT_TRUE(gunslinger && archer && a && b);
+    ASSERT_EQ(control->FirstPlayerUnit(), gunslinger);
+    const std::map<EntityUnitLogicBase*, std::string> names = {
+        {gunslinger, "gunslinger"}, {archer, "archer"}, {a, "a"}, {b, "b"}};
+    std::vector<std::string> acted;  // who starts an action, in order (a unit's action once)
+    for (auto& [unit, name] : names) {
+        Plain(unit);
+        Tank(unit);
+        unit->attackTwiceChance = 0;
+        unit->unitSpine->state().Start.Bind(&acted, [&acted, name = name](plat::TrackEntry& e) {
+            if (e.name() == "hit" || e.name() == "idle") return;
+            if (acted.empty() || acted.back() != name) acted.push_back(name);
+        });
+    }
+    auto& rec = Record(gunslinger);
+    rec.SetThrowDynamiteChance(0);
+    rec.SetBulletStormChance(0);
+    rec.SetDiagonalShot(false);
+    const float magazine = rec.MagazineSize();
+    ASSERT_GE(magazine, 3.0f);
+    rec.SetReloadBulletNum(2);
+    Record(archer).SetPowerShotChance(0);
+    Record(archer).SetRainOfArrowsChance(0);
+    for (BattlingUnit* r : {&rec, &Record(archer)}) {
+        r->SetWildRoarDamageAddition(2.5f);
+        r->SetCallOfBeastDamageAddition(1.5f);
+    }
+    a->isFrozen = b->isFrozen = true;
+    control->battlingData().turnCount = 0;
+    // What a side lost on the enemy's side leaves behind (a revive begins the battle again from it).
+    control->battlingData().isPlayerTurn = false;
+    control->battlingData().isAllTurnOver = true;
+    control->battlingData().currentPlayerUnitIndex = 1;
+    control->battlingData().currentEnemyUnitIndex = 1;
+
+    struct Side {
+        bool player;
+        int turns;
+        float roar, call, archerRoar, archerCall;
+        bool frozenA, frozenB;
+        float shots;
+        std::vector<std::string> acted;
+    };
+    std::vector<Side> sides;
+    TextWatch texts{control, {}};
+    control->BeginBattle();
+    bool playerSide = control->battlingData().isPlayerTurn;
+    ASSERT_TRUE(playerSide) << "the player side begins";
+    std::size_t actedBefore = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            texts.Look();
+            const LevelBattlingData& d = control->battlingData();
+            if (d.isPlayerTurn != playerSide) {
+                sides.push_back({playerSide, d.turnCount, rec.WildRoarDamageAddition(),
+                                 rec.CallOfBeastDamageAddition(), Record(archer).WildRoarDamageAddition(),
+                                 Record(archer).CallOfBeastDamageAddition(), a->isFrozen, b->isFrozen,
+                                 rec.ProjectileNumber(),
+                                 std::vector<std::string>(acted.begin() + actedBefore, acted.end())});
+                actedBefore = acted.size();
+                playerSide = d.isPlayerTurn;
+                // After the second enemy side the reload asks for more than the magazine holds.
+                if (sides.size() == 3) rec.SetReloadBulletNum(magazine + 4);
+            }
+            return sides.size() >= 6;
+        },
+        90.0f))
+        << sides.size() << " sides";
+    EXPECT_FALSE(control->battlingData().isAllTurnOver);
+    RunUntil(
+        [&] {
+            texts.Look();
+            return false;
+        },
+        0.3f);  // the last text takes a few frames to show
+    EXPECT_EQ(texts.Count(EnumAttackTextType::Reload), 3) << "one reload text an enemy side";
+
+    const std::vector<std::string> heroes = {"archer", "gunslinger"};
+    // side 1: both heroes, the last shown first; nothing counts turns.
+    EXPECT_TRUE(sides[0].player);
+    EXPECT_EQ(sides[0].acted, heroes);
+    EXPECT_EQ(sides[0].turns, 0);
+    // side 2: a is frozen: the side ends at once, one turn counted; the roar holds.
+    EXPECT_FALSE(sides[1].player);
+    EXPECT_TRUE(sides[1].acted.empty());
+    EXPECT_EQ(sides[1].turns, 1);
+    EXPECT_FLOAT_EQ(sides[1].roar, 2.5f);
+    EXPECT_TRUE(sides[1].frozenA && sides[1].frozenB);
+    EXPECT_FLOAT_EQ(sides[1].shots, 2.0f) << "reloaded at the enemy side's end";
+    EXPECT_EQ(sides[2].acted, heroes);
+    // side 4: turn 2: the roar ends for every hero and both enemies thaw; the call holds.
+    EXPECT_TRUE(sides[3].acted.empty());
+    EXPECT_EQ(sides[3].turns, 2);
+    EXPECT_FLOAT_EQ(sides[3].roar, 0.0f);
+    EXPECT_FLOAT_EQ(sides[3].archerRoar, 0.0f);
+    EXPECT_FALSE(sides[3].frozenA);
+    EXPECT_FALSE(sides[3].frozenB);
+    EXPECT_FLOAT_EQ(sides[3].call, 1.5f);
+    EXPECT_FLOAT_EQ(sides[3].archerCall, 1.5f);
+    EXPECT_FLOAT_EQ(sides[3].shots, magazine) << "a reload never passes the magazine";
+    for (EntityUnitLogicBase* e : {a, b}) EXPECT_FLOAT_EQ(e->unitSpine->timeScale(), 1.0f) << "thawed";
+    EXPECT_EQ(sides[4].acted, heroes);
+    // side 6: both enemies act, in the order they were shown: turns 3 and 4; the call ended at turn 3.
+    EXPECT_FALSE(sides[5].player);
+    EXPECT_EQ(sides[5].acted, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(sides[5].turns, 4);
+    EXPECT_FLOAT_EQ(sides[5].call, 0.0f);
+    EXPECT_FLOAT_EQ(sides[5].archerCall, 0.0f);
+    EXPECT_FLOAT_EQ(sides[5].roar, 0.0f);
+    for (auto& [unit, name] : names) unit->unitSpine->state().Start.Unbind(&acted);
+}
+
+// The enemy side begins with the bleeds (when the hero in front is no gunslinger): every stack-holder takes
+// its tick, which never misses, before anyone acts. Melee enemies in reach then strike in the order they were
+// shown and step back in a row: the first by its reach and one stand-back per melee enemy after it, the last
+// by its reach alone.
+TEST_F(BattleTurns, TheEnemySideBeginsWithTheBleedsThenMeleeEnemiesStrikeAndStandBackInARow) {
+    EntityUnitLogicBase* hero = ShowHero(Archer, -2.0f);
+    EntityUnitLogicBase* a = ShowEnemy(101, -1.7f);
+    EntityUnitLogicBase* b = ShowEnemy(101, -1.5f, -2.4f);
+    ASSERT_TRUE(hero && a && b);
+    for (EntityUnitLogicBase* u : {hero, a, b}) {
+        Plain(u);
+        u->attackTwiceChance = 0;
+    }
+    for (EntityUnitLogicBase* e : {a, b}) e->isMelee = true;  // as the level's set-up marks its melee rows
+    Record(hero).SetPowerShotChance(0);
+    Record(hero).SetRainOfArrowsChance(0);
+    Record(a).SetEvasion(1.0f);  // misses every hit but its bleed
+    a->dotInfo = std::make_shared<Dot>();
+    a->dotInfo->dotCount = 2;
+    a->dotInfo->damage = BIorF(20.0f);
+    a->dotInfo->sourceEntity = hero;
+    b->dotInfo = std::make_shared<Dot>();
+    b->dotInfo->dotCount = 1;
+    b->dotInfo->damage = BIorF(30.0f);
+    b->dotInfo->sourceEntity = hero;
+    control->battlingData().enemyMeleeCount = 2;
+    const float heroBefore = Hp(hero);
+    control->BeginBattle();
+    float ha = 0, hb = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (control->sidesThisLevel() == 1 && control->battlingData().isPlayerTurn) {
+                ha = Hp(a);
+                hb = Hp(b);
+            }
+            return control->sidesThisLevel() == 2;
+        },
+        20.0f));
+    // The side has just begun: the ticks landed, and no enemy has struck yet.
+    EXPECT_FLOAT_EQ(ha - Hp(a), 20.0f) << "a bleed never misses";
+    EXPECT_FLOAT_EQ(hb - Hp(b), 30.0f);
+    EXPECT_FLOAT_EQ(Hp(hero), heroBefore);
+    ASSERT_TRUE(RunUntil([&] { return control->battlingData().isPlayerTurn; }, 20.0f));
+    EXPECT_FLOAT_EQ(heroBefore - Hp(hero), Record(a).Attack() + Record(b).Attack()) << "both struck once";
+    const plat::Bounds target = hero->capsule()->bounds();
+    for (auto [unit, standBacks] : {std::pair{a, 1}, std::pair{b, 0}}) {
+        const float contact = target.center.x + target.extents.x + 2 * unit->capsule()->bounds().extents.x;
+        EXPECT_NEAR(unit->transform()->position().x,
+                    contact + (unit->attackDistance + standBacks * LevelControl::MeleeStandBack) / 40.0f,
+                    0.006f)
+            << standBacks;
+    }
+    EXPECT_EQ(control->battlingData().turnCount, 2);
+}
+
+// A side left with no one to aim at: with no hero on the field, the enemy side's first action ends the
+// battle as lost (the revive offer), never as won.
+TEST_F(BattleTurns, AnEnemySideWithNoHeroLeftLosesTheBattle) {
+    EntityUnitLogicBase* a = ShowEnemy(101, 1.0f);
+    ASSERT_TRUE(a);
+    const int opened = control->openedFormCount();
+    control->BeginBattle();
+    ASSERT_TRUE(RunUntil([&] { return control->battlingData().isAllTurnOver; }, 5.0f));
+    EXPECT_FALSE(control->battlingData().isWin);
+    EXPECT_EQ(control->openedFormCount(), opened + 1);
+    EXPECT_EQ(control->lastOpenedForm(), static_cast<int>(EnumUIForm::UIReviveForm));
+    EXPECT_EQ(control->sidesThisLevel(), 2) << "the empty player side, then the enemy's";
+}
+
+// Moves and double attacks on the turn engine: a hero that attacks twice strikes twice in its side (with
+// one "double" text) and then the side goes on; an enemy out of reach walks one step of its speed toward
+// its target and its action ends there; an enemy a step short walks up to its reach and strikes in the same
+// action, stepping back to the height it walked from.
+TEST_F(BattleTurns, AUnitOutOfReachWalksAStepAUnitAStepShortWalksUpAndStrikesAndADoubleAttackStrikesTwice) {
+    EntityUnitLogicBase* hero = ShowHero(Archer, -3.0f);
+    EntityUnitLogicBase* far = ShowEnemy(101, 4.0f, -2.0f);
+    EntityUnitLogicBase* near = ShowEnemy(101, 0.0f, -2.8f);
+    ASSERT_TRUE(hero && far && near);
+    for (EntityUnitLogicBase* u : {hero, far, near}) Plain(u);
+    far->attackTwiceChance = near->attackTwiceChance = 0;
+    far->isMelee = near->isMelee = true;
+    hero->attackTwiceChance = 1.0f;
+    Record(hero).SetPowerShotChance(0);
+    Record(hero).SetRainOfArrowsChance(0);
+    control->battlingData().enemyMeleeCount = 2;
+    // `near` a step short of its reach: half its speed between its reach and the hero.
+    auto gapOf = [&](EntityUnitLogicBase* u) {
+        return std::nearbyint(LevelControl::CalculateVector2BetweenEntities(u, hero).second * 40.0f) -
+               u->attackDistance;
+    };
+    for (int i = 0; i < 400 && gapOf(near) > near->moveSpeed * 0.6f; ++i) {
+        const plat::Vector3 p = near->transform()->position();
+        near->transform()->SetPosition({p.x - 0.01f, p.y, p.z});
+    }
+    ASSERT_GT(gapOf(near), 0.0f);
+    ASSERT_LE(gapOf(near), near->moveSpeed);
+    ASSERT_GT(gapOf(far), far->moveSpeed);
+    const auto& shots = Watch(hero->unitSpine);
+    TextWatch texts{control, {}};
+    control->BeginBattle();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            texts.Look();
+            return !control->battlingData().isPlayerTurn;
+        },
+        20.0f));
+    EXPECT_EQ(texts.Count(EnumAttackTextType::MultiAttack), 1) << "one text between the two shots";
+    EXPECT_EQ(std::count(shots.begin(), shots.end(), "attack"), 2) << "two shots: " << shots.size();
+    EXPECT_EQ(hero->currentMultiAttackCount, 0);
+    EXPECT_FALSE(hero->canAttackTwice);
+    EXPECT_EQ(hero->ballisticIndex, 0);
+
+    const auto [farDirection, farDistance] = LevelControl::CalculateVector2BetweenEntities(far, hero);
+    const plat::Vector3 farFrom = far->transform()->position();
+    const auto [nearDirection, nearDistance] = LevelControl::CalculateVector2BetweenEntities(near, hero);
+    const plat::Vector3 nearFrom = near->transform()->position();
+    (void)nearDirection;
+    (void)nearDistance;
+    const float heroBefore = Hp(hero);
+    const auto& farBody = Watch(far->unitSpine);
+    ASSERT_TRUE(RunUntil([&] { return control->battlingData().isPlayerTurn; }, 20.0f));
+    const float step = far->moveSpeed / 40.0f;
+    EXPECT_NEAR(far->transform()->position().x, farFrom.x + farDirection.x * step, 1e-4f);
+    EXPECT_NEAR(far->transform()->position().y, farFrom.y + farDirection.y * step, 1e-4f);
+    EXPECT_EQ(std::count(farBody.begin(), farBody.end(), "attack"), 0) << "a walk is the whole action";
+    EXPECT_FLOAT_EQ(heroBefore - Hp(hero), Record(near).Attack()) << "the near one struck once";
+    const plat::Bounds target = hero->capsule()->bounds();
+    EXPECT_NEAR(near->transform()->position().x,
+                target.center.x + target.extents.x + 2 * near->capsule()->bounds().extents.x +
+                    near->attackDistance / 40.0f,
+                0.006f);
+    EXPECT_NEAR(near->transform()->position().y, nearFrom.y, 1e-4f) << "back at the height it walked from";
+    EXPECT_FLOAT_EQ(near->nearestDistance, near->attackDistance);
 }
 
 }  // namespace

@@ -242,8 +242,7 @@ void LevelControl::PerformSingleAttack(EntityUnitLogicBase* unit, bool isPlayer,
                              if (EntityUnitLogicBase* u = GetUnit(serial)) {
                                  ResetUnitAttackStatus(u, isPlayer);
                              } else {
-                                 // A unit that died acting: the next one acts.
-                                 AdvanceIndex(isPlayer);
+                                 PassOverDeadActor(serial, isPlayer);
                              }
                              ContinueSide(isPlayer);
                          }),
@@ -257,7 +256,8 @@ void LevelControl::PerformMultiAttack(EntityUnitLogicBase* unit, bool isPlayer, 
         Guard([this, serial, isPlayer] {
             EntityUnitLogicBase* u = GetUnit(serial);
             if (!u) {
-                AdvanceSide(isPlayer);
+                PassOverDeadActor(serial, isPlayer);
+                ContinueSide(isPlayer);
                 return;
             }
             ++u->currentMultiAttackCount;
@@ -273,6 +273,13 @@ void LevelControl::PerformMultiAttack(EntityUnitLogicBase* unit, bool isPlayer, 
             ContinueSide(isPlayer);
         }),
         backDistance, backPosY);
+}
+
+void LevelControl::PassOverDeadActor(int serial, bool isPlayer) {
+    // A unit that died acting has left its side's table, and the units after it have moved up into its
+    // place: the index already names the next one. Only a unit still listed is stepped over.
+    const LevelBattlingData& data = battlingData();
+    if ((isPlayer ? data.playerUnitsDic : data.enemyUnitsDic).ContainsKey(serial)) AdvanceIndex(isPlayer);
 }
 
 void LevelControl::ResetUnitAttackStatus(EntityUnitLogicBase* unit, bool isPlayer) {

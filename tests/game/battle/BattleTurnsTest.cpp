@@ -1232,9 +1232,12 @@ TEST_F(BattleTurns, TheTurnEngineEndsTheRoarAtTurnTwoTheCallAtTurnThreeAndReload
     bool playerSide = control->battlingData().isPlayerTurn;
     ASSERT_TRUE(playerSide) << "the player side begins";
     std::size_t actedBefore = 0;
+    float callAtTurnThree = -1;
     ASSERT_TRUE(RunUntil(
         [&] {
             texts.Look();
+            if (control->battlingData().turnCount == 3 && callAtTurnThree < 0)
+                callAtTurnThree = rec.CallOfBeastDamageAddition();
             const LevelBattlingData& d = control->battlingData();
             if (d.isPlayerTurn != playerSide) {
                 sides.push_back({playerSide, d.turnCount, rec.WildRoarDamageAddition(),
@@ -1271,6 +1274,7 @@ TEST_F(BattleTurns, TheTurnEngineEndsTheRoarAtTurnTwoTheCallAtTurnThreeAndReload
     EXPECT_EQ(sides[1].turns, 1);
     EXPECT_FLOAT_EQ(sides[1].roar, 2.5f);
     EXPECT_TRUE(sides[1].frozenA && sides[1].frozenB);
+    EXPECT_FLOAT_EQ(sides[1].call, 1.5f);
     EXPECT_FLOAT_EQ(sides[1].shots, 2.0f) << "reloaded at the enemy side's end";
     EXPECT_EQ(sides[2].acted, heroes);
     // side 4: turn 2: the roar ends for every hero and both enemies thaw; the call holds.
@@ -1290,6 +1294,7 @@ TEST_F(BattleTurns, TheTurnEngineEndsTheRoarAtTurnTwoTheCallAtTurnThreeAndReload
     EXPECT_EQ(sides[5].acted, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(sides[5].turns, 4);
     EXPECT_FLOAT_EQ(sides[5].call, 0.0f);
+    EXPECT_FLOAT_EQ(callAtTurnThree, 0.0f) << "the call ends at turn 3, not later";
     EXPECT_FLOAT_EQ(sides[5].archerCall, 0.0f);
     EXPECT_FLOAT_EQ(sides[5].roar, 0.0f);
     for (auto& [unit, name] : names) unit->unitSpine->state().Start.Unbind(&acted);
@@ -1303,12 +1308,17 @@ TEST_F(BattleTurns, TheEnemySideBeginsWithTheBleedsThenMeleeEnemiesStrikeAndStan
     EntityUnitLogicBase* hero = ShowHero(Archer, -2.0f);
     EntityUnitLogicBase* a = ShowEnemy(101, -1.7f);
     EntityUnitLogicBase* b = ShowEnemy(101, -1.5f, -2.4f);
-    ASSERT_TRUE(hero && a && b);
-    for (EntityUnitLogicBase* u : {hero, a, b}) {
+    EntityUnitLogicBase* c = ShowEnemy(101, 6.0f, -2.0f);  // far off: it only walks
+    ASSERT_TRUE(hero && a && b && c);
+    for (EntityUnitLogicBase* u : {hero, a, b, c}) {
         Plain(u);
         u->attackTwiceChance = 0;
     }
     for (EntityUnitLogicBase* e : {a, b}) e->isMelee = true;  // as the level's set-up marks its melee rows
+    c->dotInfo = std::make_shared<Dot>();                     // no stacks: no tick
+    c->dotInfo->damage = BIorF(10.0f);
+    c->dotInfo->sourceEntity = hero;
+    const float hc = Hp(c);
     Record(hero).SetPowerShotChance(0);
     Record(hero).SetRainOfArrowsChance(0);
     Record(a).SetEvasion(1.0f);  // misses every hit but its bleed
@@ -1339,6 +1349,9 @@ TEST_F(BattleTurns, TheEnemySideBeginsWithTheBleedsThenMeleeEnemiesStrikeAndStan
     EXPECT_FLOAT_EQ(Hp(hero), heroBefore);
     ASSERT_TRUE(RunUntil([&] { return control->battlingData().isPlayerTurn; }, 20.0f));
     EXPECT_FLOAT_EQ(heroBefore - Hp(hero), Record(a).Attack() + Record(b).Attack()) << "both struck once";
+    EXPECT_FLOAT_EQ(ha - Hp(a), 20.0f) << "one tick a side, not one an action";
+    EXPECT_FLOAT_EQ(hb - Hp(b), 30.0f);
+    EXPECT_FLOAT_EQ(Hp(c), hc);
     const plat::Bounds target = hero->capsule()->bounds();
     for (auto [unit, standBacks] : {std::pair{a, 1}, std::pair{b, 0}}) {
         const float contact = target.center.x + target.extents.x + 2 * unit->capsule()->bounds().extents.x;
@@ -1347,7 +1360,7 @@ TEST_F(BattleTurns, TheEnemySideBeginsWithTheBleedsThenMeleeEnemiesStrikeAndStan
                     0.006f)
             << standBacks;
     }
-    EXPECT_EQ(control->battlingData().turnCount, 2);
+    EXPECT_EQ(control->battlingData().turnCount, 3);
 }
 
 // A side left with no one to aim at: with no hero on the field, the enemy side's first action ends the
@@ -1370,7 +1383,7 @@ TEST_F(BattleTurns, AnEnemySideWithNoHeroLeftLosesTheBattle) {
 // action, stepping back to the height it walked from.
 TEST_F(BattleTurns, AUnitOutOfReachWalksAStepAUnitAStepShortWalksUpAndStrikesAndADoubleAttackStrikesTwice) {
     EntityUnitLogicBase* hero = ShowHero(Archer, -3.0f);
-    EntityUnitLogicBase* far = ShowEnemy(101, 4.0f, -2.0f);
+    EntityUnitLogicBase* far = ShowEnemy(101, 4.0f, -1.0f);
     EntityUnitLogicBase* near = ShowEnemy(101, 0.0f, -2.8f);
     ASSERT_TRUE(hero && far && near);
     for (EntityUnitLogicBase* u : {hero, far, near}) Plain(u);
@@ -1411,11 +1424,28 @@ TEST_F(BattleTurns, AUnitOutOfReachWalksAStepAUnitAStepShortWalksUpAndStrikesAnd
     const plat::Vector3 farFrom = far->transform()->position();
     const auto [nearDirection, nearDistance] = LevelControl::CalculateVector2BetweenEntities(near, hero);
     const plat::Vector3 nearFrom = near->transform()->position();
-    (void)nearDirection;
     (void)nearDistance;
     const float heroBefore = Hp(hero);
     const auto& farBody = Watch(far->unitSpine);
-    ASSERT_TRUE(RunUntil([&] { return control->battlingData().isPlayerTurn; }, 20.0f));
+    plat::Vector3 nearAtStrike{};
+    near->unitSpine->state().Start.Bind(&nearAtStrike, [&nearAtStrike, near](plat::TrackEntry& e) {
+        if (e.name() == "attack") nearAtStrike = near->transform()->position();
+    });
+    const float nearGap = gapOf(near);
+    int farMoving = 0;
+    plat::Vector3 farLast = far->transform()->position();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const plat::Vector3 p = far->transform()->position();
+            if (p.x != farLast.x || p.y != farLast.y) ++farMoving;
+            farLast = p;
+            return control->battlingData().isPlayerTurn;
+        },
+        20.0f));
+    near->unitSpine->state().Start.Unbind(&nearAtStrike);
+    EXPECT_NEAR(farMoving, 30, 2) << "a walk in battle takes 0.5 s";
+    EXPECT_NEAR(nearAtStrike.x, nearFrom.x + nearDirection.x * nearGap / 40.0f, 1e-4f) << "it walked its gap";
+    EXPECT_NEAR(nearAtStrike.y, nearFrom.y + nearDirection.y * nearGap / 40.0f, 1e-4f);
     const float step = far->moveSpeed / 40.0f;
     EXPECT_NEAR(far->transform()->position().x, farFrom.x + farDirection.x * step, 1e-4f);
     EXPECT_NEAR(far->transform()->position().y, farFrom.y + farDirection.y * step, 1e-4f);
@@ -1428,6 +1458,91 @@ TEST_F(BattleTurns, AUnitOutOfReachWalksAStepAUnitAStepShortWalksUpAndStrikesAnd
                 0.006f);
     EXPECT_NEAR(near->transform()->position().y, nearFrom.y, 1e-4f) << "back at the height it walked from";
     EXPECT_FLOAT_EQ(near->nearestDistance, near->attackDistance);
+    EXPECT_FLOAT_EQ(far->nearestDistance, std::nearbyint(farDistance * 40.0f));
+}
+
+}  // namespace
+
+namespace {
+
+// An enemy killed by its own strike (the hero's thorns return it in full) ends its action, and the enemy
+// after it still strikes in that side: the side's count of who acted follows the shrunk table.
+TEST_F(BattleTurns, AnEnemyKilledByItsOwnStrikeLeavesTheNextEnemyItsStrike) {
+    EntityUnitLogicBase* hero = ShowHero(Archer, -2.0f);
+    EntityUnitLogicBase* a = ShowEnemy(101, -1.7f);
+    EntityUnitLogicBase* b = ShowEnemy(101, -1.5f, -2.4f);
+    ASSERT_TRUE(hero && a && b);
+    for (EntityUnitLogicBase* u : {hero, a, b}) {
+        Plain(u);
+        u->attackTwiceChance = 0;
+    }
+    for (EntityUnitLogicBase* e : {a, b}) e->isMelee = true;
+    control->battlingData().enemyMeleeCount = 2;
+    Record(hero).SetPowerShotChance(0);
+    Record(hero).SetRainOfArrowsChance(0);
+    Record(hero).SetReturnDamagePercentage(1.0f);
+    const int first = a->Id();
+    const float strikeA = Record(a).Attack(), strikeB = Record(b).Attack();
+    control->BeginBattle();
+    ASSERT_TRUE(RunUntil([&] { return !control->battlingData().isPlayerTurn; }, 20.0f));
+    a->health = BIorF(strikeA / 2);  // its strike returned is its death
+    const float before = Hp(hero);
+    ASSERT_TRUE(RunUntil([&] { return control->battlingData().isPlayerTurn; }, 20.0f));
+    EXPECT_FALSE(control->battlingData().enemyUnitsDic.ContainsKey(first)) << "the first enemy died";
+    EXPECT_FLOAT_EQ(before - Hp(hero), strikeA + strikeB) << "the second enemy struck too";
+    EXPECT_EQ(control->battlingData().turnCount, 2);
+}
+
+// A level that never ends (an enemy nobody can hurt, frozen every side) is ended as lost after its 400th
+// side, not before.
+TEST_F(BattleTurns, ALevelThatNeverEndsIsLostAfterItsFourHundredthSide) {
+    EntityUnitLogicBase* hero = ShowHero(Archer, -2.0f);
+    EntityUnitLogicBase* a = ShowEnemy(101, 1.0f);
+    ASSERT_TRUE(hero && a);
+    for (EntityUnitLogicBase* u : {hero, a}) {
+        Plain(u);
+        u->attackTwiceChance = 0;
+    }
+    Record(hero).SetPowerShotChance(0);
+    Record(hero).SetRainOfArrowsChance(0);
+    plat::LogCapture log;
+    control->BeginBattle();
+    int sidesSeen = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            a->isFrozen = true;  // its side ends at once
+            sidesSeen = std::max(sidesSeen, control->sidesThisLevel());
+            return control->battlingData().isAllTurnOver;
+        },
+        2000.0f))
+        << control->sidesThisLevel();
+    EXPECT_EQ(sidesSeen, LevelControl::MaxSidesPerLevel + 1) << "400 sides played, the 401st ends it";
+    EXPECT_FALSE(control->battlingData().isWin);
+    EXPECT_EQ(control->lastOpenedForm(), static_cast<int>(EnumUIForm::UIReviveForm));
+    EXPECT_TRUE(log.Contains("took more than 400 sides"));
+}
+
+// The last enemy killed by the first hero to act: the hero after it finds no one to aim at, and the level is
+// won there (no revive offer), in the player's side.
+TEST_F(BattleTurns, TheLastEnemyKilledMidSideWinsTheLevelForTheHeroStillToAct) {
+    EntityUnitLogicBase* gunslinger = ShowHero(Gunslinger, -2.6f);
+    EntityUnitLogicBase* archer = ShowHero(Archer, -2.0f, -3.0f);
+    EntityUnitLogicBase* a = ShowEnemy(101, 1.0f);
+    ASSERT_TRUE(gunslinger && archer && a);
+    for (EntityUnitLogicBase* u : {gunslinger, archer, a}) {
+        Plain(u);
+        u->attackTwiceChance = 0;
+    }
+    Record(archer).SetPowerShotChance(0);
+    Record(archer).SetRainOfArrowsChance(0);
+    a->health = BIorF(1.0f);  // the archer, acting first, kills it
+    const int opened = control->openedFormCount();
+    control->BeginBattle();
+    ASSERT_TRUE(RunUntil([&] { return control->battlingData().isAllTurnOver; }, 10.0f));
+    EXPECT_TRUE(control->battlingData().isPlayerTurn);
+    EXPECT_EQ(control->sidesThisLevel(), 1);
+    EXPECT_EQ(control->openedFormCount(), opened) << "a won level offers no revive";
+    EXPECT_TRUE(control->battlingData().enemyUnitsDic.Empty());
 }
 
 }  // namespace

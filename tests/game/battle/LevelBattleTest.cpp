@@ -17,6 +17,7 @@
 #include "GameMain/Scripts/Data/Wave/DataWave.h"
 #include "GameMain/Scripts/Definition/EnumUIForm.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitLogicBase.h"
+#include "GameMain/Scripts/Event/AddExtraBallsEventArgs.h"
 #include "GameMain/Scripts/Event/BallLevelBeginEventArgs.h"
 #include "GameMain/Scripts/Event/BattleStateChangedEventArgs.h"
 #include "GameMain/Scripts/Event/BattleUnitMoveEventArgs.h"
@@ -441,51 +442,75 @@ TEST_F(LevelBattleTest, ACupReportDiesWithItsBattle) {
     EXPECT_EQ(PlayerUnits(), 1);
 }
 
-// A fallen hero with a companion comes back with it: the revive shows the hero where it fell and then its
-// one companion, and the fight goes on from there with both of them, once.
+// A fallen hero with companions comes back with them: the revive shows the hero where it fell and then each
+// of its companions (one, or two with the extra-bear skill), and the fight goes on from there with all of
+// them, begun once.
 TEST_F(LevelBattleTest, ARevivedHeroComesBackWithItsCompanionAndTheFightGoesOn) {
-    LoadLevel(1, 1, 4);  // the shield hero and its companion
-    ASSERT_TRUE(
-        Play([&] { return PlayerUnits() == 2 && control->battlingData().enemyUnitsDic.Count() == 2; }, 30))
-        << Describe();
-    for (auto& [id, u] : control->battlingData().enemyUnitsDic) {
-        u->unitData()->SetMaxHealth(1e6f);
-        u->maxHealth = u->health = BIorF(1e6f);
-    }
-    for (auto& [id, u] : control->battlingData().playerUnitsDic) {
-        BattlingUnit& r = *u->unitData();
-        r.SetDefense(0);
-        r.SetEvasion(0);
-        r.SetExtraLife(0);
-        r.SetReviveCount(0);
-        r.SetBearExtraLife(0);
-        u->defense = BIorF(0.0f);
-        u->health = BIorF(1.0f);
-    }
-    ASSERT_TRUE(Play(nullptr, 200)) << "the side never fell: " << Describe();
-    ASSERT_EQ(result, static_cast<int>(EnumUIForm::UIReviveForm));
-    EXPECT_EQ(PlayerUnits(), 0);
-    const plat::Vector3 fell = control->battlingData().playerDeadPos;
-    EXPECT_FALSE(fell.x == 0 && fell.y == 0) << "where the hero fell is kept";
+    for (const int companions : {1, 2}) {
+        SCOPED_TRACE(std::to_string(companions) + " companions");
+        player->userData->skillEquipDic.Set(401, companions == 2);  // the shield hero's extra bear
+        player->userData->isPlayerRevive = false;
+        LoadLevel(1, 1, 4);  // the shield hero and its companion
+        ASSERT_TRUE(Play(
+            [&] {
+                return PlayerUnits() == 1 + companions && control->battlingData().enemyUnitsDic.Count() == 2;
+            },
+            30))
+            << Describe();
+        for (auto& [id, u] : control->battlingData().enemyUnitsDic) {
+            u->unitData()->SetMaxHealth(1e6f);
+            u->maxHealth = u->health = BIorF(1e6f);
+        }
+        for (auto& [id, u] : control->battlingData().playerUnitsDic) {
+            BattlingUnit& r = *u->unitData();
+            r.SetDefense(0);
+            r.SetEvasion(0);
+            r.SetExtraLife(0);
+            r.SetReviveCount(0);
+            r.SetBearExtraLife(0);
+            u->defense = BIorF(0.0f);
+            u->health = BIorF(1.0f);
+        }
+        result = 0;
+        ASSERT_TRUE(Play(nullptr, 200)) << "the side never fell: " << Describe();
+        ASSERT_EQ(result, static_cast<int>(EnumUIForm::UIReviveForm));
+        EXPECT_EQ(PlayerUnits(), 0);
+        const plat::Vector3 fell = control->battlingData().playerDeadPos;
+        EXPECT_FALSE(fell.x == 0 && fell.y == 0) << "where the hero fell is kept";
 
-    result = 0;
-    const int sides = control->sidesThisLevel();
-    control->RevivePlayer(4);
-    ASSERT_TRUE(Play([&] { return PlayerUnits() == 1; }, 5)) << "the hero did not come back";
-    EntityUnitLogicBase* hero = control->FirstPlayerUnit();
-    ASSERT_TRUE(hero);
-    EXPECT_EQ(hero->unitId, 4);
-    EXPECT_NEAR(hero->transform()->position().x, fell.x, 1e-3f) << "the hero stands where it fell";
-    ASSERT_TRUE(Play([&] { return PlayerUnits() == 2; }, 5)) << "the companion did not come back";
-    EXPECT_FALSE(control->battlingData().isAllTurnOver);
-    for (auto& [id, u] : control->battlingData().playerUnitsDic) {
-        EXPECT_GT(u->health.f, 1.0f) << "a fresh record, full health";
-        EXPECT_FLOAT_EQ(u->health.f, u->maxHealth.f);
+        result = 0;
+        const int sides = control->sidesThisLevel();
+        control->battlingData().isPlayerTurn = false;  // the side fell on the enemy's side
+        control->RevivePlayer(4);
+        EXPECT_FALSE(control->battlingData().isAllTurnOver);
+        ASSERT_TRUE(Play([&] { return PlayerUnits() == 1; }, 5)) << "the hero did not come back";
+        EntityUnitLogicBase* hero = control->FirstPlayerUnit();
+        ASSERT_TRUE(hero);
+        EXPECT_EQ(hero->unitId, 4);
+        EXPECT_EQ(player->userData->playerEntityId, hero->Id()) << "the profile follows the new hero";
+        EXPECT_NEAR(hero->transform()->position().x, fell.x, 1e-3f) << "the hero stands where it fell";
+        EXPECT_EQ(control->sidesThisLevel(), sides) << "no side before the companions stand";
+        ASSERT_TRUE(Play([&] { return PlayerUnits() == 1 + companions; }, 5))
+            << "the companions did not come back";
+        EXPECT_EQ(hero->unitData()->PetCount(), companions);
+        EXPECT_FALSE(control->battlingData().isAllTurnOver);
+        for (auto& [id, u] : control->battlingData().playerUnitsDic) {
+            EXPECT_GT(u->health.f, 1.0f) << "a fresh record, full health";
+            EXPECT_FLOAT_EQ(u->health.f, u->maxHealth.f);
+        }
+        // The base values the cards build on are the fresh record's own.
+        EXPECT_FLOAT_EQ(hero->unitData()->BaseAttack(), hero->unitData()->Attack());
+        EXPECT_FLOAT_EQ(hero->unitData()->BaseMaxHealth(), hero->unitData()->MaxHealth());
+        EXPECT_FLOAT_EQ(hero->unitData()->BaseMoveSpeed(), hero->unitData()->MoveSpeed());
+        ASSERT_TRUE(Play([&] { return control->sidesThisLevel() == sides + 1; }, 10)) << Describe();
+        EXPECT_TRUE(control->battlingData().isPlayerTurn) << "the revived side acts first";
+        ASSERT_TRUE(Play([&] { return control->sidesThisLevel() > sides + 2; }, 60))
+            << "the fight did not go on after the revive: " << Describe();
+        EXPECT_EQ(PlayerUnits(), 1 + companions) << "the companions once, not once per revive call of a pet";
+        EXPECT_EQ(result, 0);
+        control->ClearBattleData();
+        Frames(2);
     }
-    ASSERT_TRUE(Play([&] { return control->sidesThisLevel() > sides + 2; }, 60))
-        << "the fight did not go on after the revive: " << Describe();
-    EXPECT_EQ(PlayerUnits(), 2) << "one companion, not one per revive call of the pet";
-    EXPECT_EQ(result, 0);
 }
 
 TEST_F(LevelBattleTest, ClearingABattleCancelsWhatItStillHadPending) {
@@ -635,6 +660,152 @@ TEST_F(LevelBattleTest, ABossStandingOnTheHeroTakesEveryShotAndTheTurnsKeepTheir
             control->ClearBattleData();
             Frames(2);
         }
+}
+
+}  // namespace
+
+namespace {
+
+// A won level on a standing battle: the next level of its wave; a won wave's last level, the next wave at
+// level 1 with the wave's ends (the next-wave attack card spent, the per-wave hit counts at 0, the heal, the
+// critical step and the extra balls of each wave's end, a shared record once); the chapter's last level
+// won, the chapter ends: the cup's report opens the result screen as won, and the battle leaves Battling.
+TEST_F(LevelBattleTest, ALevelWaveAndChapterEndEachWalkOnAndEndTheirWave) {
+    auto* waves = Data::DataBase::GetModule<Data::DataWave>();
+    const int lastWave = waves->GetEachChapterWaveCount(1);
+    ASSERT_GE(lastWave, 2);
+    const int levels = waves->GetCurrentWaveLevelCount(1, 1);
+    ASSERT_GE(levels, 2);
+    player->userData->maxChapter = 1;
+    player->userData->currentChapterMaxWave = 1;
+    player->userData->userGuideDic.Set(Data::UserGuideType::CollectBall, true);
+    LoadLevel(1, 1, 4);  // the shield hero and its companion share one record
+    ASSERT_TRUE(
+        Play([&] { return PlayerUnits() == 2 && control->battlingData().enemyUnitsDic.Count() == 2; }, 30))
+        << Describe();
+    std::vector<int> extraBalls;
+    events->Subscribe(AddExtraBallsEventArgs::EventId,
+                      plat::EventHandler::Bind(this, "extra", [&extraBalls](void*, plat::GameEventArgs& e) {
+                          extraBalls.push_back(static_cast<AddExtraBallsEventArgs&>(e).ExtraBallsNum);
+                      }));
+    EntityUnitLogicBase* hero = control->FirstPlayerUnit();
+    BattlingUnit& rec = *hero->unitData();
+    rec.SetHealEachEndWave(true);
+    rec.SetHealAdditionEachEndWave(10);
+    rec.SetAddCritChanceEachWaveEnd(true);
+    rec.SetCritChanceAdditionEachWaveEnd(0.05f);
+    rec.SetExtraBallsAfterWave(3);
+    struct Case {
+        int wave, level;
+        int expectedWave, expectedLevel, expectedMaxWave;
+        bool waveEnd, won;
+    };
+    const Case cases[] = {
+        {1, 1, 1, 2, 1, false, false},      // a level inside a wave
+        {1, levels, 2, 1, 2, true, false},  // a wave's last level
+        {lastWave, waves->GetCurrentWaveLevelCount(lastWave, 1), lastWave,
+         waves->GetCurrentWaveLevelCount(lastWave, 1), 1, true, true},  // the chapter's last level
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("wave " + std::to_string(c.wave) + " level " + std::to_string(c.level));
+        control->SetCurrentChapterInfo(1, c.wave, c.level);
+        control->battlingData().isAllTurnOver = false;
+        extraBalls.clear();
+        const float crit = rec.CriticalChance();
+        for (auto& [id, u] : control->battlingData().playerUnitsDic) {
+            u->attackCountEachWave = 3;
+            u->attackedCountEachWave = 4;
+            u->health = BIorF(u->maxHealth.f / 2);
+        }
+        rec.SetAttackAddedNextWave(7);
+        control->EndAllTurn(true);
+        EXPECT_TRUE(control->battlingData().isAllTurnOver);
+        EXPECT_EQ(control->battlingData().isWin, c.won);
+        EXPECT_EQ(control->levelInitData().currentWave, c.expectedWave);
+        EXPECT_EQ(control->levelInitData().currentLevelId, c.expectedLevel);
+        EXPECT_EQ(player->userData->currentChapterMaxWave, c.expectedMaxWave);
+        EXPECT_EQ(player->userData->maxChapter, c.won ? 2 : 1);
+        EXPECT_FLOAT_EQ(rec.AttackAddedNextWave(), c.waveEnd ? 0.0f : 7.0f);
+        const bool waveBuffs = c.waveEnd && !c.won;
+        EXPECT_FLOAT_EQ(rec.CriticalChance(), waveBuffs ? crit + 0.05f : crit)
+            << "once for the shared record";
+        for (auto& [id, u] : control->battlingData().playerUnitsDic) {
+            EXPECT_EQ(u->attackCountEachWave, waveBuffs ? 0 : 3);
+            EXPECT_EQ(u->attackedCountEachWave, waveBuffs ? 0 : 4);
+            EXPECT_FLOAT_EQ(u->health.f, u->maxHealth.f * (waveBuffs ? 0.6f : 0.5f)) << "each unit heals";
+        }
+        Frames(2);  // the extra balls are announced by a queued event
+        EXPECT_EQ(extraBalls, waveBuffs ? std::vector<int>{3} : std::vector<int>{});
+    }
+    // The chapter's end: the cup collects, reports, and the result screen opens as won.
+    const int opened = control->openedFormCount();
+    ASSERT_TRUE(Play([&] { return control->openedFormCount() != opened; }, 20)) << "the cup never reported";
+    EXPECT_EQ(result, static_cast<int>(EnumUIForm::UISettlementForm));
+    EXPECT_EQ(control->battleState(), BattleState::Settlement);
+}
+
+// A lost battle offers the revive once, unless the revive was used or the battle is a hero trial: then the
+// result screen opens as lost.
+TEST_F(LevelBattleTest, ALossOffersTheReviveOnlyOnceAndNeverInAHeroTrial) {
+    struct Case {
+        bool reviveUsed, trial;
+        EnumUIForm form;
+    };
+    const Case cases[] = {{false, false, EnumUIForm::UIReviveForm},
+                          {true, false, EnumUIForm::UISettlementForm},
+                          {false, true, EnumUIForm::UISettlementForm},
+                          {true, true, EnumUIForm::UISettlementForm}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.reviveUsed) + " " + std::to_string(c.trial));
+        LoadLevel(1, 2, 1);
+        player->userData->isPlayerRevive = c.reviveUsed;
+        player->userData->isTryHero = c.trial;
+        const int opened = control->openedFormCount();
+        control->battlingData().isWin = true;
+        control->EndAllTurn(false);
+        control->EndAllTurn(false);  // a level ends once
+        EXPECT_EQ(control->openedFormCount(), opened + 1);
+        EXPECT_EQ(control->lastOpenedForm(), static_cast<int>(c.form));
+        EXPECT_FALSE(control->battlingData().isWin);
+        EXPECT_EQ(control->battleState(),
+                  c.form == EnumUIForm::UISettlementForm ? BattleState::Settlement : BattleState::Battling);
+        EXPECT_EQ(control->levelInitData().currentWave, 2) << "a loss stays on its wave";
+        player->userData->isTryHero = false;
+        control->ClearBattleData();
+        Frames(2);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The cup's slide-back: after its last ball it rests 0.6 s where it collected, then slides home (local x 0)
+// in 0.5 s, and only then reports the wave's count.
+TEST_F(LevelBattleTest, TheCupRestsSlidesHomeAfterItsLastBallAndThenReports) {
+    LoadLevel(1, 1, 1);
+    ASSERT_TRUE(Play([&] { return !droppedAtCollect.empty(); }, 120)) << "level 1 not won: " << Describe();
+    auto* cup = plat::GameObject::Find("BattleBallCup")->GetComponent<BattleBallCollector>();
+    plat::Transform* hand = cup->transform()->Find("RoundHand");
+    ASSERT_NE(hand, nullptr);
+    const int balls = droppedAtCollect[0];
+    ASSERT_TRUE(Play([&] { return cup->currentLevelCollectedBallNum == balls; }, 10));
+    const float collectingX = hand->localPosition().x;
+    EXPECT_GT(std::fabs(collectingX), 0.5f) << "the cup slid out to collect";
+    int frames = 0;
+    float restingX = 0;
+    ASSERT_TRUE(Play(
+        [&] {
+            ++frames;
+            if (frames == 33) restingX = hand->localPosition().x;  // 0.55 s: still resting
+            return !cupReports.empty();
+        },
+        5));
+    EXPECT_NEAR(frames / 60.0f, 1.1f, 3.0f / 60) << "0.6 s of rest and 0.5 s of slide";
+    EXPECT_FLOAT_EQ(restingX, collectingX);
+    EXPECT_FLOAT_EQ(hand->localPosition().x, 0.0f) << "home when it reports";
+    ASSERT_EQ(cupReports.size(), 1u);
+    EXPECT_EQ(cupReports[0], BattleBallCollector::InitBallNum + balls);
 }
 
 }  // namespace

@@ -241,7 +241,6 @@ private:
     void PerformMultiAttack(EntityUnitLogicBase* unit, bool isPlayer, float backDistance, float backPosY);
     void PerformSingleAttack(EntityUnitLogicBase* unit, bool isPlayer, float backDistance, float backPosY);
     void ResetUnitAttackStatus(EntityUnitLogicBase* unit, bool isPlayer);
-    void PassOverDeadActor(int serial, bool isPlayer);
     void ContinueSide(bool isPlayer);
     // The side's next unit acts (the index is counted per side).
     void AdvanceIndex(bool isPlayer);

@@ -241,9 +241,9 @@ void LevelControl::PerformSingleAttack(EntityUnitLogicBase* unit, bool isPlayer,
     unit->PlayAttackAnim(Guard([this, serial, isPlayer] {
                              if (EntityUnitLogicBase* u = GetUnit(serial)) {
                                  ResetUnitAttackStatus(u, isPlayer);
-                             } else {
-                                 PassOverDeadActor(serial, isPlayer);
                              }
+                             // A unit that died acting has left its side's table, and the units after it
+                             // have moved up: the index already names the next one.
                              ContinueSide(isPlayer);
                          }),
                          backDistance, backPosY);
@@ -256,7 +256,7 @@ void LevelControl::PerformMultiAttack(EntityUnitLogicBase* unit, bool isPlayer, 
         Guard([this, serial, isPlayer] {
             EntityUnitLogicBase* u = GetUnit(serial);
             if (!u) {
-                PassOverDeadActor(serial, isPlayer);
+                // Died acting: the index already names the next unit (see PerformSingleAttack).
                 ContinueSide(isPlayer);
                 return;
             }
@@ -273,13 +273,6 @@ void LevelControl::PerformMultiAttack(EntityUnitLogicBase* unit, bool isPlayer, 
             ContinueSide(isPlayer);
         }),
         backDistance, backPosY);
-}
-
-void LevelControl::PassOverDeadActor(int serial, bool isPlayer) {
-    // A unit that died acting has left its side's table, and the units after it have moved up into its
-    // place: the index already names the next one. Only a unit still listed is stepped over.
-    const LevelBattlingData& data = battlingData();
-    if ((isPlayer ? data.playerUnitsDic : data.enemyUnitsDic).ContainsKey(serial)) AdvanceIndex(isPlayer);
 }
 
 void LevelControl::ResetUnitAttackStatus(EntityUnitLogicBase* unit, bool isPlayer) {

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "GameMain/Scripts/Data/DataBase.h"
+#include "GameMain/Scripts/Data/Skill/DataSkill.h"
 #include "GameMain/Scripts/Definition/EnumUIForm.h"
 #include "GameMain/Scripts/Entity/EntityData/EntityDataBallisticObject.h"
 #include "GameMain/Scripts/Entity/EntityData/EntityDataBallisticUp.h"
@@ -1432,18 +1434,22 @@ TEST_F(BattleTurns, AUnitOutOfReachWalksAStepAUnitAStepShortWalksUpAndStrikesAnd
         if (e.name() == "attack") nearAtStrike = near->transform()->position();
     });
     const float nearGap = gapOf(near);
-    int farMoving = 0;
-    plat::Vector3 farLast = far->transform()->position();
+    int farMoving = 0, nearWalking = 0;
+    plat::Vector3 farLast = far->transform()->position(), nearLast = nearFrom;
     ASSERT_TRUE(RunUntil(
         [&] {
             const plat::Vector3 p = far->transform()->position();
             if (p.x != farLast.x || p.y != farLast.y) ++farMoving;
             farLast = p;
+            const plat::Vector3 q = near->transform()->position();
+            if (nearAtStrike.x == 0 && (q.x != nearLast.x || q.y != nearLast.y)) ++nearWalking;
+            nearLast = q;
             return control->battlingData().isPlayerTurn;
         },
         20.0f));
     near->unitSpine->state().Start.Unbind(&nearAtStrike);
     EXPECT_NEAR(farMoving, 30, 2) << "a walk in battle takes 0.5 s";
+    EXPECT_NEAR(nearWalking, 30, 2) << "and so does a walk up to strike";
     EXPECT_NEAR(nearAtStrike.x, nearFrom.x + nearDirection.x * nearGap / 40.0f, 1e-4f) << "it walked its gap";
     EXPECT_NEAR(nearAtStrike.y, nearFrom.y + nearDirection.y * nearGap / 40.0f, 1e-4f);
     const float step = far->moveSpeed / 40.0f;
@@ -1465,32 +1471,40 @@ TEST_F(BattleTurns, AUnitOutOfReachWalksAStepAUnitAStepShortWalksUpAndStrikesAnd
 
 namespace {
 
-// An enemy killed by its own strike (the hero's thorns return it in full) ends its action, and the enemy
-// after it still strikes in that side: the side's count of who acted follows the shrunk table.
+// An enemy killed by its own strike (the hero's thorns return it in full), on a single or a double attack,
+// ends its action, and the enemy after it still strikes in that side: the side's count of who acted follows
+// the shrunk table.
 TEST_F(BattleTurns, AnEnemyKilledByItsOwnStrikeLeavesTheNextEnemyItsStrike) {
-    EntityUnitLogicBase* hero = ShowHero(Archer, -2.0f);
-    EntityUnitLogicBase* a = ShowEnemy(101, -1.7f);
-    EntityUnitLogicBase* b = ShowEnemy(101, -1.5f, -2.4f);
-    ASSERT_TRUE(hero && a && b);
-    for (EntityUnitLogicBase* u : {hero, a, b}) {
-        Plain(u);
-        u->attackTwiceChance = 0;
+    for (const float twice : {0.0f, 1.0f}) {
+        SCOPED_TRACE(twice);
+        control->ClearBattleData();
+        Frames(2);
+        EntityUnitLogicBase* hero = ShowHero(Archer, -2.0f);
+        EntityUnitLogicBase* a = ShowEnemy(101, -1.7f);
+        EntityUnitLogicBase* b = ShowEnemy(101, -1.5f, -2.4f);
+        ASSERT_TRUE(hero && a && b);
+        for (EntityUnitLogicBase* u : {hero, a, b}) {
+            Plain(u);
+            u->attackTwiceChance = 0;
+        }
+        a->attackTwiceChance = twice;
+        for (EntityUnitLogicBase* e : {a, b}) e->isMelee = true;
+        control->battlingData().enemyMeleeCount = 2;
+        Record(hero).SetPowerShotChance(0);
+        Record(hero).SetRainOfArrowsChance(0);
+        Record(hero).SetReturnDamagePercentage(1.0f);
+        const int first = a->Id();
+        const float strikeA = Record(a).Attack(), strikeB = Record(b).Attack();
+        control->battlingData().turnCount = 0;
+        control->BeginBattle();
+        ASSERT_TRUE(RunUntil([&] { return !control->battlingData().isPlayerTurn; }, 20.0f));
+        a->health = BIorF(strikeA / 2);  // its strike returned is its death
+        const float before = Hp(hero);
+        ASSERT_TRUE(RunUntil([&] { return control->battlingData().isPlayerTurn; }, 20.0f));
+        EXPECT_FALSE(control->battlingData().enemyUnitsDic.ContainsKey(first)) << "the first enemy died";
+        EXPECT_FLOAT_EQ(before - Hp(hero), strikeA + strikeB) << "the second enemy struck too";
+        EXPECT_EQ(control->battlingData().turnCount, 2);
     }
-    for (EntityUnitLogicBase* e : {a, b}) e->isMelee = true;
-    control->battlingData().enemyMeleeCount = 2;
-    Record(hero).SetPowerShotChance(0);
-    Record(hero).SetRainOfArrowsChance(0);
-    Record(hero).SetReturnDamagePercentage(1.0f);
-    const int first = a->Id();
-    const float strikeA = Record(a).Attack(), strikeB = Record(b).Attack();
-    control->BeginBattle();
-    ASSERT_TRUE(RunUntil([&] { return !control->battlingData().isPlayerTurn; }, 20.0f));
-    a->health = BIorF(strikeA / 2);  // its strike returned is its death
-    const float before = Hp(hero);
-    ASSERT_TRUE(RunUntil([&] { return control->battlingData().isPlayerTurn; }, 20.0f));
-    EXPECT_FALSE(control->battlingData().enemyUnitsDic.ContainsKey(first)) << "the first enemy died";
-    EXPECT_FLOAT_EQ(before - Hp(hero), strikeA + strikeB) << "the second enemy struck too";
-    EXPECT_EQ(control->battlingData().turnCount, 2);
 }
 
 // A level that never ends (an enemy nobody can hurt, frozen every side) is ended as lost after its 400th
@@ -1543,6 +1557,55 @@ TEST_F(BattleTurns, TheLastEnemyKilledMidSideWinsTheLevelForTheHeroStillToAct) {
     EXPECT_EQ(control->sidesThisLevel(), 1);
     EXPECT_EQ(control->openedFormCount(), opened) << "a won level offers no revive";
     EXPECT_TRUE(control->battlingData().enemyUnitsDic.Empty());
+}
+
+}  // namespace
+
+namespace {
+
+// With a gunslinger in front the enemy side begins with the dynamite on the ground: every stick thrown in the
+// player side goes off, each hurting every enemy, and only then does the first enemy act.
+TEST_F(BattleTurns, TheEnemySideBeginsWithEveryDynamiteGoingOffBeforeAnyoneActs) {
+    EntityUnitLogicBase* first = ShowHero(Gunslinger, -2.6f);
+    EntityUnitLogicBase* second = ShowHero(Gunslinger, -2.0f, -3.0f);
+    EntityUnitLogicBase* a = ShowEnemy(101, 1.0f);
+    EntityUnitLogicBase* b = ShowEnemy(101, 2.0f, -1.0f);
+    ASSERT_TRUE(first && second && a && b);
+    ASSERT_EQ(control->FirstPlayerUnit(), first);
+    for (EntityUnitLogicBase* u : {first, second, a, b}) {
+        Plain(u);
+        u->attackTwiceChance = 0;
+    }
+    for (EntityUnitLogicBase* g : {first, second}) {
+        Record(g).SetThrowDynamiteChance(1.0f);
+        Record(g).SetBulletStormChance(0);
+        Record(g).SetDynamiteDamagePercentage(2.0f);
+    }
+    const float blast = Record(first).Attack() * 2 + Record(second).Attack() * 2;
+    control->BeginBattle();
+    ASSERT_TRUE(RunUntil([&] { return !control->battlingData().isPlayerTurn; }, 20.0f));
+    ASSERT_EQ(control->battlingData().bombEntityDic.Count(), 2u) << "two sticks on the ground";
+    const float ha = Hp(a), hb = Hp(b);
+    TakeSounds();
+    float aAtFirstAction = -1, bAtFirstAction = -1;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (control->battlingData().turnCount == 1 && aAtFirstAction < 0) {
+                aAtFirstAction = Hp(a);
+                bAtFirstAction = Hp(b);
+            }
+            return control->battlingData().isPlayerTurn;
+        },
+        20.0f));
+    EXPECT_FLOAT_EQ(ha - aAtFirstAction, blast) << "both sticks went off before the first enemy acted";
+    EXPECT_FLOAT_EQ(hb - bAtFirstAction, blast);
+    EXPECT_FLOAT_EQ(ha - Hp(a), blast);
+    EXPECT_TRUE(control->battlingData().bombEntityDic.Empty());
+    EXPECT_EQ(control->battlingData().turnCount, 2) << "both enemies acted after the blasts";
+    const std::vector<std::string> sounds = TakeSounds();
+    const std::string boom =
+        SoundName(static_cast<int>(Data::DataBase::GetModule<Data::DataSkill>()->GetSkillHitSfx(205)));
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), boom), 2) << boom;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // kind does to it, counted exactly, and how a ball lying somewhere comes to rest.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -12,7 +13,9 @@
 #include "GameMain/Scripts/Event/SpawnBallEventArgs.h"
 #include "GameMain/Scripts/Level/BallLevelManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/WorldText.h"
 #include "platform/engine/physics/CircleCollider2D.h"
 #include "platform/engine/physics/Rigidbody2D.h"
 #include "platform/framework/event/EventPool.h"
@@ -41,6 +44,12 @@ EntityFence* FenceOf(Varnel::BallLevelManager& board, FenceType kind) {
 plat::Vector2 Top(const EntityFence& fence, float above) {
     const plat::Vector3 p = fence.transform()->position();
     return {p.x, p.y + above};
+}
+
+std::string TextOf(const EntityFence& f) {
+    plat::Transform* num = f.transform()->Find("Num");
+    auto* text = num ? num->gameObject()->GetComponentInChildren<plat::WorldText>(true) : nullptr;
+    return text ? text->text() : "(no text)";
 }
 
 // A board without a drop (nobody touches it) on which `act` runs every frame.
@@ -281,6 +290,77 @@ TEST(BallBoardRestingBalls, AStillBoardThatNeverReadsAsRestingEndsWithinThreeSec
     EXPECT_LE(r.endedAt - r.droppedAt, 3.0);
     EXPECT_TRUE(r.cardPickOpened) << "the battle goes on";
     EXPECT_EQ(r.collectedEvents, r.ballsInCup);
+}
+
+// Two hold-up fences hold balls; one gives way: its own balls fall (their touching maps are cleared),
+// the other fence's balls stay held. Each counted ball takes one off the fence's number and its bar's
+// alpha (capacity 10: "9" and 0.9 after the first); the fence that gave way hides its bar, number and
+// icon, lets balls through and puts its bar's alpha back to 1.
+TEST(BallBoardFences, AHoldUpFenceThatGivesWayLoosensOnlyItsOwnBalls) {
+    constexpr int Ten = 1, Six = 4;  // board 1's hold-up fences of capacity 10 and 6
+    std::map<int, std::string> textAfterOne;
+    std::map<int, float> alphaAfterOne;
+    int heldOnTen = 0, heldOnSix = 0, looseFromSix = 0, looseFromTen = 0;
+    bool gaveWay = false, colliderOff = false, partsHidden = false;
+    float alphaAfter = 0.0f;
+    std::vector<int> onSix;
+    double dropped = -1;
+    OnBoard(
+        1,
+        [&](Varnel::BallLevelPhase& phase, double t) {
+            Varnel::BallLevelManager* board = phase.Board();
+            if (!board) return;
+            EntityFence* ten = board->FindFenceWithId(Ten);
+            EntityFence* six = board->FindFenceWithId(Six);
+            ASSERT_TRUE(ten && six);
+            ASSERT_EQ(ten->fenceType, FenceType::HoldUpBall);
+            ASSERT_EQ(six->holdUpBallCapacity, 6);
+            if (t < 0.5) return;
+            if (dropped < 0) {
+                dropped = t;
+                DropBallAt(Top(*ten, 0.3f));
+                DropBallAt(Top(*six, 0.3f));
+                return;
+            }
+            auto inner = [](EntityFence* f) {
+                return f->transform()->Find("FenceInner")->gameObject()->GetComponent<plat::SpriteRenderer>();
+            };
+            if (t >= dropped + 1.5 && textAfterOne.empty()) {
+                textAfterOne = {{Ten, TextOf(*ten)}, {Six, TextOf(*six)}};
+                alphaAfterOne = {{Ten, inner(ten)->color.a}, {Six, inner(six)->color.a}};
+                for (const auto& [id, ball] : phase.ballsDic())
+                    if (ball->IsHeld() && ball->touchingFenceIds()->ContainsKey(Six)) onSix.push_back(id);
+                // The six gives way as if its last ball had come.
+                six->UpdateHoldUpBallNumText(six->remainingHoldUpBallNum, nullptr);
+                gaveWay = true;
+                colliderOff = !six->currentCollider()->enabled();
+                partsHidden = !six->transform()->Find("Num")->gameObject()->activeSelf() &&
+                              !six->transform()->Find("FenceInner")->gameObject()->activeSelf() &&
+                              !six->transform()->Find("FenceMask/Icon")->gameObject()->activeSelf();
+                alphaAfter = inner(six)->color.a;
+                for (const auto& [id, ball] : phase.ballsDic()) {
+                    const bool six6 = std::count(onSix.begin(), onSix.end(), id) > 0;
+                    if (ball->IsHeld())
+                        ++(six6 ? heldOnSix : heldOnTen);
+                    else
+                        ++(six6 ? looseFromSix : looseFromTen);
+                }
+            }
+        },
+        0.0f, 200);
+    ASSERT_TRUE(gaveWay);
+    EXPECT_EQ(textAfterOne[Ten], "9");
+    EXPECT_EQ(textAfterOne[Six], "5");
+    EXPECT_FLOAT_EQ(alphaAfterOne[Ten], 0.9f);
+    EXPECT_FLOAT_EQ(alphaAfterOne[Six], 5.0f / 6.0f);
+    ASSERT_EQ(onSix.size(), 1u) << "one ball lay on the six";
+    EXPECT_EQ(looseFromSix, 1) << "the six's ball is loose";
+    EXPECT_EQ(heldOnSix, 0);
+    EXPECT_EQ(heldOnTen, 1) << "the ten's ball stays held";
+    EXPECT_EQ(looseFromTen, 0);
+    EXPECT_TRUE(colliderOff);
+    EXPECT_TRUE(partsHidden);
+    EXPECT_FLOAT_EQ(alphaAfter, 1.0f);
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ private:
             ui && Varnel::UIExtension::HasUIForm(*ui, Varnel::EnumUIForm::UISelectSkillForm))
             m_result.cardPickOpened = true;
         if (m_result.completed) {
+            m_result.boardForgotten = Varnel::BallLevelManager::Current() == nullptr;
             // A few frames more: the card pick that follows the board opens.
             if (++m_framesAfterEnd >= 30 || m_result.cardPickOpened) Finish(loop);
             return;
@@ -177,6 +178,8 @@ private:
         }
         control->EnterBallLevel(0, m_options.balls, m_options.bonusMultiplier,
                                 m_options.upgradeMultiplierCount);
+        if (Varnel::BallLevelManager* board = m_phase->Board(); board && m_options.beforeSetUp)
+            m_options.beforeSetUp(*board);
         m_result.loadedMapId = m_phase->LoadedMapId();
     }
 
@@ -253,6 +256,8 @@ BallBoardRunResult RunBallBoard(const BallBoardRunOptions& options) {
         launcher.Run();
     }
     fs::remove_all(launch.userDir);
+    // The finger may still be down (the drop holds it): a test after this one starts with no pointer.
+    plat::Input::Reset();
     plat::Paths::SetUserDataDir({});
     plat::Paths::SetContentRoot({});
     return result;

@@ -17,6 +17,9 @@
 namespace plat {
 class RenderBackend;
 }
+namespace Varnel {
+class BallLevelManager;
+}
 
 // One ball board played headless in the real game: the start-up chain on the staged content up to the
 // game scene, then a board entered through the game's own battle controller, its dropper dragged across
@@ -34,6 +37,9 @@ struct BallBoardRunOptions {
     bool drop = true;  // false: the finger never touches the board, so nothing is dropped
     // Called every frame while the board exists (for probes of the fences and balls).
     std::function<void(Varnel::BallLevelPhase&, double secondsOnBoard)> probe;
+    // Called once when the board has been loaded, before its set-up runs (its first frame): a test may
+    // change the fences' weights or parts here.
+    std::function<void(Varnel::BallLevelManager&)> beforeSetUp;
 };
 
 struct BallBoardRunResult {
@@ -58,6 +64,7 @@ struct BallBoardRunResult {
     double endedAt = 0;       // seconds on the board when it ended
     int strandedBalls = 0;    // balls left on the board off the hold-up fences when it ended
     int loadedMapId = 0;
+    bool boardForgotten = false;  // no board is current once the board has ended
     std::vector<std::string> screenshots;
 };
 

@@ -17,7 +17,9 @@
 #include "GameMain/Scripts/Event/BallLevelFenceBonusMultipEventArgs.h"
 #include "GameMain/Scripts/Event/BalllevelAddFenceMultiEventArgs.h"
 #include "GameMain/Scripts/Event/SpawnBallEventArgs.h"
+#include "GameMain/Scripts/Level/BallLevelAreaSplitManager.h"
 #include "GameMain/Scripts/Level/BallLevelManager.h"
+#include "GameMain/Scripts/Level/BallSpawnManager.h"
 #include "GameMain/Scripts/Utility/RandomUtility.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -28,6 +30,8 @@
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/WorldText.h"
+#include "platform/engine/physics/BoxCollider2D.h"
+#include "platform/engine/physics/PhysicsLayers.h"
 #include "platform/framework/event/EventPool.h"
 
 namespace {
@@ -549,6 +553,146 @@ TEST(BallBoardSetUp, AMirroredBoardTurnsEveryTextAndIconBack) {
         if (kinds.size() == 2) break;
     }
     EXPECT_EQ(kinds.size(), 2u) << "the seeds gave no mirrored (or no plain) board";
+}
+
+// The area split of a real board: a rows x columns grid over the split box, numbered from 1 row by row
+// from the bottom left, the right and top edges belonging to the last column and row, -1 outside; each
+// area's centre, and each area bound to the layer "AreaLayer{n}". Rows and columns below 1 count as 1.
+TEST(BallBoardParts, TheAreaSplitNumbersItsGridFromTheBottomLeft) {
+    struct Case {
+        int rows, columns;  // as set before the set-up (0: the template's)
+        int expectRows, expectColumns;
+    } cases[] = {{0, 0, 3, 4}, {2, 5, 2, 5}, {0, 6, 1, 6}, {-3, 2, 1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rows) + "x" + std::to_string(c.columns));
+        bool looked = false;
+        BallBoardRunOptions o;
+        o.seed = 11;
+        o.mapId = 1;
+        o.balls = 1;
+        o.drop = false;
+        o.maxFrames = 5;
+        o.beforeSetUp = [&](BallLevelManager& board) {
+            auto* split = board.gameObject()->GetComponent<Varnel::BallLevelAreaSplitManager>();
+            ASSERT_NE(split, nullptr);
+            if (c.rows || c.columns) {
+                split->rowCount = c.rows;
+                split->columnCount = c.columns;
+            }
+        };
+        o.probe = [&](Varnel::BallLevelPhase& phase, double) {
+            BallLevelManager* board = phase.Board();
+            if (looked || !board) return;
+            looked = true;
+            auto* split = board->gameObject()->GetComponent<Varnel::BallLevelAreaSplitManager>();
+            const plat::Bounds b = split->areaSplitBox.get()->bounds();
+            const float left = b.min().x, right = b.max().x, bottom = b.min().y, top = b.max().y;
+            const int rows = c.expectRows, columns = c.expectColumns;
+            const float w = (right - left) / columns, h = (top - bottom) / rows;
+            EXPECT_EQ(split->allAreaCount(), rows * columns);
+            ASSERT_EQ(static_cast<int>(split->areaLayerMapping().size()), rows * columns);
+            for (const auto& [n, layer] : split->areaLayerMapping()) {
+                EXPECT_EQ(plat::PhysicsLayers::LayerToName(layer), "AreaLayer" + std::to_string(n));
+            }
+            for (int row = 0; row < rows; ++row) {
+                for (int column = 0; column < columns; ++column) {
+                    const int n = column + 1 + row * columns;
+                    const plat::Vector2 centre = split->GetAreaCenter(n);
+                    EXPECT_NEAR(centre.x, left + (column + 0.5f) * w, 1e-4f) << "area " << n;
+                    EXPECT_NEAR(centre.y, bottom + (row + 0.5f) * h, 1e-4f) << "area " << n;
+                    EXPECT_EQ(split->GetAreaNumber(centre), n);
+                    // Just inside its lower-left corner.
+                    EXPECT_EQ(split->GetAreaNumber({left + column * w + 1e-3f, bottom + row * h + 1e-3f}), n);
+                }
+            }
+            EXPECT_EQ(split->GetAreaNumber({left, bottom}), 1) << "the corner is in";
+            EXPECT_EQ(split->GetAreaNumber({right, top}), rows * columns) << "the top right edge is the last area";
+            EXPECT_EQ(split->GetAreaNumber({right, bottom}), columns);
+            EXPECT_EQ(split->GetAreaNumber({left, top}), 1 + (rows - 1) * columns);
+            for (plat::Vector2 out : {plat::Vector2{left - 0.01f, bottom + h * 0.5f}, plat::Vector2{right + 0.01f, bottom},
+                                      plat::Vector2{left, bottom - 0.01f}, plat::Vector2{left, top + 0.01f}}) {
+                EXPECT_EQ(split->GetAreaNumber(out), -1) << out.x << ", " << out.y;
+                EXPECT_FALSE(split->IsPointInBounds(out));
+            }
+            EXPECT_TRUE(split->IsPointInBounds({right, top}));
+            for (int n : {0, -1, rows * columns + 1}) {
+                EXPECT_EQ(split->GetAreaCenter(n).x, 0.0f) << "area " << n;
+                EXPECT_EQ(split->GetAreaCenter(n).y, 0.0f) << "area " << n;
+            }
+        };
+        RunBallBoard(o);
+        EXPECT_TRUE(looked);
+    }
+}
+
+// The spawn queue: at most 15 balls a frame, the front request first, a fraction counting as one more
+// ball; each ball with the request's place, speed, rebound list and fence. (A fraction left in the
+// frame's budget counts whole too: after the 2.5 the third request gets 11 balls of a budget of 10.5,
+// then 10 for its 9.5 left, 21 for 20. Nothing in the game queues spawns.)
+TEST(BallBoardParts, TheSpawnQueueSpreadsLargeSpawnsOverFrames) {
+    struct Spawn {
+        int frame;
+        int fenceId;
+        plat::Vector2 at;
+        float speed;
+        std::vector<int> rebound;
+    };
+    std::vector<Spawn> spawns;
+    int frame = 0;
+    bool queued = false;
+    EventCounter owner;
+    BallBoardRunOptions o;
+    o.seed = 11;
+    o.mapId = 1;
+    o.balls = 1;
+    o.drop = false;
+    o.maxFrames = 12;
+    o.beforeSetUp = [&](BallLevelManager&) {
+        Varnel::GameEntry::Event()->Subscribe(
+            Varnel::SpawnBallEventArgs::EventId,
+            plat::EventHandler::Bind(&owner, "spawn", [&](void*, plat::GameEventArgs& e) {
+                auto* s = dynamic_cast<Varnel::SpawnBallEventArgs*>(&e);
+                if (!s || s->CurrentFenceId < 100) return;
+                spawns.push_back({frame, s->CurrentFenceId, s->StartPos, s->Speed,
+                                  s->ReboundFenceIdList ? *s->ReboundFenceIdList : std::vector<int>{-9}});
+            }));
+    };
+    o.probe = [&](Varnel::BallLevelPhase& phase, double) {
+        ++frame;
+        BallLevelManager* board = phase.Board();
+        if (queued || !board) return;
+        queued = true;
+        auto* queue = board->gameObject()->GetComponent<Varnel::BallSpawnManager>();
+        ASSERT_NE(queue, nullptr);
+        EXPECT_EQ(queue->maxBallsPerFrame, 15.0f);
+        queue->RequestBallSpawn({0.5f, 1.0f}, 32.0f, -2.0f, {3, 7}, 101);
+        queue->RequestBallSpawn({-0.5f, 2.0f}, 2.5f, -1.0f, {}, 102);
+        queue->RequestBallSpawn({0.0f, 3.0f}, 20.0f, 0.0f, {8}, 103);
+        EXPECT_EQ(queue->QueuedRequests(), 3u);
+    };
+    RunBallBoard(o);
+    ASSERT_TRUE(queued);
+    std::map<int, std::map<int, int>> perFrame;  // frame -> fence -> balls
+    for (const Spawn& s : spawns) ++perFrame[s.frame][s.fenceId];
+    std::vector<std::map<int, int>> frames;
+    for (const auto& [f, counts] : perFrame) frames.push_back(counts);
+    // 15 | 15 | 2 of the first, then 2.5 (three balls) of the second, 10.5 (11) of the third | 9.5 (10).
+    ASSERT_EQ(frames.size(), 4u);
+    EXPECT_EQ(frames[0], (std::map<int, int>{{101, 15}}));
+    EXPECT_EQ(frames[1], (std::map<int, int>{{101, 15}}));
+    EXPECT_EQ(frames[2], (std::map<int, int>{{101, 2}, {102, 3}, {103, 11}}));
+    EXPECT_EQ(frames[3], (std::map<int, int>{{103, 10}}));
+    for (const Spawn& s : spawns) {
+        SCOPED_TRACE(s.fenceId);
+        const Spawn& want = s.fenceId == 101   ? Spawn{0, 101, {0.5f, 1.0f}, -2.0f, {3, 7}}
+                            : s.fenceId == 102 ? Spawn{0, 102, {-0.5f, 2.0f}, -1.0f, {}}
+                                               : Spawn{0, 103, {0.0f, 3.0f}, 0.0f, {8}};
+        EXPECT_EQ(s.at.x, want.at.x);
+        EXPECT_EQ(s.at.y, want.at.y);
+        EXPECT_EQ(s.speed, want.speed);
+        EXPECT_EQ(s.rebound, want.rebound);
+    }
+    if (plat::EventPool* pool = Varnel::GameEntry::Event()) pool->UnsubscribeOwner(&owner);
 }
 
 }  // namespace

@@ -6,10 +6,13 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "BallBoardRun.h"
 #include "GameMain/Scripts/Entity/EntityLogic/Ball/EntityBall.h"
 #include "GameMain/Scripts/Entity/EntityLogic/Ball/EntityFence.h"
+#include "GameMain/Scripts/Event/HideBallEventArgs.h"
 #include "GameMain/Scripts/Event/SpawnBallEventArgs.h"
 #include "GameMain/Scripts/Level/BallLevelManager.h"
 #include "platform/engine/GameObject.h"
@@ -51,6 +54,8 @@ std::string TextOf(const EntityFence& f) {
     auto* text = num ? num->gameObject()->GetComponentInChildren<plat::WorldText>(true) : nullptr;
     return text ? text->text() : "(no text)";
 }
+
+struct EventCounter {};
 
 // A board without a drop (nobody touches it) on which `act` runs every frame.
 BallBoardRunResult OnBoard(int mapId, std::function<void(Varnel::BallLevelPhase&, double)> act,
@@ -361,6 +366,172 @@ TEST(BallBoardFences, AHoldUpFenceThatGivesWayLoosensOnlyItsOwnBalls) {
     EXPECT_TRUE(colliderOff);
     EXPECT_TRUE(partsHidden);
     EXPECT_FLOAT_EQ(alphaAfter, 1.0f);
+}
+
+// What a fence does to one ball that falls into it, to the point: the ball is held away from the board
+// (no gravity, far from every fence) and handed to the fence's trigger as the physics would. Every kind
+// slows a falling ball by +3 (vertical only) and marks itself passed; a multiplying or moving fence adds
+// ceil(multiplier - 1) copies around the ball (within 1.2 r to 2 r, up and to the right), each falling as
+// fast as the slowed ball, carrying the ball's ignored fences; a rebound fence sends the ball off at 12
+// in its half's angle, forgets the fences the ball had passed and is never multiplied by itself; a
+// decrease fence with one left swallows the ball and vanishes; a masked fence shows itself. A rising
+// ball, or one that passed the fence already, is left alone.
+TEST(BallBoardFences, EachFenceKindActsOnAFallingBallExactly) {
+    struct Case {
+        const char* name;
+        FenceType kind;
+        float multiplier;  // multiplying fences
+        float decrease;    // decrease fences
+        plat::Vector2 velocity;
+        bool passedAlready;
+        bool masked;
+        // Expected
+        int copies;
+        bool acts;  // +3 and marked passed
+    } cases[] = {
+        {"x2.5", FenceType::Multiplier, 2.5f, 0, {0.4f, -4.0f}, false, true, 2, true},
+        {"x3 moving", FenceType::Move, 3.0f, 0, {-0.2f, -2.0f}, false, false, 2, true},
+        {"x2", FenceType::Multiplier, 2.0f, 0, {0.0f, -5.0f}, false, false, 1, true},
+        {"rising", FenceType::Multiplier, 3.0f, 0, {0.0f, 0.5f}, false, true, 0, false},
+        {"passed already", FenceType::Multiplier, 3.0f, 0, {0.0f, -3.0f}, true, false, 0, false},
+        {"rebound", FenceType::Rebound, 0, 0, {0.3f, -3.0f}, false, false, 0, false},
+        {"decrease, one left", FenceType::DecreaseBall, 0, 1.0f, {0.0f, -3.0f}, false, false, 0, true},
+        {"decrease, three left", FenceType::DecreaseBall, 0, 3.0f, {0.0f, -3.0f}, false, false, 0, true},
+        {"hold-up", FenceType::HoldUpBall, 0, 0, {0.1f, -2.5f}, false, false, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        struct Copy {
+            plat::Vector2 at;
+            float speed;
+            std::vector<int> rebound;
+        };
+        std::vector<Copy> copies;
+        int hidden = 0, ballId = -1, fenceId = -1;
+        bool done = false, maskAfter = true, moving = true, colliderOn = true;
+        plat::Vector2 velocityAfter, at;
+        float radius = 0, decreaseAfter = 0;
+        FenceType kindAfter = c.kind;
+        std::string textAfter;
+        std::vector<std::pair<int, bool>> touchedAfter;
+        float reboundX = 0;
+        bool mirrored = false;
+        EventCounter owner;
+        BallBoardRunOptions o;
+        o.seed = 11;
+        o.mapId = 1;
+        o.balls = 1;
+        o.drop = false;
+        o.maxFrames = 40;
+        o.beforeSetUp = [&](Varnel::BallLevelManager&) {
+            plat::EventPool* pool = Varnel::GameEntry::Event();
+            pool->Subscribe(
+                Varnel::SpawnBallEventArgs::EventId,
+                plat::EventHandler::Bind(&owner, "copy", [&](void*, plat::GameEventArgs& e) {
+                    auto* s = dynamic_cast<Varnel::SpawnBallEventArgs*>(&e);
+                    if (!s || s->CurrentFenceId < 0 || s->CurrentFenceId != fenceId) return;
+                    copies.push_back({s->StartPos, s->Speed,
+                                      s->ReboundFenceIdList ? *s->ReboundFenceIdList : std::vector<int>{}});
+                }));
+            pool->Subscribe(Varnel::HideBallEventArgs::EventId,
+                            plat::EventHandler::Bind(&owner, "hide", [&](void*, plat::GameEventArgs& e) {
+                                auto* h = dynamic_cast<Varnel::HideBallEventArgs*>(&e);
+                                if (h && h->BallId == ballId) ++hidden;
+                            }));
+        };
+        o.probe = [&](Varnel::BallLevelPhase& phase, double t) {
+            Varnel::BallLevelManager* board = phase.Board();
+            if (!board) return;
+            if (t < 0.2) return;
+            if (ballId < 0) {
+                DropBallAt({0.0f, board->transform()->position().y + 30.0f});  // far above the board
+                ballId = 0;
+                return;
+            }
+            if (done || phase.ballsDic().empty()) return;
+            Varnel::EntityBall* ball = phase.ballsDic().begin()->second;
+            EntityFence* fence = FenceOf(*board, c.kind);
+            ASSERT_NE(fence, nullptr);
+            done = true;
+            ballId = ball->SerialId();
+            fenceId = fence->currentFenceId;
+            ball->rb()->SetGravityScale(0.0f);
+            if (c.multiplier > 0) fence->ballSpawnMultiplier = c.multiplier;
+            if (c.decrease > 0) fence->decreaseBallNum = c.decrease;
+            fence->mask()->gameObject()->SetActive(c.masked);
+            ball->touchedFenceIds().TryAdd(90, true);   // passed before
+            ball->touchedFenceIds().TryAdd(91, false);  // to be ignored
+            if (c.passedAlready) ball->touchedFenceIds().TryAdd(fenceId, true);
+            ball->rb()->SetVelocity(c.velocity);
+            const plat::Vector3 p = ball->transform()->position();
+            at = {p.x, p.y};
+            radius = ball->Radius();
+            reboundX = fence->transform()->localPosition().x;
+            mirrored = board->IsMirrored();
+            fence->OnTriggerEnter2D(ball->circleCollider2D());
+            velocityAfter = ball->rb()->velocity();
+            maskAfter = fence->mask()->gameObject()->activeSelf();
+            moving = fence->isMoving;
+            decreaseAfter = fence->decreaseBallNum;
+            kindAfter = fence->fenceType;
+            colliderOn = fence->currentCollider()->enabled();
+            textAfter = TextOf(*fence);
+            for (const auto& [id, passed] : ball->touchedFenceIds()) touchedAfter.emplace_back(id, passed);
+        };
+        RunBallBoard(o);
+        ASSERT_TRUE(done);
+        if (plat::EventPool* pool = Varnel::GameEntry::Event()) pool->UnsubscribeOwner(&owner);
+        const bool rising = c.velocity.y > 0.0f;
+        if (c.kind == FenceType::Rebound) {
+            EXPECT_NEAR(velocityAfter.magnitude(), 12.0f, 1e-3f);
+            const float angle = std::atan2(velocityAfter.y, velocityAfter.x) * 180.0f / 3.14159265f;
+            EXPECT_NEAR(angle, std::round(angle), 1e-3f) << "a whole degree";
+            const float x = mirrored ? -reboundX : reboundX;
+            if (x < 0.0f) {
+                EXPECT_GE(angle, 60.0f - 1e-3f);
+                EXPECT_LE(angle, 89.0f + 1e-3f);
+            } else {
+                EXPECT_GE(angle, 90.0f - 1e-3f);
+                EXPECT_LE(angle, 119.0f + 1e-3f);
+            }
+            std::sort(touchedAfter.begin(), touchedAfter.end());
+            auto expected = std::vector<std::pair<int, bool>>{{91, false}, {fenceId, false}};
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(touchedAfter, expected) << "the passed fences forgotten, this one ignored from now on";
+        } else if (c.acts) {
+            EXPECT_FLOAT_EQ(velocityAfter.x, c.velocity.x);
+            EXPECT_FLOAT_EQ(velocityAfter.y, c.velocity.y + 3.0f);
+            // -1: the drop's own mark (a dropped ball comes from no fence).
+            EXPECT_EQ(touchedAfter, (std::vector<std::pair<int, bool>>{
+                                        {-1, true}, {90, true}, {91, false}, {fenceId, true}}));
+        } else {
+            EXPECT_FLOAT_EQ(velocityAfter.x, c.velocity.x);
+            EXPECT_FLOAT_EQ(velocityAfter.y, c.velocity.y) << "left alone";
+        }
+        EXPECT_EQ(static_cast<int>(copies.size()), c.copies);
+        for (const Copy& k : copies) {
+            EXPECT_FLOAT_EQ(k.speed, c.velocity.y + 3.0f) << "a copy falls as fast as the slowed ball";
+            EXPECT_EQ(k.rebound, (std::vector<int>{91})) << "a copy ignores what the ball ignored";
+            const plat::Vector2 d{k.at.x - at.x, k.at.y - at.y};
+            EXPECT_GE(d.magnitude(), 1.2f * radius - 1e-4f);
+            EXPECT_LE(d.magnitude(), 2.0f * radius + 1e-4f);
+            EXPECT_GE(d.x, -1e-5f);
+            EXPECT_GE(d.y, -1e-5f);
+        }
+        EXPECT_EQ(maskAfter, c.masked && (rising || c.passedAlready))
+            << "a ball it acts on unmasks the fence";
+        if (c.kind == FenceType::Move) EXPECT_FALSE(moving) << "a moving fence stops at its first ball";
+        if (c.kind == FenceType::DecreaseBall) {
+            EXPECT_EQ(hidden, 1) << "the ball is swallowed";
+            EXPECT_EQ(decreaseAfter, c.decrease - 1.0f);
+            EXPECT_EQ(textAfter, "-" + std::to_string(static_cast<int>(c.decrease - 1.0f)));
+            EXPECT_EQ(kindAfter, c.decrease <= 1.0f ? FenceType::None : FenceType::DecreaseBall);
+            EXPECT_EQ(colliderOn, c.decrease > 1.0f) << "an empty decrease fence lets balls through";
+        } else {
+            EXPECT_EQ(hidden, 0);
+            EXPECT_TRUE(colliderOn);
+        }
+    }
 }
 
 }  // namespace

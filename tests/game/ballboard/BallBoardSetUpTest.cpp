@@ -562,7 +562,7 @@ TEST(BallBoardParts, TheAreaSplitNumbersItsGridFromTheBottomLeft) {
     struct Case {
         int rows, columns;  // as set before the set-up (0: the template's)
         int expectRows, expectColumns;
-    } cases[] = {{0, 0, 3, 4}, {2, 5, 2, 5}, {0, 6, 1, 6}, {-3, 2, 1, 2}};
+    } cases[] = {{0, 0, 3, 4}, {2, 5, 2, 5}, {0, 6, 1, 6}, {-3, 2, 1, 2}, {2, 0, 2, 1}, {3, 1, 3, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.rows) + "x" + std::to_string(c.columns));
         bool looked = false;
@@ -593,6 +593,7 @@ TEST(BallBoardParts, TheAreaSplitNumbersItsGridFromTheBottomLeft) {
             ASSERT_EQ(static_cast<int>(split->areaLayerMapping().size()), rows * columns);
             for (const auto& [n, layer] : split->areaLayerMapping()) {
                 EXPECT_EQ(plat::PhysicsLayers::LayerToName(layer), "AreaLayer" + std::to_string(n));
+                EXPECT_EQ(layer, 19 + n) << "the area layers are named from layer 20 on";
             }
             for (int row = 0; row < rows; ++row) {
                 for (int column = 0; column < columns; ++column) {
@@ -606,11 +607,13 @@ TEST(BallBoardParts, TheAreaSplitNumbersItsGridFromTheBottomLeft) {
                 }
             }
             EXPECT_EQ(split->GetAreaNumber({left, bottom}), 1) << "the corner is in";
-            EXPECT_EQ(split->GetAreaNumber({right, top}), rows * columns) << "the top right edge is the last area";
+            EXPECT_EQ(split->GetAreaNumber({right, top}), rows * columns)
+                << "the top right edge is the last area";
             EXPECT_EQ(split->GetAreaNumber({right, bottom}), columns);
             EXPECT_EQ(split->GetAreaNumber({left, top}), 1 + (rows - 1) * columns);
-            for (plat::Vector2 out : {plat::Vector2{left - 0.01f, bottom + h * 0.5f}, plat::Vector2{right + 0.01f, bottom},
-                                      plat::Vector2{left, bottom - 0.01f}, plat::Vector2{left, top + 0.01f}}) {
+            for (plat::Vector2 out :
+                 {plat::Vector2{left - 0.01f, bottom + h * 0.5f}, plat::Vector2{right + 0.01f, bottom},
+                  plat::Vector2{left, bottom - 0.01f}, plat::Vector2{left, top + 0.01f}}) {
                 EXPECT_EQ(split->GetAreaNumber(out), -1) << out.x << ", " << out.y;
                 EXPECT_FALSE(split->IsPointInBounds(out));
             }
@@ -638,7 +641,7 @@ TEST(BallBoardParts, TheSpawnQueueSpreadsLargeSpawnsOverFrames) {
         std::vector<int> rebound;
     };
     std::vector<Spawn> spawns;
-    int frame = 0;
+    int frame = 0, begins = 0;
     bool queued = false;
     EventCounter owner;
     BallBoardRunOptions o;
@@ -653,6 +656,7 @@ TEST(BallBoardParts, TheSpawnQueueSpreadsLargeSpawnsOverFrames) {
             plat::EventHandler::Bind(&owner, "spawn", [&](void*, plat::GameEventArgs& e) {
                 auto* s = dynamic_cast<Varnel::SpawnBallEventArgs*>(&e);
                 if (!s || s->CurrentFenceId < 100) return;
+                if (s->IsBegin) ++begins;
                 spawns.push_back({frame, s->CurrentFenceId, s->StartPos, s->Speed,
                                   s->ReboundFenceIdList ? *s->ReboundFenceIdList : std::vector<int>{-9}});
             }));
@@ -677,6 +681,7 @@ TEST(BallBoardParts, TheSpawnQueueSpreadsLargeSpawnsOverFrames) {
     std::vector<std::map<int, int>> frames;
     for (const auto& [f, counts] : perFrame) frames.push_back(counts);
     // 15 | 15 | 2 of the first, then 2.5 (three balls) of the second, 10.5 (11) of the third | 9.5 (10).
+    EXPECT_EQ(begins, 0) << "no queued ball is a ball of the battle's start";
     ASSERT_EQ(frames.size(), 4u);
     EXPECT_EQ(frames[0], (std::map<int, int>{{101, 15}}));
     EXPECT_EQ(frames[1], (std::map<int, int>{{101, 15}}));

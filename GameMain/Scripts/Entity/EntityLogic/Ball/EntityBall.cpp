@@ -10,11 +10,13 @@
 #include "GameMain/Scripts/Utility/RandomUtility.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/physics/CircleCollider2D.h"
 #include "platform/engine/physics/Collision2D.h"
 #include "platform/engine/physics/Physics2D.h"
 #include "platform/engine/physics/Rigidbody2D.h"
+#include "platform/tween/TweenShortcuts.h"
 
 namespace Varnel {
 
@@ -26,6 +28,8 @@ void EntityBall::OnInit(void* userData) {
     m_circleCollider2D = gameObject()->GetComponent<plat::CircleCollider2D>();
     if (!m_rb || !m_circleCollider2D)
         plat::Log::Error("Ball template lacks its body or its circle collider.");
+    if (plat::Transform* t = transform()->Find("Shine")) m_shine = t->gameObject();
+    Shine(false);
 }
 
 float EntityBall::Radius() const {
@@ -66,11 +70,14 @@ void EntityBall::OnShow(void* userData) {
         for (int id : *m_EntityDataBall->ReboundFenceIdList) m_touchedFenceIds.TryAdd(id, false);
     }
     m_touchedFenceIds.TryAdd(m_EntityDataBall->FenceId, true);
+    // A copy a fence made flashes, so that the player sees the fence multiply.
+    Shine(m_EntityDataBall->FenceId >= 0);
     StartCoroutine(EnableColliderAfterFrames(baseFrame + RandomUtility::RandomInt(0, 5)));
     m_stepHook = plat::Physics2D::AddFixedStepHook(this, [this] { PhysicsStep(); });
 }
 
 void EntityBall::OnHide(bool isShutdown, void* userData) {
+    Shine(false);
     if (m_stepHook) plat::Physics2D::RemoveFixedStepHook(m_stepHook);
     m_stepHook = 0;
     EntityLogicEx::OnHide(isShutdown, userData);
@@ -82,6 +89,28 @@ void EntityBall::OnHide(bool isShutdown, void* userData) {
     m_ballLevelAreaSplitManager = nullptr;
     m_levelControl = nullptr;
     m_hasWalls = false;
+}
+
+void EntityBall::Shine(bool on) {
+    if (!m_shine) return;
+    plat::Transform* t = m_shine->transform();
+    auto* glow = m_shine->GetComponent<plat::SpriteRenderer>();
+    plat::DOKill(t);
+    if (glow) plat::DOKill(glow);
+    m_shine->SetActive(on);
+    if (!on) return;
+    t->SetLocalScale({1.0f, 1.0f, 1.0f});
+    plat::DOScale(t, 0.45f, ShineSeconds)->OnComplete([this] {
+        if (m_shine) m_shine->SetActive(false);
+    });
+    if (glow) {
+        glow->color.a = 1.0f;
+        plat::DOFade(glow, 0.0f, ShineSeconds);
+    }
+}
+
+bool EntityBall::IsShining() const {
+    return m_shine && m_shine->activeSelf();
 }
 
 plat::Coroutine EntityBall::EnableColliderAfterFrames(int frames) {

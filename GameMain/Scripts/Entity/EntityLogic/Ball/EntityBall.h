@@ -10,6 +10,7 @@
 
 namespace plat {
 class CircleCollider2D;
+class GameObject;
 class Rigidbody2D;
 class TrailRenderer;
 }  // namespace plat
@@ -36,6 +37,8 @@ public:
     // this often, this fast the first time, twice as fast the second ...
     static constexpr int MaxNudges = 3;
     static constexpr float NudgeSpeed = 1.0f;
+    // A copy a fence made shines this long as it appears (the template's "Shine" child).
+    static constexpr float ShineSeconds = 0.35f;
 
     void OnInit(void* userData) override;
     void OnShow(void* userData) override;
@@ -68,16 +71,20 @@ public:
     // Pushes the ball sideways, toward the middle of the board, harder each time; false (and nothing
     // done) once it has been nudged MaxNudges times since it was shown.
     bool NudgeOffSupport();
+    // The shine of a fence's copy is showing.
+    bool IsShining() const;
 
 private:
     void PhysicsStep();
     plat::Coroutine EnableColliderAfterFrames(int frames);
+    void Shine(bool on);
 
     FenceIds m_touchedFenceIds;
     std::shared_ptr<FenceIds> m_touchingFenceIds;
     EntityDataBall* m_EntityDataBall = nullptr;
     plat::Rigidbody2D* m_rb = nullptr;
     plat::CircleCollider2D* m_circleCollider2D = nullptr;
+    plat::GameObject* m_shine = nullptr;
     BallLevelManager* m_ballLevelManager = nullptr;
     BallLevelAreaSplitManager* m_ballLevelAreaSplitManager = nullptr;
     bool m_hasWalls = false;

@@ -1,5 +1,8 @@
 #include "GameMain/Scripts/Entity/EntityLogic/Ball/EntityBallCollector.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Definition/EnumSound.h"
@@ -11,6 +14,8 @@
 #include "framework-additions/data/DataComponent.h"
 #include "platform/core/DotNetFormat.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/WorldText.h"
 #include "platform/engine/physics/Collider2D.h"
@@ -27,6 +32,28 @@ void EntityBallCollector::Awake() {
     m_collectedBallsText = gameObject()->GetComponentInChildren<plat::WorldText>(true);
     if (GameEntry::Data()) m_dataPlayer = GameEntry::Data()->GetData<Data::DataPlayer>();
     if (plat::Transform* t = transform()->Find("CollectParticles")) m_collectedAnim = t->gameObject();
+    if ((m_fill = transform()->Find("CupFill"))) {
+        m_fullScale = m_fill->localScale();
+        m_fullPos = m_fill->localPosition();
+        auto* r = m_fill->gameObject()->GetComponent<plat::SpriteRenderer>();
+        m_fullHeight = r && r->sprite ? r->sprite->worldSize().y * m_fullScale.y : 0.0f;
+    }
+}
+
+float EntityBallCollector::FillLevel(int balls) {
+    if (balls <= 0) return 0.0f;
+    const float level = static_cast<float>(balls) / static_cast<float>(balls + HalfFullBalls);
+    // At least one step for the first ball; steps keep the drawn sizes (each a texture) few.
+    return std::max(1.0f, std::round(level * FillSteps)) / FillSteps;
+}
+
+void EntityBallCollector::ShowFill(float level) {
+    m_shownFill = m_fill ? level : 0.0f;
+    if (!m_fill) return;
+    m_fill->gameObject()->SetActive(level > 0.0f);
+    // From the cup's bottom up.
+    m_fill->SetLocalScale({m_fullScale.x, m_fullScale.y * level, m_fullScale.z});
+    m_fill->SetLocalPosition({m_fullPos.x, m_fullPos.y - m_fullHeight * (1.0f - level) * 0.5f, m_fullPos.z});
 }
 
 void EntityBallCollector::Start() {
@@ -34,6 +61,7 @@ void EntityBallCollector::Start() {
     if (m_collectedBallsText) m_collectedBallsText->SetText("0");
     m_originalPos = transform()->position();
     if (m_collectedAnim) m_collectedAnim->SetActive(false);
+    ShowFill(0.0f);
 }
 
 void EntityBallCollector::OnTriggerExit2D(plat::Collider2D* other) {
@@ -51,6 +79,7 @@ void EntityBallCollector::OnTriggerExit2D(plat::Collider2D* other) {
 void EntityBallCollector::CollectBall() {
     ++m_collectedBallsCount;
     if (m_collectedBallsText) m_collectedBallsText->SetText(plat::NetFormat("{0}", m_collectedBallsCount));
+    ShowFill(FillLevel(m_collectedBallsCount));
     transform()->SetPosition(m_originalPos);
     plat::DOKill(transform());
     plat::DOShakePosition(transform(), 0.1f, {0.0f, 0.05f, 0.0f}, 5, 90.0f, false, true);

@@ -22,6 +22,13 @@ class EntityBallCollector : public plat::Component, public plat::CollisionReceiv
     PLAT_COMPONENT("Varnel.EntityBallCollector")
 public:
     int collectedBallsCount() const { return m_collectedBallsCount; }
+    // How full the cup looks after `balls` balls, 0..1 in FillSteps steps: half full at HalfFullBalls and
+    // rising ever slower, so that the level moves with every few balls and never runs over.
+    static constexpr int FillSteps = 12;
+    static constexpr int HalfFullBalls = 25;
+    static float FillLevel(int balls);
+    // The level the template's "CupFill" child shows now (0 without one).
+    float ShownFillLevel() const { return m_shownFill; }
     // Counts one ball as if it had fallen through (called by nothing).
     void CollectBall();
 
@@ -33,9 +40,16 @@ protected:
 
 private:
     void StartParticles();
+    void ShowFill(float level);
 
     plat::WorldText* m_collectedBallsText = nullptr;
     plat::GameObject* m_collectedAnim = nullptr;
+    // The fill as the template lays it out, full: its scale and position.
+    plat::Transform* m_fill = nullptr;
+    plat::Vector3 m_fullScale;
+    plat::Vector3 m_fullPos;
+    float m_fullHeight = 0.0f;
+    float m_shownFill = 0.0f;
     int m_collectedBallsCount = 0;
     plat::Vector3 m_originalPos;
     Data::DataPlayer* m_dataPlayer = nullptr;

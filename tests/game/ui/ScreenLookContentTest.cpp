@@ -53,17 +53,27 @@ std::vector<std::map<std::string, std::string>> Rows(const std::string& table) {
     return rows;
 }
 
-// How an icon looks: the colour of its shape, its pictogram and its label.
-using Look = std::tuple<std::uint32_t, plat::Sprite::Pictogram, std::string>;
+// How an icon looks: the colour of its shape, its pictogram, its label and the parts of its drawn picture.
+using Look = std::tuple<std::uint32_t, plat::Sprite::Pictogram, std::string, std::string>;
 Look LookOf(const plat::Sprite& s) {
     auto byte = [](float v) { return static_cast<std::uint32_t>(v * 255.0f + 0.5f); };
-    return {byte(s.color.r) << 16 | byte(s.color.g) << 8 | byte(s.color.b), s.pictogram, s.label};
+    auto rgba = [&](const plat::Color& c) {
+        return std::to_string(byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | byte(c.a));
+    };
+    std::string parts;
+    for (const plat::Sprite::Part& p : s.parts) {
+        parts += std::to_string(static_cast<int>(p.shape)) + (p.flip ? "v" : "^") + rgba(p.color) + "/" +
+                 rgba(p.color2);
+        for (float v : {p.box.x, p.box.y, p.box.width, p.box.height}) parts += "," + std::to_string(v);
+        parts += ";";
+    }
+    return {byte(s.color.r) << 16 | byte(s.color.g) << 8 | byte(s.color.b), s.pictogram, s.label, parts};
 }
 
-// A picture rather than an abbreviation: a pictogram or a symbol, no letters.
+// A picture rather than an abbreviation: a drawn picture, a pictogram or a symbol, no letters.
 bool IsPictureIcon(const plat::Sprite& s) {
     static const std::regex letters("[A-Za-z]");
-    return (s.pictogram != plat::Sprite::Pictogram::None || !s.label.empty()) &&
+    return (s.pictogram != plat::Sprite::Pictogram::None || !s.label.empty() || !s.parts.empty()) &&
            !std::regex_search(s.label, letters);
 }
 

@@ -1609,3 +1609,29 @@ TEST_F(BattleTurns, TheEnemySideBeginsWithEveryDynamiteGoingOffBeforeAnyoneActs)
 }
 
 }  // namespace
+
+namespace {
+
+// The axe hero walks up, swings, and steps back from its target's near edge by its reach in the battle's
+// scale, at the height it stood.
+TEST_F(BattleTurns, TheAxeHeroStepsBackByItsReachAfterItsSwing) {
+    EntityUnitLogicBase* hero = ShowHero(Axe, -2.0f);
+    EntityUnitLogicBase* a = ShowEnemy(101, -1.2f, -2.3f);
+    ASSERT_TRUE(hero && a);
+    for (EntityUnitLogicBase* u : {hero, a}) {
+        Plain(u);
+        u->attackTwiceChance = 0;
+    }
+    a->isFrozen = true;
+    const float y = hero->transform()->position().y;
+    control->BeginBattle();
+    ASSERT_TRUE(RunUntil([&] { return !control->battlingData().isPlayerTurn; }, 20.0f));
+    const plat::Bounds target = a->capsule()->bounds();
+    EXPECT_NEAR(hero->transform()->position().x,
+                target.center.x - target.extents.x - 2 * hero->capsule()->bounds().extents.x -
+                    hero->attackDistance / 40.0f,
+                0.006f);
+    EXPECT_NEAR(hero->transform()->position().y, y, 1e-4f);
+}
+
+}  // namespace

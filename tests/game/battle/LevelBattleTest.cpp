@@ -31,7 +31,9 @@
 #include "GameMain/Scripts/Level/BallLevelPhase.h"
 #include "GameMain/Scripts/Level/LevelManager.h"
 #include "GameMain/Scripts/Managers/GameAnalyticsManager.h"
+#include "GameMain/Scripts/UI/UIReviveForm.h"
 #include "GameMain/Scripts/UI/UISelectSkillForm.h"
+#include "GameMain/Scripts/UI/UISettlementForm.h"
 #include "platform/core/Paths.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -742,6 +744,12 @@ TEST_F(LevelBattleTest, ALevelWaveAndChapterEndEachWalkOnAndEndTheirWave) {
     ASSERT_TRUE(Play([&] { return control->openedFormCount() != opened; }, 20)) << "the cup never reported";
     EXPECT_EQ(result, static_cast<int>(EnumUIForm::UISettlementForm));
     EXPECT_EQ(control->battleState(), BattleState::Settlement);
+    Frames(2);
+    auto* settlement = dynamic_cast<UISettlementForm*>(
+        UIExtension::GetUIForm(*GameEntry::UI(), static_cast<int>(EnumUIForm::UISettlementForm)));
+    ASSERT_TRUE(settlement);
+    EXPECT_TRUE(settlement->IsWin());
+    EXPECT_EQ(settlement->CurrentWave(), lastWave);
 }
 
 // A lost battle offers the revive once, unless the revive was used or the battle is a hero trial: then the
@@ -770,6 +778,20 @@ TEST_F(LevelBattleTest, ALossOffersTheReviveOnlyOnceAndNeverInAHeroTrial) {
         EXPECT_EQ(control->battleState(),
                   c.form == EnumUIForm::UISettlementForm ? BattleState::Settlement : BattleState::Battling);
         EXPECT_EQ(control->levelInitData().currentWave, 2) << "a loss stays on its wave";
+        if (c.form == EnumUIForm::UIReviveForm) {
+            // Declined, the offer opens the result it was given: a loss at this wave.
+            Frames(2);
+            auto* offer = dynamic_cast<UIReviveForm*>(
+                UIExtension::GetUIForm(*GameEntry::UI(), static_cast<int>(EnumUIForm::UIReviveForm)));
+            ASSERT_TRUE(offer);
+            offer->OpenSettlementForm();
+            Frames(2);
+            auto* settlement = dynamic_cast<UISettlementForm*>(
+                UIExtension::GetUIForm(*GameEntry::UI(), static_cast<int>(EnumUIForm::UISettlementForm)));
+            ASSERT_TRUE(settlement);
+            EXPECT_FALSE(settlement->IsWin());
+            EXPECT_EQ(settlement->CurrentWave(), 2);
+        }
         player->userData->isTryHero = false;
         control->ClearBattleData();
         Frames(2);
@@ -806,6 +828,40 @@ TEST_F(LevelBattleTest, TheCupRestsSlidesHomeAfterItsLastBallAndThenReports) {
     EXPECT_FLOAT_EQ(hand->localPosition().x, 0.0f) << "home when it reports";
     ASSERT_EQ(cupReports.size(), 1u);
     EXPECT_EQ(cupReports[0], BattleBallCollector::InitBallNum + balls);
+}
+
+}  // namespace
+
+namespace {
+
+// Reaching wave 4 shows the collect-ball guide once: only to a profile whose guide step is there and not
+// done (the step is then done); a profile without the step, or with it done, collects straight away.
+TEST_F(LevelBattleTest, ReachingWaveFourShowsTheCollectBallGuideOnlyWhileItsStepIsOpen) {
+    auto* waves = Data::DataBase::GetModule<Data::DataWave>();
+    ASSERT_GE(waves->GetEachChapterWaveCount(1), 4);
+    const int lastLevel = waves->GetCurrentWaveLevelCount(3, 1);
+    enum class Step { Missing, Open, Done };
+    for (const Step step : {Step::Missing, Step::Open, Step::Done}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        if (step == Step::Missing)
+            player->userData->userGuideDic.Remove(Data::UserGuideType::CollectBall);
+        else
+            player->userData->userGuideDic.Set(Data::UserGuideType::CollectBall, step == Step::Done);
+        control->SetCurrentChapterInfo(1, 3, lastLevel);
+        control->battlingData().isAllTurnOver = false;
+        const int opened = control->openedFormCount();
+        control->EndAllTurn(true);
+        EXPECT_EQ(control->levelInitData().currentWave, 4);
+        const bool guide = step == Step::Open;
+        EXPECT_EQ(control->openedFormCount(), opened + (guide ? 1 : 0));
+        if (guide) {
+            EXPECT_EQ(control->lastOpenedForm(), static_cast<int>(EnumUIForm::UIGuideCollectBallForm));
+            bool done = false;
+            EXPECT_TRUE(player->userData->userGuideDic.TryGetValue(Data::UserGuideType::CollectBall, done));
+            EXPECT_TRUE(done) << "the step is done once shown";
+        }
+        Frames(2);
+    }
 }
 
 }  // namespace

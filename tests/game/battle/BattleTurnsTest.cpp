@@ -823,6 +823,51 @@ TEST_F(BattleTurns, FireHeroFireballsBurnTheBlastShieldAbsorbsBladeFallsAndWaveB
     EXPECT_FALSE(fire->fireShiedSpine->gameObject()->activeSelf());
 }
 
+// The fire hero's shield turn ends with its animation, not when the watchdog gives up on it.
+TEST_F(BattleTurns, FireHeroShieldTurnEndsWithItsAnimation) {
+    EntityUnitLogicBase* hero = ShowHero(Fire, -2.2f);
+    EntityUnitLogicBase* a = ShowEnemy(501, 0.8f, -2.0f);
+    ASSERT_TRUE(hero && a);
+    for (EntityUnitLogicBase* u : {hero, a}) Plain(u);
+    Record(hero).SetFireShiedAppearChance(1.0f);
+    hero->targetEntity = a;
+    int done = 0, frames = 0;
+    hero->PlayAttackAnim(Counter(done), 0, 0);
+    while (done == 0 && frames < 8 * 60) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_EQ(done, 1);
+    EXPECT_LT(frames / 60.0f, LevelControl::StallTimeout) << "ended by the watchdog";
+    EXPECT_EQ(hero->dodgeCount, 2);
+}
+
+// The volatile shield's burst is a hit, not damage over time: an enemy that evades it takes nothing, among
+// others or alone.
+TEST_F(BattleTurns, FireHeroVolatileShieldBurstCanBeEvaded) {
+    EntityUnitLogicBase* hero = ShowHero(Fire, -2.2f);
+    EntityUnitLogicBase* a = ShowEnemy(501, 0.8f, -2.0f);
+    EntityUnitLogicBase* b = ShowEnemy(502, 1.3f, -2.3f);
+    ASSERT_TRUE(hero && a && b);
+    for (EntityUnitLogicBase* u : {hero, a, b}) Plain(u);
+    auto* fire = dynamic_cast<EntityUnitSunna*>(hero);
+    auto& rec = Record(hero);
+    const float attack = rec.Attack();
+    rec.SetFireShiedDamagePercentage(0.5f);
+    Record(b).SetEvasion(1.0f);
+    float ha = Hp(a), hb = Hp(b);
+    fire->ComputeVolatileFireShieldDamage();
+    EXPECT_FLOAT_EQ(ha - Hp(a), attack * 1.5f);
+    EXPECT_FLOAT_EQ(hb - Hp(b), 0.0f) << "evaded";
+    control->battlingData().enemyUnitsDic.Remove(b->Id());
+    control->HideEntity(b->Id());
+    Record(a).SetEvasion(1.0f);
+    hero->targetEntity = a;
+    ha = Hp(a);
+    fire->ComputeVolatileFireShieldDamage();
+    EXPECT_FLOAT_EQ(ha - Hp(a), 0.0f) << "evaded alone";
+}
+
 TEST_F(BattleTurns, RangedEnemiesShootStraightUpAndThrowBombs) {
     EntityUnitLogicBase* hero = ShowHero(Shield, -2.2f);
     EntityUnitLogicBase* pet = ShowPet(hero, -0.2f, -2.6f);  // nearer to every shooter than the hero

@@ -787,10 +787,13 @@ TEST_F(BattleTurns, FireHeroFireballsBurnTheBlastShieldAbsorbsBladeFallsAndWaveB
     EXPECT_EQ(hero->attackedCountEachWave, 0);
     EXPECT_EQ(hero->dodgeCount, 2);
     EXPECT_FALSE(fire->fireWave->gameObject()->activeSelf()) << "the wave is gone once it has swept";
-    EXPECT_EQ(TakeSounds(),
-              (std::vector<std::string>{"Sound_Attack_Skill504", "Sound_Attack_Skill506",
-                                        "Sound_Attack_Skill504"}));  // A unit of its own side standing in the
-                                                                     // wave's path is passed through as well.
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Sound_Attack_Skill504", "Sound_Attack_Skill506",
+                                                      "Sound_Attack_Skill504"}));
+    ha = Hp(a), hb = Hp(b);
+    Act("a second fire wave", [&](auto done) { hero->PlayAttackAnim(done, 0, 0); });
+    EXPECT_FLOAT_EQ(ha - Hp(a), attack * 1.5f) << "each wave sweeps from the hero again";
+    EXPECT_FLOAT_EQ(hb - Hp(b), attack * 1.5f);
+    // A unit of its own side standing in the wave's path is passed through as well.
     EntityUnitLogicBase* ahead = ShowHero(Archer, 0.2f, -2.1f);
     ASSERT_TRUE(ahead);
     Plain(ahead);

@@ -169,6 +169,41 @@ TEST_F(ProfileTest, FullyPopulatedProfileComesBackExactly) {
     EXPECT_TRUE(std::signbit(std::get<1>(back.heroStatsDic.At(StatsType::Attack))));
 }
 
+// Read back field by field, not through the writer that made the file: a field the writer leaves out must
+// come back at its default and fail here.
+TEST_F(ProfileTest, ShopRecordsAndEquipmentComeBackFieldByField) {
+    Populate(user());
+    auto& chest = static_cast<ShopChestInfo&>(*user().dicShopItemInfos.At(9001));
+    chest.lastClaimFreeDate = plat::DateTime(2026, 1, 30);
+    chest.totalNormalRewardCount = 6;
+    user().dicShopItemInfos.At(7)->lastClaimFreeDate = plat::DateTime(2026, 1, 29);
+    user().dicShopItemInfos.At(7)->lastClaimAdDate = plat::DateTime(2026, 1, 28);
+    ASSERT_TRUE(player->SaveData());
+
+    auto again = MakePlayer();
+    again->LoadData();
+    UserData& back = *again->userData;
+    auto* chestBack = dynamic_cast<ShopChestInfo*>(back.dicShopItemInfos.At(9001).get());
+    ASSERT_NE(chestBack, nullptr);
+    EXPECT_EQ(chestBack->shopItemId, 9001);
+    EXPECT_TRUE(chestBack->openAdGetDateTime == plat::DateTime(2026, 2, 1));
+    EXPECT_TRUE(chestBack->lastClaimAdDate == plat::DateTime(2026, 1, 31));
+    EXPECT_TRUE(chestBack->lastClaimFreeDate == plat::DateTime(2026, 1, 30));
+    EXPECT_EQ(chestBack->totalNormalRewardCount, 6);
+    const auto& item = *back.dicShopItemInfos.At(7);
+    EXPECT_EQ(item.shopItemId, 7);
+    EXPECT_TRUE(item.lastClaimFreeDate == plat::DateTime(2026, 1, 29));
+    EXPECT_TRUE(item.lastClaimAdDate == plat::DateTime(2026, 1, 28));
+
+    ASSERT_EQ(back.equipmentList.size(), 2u);
+    const auto& worn = *back.equipmentList[0];
+    EXPECT_EQ(std::make_tuple(worn.id, worn.level, worn.suitId, worn.quality, worn.isEquipped),
+              std::make_tuple(102, 3, 2, EquipQuality::Red, true));
+    const auto& spare = *back.equipmentList[1];
+    EXPECT_EQ(std::make_tuple(spare.id, spare.level, spare.suitId, spare.quality, spare.isEquipped),
+              std::make_tuple(101, 1, 1, EquipQuality::White, false));
+}
+
 TEST_F(ProfileTest, FirstStartWithoutASaveUsesTheDefaultAndWritesNothing) {
     player->LoadData();
     EXPECT_EQ(player->LastLoadStatus(), plat::KeyValueFile::LoadStatus::Missing);

@@ -184,6 +184,33 @@ TEST_F(ProfileTest, UnlockingASlotFreesALockedSlotFromTheFirstOnAndKeepsAnEquipp
     EXPECT_TRUE(log.Contains(plat::LogLevel::Error, "No card-skill slot -1"));
 }
 
+TEST_F(ProfileTest, TheModuleMapsUnlocksToGuidesTalliesUnitsAndSetsTheVolumes) {
+    EXPECT_EQ(player->TypeMapping, (Dic<FunctionUnlockType, UserGuideType>{
+                                       {FunctionUnlockType::Gear, UserGuideType::GearUnlock},
+                                       {FunctionUnlockType::Hero, UserGuideType::HeroesUnlock},
+                                       {FunctionUnlockType::Shop, UserGuideType::ShopUnlock},
+                                       {FunctionUnlockType::Upgrade, UserGuideType::UpgradeUnlock},
+                                   }));
+    player->InitLevelOurUnitNumDataDic();
+    std::vector<std::pair<int, std::string>> tallies;
+    for (const auto& [unit, tally] : player->LevelOurUnitNumDataDic)
+        tallies.emplace_back(tally->unitId, tally->unit_name);
+    EXPECT_EQ(tallies, (std::vector<std::pair<int, std::string>>{
+                           {1, "Warrior"}, {3, "Blade"}, {4, "Cannon"}, {5, "Healer"}}));
+
+    user().musicVolume = 0.25f;
+    user().soundVolume = 0.5f;
+    player->SetGameVolume();
+    EXPECT_EQ(services->volumes,
+              (std::map<std::string, float>{{"Music", 0.25f}, {"SFX", 0.5f}, {"SFX/UI", 0.5f}}));
+}
+
+TEST_F(ProfileTest, LoadingTheModuleCollectsTheCardsOfTheTable) {
+    data.Reload<DRCard, DataCard>({{{"Id", "1001"}, {"MaxLevel", "3"}}});
+    player->Load();
+    EXPECT_EQ(user().CollectedCardSkills, (Dic<int, std::tuple<bool, int, int>>{{1001, {true, 1, 0}}}));
+}
+
 TEST_F(ProfileTest, EquipmentIsFoundByIdentityAndChangedInPlace) {
     auto a = std::make_shared<Equipment>(101, 2, 1, EquipQuality::White, false);
     auto b = std::make_shared<Equipment>(101, 2, 1, EquipQuality::White, false);
@@ -445,6 +472,7 @@ TEST_F(ProfileTest, WorkshopResearchAndDiverTracks) {
     });
     player->InitWorkshop();
     player->InitUnitUpgrade();
+    EXPECT_EQ(user().unitUpgradeDic.At(3), (Dic<int, bool>{{301, false}}));
     EXPECT_EQ(user().workshopGroups.Keys(), (std::vector<int>{10, 11, 12}));
     EXPECT_TRUE(user().workshopGroups.At(10));
     EXPECT_FALSE(user().workshopGroups.At(11));

@@ -42,6 +42,22 @@ TEST_F(ProfileTest, RewardPartsParseByPrefixAndCount) {
     }
     EXPECT_EQ(ItemInfo("6_3_1").name, "word130");
     EXPECT_EQ(ItemInfo("1_3_1").name, "");
+    // The name of each kind is its dictionary word (the recording services answer "word" + id).
+    const std::pair<const char*, const char*> names[] = {
+        {"7_1_1", "word99"},  {"1_1_1", "word99"},  {"1_2_1", "word106"}, {"1_4_1", "word144"},
+        {"1_5_1", "word137"}, {"1_6_1", ""},        {"1_7_1", "word136"}, {"1_8_1", "word135"},
+        {"1_9_1", "word112"}, {"2_0_1", "word140"}, {"2_1_1", "word634"}, {"2_2_1", "word630"},
+        {"2_3_1", "word632"}, {"2_4_1", "word633"}, {"2_5_1", "word629"}, {"2_6_1", "word631"},
+        {"3_0_1", ""},        {"3_2_1", ""},        {"4_0_1", "word143"}, {"5_0_1", "word146"},
+        {"6_1_1", ""},        {"6_2_1", "word129"}, {"6_3_1", "word130"},
+    };
+    for (const auto& [part, name] : names) EXPECT_EQ(ItemInfo(part).name, name) << part;
+    // A split that finds no word where the count belongs answers no and hands back nothing.
+    std::string prefix, count;
+    EXPECT_FALSE(ItemInfo::SplitPart("1_2_5!", prefix, count));
+    EXPECT_EQ(prefix + count, "");
+    EXPECT_TRUE(ItemInfo::SplitPart("1_2_50", prefix, count));
+    EXPECT_EQ(std::make_pair(prefix, count), std::make_pair(std::string("1_2_"), std::string("50")));
 }
 
 TEST_F(ProfileTest, RewardStringOpensTheAwardScreenWithTheLastPartOnTop) {

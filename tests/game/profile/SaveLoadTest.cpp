@@ -204,6 +204,117 @@ TEST_F(ProfileTest, ShopRecordsAndEquipmentComeBackFieldByField) {
               std::make_tuple(101, 1, 1, EquipQuality::White, false));
 }
 
+// The save file's names are its format: older saves are read by them. Every field of the profile is written
+// under its name (a field left out would come back at its default after every start).
+TEST_F(ProfileTest, TheSaveNamesEveryFieldOfTheProfile) {
+    Populate(user());
+    std::set<std::string> written;
+    const auto json = Json(user());
+    for (auto it = json.begin(); it != json.end(); ++it) written.insert(it.key());
+    const std::set<std::string> expected = {"DicItem",
+                                            "diverLevel",
+                                            "userId",
+                                            "level",
+                                            "adGem",
+                                            "ticketSkipAd",
+                                            "UserActualVisitTimeStamp",
+                                            "LastActiveTime",
+                                            "shopCountAndTime",
+                                            "shopBulkSaleInfo",
+                                            "shopChestOpenedInfo",
+                                            "isOpenAmbinence",
+                                            "isOpenSoundEffect",
+                                            "languageId",
+                                            "workshopGroups",
+                                            "workshopAttributeLevel",
+                                            "hasLookedCardDetail",
+                                            "cardSkillSlots",
+                                            "lastSpeedUpTime",
+                                            "GuideInfo",
+                                            "unlockFunctionInfo",
+                                            "unlockRewardInfo",
+                                            "isBossLevel",
+                                            "CollectedCardSkills",
+                                            "unitUpgradeDic",
+                                            "unitLevelDic",
+                                            "currentDungeonEventLevel",
+                                            "currentDungeonEventTier",
+                                            "currentDungeonEventHighestLevel",
+                                            "currentBossEventLevel",
+                                            "currentBossEventTier",
+                                            "currentBossEventHighestLevel",
+                                            "currentBossEventMainLineLevel",
+                                            "specialLevelAdNumPerDay",
+                                            "loginDays",
+                                            "Date",
+                                            "lastLoginTime",
+                                            "totalPlayNum",
+                                            "lastMainLineBattleTime",
+                                            "ballNum",
+                                            "cardLevelDic",
+                                            "currentChapter",
+                                            "maxChapter",
+                                            "currentChapterMaxWave",
+                                            "currentUnitId",
+                                            "upgradeBuffDic",
+                                            "maxUnlockUpgradeId",
+                                            "dicShopItemInfos",
+                                            "dicItemCounts",
+                                            "playerLevel",
+                                            "gem",
+                                            "coinNum",
+                                            "exp",
+                                            "bluePrintNum",
+                                            "rareKey",
+                                            "epicKey",
+                                            "heroTokenNum",
+                                            "heroCardDic",
+                                            "heroUnlockCardDic",
+                                            "chapterChestDic",
+                                            "heroLevelDic",
+                                            "unlockedHeroDic",
+                                            "skillUnlockDic",
+                                            "skillEquipDic",
+                                            "heroStatsDic",
+                                            "isUltimateCardUnlock",
+                                            "allHeroesBonusesUnlockDic",
+                                            "equipLevelDic",
+                                            "equipBaseAttrBonusesDic",
+                                            "heroFinalBaseAttrDic",
+                                            "equipmentList",
+                                            "dailyShopItemDic",
+                                            "dailyShopItemTimeDic",
+                                            "dailyShopItemBuyDic",
+                                            "oneTimeOfferBuyDic",
+                                            "isInBattle",
+                                            "lastBattlePosX",
+                                            "quitBattleWave",
+                                            "playerEntityId",
+                                            "bluePrintDic",
+                                            "isPlayerRevive",
+                                            "isTryHero",
+                                            "dailyShopRefreshTime",
+                                            "dailyShopItemIds",
+                                            "shopChestGuaranteeTimes",
+                                            "functionUnlockDic",
+                                            "ultimateCardUnlockDic",
+                                            "heroPermaCardUnlockDic",
+                                            "heroEquippedPermaCardDic",
+                                            "equipBuffAward",
+                                            "userGuideDic",
+                                            "playerFailCount",
+                                            "musicVolume",
+                                            "soundVolume",
+                                            "hasBoughtSpeedUpForever",
+                                            "hasBoughtNoAd",
+                                            "heroContinueGameHealth",
+                                            "isSpeedUp",
+                                            "equips",
+                                            "equipSort",
+                                            "DicSlotEquip"};
+    EXPECT_EQ(written, expected);
+}
+
 TEST_F(ProfileTest, FirstStartWithoutASaveUsesTheDefaultAndWritesNothing) {
     player->LoadData();
     EXPECT_EQ(player->LastLoadStatus(), plat::KeyValueFile::LoadStatus::Missing);
@@ -279,6 +390,23 @@ TEST_F(ProfileTest, OlderOrDamagedFieldsKeepDefaultsAndAreCompleted) {
     EXPECT_EQ(user().equipmentList[0]->instanceId.size(), 36u);
     EXPECT_EQ(user().dicShopItemInfos.Keys(), std::vector<int>{7});
     EXPECT_EQ(user().level, 1);  // missing from the file: the constructor's value
+}
+
+TEST_F(ProfileTest, OneRepeatedItemIdAndAVolumeJustAboveFullAreMendedWithAWarning) {
+    nlohmann::json stored = {
+        {"musicVolume", 1.5},
+        {"equipmentList", {{{"id", 103}, {"instanceId", "same"}}, {{"id", 104}, {"instanceId", "same"}}}},
+    };
+    std::filesystem::create_directories(player->SavePath().parent_path());
+    plat::SaveFile(player->SavePath()).Write({{"userData", stored}});
+    plat::LogCapture log;
+    player->LoadData();
+    EXPECT_EQ(user().musicVolume, 1.0f);
+    EXPECT_TRUE(log.Contains(plat::LogLevel::Warning, "unusable musicVolume (1.5)"));
+    ASSERT_EQ(user().equipmentList.size(), 2u);
+    EXPECT_EQ(user().equipmentList[0]->instanceId, "same");
+    EXPECT_NE(user().equipmentList[1]->instanceId, "same");
+    EXPECT_TRUE(log.Contains(plat::LogLevel::Warning, "Gave 1 loaded equipment items a new instanceId"));
 }
 
 // A damaged save is never replaced by a default profile: the backup is loaded, the damaged file kept.

@@ -107,6 +107,24 @@ const OfferCase kOfferCases[] = {
      {1, 2, 3},
      {},
      2},
+    {"a roll: a card costing exactly the balls is affordable, so no ad card",
+     {Card(1, 10), Card(2, 100), Card(3, 30)},
+     {},
+     100,
+     true,
+     true,
+     {1, 2, 3},
+     {},
+     0},
+    {"every candidate at one price is one group",
+     {Card(1, 10), Card(2, 10), Card(3, 10)},
+     {},
+     100,
+     false,
+     true,
+     {1, 2, 3},
+     {},
+     0},
     {"a roll still needs two affordable cards",
      {Card(1, 10), Card(2, 500), Card(3, 300)},
      {},
@@ -284,6 +302,54 @@ TEST(CardPickOfferConfig, TheGamesConfigurationOffersRollsAndGetAllSometimes) {
     EXPECT_LT(rolls, openings * 3 / 4) << "plain offers come up";
     EXPECT_GT(getAll, openings / 50) << "the get-all offer comes up";
     EXPECT_LT(getAll, openings / 2) << "get-all stays a treat";
+}
+
+// The edges of the draw: a running sum that meets the draw exactly, a gap of exactly the tolerance, the
+// roll's ad card among several, a chance of exactly the threshold, and an offer object drawn again (as a
+// re-roll does).
+TEST(CardPickOfferDraw, EdgesOfTheDrawAndARedrawnOffer) {
+    auto hundred = [](int) { return 100; };
+    auto ids = [](const CardPickOffer::CardCosts& costs) {
+        std::vector<int> out;
+        for (const auto& [id, cost] : costs) out.push_back(id);
+        return out;
+    };
+    // Two of weight 100 at one price, u 0.5: x = 100 is reached by the first card's sum.
+    EXPECT_EQ(
+        ids(CardPickOffer::SelectCheapCardsByWeight({{1, 50}, {2, 50}}, 1, 50, hundred, [] { return 0.5f; })),
+        std::vector<int>{1});
+    // A gap exactly GroupTolerance off the nearest is not in its group: card 1 alone is nearest.
+    EXPECT_EQ(ids(CardPickOffer::SelectCheapCardsByWeight({{1, 0.001f}, {2, 0.0f}}, 1, 0.001f, hundred,
+                                                          [] { return 0.99f; })),
+              std::vector<int>{1});
+
+    const std::vector<CardPickCard> table = {Card(1, 10), Card(2, 500), Card(3, 30), Card(4, 600),
+                                             Card(5, 20)};
+    CardPickOffer offer;
+    offer.currentUnitCardIds = {1, 2, 3, 4, 5};
+    // The roll's ad card is drawn among the unaffordable ones: u 0.9 of two takes the second.
+    ASSERT_TRUE(offer.SelectRandomCards(true, table, 100, [] { return 0.9f; }));
+    EXPECT_EQ(offer.selectedCards.front(), 4);
+    EXPECT_TRUE(offer.isShowTheLastCardAdBtn);
+    ASSERT_TRUE(offer.SelectRandomCards(true, table, 100, [] { return 0.1f; }));
+    EXPECT_EQ(offer.selectedCards.front(), 2);
+    // Drawn again with every candidate affordable: no ad card is left over from the roll before.
+    ASSERT_TRUE(offer.SelectRandomCards(true, table, 1000, [] { return 0.1f; }));
+    EXPECT_FALSE(offer.isShowTheLastCardAdBtn);
+    // A chance of exactly refresh_buff_k1 is no roll: with k1 0 a draw of 0 gives the plain offer.
+    offer.refreshBuffK1 = 0;
+    offer.refreshBuffK2 = 0;
+    ASSERT_TRUE(offer.CardAppearRule(table, 100, [] { return 0.0f; }));
+    EXPECT_FALSE(offer.isShowTheLastCardAdBtn);
+    for (int id : offer.selectedCards) EXPECT_TRUE(id != 2 && id != 4) << id << " is not affordable";
+    // A plain offer with get-all, then a roll: the roll shows no get-all.
+    offer.refreshBuffK2 = 1.0f;
+    ASSERT_TRUE(offer.CardAppearRule(table, 100, [] { return 0.5f; }));
+    EXPECT_TRUE(offer.isShowGetAllBallButton);
+    offer.refreshBuffK1 = 1.1f;
+    ASSERT_TRUE(offer.CardAppearRule(table, 100, [] { return 0.5f; }));
+    EXPECT_FALSE(offer.isShowGetAllBallButton);
+    EXPECT_TRUE(offer.isShowTheLastCardAdBtn);
 }
 
 }  // namespace

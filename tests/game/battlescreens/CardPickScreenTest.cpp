@@ -24,6 +24,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/framework/config/ConfigManager.h"
 #include "tests/game/battlescreens/BattleScreensTestKit.h"
 
 using namespace Varnel;
@@ -125,6 +126,10 @@ TEST(CardPickScreen, FacesPricesReRollAndPurchaseAreExact) {
         UISelectSkillForm* pick = Pick();
         ASSERT_TRUE(pick->hasOffer());
         ExpectFaces(pick, 200);
+        // The roll and get-all chances come from the game's configuration.
+        EXPECT_FLOAT_EQ(pick->offer().refreshBuffK1, GameEntry::Config()->GetFloat("refresh_buff_k1", -1));
+        EXPECT_FLOAT_EQ(pick->offer().refreshBuffK2, GameEntry::Config()->GetFloat("refresh_buff_k2", -1));
+        EXPECT_GT(pick->offer().refreshBuffK2, 0.0f);
         plat::Text* refresh = TextAt(Child(pick, "RefreshBtn")->transform(), "RefreshInfo/RefreshPriceText");
         ASSERT_NE(refresh, nullptr);
         EXPECT_EQ(refresh->text(), "50");

@@ -304,6 +304,11 @@ TEST_F(LevelBattleTest, ABattleLeftMidLevelOrMidBoardLeavesNoBallBoardOrCardPick
     ConfirmLeave();
     Frames(3);
     EXPECT_EQ(ShownBalls(), 0) << "the dropped balls of the left level still float over the field";
+    EXPECT_EQ(PlayerUnits(), 0) << "the left battle's units leave its tables";
+    EXPECT_TRUE(control->battlingData().enemyUnitsDic.Empty());
+    Play(nullptr, 3);
+    EXPECT_TRUE(control->entityLoader()->GetAllEntities().empty())
+        << "the left battle went on under the menu";
     EXPECT_TRUE(control->ballLevelPhase()->droppedBallsDic().empty());
 
     // A new battle, straight into a board (what the board-load event asks for); the finger starts the drop.
@@ -448,17 +453,20 @@ TEST_F(LevelBattleTest, ACupReportDiesWithItsBattle) {
 // of its companions (one, or two with the extra-bear skill), and the fight goes on from there with all of
 // them, begun once.
 TEST_F(LevelBattleTest, ARevivedHeroComesBackWithItsCompanionAndTheFightGoesOn) {
-    for (const int companions : {1, 2}) {
-        SCOPED_TRACE(std::to_string(companions) + " companions");
-        player->userData->skillEquipDic.Set(401, companions == 2);  // the shield hero's extra bear
+    player->userData->cardLevelDic.Set(1001, 1);  // a card of this battle: the revived hero has it again
+    // The shield hero with one companion and with two (its extra-bear skill), and the archer, who has none.
+    for (const auto [heroId, companions] : {std::pair{4, 1}, std::pair{4, 2}, std::pair{1, 0}}) {
+        SCOPED_TRACE("hero " + std::to_string(heroId) + ", " + std::to_string(companions) + " companions");
+        player->userData->skillEquipDic.Set(401, companions == 2);
         player->userData->isPlayerRevive = false;
-        LoadLevel(1, 1, 4);  // the shield hero and its companion
+        LoadLevel(1, 1, heroId);
         ASSERT_TRUE(Play(
             [&] {
                 return PlayerUnits() == 1 + companions && control->battlingData().enemyUnitsDic.Count() == 2;
             },
             30))
             << Describe();
+        const float attackWithCards = control->FirstPlayerUnit()->unitData()->Attack();
         for (auto& [id, u] : control->battlingData().enemyUnitsDic) {
             u->unitData()->SetMaxHealth(1e6f);
             u->maxHealth = u->health = BIorF(1e6f);
@@ -483,25 +491,27 @@ TEST_F(LevelBattleTest, ARevivedHeroComesBackWithItsCompanionAndTheFightGoesOn) 
         result = 0;
         const int sides = control->sidesThisLevel();
         control->battlingData().isPlayerTurn = false;  // the side fell on the enemy's side
-        control->RevivePlayer(4);
+        control->RevivePlayer(heroId);
         EXPECT_FALSE(control->battlingData().isAllTurnOver);
         ASSERT_TRUE(Play([&] { return PlayerUnits() == 1; }, 5)) << "the hero did not come back";
         EntityUnitLogicBase* hero = control->FirstPlayerUnit();
         ASSERT_TRUE(hero);
-        EXPECT_EQ(hero->unitId, 4);
+        EXPECT_EQ(hero->unitId, heroId);
         EXPECT_EQ(player->userData->playerEntityId, hero->Id()) << "the profile follows the new hero";
         EXPECT_NEAR(hero->transform()->position().x, fell.x, 1e-3f) << "the hero stands where it fell";
         EXPECT_EQ(control->sidesThisLevel(), sides) << "no side before the companions stand";
         ASSERT_TRUE(Play([&] { return PlayerUnits() == 1 + companions; }, 5))
             << "the companions did not come back";
-        EXPECT_EQ(hero->unitData()->PetCount(), companions);
+        if (companions > 0) EXPECT_EQ(hero->unitData()->PetCount(), companions);
         EXPECT_FALSE(control->battlingData().isAllTurnOver);
         for (auto& [id, u] : control->battlingData().playerUnitsDic) {
             EXPECT_GT(u->health.f, 1.0f) << "a fresh record, full health";
             EXPECT_FLOAT_EQ(u->health.f, u->maxHealth.f);
         }
-        // The base values the cards build on are the fresh record's own.
-        EXPECT_FLOAT_EQ(hero->unitData()->BaseAttack(), hero->unitData()->Attack());
+        EXPECT_FLOAT_EQ(hero->unitData()->Attack(), attackWithCards) << "the battle's cards again";
+        // The base values the cards build on are the fresh record's own, taken before its cards.
+        EXPECT_FLOAT_EQ(hero->unitData()->BaseAttack() * 1.15f, hero->unitData()->Attack())
+            << "the card's 15 %";
         EXPECT_FLOAT_EQ(hero->unitData()->BaseMaxHealth(), hero->unitData()->MaxHealth());
         EXPECT_FLOAT_EQ(hero->unitData()->BaseMoveSpeed(), hero->unitData()->MoveSpeed());
         ASSERT_TRUE(Play([&] { return control->sidesThisLevel() == sides + 1; }, 10)) << Describe();
@@ -750,6 +760,7 @@ TEST_F(LevelBattleTest, ALevelWaveAndChapterEndEachWalkOnAndEndTheirWave) {
     ASSERT_TRUE(settlement);
     EXPECT_TRUE(settlement->IsWin());
     EXPECT_EQ(settlement->CurrentWave(), lastWave);
+    EXPECT_GT(settlement->rewardCoinNum(), 0.0f) << "a decided battle is rewarded, a left one is not";
 }
 
 // A lost battle offers the revive once, unless the revive was used or the battle is a hero trial: then the
@@ -791,6 +802,7 @@ TEST_F(LevelBattleTest, ALossOffersTheReviveOnlyOnceAndNeverInAHeroTrial) {
             ASSERT_TRUE(settlement);
             EXPECT_FALSE(settlement->IsWin());
             EXPECT_EQ(settlement->CurrentWave(), 2);
+            EXPECT_GT(settlement->rewardCoinNum(), 0.0f) << "a decided battle is rewarded, a left one is not";
         }
         player->userData->isTryHero = false;
         control->ClearBattleData();

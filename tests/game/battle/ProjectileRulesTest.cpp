@@ -6,6 +6,7 @@
 
 #include "GameMain/Scripts/Entity/EntityData/EntityDataBallisticObject.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityBallisticObject.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityBallisticUp.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityBoomObject.h"
 #include "GameMain/Scripts/Extension/EntityLoader.h"
 #include "platform/engine/GameObject.h"
@@ -379,6 +380,54 @@ TEST_F(ProjectileRules, TheDynamitesBlastHitsEveryEnemyAndCanBeEvaded) {
     EXPECT_EQ(exploded, 1);
     EXPECT_FLOAT_EQ(a1 - a->health.f, rec.Attack() * 2);
     EXPECT_FLOAT_EQ(b1 - b->health.f, 0.0f) << "evaded";
+}
+
+// An enemy's straight-up shot stands where its record puts it, hits its target once as it shows, plays its
+// effect (paused, the effect stands still) and ends the action with the effect's end, not by the watchdog;
+// the effect is gone then. Its hit can be evaded.
+TEST_F(ProjectileRules, AnUpShotPlaysItsEffectAndEndsTheActionWithIt) {
+    EntityUnitLogicBase* hero = ShowHero(4, -2.2f);
+    EntityUnitLogicBase* shooter = ShowEnemy(302, 2.0f, -2.0f);
+    ASSERT_TRUE(hero && shooter);
+    Plain(hero);
+    Plain(shooter);
+    shooter->targetEntity = hero;
+    const float before = hero->health.f;
+    const auto& struck = Watch(hero->unitSpine);
+    const auto& effect = Watch(hero->hitSpine);
+    int done = 0, frames = 0;
+    shooter->PlayAttackAnim(Counter(done), 0, 0);
+    EntityBallisticUp* up = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (up = Shown<EntityBallisticUp>()) != nullptr; }, 3.0f));
+    ASSERT_TRUE(up->bodySpine && up->entityDataBallisticUp);
+    const plat::Vector3 at = up->transform()->localPosition(), want = up->entityDataBallisticUp->Position;
+    EXPECT_NEAR(at.x, want.x, 1e-4f);
+    EXPECT_NEAR(at.y, want.y, 1e-4f);
+    EXPECT_FLOAT_EQ(before - hero->health.f, Record(shooter).Attack()) << "hit as it shows";
+    EXPECT_TRUE(up->bodySpine->gameObject()->activeSelf()) << "the effect plays";
+    up->Pause();
+    EXPECT_EQ(up->bodySpine->timeScale(), 0.0f);
+    up->Resume(1);
+    EXPECT_EQ(up->bodySpine->timeScale(), 1.0f);
+    while (done == 0 && frames < 8 * 60) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_EQ(done, 1);
+    EXPECT_LT(frames / 60.0f, LevelControl::StallTimeout) << "ended by the watchdog";
+    EXPECT_FALSE(up->bodySpine->gameObject()->activeSelf()) << "the effect is gone once played";
+    EXPECT_FLOAT_EQ(before - hero->health.f, Record(shooter).Attack()) << "one hit";
+    ASSERT_FALSE(struck.empty());
+    EXPECT_EQ(struck.front(), "hit");
+    EXPECT_EQ(effect, (std::vector<std::string>{"effect"}));
+    // Its hit is no damage over time: a target that evades takes nothing.
+    Record(hero).SetEvasion(1.0f);
+    const float evading = hero->health.f;
+    int again = 0;
+    shooter->PlayAttackAnim(Counter(again), 0, 0);
+    RunUntil([&] { return again > 0; }, 8.0f);
+    EXPECT_EQ(again, 1);
+    EXPECT_FLOAT_EQ(hero->health.f, evading);
 }
 
 TEST_F(ProjectileRules, TheFireballsBlastScalesWithItsRadiusAndDropsBelowAGroup) {

@@ -12,13 +12,18 @@
 #include "BallBoardRun.h"
 #include "GameMain/Scripts/Entity/EntityLogic/Ball/EntityBall.h"
 #include "GameMain/Scripts/Entity/EntityLogic/Ball/EntityFence.h"
+#include "GameMain/Scripts/Entity/EntityLogic/Ball/EntityFenceMultiplter.h"
 #include "GameMain/Scripts/Event/HideBallEventArgs.h"
 #include "GameMain/Scripts/Event/SpawnBallEventArgs.h"
 #include "GameMain/Scripts/Level/BallLevelManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 #include "platform/engine/WorldText.h"
+#include "platform/engine/physics/BoxCollider2D.h"
+#include "platform/engine/physics/CapsuleCollider2D.h"
 #include "platform/engine/physics/CircleCollider2D.h"
 #include "platform/engine/physics/Rigidbody2D.h"
 #include "platform/framework/event/EventPool.h"
@@ -532,6 +537,139 @@ TEST(BallBoardFences, EachFenceKindActsOnAFallingBallExactly) {
             EXPECT_TRUE(colliderOn);
         }
     }
+}
+
+// The upgrade pop-ups: each turns so that its flight axis (start point to end point) points at its
+// fence, flies straight to the centre of the fence's box in 0.7 s, raises that fence by the upgrade count
+// when it arrives and is gone.
+TEST(BallBoardFences, EachPopUpFliesStraightToItsFenceInItsTimeAndRaisesIt) {
+    struct Flight {
+        double first = -1, last = -1;
+        plat::Vector2 start, end, axis;
+        bool gone = false;
+    };
+    std::map<Varnel::EntityFenceMultiplter*, Flight> flights;
+    struct Arrival {
+        double at;
+        plat::Vector2 centre;
+        float rise;
+    };
+    std::map<int, float> before;
+    std::vector<Arrival> arrivals;
+    OnBoard(
+        1,
+        [&](Varnel::BallLevelPhase& phase, double t) {
+            Varnel::BallLevelManager* board = phase.Board();
+            if (!board) return;
+            for (auto& [popUp, f] : flights) f.gone = true;
+            for (const auto& scene : plat::World::Instance().scenes()) {
+                for (plat::GameObject* root : scene->GetRootGameObjects()) {
+                    for (auto* p : root->GetComponentsInChildren<Varnel::EntityFenceMultiplter>()) {
+                        Flight& f = flights[p];
+                        const plat::Vector3 at = p->transform()->position();
+                        if (f.first < 0) {
+                            f.first = t;
+                            f.start = {at.x, at.y};
+                            const plat::Vector3 a = p->transform()->Find("endPoint")->position() -
+                                                    p->transform()->Find("startPoint")->position();
+                            f.axis = {a.x, a.y};
+                        }
+                        f.last = t;
+                        f.end = {at.x, at.y};
+                        f.gone = false;
+                    }
+                }
+            }
+            for (const auto& [id, fence] : board->fenceDic()) {
+                if (fence->addFenceMultiplerCount == 0.0f) continue;
+                auto [it, first] = before.try_emplace(id, fence->ballSpawnMultiplier);
+                if (fence->ballSpawnMultiplier != it->second) {
+                    const plat::Vector3 c =
+                        fence->gameObject()->GetComponent<plat::BoxCollider2D>()->bounds().center;
+                    arrivals.push_back({t, {c.x, c.y}, fence->ballSpawnMultiplier - it->second});
+                    it->second = fence->ballSpawnMultiplier;
+                }
+            }
+        },
+        2.0f, 120);
+    ASSERT_EQ(flights.size(), 3u) << "three fences picked, one pop-up each";
+    ASSERT_EQ(arrivals.size(), 3u);
+    for (const Arrival& a : arrivals) {
+        EXPECT_FLOAT_EQ(a.rise, 2.0f);
+        // The pop-up that flew to this fence.
+        const Flight* f = nullptr;
+        for (const auto& [p, flight] : flights) {
+            const plat::Vector2 toEnd{a.centre.x - flight.end.x, a.centre.y - flight.end.y};
+            const plat::Vector2 path{a.centre.x - flight.start.x, a.centre.y - flight.start.y};
+            if (toEnd.magnitude() <= path.magnitude() / 30.0f) f = &flight;
+        }
+        ASSERT_NE(f, nullptr) << "a pop-up ended at the fence's box centre (" << a.centre.x << ", "
+                              << a.centre.y << ")";
+        EXPECT_TRUE(f->gone) << "the pop-up is hidden when it arrives";
+        EXPECT_NEAR(a.at - f->first, 0.7, 2.5 / 60.0) << "the flight takes 0.7 s";
+        const plat::Vector2 path{a.centre.x - f->start.x, a.centre.y - f->start.y};
+        const float cross = f->axis.x * path.y - f->axis.y * path.x;
+        const float dot = f->axis.x * path.x + f->axis.y * path.y;
+        EXPECT_NEAR(std::atan2(cross, dot) * 180.0f / 3.14159265f, 0.0f, 0.5f)
+            << "its axis points at the fence";
+        // Straight: where it was last seen lies on the line from its start to the fence.
+        const plat::Vector2 seen{f->end.x - f->start.x, f->end.y - f->start.y};
+        EXPECT_NEAR(seen.x * path.y - seen.y * path.x, 0.0f, 1e-3f * path.magnitude() * path.magnitude());
+    }
+}
+
+// A moving fence sweeps between its limits (the bounds box's edges, less half of the fence's width and
+// both wall capsules), on the game clock at its own speed (drawn from 0.3 to 0.6 a second), there and
+// back, and reaches both ends.
+TEST(BallBoardFences, AMovingFenceSweepsBetweenItsLimitsAtItsSpeed) {
+    float left = 0, right = 0, speed = 0, expectLeft = 0, expectRight = 0, worst = 0;
+    float lowest = 1e9f, highest = -1e9f;
+    int frames = 0;
+    OnBoard(
+        1,
+        [&](Varnel::BallLevelPhase& phase, double) {
+            Varnel::BallLevelManager* board = phase.Board();
+            EntityFence* fence = board ? FenceOf(*board, FenceType::Move) : nullptr;
+            if (!fence) return;
+            left = fence->leftBoundsPosX();
+            right = fence->rightBoundsPosX();
+            speed = fence->moveSpeed;
+            if (frames++ == 0) {
+                plat::Transform* bounds = nullptr;
+                for (auto* c : board->gameObject()->GetComponentsInChildren<plat::BoxCollider2D>(true))
+                    if (c->gameObject()->CompareTag("BallLevelBounds")) bounds = c->transform();
+                ASSERT_NE(bounds, nullptr);
+                const plat::Bounds b = bounds->gameObject()->GetComponent<plat::BoxCollider2D>()->bounds();
+                const float width =
+                    fence->gameObject()->GetComponent<plat::BoxCollider2D>()->bounds().size().x;
+                const float wall = fence->transform()
+                                       ->Find("Wall")
+                                       ->gameObject()
+                                       ->GetComponent<plat::CapsuleCollider2D>()
+                                       ->bounds()
+                                       .size()
+                                       .x;
+                expectLeft = b.min().x + (width + 2.0f * wall) * 0.5f;
+                expectRight = b.max().x - (width + 2.0f * wall) * 0.5f;
+                return;
+            }
+            const double u = std::fmod(plat::World::Instance().time().time * speed, 2.0);
+            const float p = static_cast<float>(u <= 1.0 ? u : 2.0 - u);
+            const float x = fence->transform()->position().x;
+            worst = std::max(worst, std::fabs(x - (left + (right - left) * p)));
+            lowest = std::min(lowest, x);
+            highest = std::max(highest, x);
+        },
+        0.0f, 8 * 60);
+    ASSERT_GT(frames, 400);
+    EXPECT_FLOAT_EQ(left, expectLeft);
+    EXPECT_FLOAT_EQ(right, expectRight);
+    EXPECT_LT(left, right);
+    EXPECT_GE(speed, 0.3f);
+    EXPECT_LT(speed, 0.6f);
+    EXPECT_LT(worst, 0.02f) << "the fence stands where its sweep says (a frame late at most)";
+    EXPECT_NEAR(lowest, left, 0.05f) << "it reaches its left end";
+    EXPECT_NEAR(highest, right, 0.05f) << "it reaches its right end";
 }
 
 }  // namespace

@@ -181,7 +181,9 @@ TEST_F(ProfileTest, ShopRecordsAndEquipmentComeBackFieldByField) {
     ASSERT_TRUE(player->SaveData());
 
     auto again = MakePlayer();
+    plat::LogCapture log;
     again->LoadData();
+    EXPECT_FALSE(log.Contains(plat::LogLevel::Warning, "a new instanceId"));  // every item kept its own
     UserData& back = *again->userData;
     auto* chestBack = dynamic_cast<ShopChestInfo*>(back.dicShopItemInfos.At(9001).get());
     ASSERT_NE(chestBack, nullptr);

@@ -54,12 +54,6 @@ plat::Vector2 Top(const EntityFence& fence, float above) {
     return {p.x, p.y + above};
 }
 
-std::string TextOf(const EntityFence& f) {
-    plat::Transform* num = f.transform()->Find("Num");
-    auto* text = num ? num->gameObject()->GetComponentInChildren<plat::WorldText>(true) : nullptr;
-    return text ? text->text() : "(no text)";
-}
-
 struct EventCounter {};
 
 // A board without a drop (nobody touches it) on which `act` runs every frame.
@@ -336,7 +330,7 @@ TEST(BallBoardFences, AHoldUpFenceThatGivesWayLoosensOnlyItsOwnBalls) {
                 return f->transform()->Find("FenceInner")->gameObject()->GetComponent<plat::SpriteRenderer>();
             };
             if (t >= dropped + 1.5 && textAfterOne.empty()) {
-                textAfterOne = {{Ten, TextOf(*ten)}, {Six, TextOf(*six)}};
+                textAfterOne = {{Ten, FenceText(*ten)}, {Six, FenceText(*six)}};
                 alphaAfterOne = {{Ten, inner(ten)->color.a}, {Six, inner(six)->color.a}};
                 for (const auto& [id, ball] : phase.ballsDic())
                     if (ball->IsHeld() && ball->touchingFenceIds()->ContainsKey(Six)) onSix.push_back(id);
@@ -480,7 +474,7 @@ TEST(BallBoardFences, EachFenceKindActsOnAFallingBallExactly) {
             decreaseAfter = fence->decreaseBallNum;
             kindAfter = fence->fenceType;
             colliderOn = fence->currentCollider()->enabled();
-            textAfter = TextOf(*fence);
+            textAfter = FenceText(*fence);
             for (const auto& [id, passed] : ball->touchedFenceIds()) touchedAfter.emplace_back(id, passed);
         };
         RunBallBoard(o);

@@ -4,6 +4,7 @@
 
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Entity/EntityLogic/Ball/EntityBall.h"
+#include "GameMain/Scripts/Entity/EntityLogic/Ball/EntityFence.h"
 #include "GameMain/Scripts/Entity/EntityLogic/Ball/EntityFenceMultiplter.h"
 #include "GameMain/Scripts/Event/BattleStateChangedEventArgs.h"
 #include "GameMain/Scripts/Event/CollectedBallEventArgs.h"
@@ -22,6 +23,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/engine/WorldText.h"
 #include "platform/engine/physics/Physics2D.h"
 #include "platform/framework/entity/ShowEntitySuccessEventArgs.h"
 #include "platform/framework/event/EventPool.h"
@@ -261,4 +263,10 @@ BallBoardRunResult RunBallBoard(const BallBoardRunOptions& options) {
     plat::Paths::SetUserDataDir({});
     plat::Paths::SetContentRoot({});
     return result;
+}
+
+std::string FenceText(const Varnel::EntityFence& fence) {
+    plat::Transform* num = fence.transform()->Find("Num");
+    auto* text = num ? num->gameObject()->GetComponentInChildren<plat::WorldText>(true) : nullptr;
+    return text ? text->text() : "(no text)";
 }

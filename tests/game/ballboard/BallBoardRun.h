@@ -19,7 +19,8 @@ class RenderBackend;
 }
 namespace Varnel {
 class BallLevelManager;
-}
+class EntityFence;
+}  // namespace Varnel
 
 // One ball board played headless in the real game: the start-up chain on the staged content up to the
 // game scene, then a board entered through the game's own battle controller, its dropper dragged across
@@ -69,3 +70,6 @@ struct BallBoardRunResult {
 };
 
 BallBoardRunResult RunBallBoard(const BallBoardRunOptions& options);
+
+// The text a fence shows on its "Num" child ("(no text)" without one).
+std::string FenceText(const Varnel::EntityFence& fence);

@@ -52,12 +52,6 @@ EntityFence* Child(BallLevelManager& board, int index) {
     return fences ? fences->GetChild(index)->gameObject()->GetComponent<EntityFence>() : nullptr;
 }
 
-std::string TextOf(const EntityFence& f) {
-    plat::Transform* num = f.transform()->Find("Num");
-    auto* text = num ? num->gameObject()->GetComponentInChildren<plat::WorldText>(true) : nullptr;
-    return text ? text->text() : "(no text)";
-}
-
 std::string BarOf(const EntityFence& f) {
     plat::Transform* inner = f.transform()->Find("FenceInner");
     auto* renderer = inner ? inner->gameObject()->GetComponent<plat::SpriteRenderer>() : nullptr;
@@ -114,7 +108,7 @@ BoardSetUp SetUpBoard(std::function<void(BallLevelManager&)> before, std::uint64
         seen = true;
         for (const auto& [id, f] : board->fenceDic()) {
             s.multiplier[id] = f->ballSpawnMultiplier;
-            s.text[id] = TextOf(*f);
+            s.text[id] = FenceText(*f);
             s.bar[id] = BarOf(*f);
             s.decrease[id] = f->decreaseBallNum;
             s.upgradeBy[id] = f->addFenceMultiplerCount;
@@ -406,7 +400,7 @@ TEST(BallBoardSetUp, TheReRollRollsEveryFenceAgain) {
         for (const auto& [id, f] : board->fenceDic()) {
             multiplier[id] = f->ballSpawnMultiplier;
             decrease[id] = f->decreaseBallNum;
-            text[id] = TextOf(*f);
+            text[id] = FenceText(*f);
         }
     };
     RunBallBoard(o);

@@ -15,7 +15,8 @@ namespace {
 
 // A child saves a growing profile in a loop and reports each finished save; it is killed with SIGKILL
 // at random moments. Every load afterwards must give the last reported save or the one after it (done
-// but not yet reported), never a damaged or a default profile.
+// but not yet reported), never a damaged or a default profile. Each round starts from what the last load
+// found, since its saver goes on from the file.
 TEST_F(ProfileTest, KilledWhileSavingTheNextLoadIsACompleteSave) {
     constexpr int kKills = 100;
     std::mt19937 random(20261227);
@@ -69,6 +70,8 @@ TEST_F(ProfileTest, KilledWhileSavingTheNextLoadIsACompleteSave) {
         EXPECT_EQ(u.gem, generation);
         EXPECT_EQ(u.coinNum.bi, plat::BigInteger::Pow10(40) * plat::BigInteger(generation));
         EXPECT_FALSE(log.Contains(plat::LogLevel::Error, "damaged"));
+        // A save done but not reported is the next round's start: its saver goes on from what is on disk.
+        lastReported = generation;
     }
     EXPECT_GT(lastReported, kKills / 2);  // the kills did land between saves, not only before the first
 }

@@ -189,7 +189,7 @@ TEST(CardPickScreen, FacesPricesReRollAndPurchaseAreExact) {
         seen->effects.clear();
         User().ballNum = BIorF(15);
         User().cardLevelDic.Clear();
-        User().ticketSkipAd = 1;
+        User().ticketSkipAd = 2;
         UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UISelectSkillForm,
                                 UISelectSkillParam::Create({1}, 1, false, false));
     });
@@ -203,6 +203,13 @@ TEST(CardPickScreen, FacesPricesReRollAndPurchaseAreExact) {
         EXPECT_EQ(TextAt(Child(pick, "RefreshBtn")->transform(), "RefreshInfo/RefreshPriceText")->color,
                   UISelectSkillForm::insufficientColor)
             << "50 balls for a re-roll are more than 15";
+        // A re-roll for a ticket: the offer is dealt again (the slots slide in anew), no balls are spent.
+        pick->OnRefreshAdBtnClick();
+        EXPECT_EQ(User().ticketSkipAd, 1);
+        EXPECT_FLOAT_EQ(User().ballNum.f, 15);
+        EXPECT_EQ(pick->offer().refreshTimes, 0);
+        EXPECT_FALSE(pick->Slot(0)->gameObject()->activeSelf()) << "dealt again";
+        ASSERT_TRUE(pick->hasOffer());
         const int card = pick->CardOfSlot(2);
         *bought = {card, 0};
         pick->OnCardAdClick(nullptr, card);

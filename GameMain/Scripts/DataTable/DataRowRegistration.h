@@ -5,6 +5,7 @@
 #include "GameMain/Scripts/DataTable/DataTableSchemas.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/framework/datatable/DataTableRow.h"
+#include "platform/framework/datatable/DataTableRowPlacement.h"
 #include "platform/framework/datatable/DataTableSchema.h"
 
 namespace Varnel {
@@ -16,6 +17,7 @@ struct DataRowRegistration {
     DataRowRegistration() {
         plat::TypeRegistry::Register<plat::DataTableRow>(
             T::TypeName, [] { return std::unique_ptr<plat::DataTableRow>(new T()); });
+        plat::DataTableRowPlacement::Register(T::TypeName, plat::DataTableRowPlacement::Of<T>());
         DataTableSchemas::Add(plat::DataTableSchema::Of<T>(T::TableName, T::TypeName));
     }
 };

@@ -67,6 +67,8 @@ void DataTableExtension::LoadDataTable(plat::DataTableManager& dataTableComponen
         refuse("Data table '" + dataTableName + "' already exists.");
         return;
     }
+    // The registered class, made in one block per file.
+    table->SetRowPlacement(plat::DataTableRowPlacement::Find(rowTypeName));
     // The path is computed again from the whole name; it is the caller's asset name as well.
     table->ReadData(GetDataTableAsset(dataTableName, true), kDataTableAssetPriority, userData);
 }

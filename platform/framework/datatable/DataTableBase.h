@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/framework/datatable/DataTableRow.h"
+#include "platform/framework/datatable/DataTableRowPlacement.h"
 
 namespace plat {
 
@@ -20,6 +21,7 @@ class DataTableManager;
 class DataTableBase {
 public:
     using RowFactory = std::function<std::unique_ptr<DataTableRow>()>;
+    using RowPlacement = DataTableRowPlacement;
 
     DataTableBase(DataTableManager* manager, std::string rowTypeName, std::string name, RowFactory factory);
 
@@ -46,6 +48,10 @@ public:
 
     void RemoveAllDataRows();
 
+    // Rows are then made in place in one block per file rather than by the factory; the placement must
+    // make the factory's class.
+    void SetRowPlacement(RowPlacement placement) { m_placement = placement; }
+
 private:
     // Rows framed in the buffer (stops at the first bad frame; the parse reports it).
     static std::size_t CountFrames(const std::uint8_t* data, std::size_t size);
@@ -54,6 +60,7 @@ private:
     std::string m_rowTypeName;
     std::string m_name;
     RowFactory m_factory;
+    RowPlacement m_placement;
     std::vector<std::shared_ptr<const DataTableRow>> m_rows;
     // Row positions by Id; its nodes come from one arena that goes with the rows, not a heap block each.
     struct Index {

@@ -54,8 +54,10 @@ public:
     // Typed forms for row classes that carry their registered `TypeName`.
     template <class T>
     DataTable<T> CreateDataTable(const std::string& name = "") {
-        return DataTable<T>(CreateDataTable(
-            T::TypeName, [] { return std::unique_ptr<DataTableRow>(new T()); }, name));
+        auto table = CreateDataTable(
+            T::TypeName, [] { return std::unique_ptr<DataTableRow>(new T()); }, name);
+        if (table) table->SetRowPlacement(DataTableBase::RowPlacement::Of<T>());
+        return DataTable<T>(std::move(table));
     }
     template <class T>
     bool HasDataTable(const std::string& name = "") const {

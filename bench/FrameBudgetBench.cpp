@@ -109,13 +109,15 @@ Figure Measure(plat::SoftwareRenderBackend& backend, plat::PlainSdlDrawer& plain
     plat::LayoutRebuilder::RebuildDirty();
     DrawList list;
     plat::SceneRenderer::Build(list);
-    plain.Prepare(list);
+    // The yardsticks draw each sprite of a batch as its own command, as they did before the batches.
+    const DrawList single = plat::OneCommandAQuad(list);
+    plain.Prepare(single);
     plat::CarefulSdlDrawer careful;
-    careful.Prepare(list);
+    careful.Prepare(single);
     for (int i = 0; i < 3; ++i) {  // textures, shaped texts and baked tints made
         backend.Draw(list);
-        plain.Draw(list);
-        careful.Draw(list);
+        plain.Draw(single);
+        careful.Draw(single);
     }
     std::vector<double> ours, theirs, slow, carefully, building;
     for (int i = 0; i < 15; ++i) {
@@ -126,13 +128,13 @@ Figure Measure(plat::SoftwareRenderBackend& backend, plat::PlainSdlDrawer& plain
         backend.Draw(frame);
         const double t1 = ThreadMs();
         building.push_back(tb - t0);
-        plain.Draw(list);
+        plain.Draw(single);
         const double t2 = ThreadMs();
         backend.SetFastPaths(false);
         backend.Draw(list);
         backend.SetFastPaths(true);
         const double t3 = ThreadMs();
-        careful.Draw(list);
+        careful.Draw(single);
         const double t4 = ThreadMs();
         ours.push_back(t1 - t0);
         theirs.push_back(t2 - t1);
@@ -445,7 +447,9 @@ void MeasureBallBoard(plat::SoftwareRenderBackend& backend, plat::PlainSdlDrawer
         o->SetActive(true);
     }
     plat::World::Instance().StepFrame();
-    Figures()["busy_ball_board_2000_balls"] = Measure(backend, plain);
+    const char* profile = std::getenv("VARNEL_BENCH_PROFILE");
+    Figures()["busy_ball_board_2000_balls"] =
+        Measure(backend, plain, profile && std::string(profile) == "busy_ball_board_2000_balls");
     plat::World::Instance().Reset();
 }
 

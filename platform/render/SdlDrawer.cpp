@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "platform/core/Log.h"
 #include "platform/engine/AssetCache.h"
@@ -320,12 +321,11 @@ namespace {
 
 // An axis-aligned quad of one colour, drawn with a plain texture copy. SDL's software geometry rasteriser
 // reads past the texture for some full-screen textured quads; the copy path does not.
-bool AxisAlignedQuad(const DrawCommand& cmd, float& x0, float& y0, float& x1, float& y1, float& u0, float& v0,
+bool AxisAlignedQuad(const DrawVertex* quad, float& x0, float& y0, float& x1, float& y1, float& u0, float& v0,
                      float& u1, float& v1) {
-    if (cmd.vertices.size() != 4 || cmd.indices.size() != 6) return false;
     x0 = y0 = u0 = v0 = 1e30f;
     x1 = y1 = u1 = v1 = -1e30f;
-    for (const auto& v : cmd.vertices) {
+    for (const DrawVertex& v : std::span(quad, 4)) {
         x0 = std::min(x0, v.position.x);
         x1 = std::max(x1, v.position.x);
         y0 = std::min(y0, v.position.y);
@@ -335,8 +335,8 @@ bool AxisAlignedQuad(const DrawCommand& cmd, float& x0, float& y0, float& x1, fl
         v0 = std::min(v0, v.uv.y);
         v1 = std::max(v1, v.uv.y);
     }
-    const auto& c0 = cmd.vertices[0].color;
-    for (const auto& v : cmd.vertices) {
+    const auto& c0 = quad[0].color;
+    for (const DrawVertex& v : std::span(quad, 4)) {
         bool corner =
             (v.position.x == x0 || v.position.x == x1) && (v.position.y == y0 || v.position.y == y1);
         if (!corner || v.color.r != c0.r || v.color.g != c0.g || v.color.b != c0.b || v.color.a != c0.a)
@@ -346,6 +346,20 @@ bool AxisAlignedQuad(const DrawCommand& cmd, float& x0, float& y0, float& x1, fl
         if ((left ? v.uv.x != u0 : v.uv.x != u1) || (bottom ? v.uv.y != v0 : v.uv.y != v1)) return false;
     }
     return x1 > x0 && y1 > y0;
+}
+
+bool AxisAlignedQuad(const DrawCommand& cmd, float& x0, float& y0, float& x1, float& y1, float& u0, float& v0,
+                     float& u1, float& v1) {
+    return cmd.vertices.size() == 4 && cmd.indices.size() == 6 &&
+           AxisAlignedQuad(cmd.vertices.data(), x0, y0, x1, y1, u0, v0, u1, v1);
+}
+
+bool OnScreenRange(const DrawVertex* quad) {
+    for (const DrawVertex& v : std::span(quad, 4))
+        if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y) || std::fabs(v.position.x) > 1e6f ||
+            std::fabs(v.position.y) > 1e6f)
+            return false;
+    return true;
 }
 
 const std::vector<int> kTwoTriangles{0, 1, 2, 2, 3, 0};
@@ -385,8 +399,13 @@ bool SdlDrawer::CopyDirect(Texture& tex, const SDL_Rect& src, const SDL_Rect& ds
 }
 
 bool SdlDrawer::DrawTexturedQuad(Texture& base, const DrawCommand& cmd, const SDL_Rect* clip, int height) {
+    return cmd.vertices.size() == 4 && cmd.indices.size() == 6 &&
+           DrawTexturedQuad(base, cmd.vertices.data(), clip, height);
+}
+
+bool SdlDrawer::DrawTexturedQuad(Texture& base, const DrawVertex* quad, const SDL_Rect* clip, int height) {
     float x0, y0, x1, y1, u0, v0, u1, v1;
-    if (!AxisAlignedQuad(cmd, x0, y0, x1, y1, u0, v0, u1, v1)) return false;
+    if (!AxisAlignedQuad(quad, x0, y0, x1, y1, u0, v0, u1, v1)) return false;
     const int tw = base.w, th = base.h;
     if (tw <= 0 || th <= 0) return false;
     u0 = std::clamp(u0, 0.0f, 1.0f);
@@ -399,7 +418,7 @@ bool SdlDrawer::DrawTexturedQuad(Texture& base, const DrawCommand& cmd, const SD
     src.w = std::min(src.w, tw - src.x);
     src.h = std::min(src.h, th - src.y);
     SDL_FRect dst{x0, static_cast<float>(height) - y1, x1 - x0, y1 - y0};
-    const auto& c = cmd.vertices[0].color;
+    const auto& c = quad[0].color;
     const Uint8 r = ToByte(c.r), g = ToByte(c.g), b = ToByte(c.b), a = ToByte(c.a);
     Texture* tex = &base;
     bool modulate = r != 255 || g != 255 || b != 255 || a != 255;
@@ -571,6 +590,120 @@ void SdlDrawer::EvictUnused() {
     }
 }
 
+void SdlDrawer::DrawMesh(Texture* tex, const DrawCommand& cmd, const SDL_Rect* clip, int height) {
+    // SDL's software rasteriser reads out of bounds on non-finite or enormous coordinates and on bad
+    // indices: such a mesh is skipped.
+    bool drawable = true;
+    for (auto& v : cmd.vertices)
+        if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y) || std::fabs(v.position.x) > 1e6f ||
+            std::fabs(v.position.y) > 1e6f)
+            drawable = false;
+    for (int index : cmd.indices)
+        if (index < 0 || index >= static_cast<int>(cmd.vertices.size())) drawable = false;
+    if (!drawable) {
+        Log::Debug("A mesh with out-of-range vertices was skipped.");
+        return;
+    }
+    if (!tex && !cmd.sprite && cmd.textureFile.empty() &&
+        (BlendColourQuad(cmd, clip, height) || BlendColourFrame(cmd, clip, height)))
+        return;
+    if (tex && m_fast && cmd.radial.steps >= 0) {
+        if (Texture* filled = RadialTexture(*tex, cmd.radial)) {
+            DrawCommand quad;
+            quad.vertices = cmd.radial.quad;
+            quad.indices = {0, 1, 2, 2, 3, 0};
+            if (DrawTexturedQuad(*filled, quad, clip, height)) return;
+        }
+    }
+    if (tex && DrawTexturedQuad(*tex, cmd, clip, height)) return;
+    // SDL refuses coordinates a rounding error outside the texture, and its software rasteriser reads one
+    // texel past the edge for a coordinate of exactly 1: keep them half a texel inside.
+    float du = 0.0f, dv = 0.0f;
+    if (tex && tex->w > 0 && tex->h > 0) {
+        du = 0.5f / static_cast<float>(tex->w);
+        dv = 0.5f / static_cast<float>(tex->h);
+    }
+    m_verts.clear();
+    for (auto& v : cmd.vertices) {
+        m_verts.push_back({{v.position.x, static_cast<float>(height) - v.position.y},
+                           {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+                           {std::clamp(v.uv.x, du, 1.0f - du), std::clamp(1.0f - v.uv.y, dv, 1.0f - dv)}});
+    }
+    const std::vector<int>* indices = &cmd.indices;
+    if (tex && QuarterTurnedQuad(m_verts, cmd.indices)) {
+        // Four triangles about the centre are not taken for a rectangle.
+        SDL_Vertex centre;
+        const SDL_Color &c0 = m_verts[0].color, &c2 = m_verts[2].color;
+        centre.color = {static_cast<Uint8>((c0.r + c2.r) / 2), static_cast<Uint8>((c0.g + c2.g) / 2),
+                        static_cast<Uint8>((c0.b + c2.b) / 2), static_cast<Uint8>((c0.a + c2.a) / 2)};
+        centre.position = {(m_verts[0].position.x + m_verts[2].position.x) / 2,
+                           (m_verts[0].position.y + m_verts[2].position.y) / 2};
+        centre.tex_coord = {(m_verts[0].tex_coord.x + m_verts[2].tex_coord.x) / 2,
+                            (m_verts[0].tex_coord.y + m_verts[2].tex_coord.y) / 2};
+        m_verts.push_back(centre);
+        indices = &kAboutTheCentre;
+    }
+    if (SDL_RenderGeometry(m_renderer, tex ? tex->texture : nullptr, m_verts.data(),
+                           static_cast<int>(m_verts.size()), indices->data(),
+                           static_cast<int>(indices->size())) != 0) {
+        Log::Debug("A mesh was not drawn: {}", SDL_GetError());
+    }
+}
+
+bool SdlDrawer::QuadBatch(const DrawCommand& cmd) {
+    const std::size_t quads = cmd.vertices.size() / 4;
+    if (!cmd.quads || cmd.kind != DrawCommand::Kind::Mesh || quads < 2 || cmd.vertices.size() != quads * 4 ||
+        cmd.indices.size() != quads * 6 || cmd.radial.steps >= 0)
+        return false;
+    for (std::size_t q = 0; q < quads; ++q)
+        for (int k = 0; k < 6; ++k)
+            if (cmd.indices[q * 6 + k] != static_cast<int>(q * 4) + kTwoTriangles[k]) return false;
+    return true;
+}
+
+void SdlDrawer::DrawQuadBatch(Texture* tex, const DrawCommand& cmd, const SDL_Rect* clip, int height) {
+    // A renderer of its own (no target to copy into) takes the whole batch in one call, unless a quad needs
+    // the single-quad handling (off the axes as a quarter turn, or off the screen's range).
+    if (!m_target && m_fast && tex && OneGeometryCall(*tex, cmd, height)) return;
+    // Into a target, each quad as a command of its own would be: direct copies of the one prepared picture.
+    m_quad.sprite = cmd.sprite;
+    m_quad.textureFile = cmd.textureFile;
+    m_quad.textureSize = cmd.textureSize;
+    m_quad.clipped = cmd.clipped;
+    m_quad.clip = cmd.clip;
+    m_quad.indices = kTwoTriangles;
+    for (std::size_t v = 0; v < cmd.vertices.size(); v += 4) {
+        const DrawVertex* quad = &cmd.vertices[v];
+        // What DrawMesh does first for a textured quad, without copying it out.
+        if (tex && OnScreenRange(quad) && DrawTexturedQuad(*tex, quad, clip, height)) continue;
+        m_quad.vertices.assign(quad, quad + 4);
+        DrawMesh(tex, m_quad, clip, height);
+    }
+}
+
+bool SdlDrawer::OneGeometryCall(Texture& tex, const DrawCommand& cmd, int height) {
+    const float du = tex.w > 0 ? 0.5f / static_cast<float>(tex.w) : 0.0f;
+    const float dv = tex.h > 0 ? 0.5f / static_cast<float>(tex.h) : 0.0f;
+    m_verts.clear();
+    for (const auto& v : cmd.vertices) {
+        if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y) || std::fabs(v.position.x) > 1e6f ||
+            std::fabs(v.position.y) > 1e6f)
+            return false;
+        m_verts.push_back({{v.position.x, static_cast<float>(height) - v.position.y},
+                           {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+                           {std::clamp(v.uv.x, du, 1.0f - du), std::clamp(1.0f - v.uv.y, dv, 1.0f - dv)}});
+    }
+    m_quadVerts.resize(4);
+    for (std::size_t v = 0; v < m_verts.size(); v += 4) {
+        std::copy_n(m_verts.begin() + static_cast<std::ptrdiff_t>(v), 4, m_quadVerts.begin());
+        if (QuarterTurnedQuad(m_quadVerts, kTwoTriangles)) return false;
+    }
+    if (SDL_RenderGeometry(m_renderer, tex.texture, m_verts.data(), static_cast<int>(m_verts.size()),
+                           cmd.indices.data(), static_cast<int>(cmd.indices.size())) != 0)
+        Log::Debug("A batch of quads was not drawn: {}", SDL_GetError());
+    return true;
+}
+
 void SdlDrawer::Draw(const DrawList& list) {
     ++m_frame;
     EvictUnused();
@@ -591,7 +724,6 @@ void SdlDrawer::Draw(const DrawList& list) {
         SDL_SetRenderDrawColor(m_renderer, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
         SDL_RenderClear(m_renderer);
     }
-    std::vector<SDL_Vertex> verts;
     for (std::size_t i = first; i < list.commands.size(); ++i) {
         const DrawCommand& cmd = list.commands[i];
         SDL_Rect c{};
@@ -608,65 +740,13 @@ void SdlDrawer::Draw(const DrawList& list) {
             DrawText(cmd, list.height);
             continue;
         }
+        const SDL_Rect* clip = cmd.clipped ? &c : nullptr;
         Texture* tex = cmd.sprite ? SpriteTexture(cmd)
                                   : (!cmd.textureFile.empty() ? FileTexture(cmd.textureFile) : nullptr);
-        // SDL's software rasteriser reads out of bounds on non-finite or enormous coordinates and on bad
-        // indices: such a mesh is skipped.
-        bool drawable = true;
-        for (auto& v : cmd.vertices)
-            if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y) ||
-                std::fabs(v.position.x) > 1e6f || std::fabs(v.position.y) > 1e6f)
-                drawable = false;
-        for (int index : cmd.indices)
-            if (index < 0 || index >= static_cast<int>(cmd.vertices.size())) drawable = false;
-        if (!drawable) {
-            Log::Debug("A mesh with out-of-range vertices was skipped.");
-            continue;
-        }
-        if (!tex && !cmd.sprite && cmd.textureFile.empty() &&
-            (BlendColourQuad(cmd, cmd.clipped ? &c : nullptr, list.height) ||
-             BlendColourFrame(cmd, cmd.clipped ? &c : nullptr, list.height)))
-            continue;
-        if (tex && m_fast && cmd.radial.steps >= 0) {
-            if (Texture* filled = RadialTexture(*tex, cmd.radial)) {
-                DrawCommand quad;
-                quad.vertices = cmd.radial.quad;
-                quad.indices = {0, 1, 2, 2, 3, 0};
-                if (DrawTexturedQuad(*filled, quad, cmd.clipped ? &c : nullptr, list.height)) continue;
-            }
-        }
-        if (tex && DrawTexturedQuad(*tex, cmd, cmd.clipped ? &c : nullptr, list.height)) continue;
-        // SDL refuses coordinates a rounding error outside the texture, and its software rasteriser reads one
-        // texel past the edge for a coordinate of exactly 1: keep them half a texel inside.
-        float du = 0.0f, dv = 0.0f;
-        if (tex && tex->w > 0 && tex->h > 0) {
-            du = 0.5f / static_cast<float>(tex->w);
-            dv = 0.5f / static_cast<float>(tex->h);
-        }
-        verts.clear();
-        for (auto& v : cmd.vertices) {
-            verts.push_back({{v.position.x, static_cast<float>(list.height) - v.position.y},
-                             {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
-                             {std::clamp(v.uv.x, du, 1.0f - du), std::clamp(1.0f - v.uv.y, dv, 1.0f - dv)}});
-        }
-        const std::vector<int>* indices = &cmd.indices;
-        if (tex && QuarterTurnedQuad(verts, cmd.indices)) {
-            // Four triangles about the centre are not taken for a rectangle.
-            SDL_Vertex centre;
-            const SDL_Color &c0 = verts[0].color, &c2 = verts[2].color;
-            centre.color = {static_cast<Uint8>((c0.r + c2.r) / 2), static_cast<Uint8>((c0.g + c2.g) / 2),
-                            static_cast<Uint8>((c0.b + c2.b) / 2), static_cast<Uint8>((c0.a + c2.a) / 2)};
-            centre.position = {(verts[0].position.x + verts[2].position.x) / 2,
-                               (verts[0].position.y + verts[2].position.y) / 2};
-            centre.tex_coord = {(verts[0].tex_coord.x + verts[2].tex_coord.x) / 2,
-                                (verts[0].tex_coord.y + verts[2].tex_coord.y) / 2};
-            verts.push_back(centre);
-            indices = &kAboutTheCentre;
-        }
-        if (SDL_RenderGeometry(m_renderer, tex ? tex->texture : nullptr, verts.data(),
-                               static_cast<int>(verts.size()), indices->data(),
-                               static_cast<int>(indices->size())) != 0) {
-            Log::Debug("A mesh was not drawn: {}", SDL_GetError());
+        if (QuadBatch(cmd)) {
+            DrawQuadBatch(tex, cmd, clip, list.height);
+        } else {
+            DrawMesh(tex, cmd, clip, list.height);
         }
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);

@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/draw/DrawList.h"
 #include "platform/render/SoftwareBlitter.h"
@@ -14,6 +15,7 @@ struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace plat {
 
@@ -67,6 +69,7 @@ private:
     void DrawText(const DrawCommand& cmd, int screenHeight);
     // False when the command is not a plain textured quad (it is then drawn as geometry).
     bool DrawTexturedQuad(Texture& tex, const DrawCommand& cmd, const SDL_Rect* clip, int height);
+    bool DrawTexturedQuad(Texture& tex, const DrawVertex* quad, const SDL_Rect* clip, int height);
     // Copies the texture into the target where SDL would put it; false when SDL must draw it.
     bool CopyDirect(Texture& tex, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect* clip);
     // The index of the last command that covers the whole screen with opaque pixels, or 0.
@@ -79,6 +82,14 @@ private:
     // band; false when it is not one.
     bool BlendColourFrame(const DrawCommand& cmd, const SDL_Rect* clip, int height);
     void FillRect(SDL_Rect rect, const SDL_Rect* clip, const Color& colour);
+    // A mesh as a whole: the fast paths where they apply, else SDL's geometry.
+    void DrawMesh(Texture* tex, const DrawCommand& cmd, const SDL_Rect* clip, int height);
+    // A command of quads (DrawCommand::quads) with the quad pattern of indices it promises.
+    static bool QuadBatch(const DrawCommand& cmd);
+    // Each quad as a command of its own into a target; one geometry call for all on a renderer's own.
+    void DrawQuadBatch(Texture* tex, const DrawCommand& cmd, const SDL_Rect* clip, int height);
+    // False, with nothing drawn, when a quad needs the single-quad handling.
+    bool OneGeometryCall(Texture& tex, const DrawCommand& cmd, int height);
 
     SDL_Renderer* m_renderer;
     SDL_Surface* m_target = nullptr;
@@ -95,6 +106,8 @@ private:
     };
     // Shaped runs by (text, font, pixel size, outline, colour); white runs are tinted when drawn.
     std::map<std::tuple<std::string, const void*, int, int, std::uint32_t>, TextTexture> m_texts;
+    std::vector<SDL_Vertex> m_verts, m_quadVerts;  // kept between meshes: no allocation per mesh
+    DrawCommand m_quad;                            // one quad of a batch
     unsigned m_frame = 0;
     bool m_fast = true;
     int m_hidden = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ struct DrawCommand {
     Vector2 textureSize;             // pixel size to draw a shape sprite at
     std::vector<DrawVertex> vertices;
     std::vector<int> indices;
+    // Sprites of one picture at one size drawn in a row (a board of balls): every four vertices are a quad
+    // of their own, indexed 0, 1, 2, 2, 3, 0 from its first.
+    bool quads = false;
     RadialFill radial;
     // Text: top-left of the run in screen pixels, height in pixels
     std::string text;
@@ -61,5 +65,26 @@ struct DrawList {
     std::vector<DrawCommand> commands;
     bool operator==(const DrawList&) const = default;
 };
+
+// The list with each command of quads split into a command per quad, as it was before sprites were
+// batched (the frame benchmark's yardsticks and the tests draw it so).
+inline DrawList OneCommandAQuad(const DrawList& list) {
+    DrawList out = list;
+    out.commands.clear();
+    for (const DrawCommand& cmd : list.commands) {
+        if (!cmd.quads) {
+            out.commands.push_back(cmd);
+            continue;
+        }
+        for (std::size_t v = 0; v + 4 <= cmd.vertices.size(); v += 4) {
+            DrawCommand& one = out.commands.emplace_back(cmd);
+            one.quads = false;
+            one.vertices.assign(cmd.vertices.begin() + static_cast<std::ptrdiff_t>(v),
+                                cmd.vertices.begin() + static_cast<std::ptrdiff_t>(v + 4));
+            one.indices = {0, 1, 2, 2, 3, 0};
+        }
+    }
+    return out;
+}
 
 }  // namespace plat

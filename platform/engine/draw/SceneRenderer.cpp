@@ -73,33 +73,53 @@ struct ScreenMapping {
     float ppu, halfWidth, halfHeight;
 };
 
-void DrawSprite(const ScreenMapping& toScreen, SpriteRenderer* r, DrawList& out) {
+// Sprites drawn one after another with the same picture at the same pixel size (a board of balls) share
+// one command: a mesh of one quad each, in drawing order, so drawers take the picture once for all of them.
+// `batch` is the index of the command the last sprite went into, or kNoBatch.
+constexpr std::size_t kNoBatch = ~std::size_t{0};
+void DrawSprite(const ScreenMapping& toScreen, SpriteRenderer* r, DrawList& out, std::size_t& batch) {
     const Sprite* s = r->sprite;
     const Vector2 size = s->worldSize();
     const float x0 = -s->pivot.x * size.x, y0 = -s->pivot.y * size.y;
     const Vector2 corners[4] = {{x0, y0}, {x0, y0 + size.y}, {x0 + size.x, y0 + size.y}, {x0 + size.x, y0}};
     const Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     const Matrix2D m = r->transform()->localToWorldMatrix();
-    DrawCommand cmd;
-    cmd.sprite = s;
-    cmd.vertices.reserve(4);
+    DrawVertex quad[4];
     for (int i = 0; i < 4; ++i) {
         Vector2 uv = uvs[i];
         if (r->flipX) uv.x = 1 - uv.x;
         if (r->flipY) uv.y = 1 - uv.y;
-        cmd.vertices.push_back({toScreen(m.MultiplyPoint(corners[i])), r->color, uv});
+        quad[i] = {toScreen(m.MultiplyPoint(corners[i])), r->color, uv};
     }
     // A sprite wholly outside the view (a wide scene's far end) is neither drawn nor given a texture.
-    float minX = cmd.vertices[0].position.x, maxX = minX, minY = cmd.vertices[0].position.y, maxY = minY;
-    for (const auto& v : cmd.vertices) {
+    float minX = quad[0].position.x, maxX = minX, minY = quad[0].position.y, maxY = minY;
+    for (const auto& v : quad) {
         minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
         minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
     }
     if (maxX < 0 || maxY < 0 || minX > 2 * toScreen.halfWidth || minY > 2 * toScreen.halfHeight) return;
-    cmd.textureSize = {Vector2::Distance(cmd.vertices[0].position, cmd.vertices[3].position),
-                       Vector2::Distance(cmd.vertices[0].position, cmd.vertices[1].position)};
-    cmd.indices = {0, 1, 2, 2, 3, 0};
-    out.commands.push_back(std::move(cmd));
+    const Vector2 textureSize{Vector2::Distance(quad[0].position, quad[3].position),
+                              Vector2::Distance(quad[0].position, quad[1].position)};
+    DrawCommand* cmd = nullptr;
+    if (batch != kNoBatch && batch + 1 == out.commands.size()) {
+        DrawCommand& last = out.commands.back();
+        // Drawers make a shape's picture at the size rounded to whole pixels.
+        const auto samePixels = [](float a, float b) { return std::lround(a) == std::lround(b); };
+        if (last.sprite == s && samePixels(last.textureSize.x, textureSize.x) &&
+            samePixels(last.textureSize.y, textureSize.y)) {
+            cmd = &last;
+            cmd->quads = true;
+        }
+    }
+    if (!cmd) {
+        batch = out.commands.size();
+        cmd = &out.commands.emplace_back();
+        cmd->sprite = s;
+        cmd->textureSize = textureSize;
+    }
+    const int first = static_cast<int>(cmd->vertices.size());
+    cmd->vertices.insert(cmd->vertices.end(), quad, quad + 4);
+    for (int i : {0, 1, 2, 2, 3, 0}) cmd->indices.push_back(first + i);
 }
 
 void DrawParticles(const Camera* cam, ParticleSystem* ps, DrawList& out) {
@@ -201,10 +221,11 @@ void World2D(DrawList& out) {
         return a.sequence < b.sequence;
     });
     const ScreenMapping toScreen(cam);
+    std::size_t batch = kNoBatch;
     for (auto& it : items) {
         switch (it.kind) {
             case WorldKind::Sprite:
-                DrawSprite(toScreen, static_cast<SpriteRenderer*>(it.component), out);
+                DrawSprite(toScreen, static_cast<SpriteRenderer*>(it.component), out, batch);
                 break;
             case WorldKind::Particles:
                 DrawParticles(cam, static_cast<ParticleSystem*>(it.component), out);

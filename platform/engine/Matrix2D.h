@@ -12,7 +12,8 @@ struct Matrix2D {
 
     static Matrix2D TRS(Vector2 t, float degrees, Vector2 s) {
         const float r = degrees * 3.14159265358979f / 180.0f;
-        const float cs = std::cos(r), sn = std::sin(r);
+        // Most transforms are not turned: cos and sin of a zero (of either sign) are 1 and that zero.
+        const float cs = r == 0.0f ? 1.0f : std::cos(r), sn = r == 0.0f ? r : std::sin(r);
         return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
     }
     Matrix2D operator*(const Matrix2D& m) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <typeinfo>
 
 #include "platform/core/FastCast.h"
@@ -29,10 +30,11 @@
 namespace plat {
 
 namespace {
-const char* const kLayers[] = {"Background", "Default", "Map", "Unit", "Effect", "UI"};
+constexpr std::string_view kLayers[] = {"Background", "Default", "Map", "Unit", "Effect", "UI"};
 int LayerIndex(const std::string& name) {
+    // Lengths first: a board's thousands of sprites ask this every frame.
     for (int i = 0; i < 6; ++i) {
-        if (name == kLayers[i]) return i;
+        if (std::string_view(name) == kLayers[i]) return i;
     }
     return 1;
 }

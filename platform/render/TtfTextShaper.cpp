@@ -63,7 +63,8 @@ void TtfTextShaper::Prepare(_TTF_Font* f, std::string_view text, int outline) {
     bool rtl = false;
     for (size_t i = 0; i < text.size();) {
         const char32_t c = NextCodePoint(text, i);
-        if (c >= 0x0600 && c <= 0x06FF) {
+        const bool arabicDigit = (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9);
+        if (c >= 0x0600 && c <= 0x06FF && !arabicDigit) {
             script = "Arab";
             rtl = true;
             break;

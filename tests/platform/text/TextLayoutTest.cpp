@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <string>
 
 #include "platform/text/FontAsset.h"
@@ -108,4 +110,56 @@ TEST_F(TextLayoutTest, RightToLeftParagraphsRunInVisualOrder) {
     ASSERT_GE(r.lines[0].pieces.size(), 3u);
     EXPECT_EQ(r.lines[0].pieces.front().text, "بالعالم");  // the second word is drawn leftmost
     EXPECT_EQ(r.lines[0].pieces.back().text, "مرحبا");
+}
+
+// Inside right-to-left text, numbers (with the signs they touch) and Latin words read left to right and
+// are placed right to left with the words around them; no piece mixes the two directions, because the
+// shaper gives each piece one direction.
+TEST_F(TextLayoutTest, NumbersAndLatinInsideRightToLeftTextKeepTheirOrder) {
+    struct Case {
+        const char* text;
+        const char* visual;  // the pieces of each line from left to right, lines apart by '/'
+        const char* rtl;     // each line's direction, 'R' or 'L'
+    };
+    const Case cases[] = {
+        {"+15% هجوم", "هجوم| |+15%", "R"},  // the number comes first, so it is drawn rightmost
+        {"هجوم +15%", "+15%| |هجوم", "R"},
+        {"15%\nخصم", "15%/خصم",
+         "LR"},  // the shop's "{0}%\n..." filled: a line of digits alone reads left to right
+        {"الهجوم x3 الآن", "الآن| |x3| |الهجوم", "R"},
+        {"هجومx3", "x3|هجوم", "R"},             // a Latin run inside an Arabic word
+        {"هجوم+15%درع", "درع|+15%|هجوم", "R"},  // the signs stay with their digits
+        {"الآن abc 12 الهجوم", "الهجوم| |abc| |12| |الآن",
+         "R"},  // a left-to-right stretch keeps its inner order
+        {"الضرر -10% تحت 50%", "50%| |تحت| |-10%| |الضرر", "R"},
+        {"هجوم: 5", "5| |هجوم:", "R"},  // a neutral between two directions takes the paragraph's
+        {"ab مرحبا بالعالم cd", "ab |بالعالم| |مرحبا| cd", "L"},  // Arabic inside English
+        {"+15% attack", "+15% attack", "L"},
+    };
+    auto mixes = [](const std::string& s) {
+        bool rtl = false, digitOrLatin = false;
+        for (size_t i = 0; i < s.size();) {
+            const char32_t c = NextCodePoint(s, i);
+            rtl = rtl || IsRtlCodePoint(c);
+            digitOrLatin = digitOrLatin || (c < 0x80 && std::isalnum(static_cast<int>(c)));
+        }
+        return rtl && digitOrLatin;
+    };
+    for (const Case& c : cases) {
+        auto r = TextLayout::Build(c.text, Settings(0));
+        std::string visual, rtl;
+        for (auto& line : r.lines) {
+            if (!visual.empty()) visual += "/";
+            rtl += line.rightToLeft ? "R" : "L";
+            float x = 0;
+            for (size_t p = 0; p < line.pieces.size(); ++p) {
+                visual += (p ? "|" : "") + line.pieces[p].text;
+                EXPECT_FALSE(mixes(line.pieces[p].text)) << c.text << ": " << line.pieces[p].text;
+                EXPECT_FLOAT_EQ(line.pieces[p].x, x) << c.text;  // pieces laid side by side, left to right
+                x += line.pieces[p].width;
+            }
+        }
+        EXPECT_EQ(visual, c.visual) << c.text;
+        EXPECT_EQ(rtl, c.rtl) << c.text;
+    }
 }

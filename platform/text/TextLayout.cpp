@@ -42,19 +42,19 @@ Dir DirOf(char32_t c) {
 // takes it; any other takes right to left, the word's own.
 void SplitByDirection(Token word, std::vector<Token>& out) {
     const std::string& s = word.text;
+    bool anyRtl = false;
+    for (size_t i = 0; i < s.size() && !anyRtl;) anyRtl = DirOf(NextCodePoint(s, i)) == Dir::Rtl;
+    if (!anyRtl) {  // most words: nothing to split, nothing to allocate
+        out.push_back(std::move(word));
+        return;
+    }
     std::vector<size_t> starts;
     std::vector<char32_t> chars;
     std::vector<Dir> dirs;
-    bool anyRtl = false;
     for (size_t i = 0; i < s.size();) {
         starts.push_back(i);
         chars.push_back(NextCodePoint(s, i));
         dirs.push_back(DirOf(chars.back()));
-        anyRtl = anyRtl || dirs.back() == Dir::Rtl;
-    }
-    if (!anyRtl) {
-        out.push_back(std::move(word));
-        return;
     }
     starts.push_back(s.size());
     const size_t n = dirs.size();

@@ -70,6 +70,17 @@ Look LookOf(const plat::Sprite& s) {
     return {byte(s.color.r) << 16 | byte(s.color.g) << 8 | byte(s.color.b), s.pictogram, s.label, parts};
 }
 
+// The outline of a drawn picture: its parts' shapes and boxes, without their colours.
+std::string OutlineOf(const plat::Sprite& s) {
+    std::string outline;
+    for (const plat::Sprite::Part& p : s.parts) {
+        outline += std::to_string(static_cast<int>(p.shape)) + (p.flip ? "v" : "^");
+        for (float v : {p.box.x, p.box.y, p.box.width, p.box.height}) outline += "," + std::to_string(v);
+        outline += ";";
+    }
+    return outline;
+}
+
 // A picture rather than an abbreviation: a drawn picture, a pictogram or a symbol, no letters.
 bool IsPictureIcon(const plat::Sprite& s) {
     static const std::regex letters("[A-Za-z]");
@@ -98,7 +109,7 @@ TEST(IconAtlases, EveryPictogramNameIsKnown) {
                 << file.path().filename() << " " << (*it)[1];
         }
     }
-    EXPECT_GT(named, 40);
+    EXPECT_GE(named, 5);  // the pictograms left beside the drawn pictures
 }
 
 // Card icons in both atlases that show them (battle and hero screens): a picture each, and cards of
@@ -121,23 +132,25 @@ TEST(IconAtlases, CardsOfDifferentKindsHaveDifferentPictures) {
     }
 }
 
-// Equipment and its blueprints show the piece they make: one pictogram per part, the same for every set;
-// blueprints on their own colour.
+// Equipment and its blueprints show the piece they make: one drawn outline per part, the same for every set
+// (the sets differ in their colours); blueprints on their own colour.
 TEST(IconAtlases, EquipmentAndBlueprintsShowTheirPart) {
     auto atlas = Atlas("Equip");
     ASSERT_NE(atlas, nullptr);
-    std::map<std::string, plat::Sprite::Pictogram> pictogramOfPart;
-    std::map<plat::Sprite::Pictogram, std::string> partOfPictogram;
+    std::map<std::string, std::string> outlineOfPart;
+    std::map<std::string, std::string> partOfOutline;
     for (auto& row : Rows("Equip")) {
         const plat::Sprite* s = atlas->GetSprite(row["Icon"]);
         ASSERT_NE(s, nullptr) << row["Icon"];
         EXPECT_TRUE(IsPictureIcon(*s)) << row["Icon"];
-        auto [p, freshPart] = pictogramOfPart.emplace(row["Part"], s->pictogram);
-        EXPECT_EQ(p->second, s->pictogram) << row["Icon"] << " is a " << row["Part"];
-        auto [q, freshPictogram] = partOfPictogram.emplace(s->pictogram, row["Part"]);
+        EXPECT_FALSE(s->parts.empty()) << row["Icon"] << " is no drawn picture";
+        const std::string outline = OutlineOf(*s);
+        auto [p, freshPart] = outlineOfPart.emplace(row["Part"], outline);
+        EXPECT_EQ(p->second, outline) << row["Icon"] << " is a " << row["Part"];
+        auto [q, freshOutline] = partOfOutline.emplace(outline, row["Part"]);
         EXPECT_EQ(q->second, row["Part"]) << row["Icon"];
     }
-    EXPECT_EQ(pictogramOfPart.size(), 6u);
+    EXPECT_EQ(outlineOfPart.size(), 6u);
     std::set<Look> looks;
     for (int part = 1; part <= 6; ++part) {
         const plat::Sprite* s = atlas->GetSprite("ui_equip_bluePrint_" + std::to_string(part));

@@ -354,13 +354,34 @@ bool AxisAlignedQuad(const DrawCommand& cmd, float& x0, float& y0, float& x1, fl
            AxisAlignedQuad(cmd.vertices.data(), x0, y0, x1, y1, u0, v0, u1, v1);
 }
 
+// SDL's software rasteriser reads out of bounds on non-finite or enormous coordinates.
+bool InRange(const DrawVertex& v) {
+    return std::isfinite(v.position.x) && std::isfinite(v.position.y) && std::fabs(v.position.x) <= 1e6f &&
+           std::fabs(v.position.y) <= 1e6f;
+}
+
 bool OnScreenRange(const DrawVertex* quad) {
     for (const DrawVertex& v : std::span(quad, 4))
-        if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y) || std::fabs(v.position.x) > 1e6f ||
-            std::fabs(v.position.y) > 1e6f)
-            return false;
+        if (!InRange(v)) return false;
     return true;
 }
+
+// Half a texel inside the texture: SDL refuses coordinates a rounding error outside it, and its software
+// rasteriser reads one texel past the edge for a coordinate of exactly 1.
+struct TexelInset {
+    float du = 0.0f, dv = 0.0f;
+    TexelInset(int w, int h) {
+        if (w > 0 && h > 0) {
+            du = 0.5f / static_cast<float>(w);
+            dv = 0.5f / static_cast<float>(h);
+        }
+    }
+    SDL_Vertex operator()(const DrawVertex& v, int height) const {
+        return {{v.position.x, static_cast<float>(height) - v.position.y},
+                {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+                {std::clamp(v.uv.x, du, 1.0f - du), std::clamp(1.0f - v.uv.y, dv, 1.0f - dv)}};
+    }
+};
 
 const std::vector<int> kTwoTriangles{0, 1, 2, 2, 3, 0};
 const std::vector<int> kAboutTheCentre{0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
@@ -591,13 +612,10 @@ void SdlDrawer::EvictUnused() {
 }
 
 void SdlDrawer::DrawMesh(Texture* tex, const DrawCommand& cmd, const SDL_Rect* clip, int height) {
-    // SDL's software rasteriser reads out of bounds on non-finite or enormous coordinates and on bad
-    // indices: such a mesh is skipped.
+    // A mesh with coordinates out of SDL's range or bad indices is skipped.
     bool drawable = true;
     for (auto& v : cmd.vertices)
-        if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y) || std::fabs(v.position.x) > 1e6f ||
-            std::fabs(v.position.y) > 1e6f)
-            drawable = false;
+        if (!InRange(v)) drawable = false;
     for (int index : cmd.indices)
         if (index < 0 || index >= static_cast<int>(cmd.vertices.size())) drawable = false;
     if (!drawable) {
@@ -616,19 +634,9 @@ void SdlDrawer::DrawMesh(Texture* tex, const DrawCommand& cmd, const SDL_Rect* c
         }
     }
     if (tex && DrawTexturedQuad(*tex, cmd, clip, height)) return;
-    // SDL refuses coordinates a rounding error outside the texture, and its software rasteriser reads one
-    // texel past the edge for a coordinate of exactly 1: keep them half a texel inside.
-    float du = 0.0f, dv = 0.0f;
-    if (tex && tex->w > 0 && tex->h > 0) {
-        du = 0.5f / static_cast<float>(tex->w);
-        dv = 0.5f / static_cast<float>(tex->h);
-    }
+    const TexelInset toSdl(tex ? tex->w : 0, tex ? tex->h : 0);
     m_verts.clear();
-    for (auto& v : cmd.vertices) {
-        m_verts.push_back({{v.position.x, static_cast<float>(height) - v.position.y},
-                           {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
-                           {std::clamp(v.uv.x, du, 1.0f - du), std::clamp(1.0f - v.uv.y, dv, 1.0f - dv)}});
-    }
+    for (auto& v : cmd.vertices) m_verts.push_back(toSdl(v, height));
     const std::vector<int>* indices = &cmd.indices;
     if (tex && QuarterTurnedQuad(m_verts, cmd.indices)) {
         // Four triangles about the centre are not taken for a rectangle.
@@ -682,16 +690,11 @@ void SdlDrawer::DrawQuadBatch(Texture* tex, const DrawCommand& cmd, const SDL_Re
 }
 
 bool SdlDrawer::OneGeometryCall(Texture& tex, const DrawCommand& cmd, int height) {
-    const float du = tex.w > 0 ? 0.5f / static_cast<float>(tex.w) : 0.0f;
-    const float dv = tex.h > 0 ? 0.5f / static_cast<float>(tex.h) : 0.0f;
+    const TexelInset toSdl(tex.w, tex.h);
     m_verts.clear();
     for (const auto& v : cmd.vertices) {
-        if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y) || std::fabs(v.position.x) > 1e6f ||
-            std::fabs(v.position.y) > 1e6f)
-            return false;
-        m_verts.push_back({{v.position.x, static_cast<float>(height) - v.position.y},
-                           {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
-                           {std::clamp(v.uv.x, du, 1.0f - du), std::clamp(1.0f - v.uv.y, dv, 1.0f - dv)}});
+        if (!InRange(v)) return false;
+        m_verts.push_back(toSdl(v, height));
     }
     m_quadVerts.resize(4);
     for (std::size_t v = 0; v < m_verts.size(); v += 4) {

@@ -260,6 +260,7 @@ private:
     void SetPassiveSkills(BattlingUnit& battlingUnit, const Data::CharacterData& characterData);
     void InitEquipBuffData(EntityUnitLogicBase* player);
     void AddEquipmentAttributesToUnit(int unitId, const Data::DataEquip::AttrDic& attributes);
+    // Opens a screen with its pooled record (or null); a screen that does not open gives the record back.
     void OpenForm(int formId, void* userData);
     float ScaleFactor() const;
     // A continuation that does nothing once the battle it belongs to has been cleared.

@@ -168,16 +168,17 @@ void LevelControl::ContinueGame() {
 void LevelControl::OpenForm(int formId, void* userData) {
     m_lastOpenedForm = formId;
     ++m_openedFormCount;
-    plat::UIModule* ui = GameEntry::UI();
-    if (ui) {
+    bool opened = false;
+    if (plat::UIModule* ui = GameEntry::UI()) {
         try {
-            UIExtension::OpenUIForm(*ui, formId, userData);
+            opened = UIExtension::OpenUIForm(*ui, formId, userData).has_value();
         } catch (const std::exception& e) {
             plat::Log::Error("Screen {} could not be opened: {}", formId, e.what());
         }
-    } else if (auto* ref = static_cast<plat::IReference*>(userData)) {
-        plat::ReferencePool::Release(ref);
     }
+    // A screen that did not open (no UI, refused as already open, or failed) never takes its record.
+    if (auto* ref = static_cast<plat::IReference*>(userData); ref && !opened)
+        plat::ReferencePool::Release(ref);
 }
 
 void LevelControl::Pause() {

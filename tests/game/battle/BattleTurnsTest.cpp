@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "GameMain/Scripts/Data/DataBase.h"
+#include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Data/Skill/DataSkill.h"
 #include "GameMain/Scripts/Definition/EnumUIForm.h"
 #include "GameMain/Scripts/Entity/EntityData/EntityDataBallisticObject.h"
@@ -27,9 +28,11 @@
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitWoodie.h"
 #include "GameMain/Scripts/Extension/EntityLoader.h"
 #include "GameMain/Scripts/Level/BattlingPet.h"
+#include "GameMain/Scripts/UI/UIOpenParam/UISettlementParam.h"
 #include "GameMain/Scripts/Utility/IntStringUtility.h"
 #include "GameMain/Scripts/Utility/SpriteLoadManage.h"
 #include "platform/core/Log.h"
+#include "platform/core/ReferencePool.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -1680,6 +1683,28 @@ TEST_F(BattleTurns, TheAxeHeroStepsBackByItsReachAfterItsSwing) {
                     hero->attackDistance / 40.0f,
                 0.006f);
     EXPECT_NEAR(hero->transform()->position().y, y, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+// This fixture has no UI groups, so the screen a loss asks for (the revive offer, or the result once the
+// revive is used) fails to open; its pooled record goes back rather than staying in use for good.
+TEST_F(BattleTurns, ALossWhoseScreenFailsToOpenLeavesNoRecordInUse) {
+    auto* player = Data::DataBase::GetModule<Data::DataPlayer>();
+    ASSERT_TRUE(player && player->userData);
+    const std::size_t before = plat::ReferencePool::UsingCount<UISettlementParam>();
+    for (bool reviveUsed : {false, true}) {
+        SCOPED_TRACE(reviveUsed ? "revive used" : "revive open");
+        player->userData->isPlayerRevive = reviveUsed;
+        player->userData->isTryHero = false;
+        control->battlingData().isAllTurnOver = false;
+        control->EndAllTurn(false);
+        EXPECT_EQ(control->lastOpenedForm(),
+                  static_cast<int>(reviveUsed ? EnumUIForm::UISettlementForm : EnumUIForm::UIReviveForm));
+        EXPECT_EQ(plat::ReferencePool::UsingCount<UISettlementParam>(), before);
+    }
 }
 
 }  // namespace

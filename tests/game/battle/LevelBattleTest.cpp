@@ -31,10 +31,12 @@
 #include "GameMain/Scripts/Level/BallLevelPhase.h"
 #include "GameMain/Scripts/Level/LevelManager.h"
 #include "GameMain/Scripts/Managers/GameAnalyticsManager.h"
+#include "GameMain/Scripts/UI/UIOpenParam/UISettlementParam.h"
 #include "GameMain/Scripts/UI/UIReviveForm.h"
 #include "GameMain/Scripts/UI/UISelectSkillForm.h"
 #include "GameMain/Scripts/UI/UISettlementForm.h"
 #include "platform/core/Paths.h"
+#include "platform/core/ReferencePool.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -873,6 +875,31 @@ TEST_F(LevelBattleTest, ReachingWaveFourShowsTheCollectBallGuideOnlyWhileItsStep
             EXPECT_TRUE(done) << "the step is done once shown";
         }
         Frames(2);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A loss whose screen is already showing (the offer or the result of the battle before, not yet closed)
+// is refused by the UI; the record it was to open with goes back to its pool instead of staying in use.
+TEST_F(LevelBattleTest, ALossWhoseScreenIsAlreadyShowingLeavesNoRecordInUse) {
+    const std::size_t before = plat::ReferencePool::UsingCount<UISettlementParam>();
+    for (const bool reviveUsed : {false, true}) {
+        const EnumUIForm form = reviveUsed ? EnumUIForm::UISettlementForm : EnumUIForm::UIReviveForm;
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(std::string(reviveUsed ? "the result" : "the offer") + (round ? ", again" : ""));
+            LoadLevel(1, 2, 1);
+            player->userData->isPlayerRevive = reviveUsed;
+            control->EndAllTurn(false);
+            EXPECT_EQ(control->lastOpenedForm(), static_cast<int>(form));
+            Frames(2);
+            EXPECT_TRUE(UIExtension::GetUIForm(*GameEntry::UI(), static_cast<int>(form)));
+            EXPECT_EQ(plat::ReferencePool::UsingCount<UISettlementParam>(), before);
+            control->ClearBattleData();
+            Frames(2);
+        }
     }
 }
 

@@ -203,3 +203,35 @@ TEST(ReviveScreen, CountdownTextsTicketReviveAndDecline) {
     game.Do("unsubscribe", [seen] { GameEntry::Event()->UnsubscribeOwner(seen.get()); });
     EXPECT_EQ(game.Play(), 0) << game.failure;
 }
+
+// Declined while a result already shows (opened by another path), the offer's fresh record is refused by the
+// screen and goes back to its pool; the result that shows is left as it was.
+TEST(ReviveScreen, ADeclineWhileAResultShowsLeavesNoRecordInUse) {
+    InProcessGame game("revive-result-showing");
+    game.Do("a result, then the offer", [] {
+        User().isPlayerRevive = false;
+        User().currentChapter = 1;
+        UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UISettlementForm,
+                                UISettlementParam::Create(false, 2, 1, true));
+        UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIReviveForm,
+                                UISettlementParam::Create(false, 4, 1, false));
+    });
+    game.WaitForForm(EnumUIForm::UISettlementForm);
+    game.WaitForForm(EnumUIForm::UIReviveForm);
+    game.Wait(3);
+    game.Do("declined", [] {
+        EXPECT_EQ(plat::ReferencePool::UsingCount<UISettlementParam>(), 0u);
+        Revive()->OpenSettlementForm();
+    });
+    game.Until("the offer closes", [] { return Revive() == nullptr; });
+    game.Wait(3);
+    game.Do("the refused record went back; the first result stands", [] {
+        EXPECT_EQ(plat::ReferencePool::UsingCount<UISettlementParam>(), 0u);
+        ASSERT_NE(Result(), nullptr);
+        EXPECT_EQ(Result()->CurrentWave(), 2);
+        EXPECT_TRUE(User().isPlayerRevive);
+        Result()->CloseAndStop();
+    });
+    game.Until("closed", [] { return Result() == nullptr; });
+    EXPECT_EQ(game.Play(), 0) << game.failure;
+}

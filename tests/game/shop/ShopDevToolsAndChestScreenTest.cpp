@@ -185,10 +185,12 @@ TEST(ShopFixedBlocks, BulkSaleSuppliesAndScrollToGems) {
 // The cells' members that the running shop does not reach: the supplies gift grants the 20 coins it flies
 // in, the guaranteed quality is 4, and an item cell told that no video is ready opens the notice.
 TEST(ShopCellExtras, SuppliesGiftGuaranteeQualityAndTheAdNotice) {
+    ShopTestKit::FlightSteps flight;
+    std::int64_t coins = 0;
     InProcessGame game("shop-cell-extras");
     game.Do("open", [] { UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIShopForm); });
     game.WaitForForm(EnumUIForm::UIShopForm);
-    game.Do("cells", [] {
+    game.Do("cells", [&] {
         auto* form = dynamic_cast<UIShopForm*>(InProcessGame::Open(EnumUIForm::UIShopForm));
         ASSERT_TRUE(form && form->Sections());
         UIShopSuppliesCell* chest = nullptr;
@@ -201,6 +203,8 @@ TEST(ShopCellExtras, SuppliesGiftGuaranteeQualityAndTheAdNotice) {
         ASSERT_TRUE(chest && item);
         EXPECT_EQ(chest->GetGuaranteeQuality(), 4);
         const BIorF before = InProcessGame::Player()->userData->coinNum;
+        coins = static_cast<std::int64_t>(before);
+        flight.Listen();
         chest->AddPlayerResource();
         EXPECT_EQ(static_cast<std::int64_t>(InProcessGame::Player()->userData->coinNum),
                   static_cast<std::int64_t>(before) + 20);
@@ -209,6 +213,17 @@ TEST(ShopCellExtras, SuppliesGiftGuaranteeQualityAndTheAdNotice) {
     });
     game.WaitForForm(EnumUIForm::UIItemsFlyForm);
     game.WaitForForm(EnumUIForm::UIAdNotReadyForm);
+    game.Until("coins flown", [] { return InProcessGame::Open(EnumUIForm::UIItemsFlyForm) == nullptr; });
+    game.Wait(2);
+    game.Do("the counter stepped", [&] {
+        // 20 coins over six icons: steps of 4 from the old count; the fifth reaches the new one.
+        const int coin = static_cast<int>(UIItemsFlyParam::ItemType::COIN);
+        const std::vector<ShopTestKit::FlightSteps::Step> expected = {
+            {coins, coins + 4, false, false, coin},      {coins + 4, coins + 8, false, false, coin},
+            {coins + 8, coins + 12, false, false, coin}, {coins + 12, coins + 16, false, false, coin},
+            {coins + 16, coins + 20, false, true, coin}, {coins + 20, coins + 20, false, true, coin}};
+        EXPECT_EQ(flight.steps, expected);
+    });
     ASSERT_EQ(game.Play(), 0) << game.failure;
 }
 

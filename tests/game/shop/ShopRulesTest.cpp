@@ -2,12 +2,14 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "GameMain/Scripts/UI/UIShop/ChestRoll.h"
 #include "GameMain/Scripts/UI/UIShop/DailyShopDraw.h"
 #include "GameMain/Scripts/UI/UIShop/ShopClock.h"
 #include "GameMain/Scripts/UI/UIShop/ShopFlyRoutine.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopBulkSaleCell.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
 using namespace Varnel;
@@ -42,7 +44,20 @@ TEST(DailyShopDraw, WeightedPickAndAmountIndex) {
     const Offer zero1{3, {1}, {{1, 0}}}, zero2{4, {1}, {{1, 0}}};
     EXPECT_EQ(DailyShopDraw::SelectRandomItemFromSlot({&zero1, &zero2}, Fixed({})).id, -1)
         << "weights 0 and 0 give no offer and draw nothing";
+    EXPECT_EQ(DailyShopDraw::SelectRandomItemFromSlot({&zero1, &zero2}, Fixed({})).amountIndex, 0);
     EXPECT_EQ(DailyShopDraw::GetWeightIndex(a, 99), 1) << "past every entry: the last";
+
+    // A lone offer of weight 1 is still drawn (the roll answers 0 of 1).
+    const Offer one{5, {1}, {{3, 1}}};
+    auto lone = DailyShopDraw::SelectRandomItemFromSlot({&one}, Fixed({0}));
+    EXPECT_EQ(lone.id, 5);
+    EXPECT_EQ(lone.amountIndex, 0);
+
+    // Entries of weight 0 or below are never chosen and take no share of the draw.
+    const Offer gaps{6, {1}, {{5, 1}, {10, 0}, {15, -4}, {20, 2}}};
+    EXPECT_EQ(DailyShopDraw::TotalWeight(gaps), 3);
+    const int indexOf[] = {0, 3, 3};
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(DailyShopDraw::GetWeightIndex(gaps, r), indexOf[r]) << r;
 }
 
 // An offer listed in several slots is drawn at most once; the first slot takes it, slots without a
@@ -54,6 +69,13 @@ TEST(DailyShopDraw, NoOfferTwiceAndEmptySlotsSkipped) {
     EXPECT_EQ(picks[0].id, 10);
     EXPECT_EQ(picks[1].id, 20) << "slot 2 has only 20 left";
     EXPECT_TRUE(DailyShopDraw::SelectRandomDailyShopItems(offers, 0, Fixed({})).empty());
+
+    // The last slot is filled too, and the slot of an offer that draws nothing stays empty.
+    const std::vector<Offer> lastSlot = {{40, {3}, {{1, 0}}}, {50, {6}, {{8, 1}}}};
+    auto last = DailyShopDraw::SelectRandomDailyShopItems(lastSlot, 6, Fixed({0}));
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_EQ(last[0].id, 50);
+    EXPECT_EQ(last[0].amountIndex, 0);
 }
 
 // Over many seeded draws the offer of one slot follows its total weight and the amount its entry weight.
@@ -85,6 +107,7 @@ TEST(ChestRoll, QualityForTheRoll) {
     } cases[] = {{&rates, 0, 1},     {&rates, 50, 1},  {&rates, 50.5f, 2}, {&rates, 85, 2},
                  {&rates, 85.1f, 3}, {&rates, 100, 3}, {&short90, 95, 2}};
     for (const Case& c : cases) EXPECT_EQ(ChestRoll::QualityFor(*c.rates, c.r), c.quality) << c.r;
+    EXPECT_EQ(ChestRoll::QualityFor({}, 50), 1) << "no rates: the lowest quality";
 }
 
 namespace {
@@ -134,7 +157,27 @@ TEST(ChestRoll, GuaranteeAndRatesOverManyRolls) {
     std::set<int> single;
     for (const auto& e : ChestRoll::Roll(5, rare, {101}, {}, SourceOf(random))) single.insert(e.id);
     EXPECT_EQ(single, std::set<int>{101}) << "one equipment row still draws";
-    EXPECT_TRUE(ChestRoll::Roll(3, rare, {}, {}, SourceOf(random)).empty());
+    {
+        plat::LogCapture log;
+        EXPECT_TRUE(ChestRoll::Roll(3, rare, {}, {}, SourceOf(random)).empty());
+        EXPECT_TRUE(log.Contains(plat::LogLevel::Error, "A key chest has no equipment to draw from"));
+    }
+
+    // With every roll the lowest, exactly the tenth equipment is raised to purple, each one of level 1; a
+    // draw outside the rows takes the nearest row.
+    Counter low;
+    int draw = 0;
+    const int draws[] = {0, 1, 2, 3, -1, 7, 0, 1, 2, 0};
+    ChestRoll::Source lowest{[] { return 0.0f; }, [&](int) { return draws[draw++]; }};
+    auto ten = ChestRoll::Roll(10, epic, ids, low.Epic(), lowest);
+    ASSERT_EQ(ten.size(), 10u);
+    const int expectedIds[] = {101, 102, 103, 103, 101, 103, 101, 102, 103, 101};
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(ten[i].quality, i == 9 ? 4 : 3) << i;
+        EXPECT_EQ(ten[i].level, 1) << i;
+        EXPECT_EQ(ten[i].id, expectedIds[i]) << i;
+    }
+    EXPECT_EQ(low.value, 10);
 }
 
 // A day is later only by its calendar date: across midnight it opens, a clock set back never does.
@@ -166,6 +209,32 @@ TEST(ShopFlyRoutine, StepsEndAtTheCounter) {
     EXPECT_EQ(steps[5].from, 120);
     EXPECT_EQ(steps[5].to, 120);
     EXPECT_TRUE(ShopFlyRoutine::Steps(20, 0, 120).empty());
+
+    // Every step of a few gains, in order: (from, to, last).
+    using S = std::tuple<std::int64_t, std::int64_t, bool>;
+    struct Case {
+        int gain, icons;
+        std::int64_t now;
+        std::vector<S> steps;
+    } cases[] = {
+        {20,
+         6,
+         120,
+         {{100, 104, false},
+          {104, 108, false},
+          {108, 112, false},
+          {112, 116, false},
+          {116, 120, true},
+          {120, 120, true}}},
+        {7, 1, 50, {{43, 50, true}}},
+        {5, 2, 5, {{0, 3, false}, {3, 5, true}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<S> got;
+        for (const auto& s : ShopFlyRoutine::Steps(c.gain, c.icons, c.now))
+            got.emplace_back(s.from, s.to, s.isLast);
+        EXPECT_EQ(got, c.steps) << c.gain << " over " << c.icons;
+    }
 }
 
 // Random blueprints: kinds in the order of their first draw, exactly as many as the amount (rounded up).

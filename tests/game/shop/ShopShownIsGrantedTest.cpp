@@ -4,26 +4,32 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "GameMain/Scripts/Data/Chest/DataChest.h"
 #include "GameMain/Scripts/Data/DailyShop/DataDailyShop.h"
 #include "GameMain/Scripts/Data/Level/DataLevel.h"
 #include "GameMain/Scripts/Data/Player/GameProfileServices.h"
+#include "GameMain/Scripts/Data/Player/ShopChestInfo.h"
 #include "GameMain/Scripts/Data/Shop/DataShopCategory.h"
 #include "GameMain/Scripts/Data/Shop/DataShopItem.h"
 #include "GameMain/Scripts/Event/DailyShopItemBoughtEventArgs.h"
 #include "GameMain/Scripts/Event/PlayerDiamondChangeEventArgs.h"
 #include "GameMain/Scripts/UI/FormLookup.h"
 #include "GameMain/Scripts/UI/UIAwardForm.h"
+#include "GameMain/Scripts/UI/UIShop/ShopClock.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopBulkSaleCell.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopCategoryItem.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopForm.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopItemCell.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopSuppliesCell.h"
 #include "GameMain/Scripts/Utility/IntStringUtility.h"
+#include "GameMain/Scripts/Utility/TimeUtility.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
 #include "ShopTestKit.h"
+#include "platform/core/DotNetFormat.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
@@ -500,5 +506,159 @@ TEST(ShopShownIsGranted, OneTimeOffersLeaveTheShopOncePaidOut) {
     });
     game.Wait(10);
     game.Do("look", [&game] { EXPECT_TRUE(game.Screenshot("shop-specials-one-time-bought")); });
+    ASSERT_EQ(game.Play(), 0) << game.failure;
+}
+
+// The plain shop cells in each claim state, read from the cell: the row's icon at its own size, the amount,
+// the "VALUE" badge, the one claim button shown with its words, the skip-ad tickets on the ad button, the
+// gem price on both price texts, and after today's free claim the time left instead of a button.
+TEST(ShopShownIsGranted, ItemCellsShowIconAmountBadgePriceAndTheOneClaim) {
+    InProcessGame game("shop-item-cell-states");
+    TimeUtility::local2NetDeltaTicks = 0;
+    game.Do("open", [] { UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIShopForm); });
+    game.Until("shop built", [] { return CellOf<UIShopItemCell>(1003) != nullptr; });
+    game.Do("every state", [] {
+        enum Shows { None, Free, Ad, Gems };
+        struct Case {
+            const char* what;
+            int id;
+            int tickets;
+            bool freeTakenToday;
+            Shows button;
+        } cases[] = {
+            {"free coins", 1001, 0, false, Free},
+            {"free coins taken today", 1001, 0, true, None},
+            {"coins for a video", 1002, 0, false, Ad},
+            {"coins for a video, tickets held", 1002, 3, false, Ad},
+            {"coins for gems, with a badge", 1003, 0, false, Gems},
+            {"hero cards for a video, one ticket", 2003, 1, false, Ad},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const auto& row = *FindData<Data::DataShopItem>()->GetShopItemData(c.id);
+            User().ticketSkipAd = c.tickets;
+            auto info = InProcessGame::Player()->GetShopItemInfo(c.id);
+            ASSERT_TRUE(info);
+            info->lastClaimFreeDate = c.freeTakenToday ? ShopClock::NetNow() : plat::DateTime::MinValue();
+            auto* cell = CellOf<UIShopItemCell>(c.id);
+            ASSERT_NE(cell, nullptr);
+            cell->RefreshUI();
+            auto shown = [cell](const char* name) { return PartShown(cell, name); };
+
+            plat::Image* icon = FormLookup::Behavior(cell->gameObject())->FindImage("itemImage");
+            ASSERT_TRUE(icon && icon->sprite());
+            EXPECT_EQ(icon->sprite()->name, row.Icon());
+            EXPECT_EQ(icon->rectTransform()->sizeDelta(), icon->sprite()->size) << "at its own size";
+            EXPECT_EQ(TextOf(cell, "ItemNumText"), Data::ItemInfo(row.Item()).count.ToString());
+            EXPECT_EQ(shown("extraNumBg"), !row.OverPrice().empty());
+            if (!row.OverPrice().empty()) EXPECT_EQ(TextOf(cell, "extraNum"), row.OverPrice() + "\nVALUE");
+
+            EXPECT_EQ(shown("freeBtn"), c.button == Free);
+            EXPECT_EQ(shown("adBtn"), c.button == Ad);
+            EXPECT_EQ(shown("diamondBtn"), c.button == Gems);
+            EXPECT_EQ(TextOf(cell, "freeText"), "FREE");
+            EXPECT_EQ(TextOf(cell, "adText"), "FREE");
+            if (c.button == Ad) {
+                EXPECT_EQ(shown("ticketInfo"), c.tickets > 0);
+                EXPECT_EQ(shown("adTicketIcon"), c.tickets > 0);
+                EXPECT_EQ(shown("adIcon"), c.tickets == 0);
+                if (c.tickets > 0) EXPECT_EQ(TextOf(cell, "adTicketCountText"), std::to_string(c.tickets));
+                EXPECT_TRUE(cell->Btn(Data::ClaimType::Ad)->interactable());
+            } else {
+                EXPECT_FALSE(shown("ticketInfo")) << "tickets only on the ad button";
+            }
+            if (c.button == Gems) {
+                EXPECT_EQ(TextOf(cell, "diamondText1"), row.Price());
+                EXPECT_EQ(TextOf(cell, "diamondText2"), row.Price());
+            }
+            EXPECT_EQ(shown("countDownText"), c.freeTakenToday);
+            if (c.freeTakenToday) {
+                const std::string left = TextOf(cell, "countDownText");
+                EXPECT_TRUE(std::regex_search(left, std::regex("[0-9]+(H:[0-9]+M|M:[0-9]+S|S)"))) << left;
+            }
+            info->lastClaimFreeDate = plat::DateTime::MinValue();
+        }
+        User().ticketSkipAd = 0;
+    });
+    ASSERT_EQ(game.Play(), 0) << game.failure;
+}
+
+// The two key-chest cells in each state, read from the cell: each chest's pictures, name, key icon and
+// description (the epic one counts the opens left to the guarantee), the keys held over the keys one tap
+// opens, the key button, the ad button with its tickets, the red point and the cool-down.
+TEST(ShopShownIsGranted, KeyChestCellsShowPicturesKeysTicketsAndRedPoint) {
+    InProcessGame game("shop-chest-cell-states");
+    TimeUtility::local2NetDeltaTicks = 0;
+    game.Do("open", [] { UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIShopForm); });
+    game.Until("shop built", [] { return CellOf<UIShopSuppliesCell>(9002) != nullptr; });
+    game.Do("every state", [] {
+        struct Pictures {
+            const char *top, *bottom, *bg, *adButton, *key;
+        };
+        const Pictures rare{"ui_shop_chest_4", "ui_shop_chest_5", "ui_shop_chest_1", "ui_shop_chest_3_1",
+                            "ui_rareKey"};
+        const Pictures epic{"ui_shop_chest_7", "ui_shop_chest_8", "ui_shop_chest_2", "ui_shop_chest_3_3",
+                            "ui_epicKey"};
+        struct Case {
+            const char* what;
+            int id;
+            int keys, tickets, guaranteeLeft;
+            bool cooling;
+            const char* keyText;
+            bool keyButton, redPoint;
+        } cases[] = {
+            {"rare, nothing held", 9001, 0, 0, 10, false, "0/1", false, true},
+            {"rare, one key, cooling", 9001, 1, 0, 10, true, "1/1", true, true},
+            {"rare, three keys and tickets", 9001, 3, 2, 10, false, "3/3", true, true},
+            {"rare, no key, cooling", 9001, 0, 1, 10, true, "0/1", false, false},
+            {"epic, fourteen keys", 9002, 14, 0, 6, false, "14/10", true, true},
+            {"epic, ten keys, cooling", 9002, 10, 5, 1, true, "10/10", true, true},
+            {"epic, no key, cooling", 9002, 0, 0, 3, true, "0/1", false, false},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            auto& user = User();
+            (c.id == 9001 ? user.rareKey : user.epicKey) = c.keys;
+            user.ticketSkipAd = c.tickets;
+            user.shopChestGuaranteeTimes = c.guaranteeLeft;
+            auto info = std::dynamic_pointer_cast<Data::ShopChestInfo>(
+                InProcessGame::Player()->GetShopItemInfo(c.id));
+            ASSERT_TRUE(info);
+            info->openAdGetDateTime = c.cooling ? ShopClock::NetNow() + plat::TimeSpan::FromSeconds(7230)
+                                                : plat::DateTime::MinValue();
+            auto* cell = CellOf<UIShopSuppliesCell>(c.id);
+            ASSERT_NE(cell, nullptr);
+            cell->RefreshUI();
+            auto shown = [cell](const char* name) { return PartShown(cell, name); };
+            auto sprite = [cell](const char* name) {
+                plat::Image* image = FormLookup::Behavior(cell->gameObject())->FindImage(name);
+                return image && image->sprite() ? image->sprite()->name : std::string("<none>");
+            };
+            const Pictures& p = c.id == 9001 ? rare : epic;
+            EXPECT_EQ(sprite("topIcon"), p.top);
+            EXPECT_EQ(sprite("bottomIcon"), p.bottom);
+            EXPECT_EQ(sprite("bg"), p.bg);
+            EXPECT_EQ(sprite("adBtn"), p.adButton);
+            EXPECT_EQ(sprite("keyIcon"), p.key);
+            const auto& chest = *FindData<Data::DataChest>()->GetDataChest(c.id);
+            EXPECT_EQ(TextOf(cell, "headTitle"), chest.Name());
+            EXPECT_EQ(TextOf(cell, "remarkDesc"),
+                      c.id == 9001 ? chest.Desc() : plat::NetFormat(chest.Desc(), c.guaranteeLeft));
+            EXPECT_EQ(User().shopChestGuaranteeTimes, c.guaranteeLeft) << "a counter above 0 is kept";
+
+            EXPECT_EQ(TextOf(cell, "keyText"), c.keyText);
+            EXPECT_EQ(cell->KeyBtn()->interactable(), c.keyButton);
+            EXPECT_EQ(cell->AdBtn()->interactable(), !c.cooling);
+            EXPECT_EQ(shown("ticketInfo"), c.tickets > 0);
+            EXPECT_EQ(shown("adTicketIcon"), c.tickets > 0);
+            EXPECT_EQ(shown("adIcon"), c.tickets == 0);
+            if (c.tickets > 0) EXPECT_EQ(TextOf(cell, "adTicketCountText"), std::to_string(c.tickets));
+            EXPECT_EQ(shown("redPointTip"), c.redPoint);
+            EXPECT_EQ(shown("countDownText"), c.cooling);
+            if (c.cooling) EXPECT_NE(TextOf(cell, "countDownText").find("2H:0M"), std::string::npos);
+            info->openAdGetDateTime = plat::DateTime::MinValue();
+        }
+        User().ticketSkipAd = 0;
+    });
     ASSERT_EQ(game.Play(), 0) << game.failure;
 }

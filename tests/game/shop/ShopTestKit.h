@@ -3,8 +3,11 @@
 // What the shop tests share: the open shop and award screens, a cell by its shop id, the profile, a shown
 // button, a cell's named texts and objects, and taking every reward of the award screen.
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "GameMain/Scripts/Base/GameEntry.h"
+#include "GameMain/Scripts/Event/ItemUIChangeEventArgs.h"
 #include "GameMain/Scripts/Extension/DataExtension.h"
 #include "GameMain/Scripts/Extension/UIExtension.h"
 #include "GameMain/Scripts/UI/FormLookup.h"
@@ -15,6 +18,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/framework/ui/UIModule.h"
 
 namespace ShopTestKit {
@@ -71,5 +75,20 @@ inline void TakeAll(InProcessGame& game, const std::string& what) {
         return false;
     });
 }
+
+// The counter steps the flying icons announce as they arrive: (from, to, first, last, kind), in order.
+struct FlightSteps {
+    using Step = std::tuple<std::int64_t, std::int64_t, bool, bool, int>;
+    std::vector<Step> steps;
+    void Listen() {
+        Varnel::GameEntry::Event()->Subscribe(
+            Varnel::ItemUIChangeEventArgs::EventId,
+            plat::EventHandler::Bind(this, "flight", [this](void*, plat::GameEventArgs& e) {
+                auto& s = static_cast<Varnel::ItemUIChangeEventArgs&>(e);
+                steps.emplace_back(s.FromItemCount, s.ToItemCount, s.IsFirst, s.IsLast,
+                                   static_cast<int>(s.itemType));
+            }));
+    }
+};
 
 }  // namespace ShopTestKit

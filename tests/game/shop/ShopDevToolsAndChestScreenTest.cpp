@@ -6,6 +6,7 @@
 #include "GameMain/Scripts/Data/Shop/DataShop.h"
 #include "GameMain/Scripts/Event/WatchAdSucceedEventArgs.h"
 #include "GameMain/Scripts/UI/FormLookup.h"
+#include "GameMain/Scripts/UI/UIItem/UIItemsFlyForm.h"
 #include "GameMain/Scripts/UI/UIShop/UIOpenChestForm.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopAdMiniGemCell.h"
 #include "GameMain/Scripts/UI/UIShop/UIShopBulkSaleCell.h"
@@ -15,6 +16,7 @@
 #include "GameMain/Scripts/UI/UIShop/UIShopSuppliesCell.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
 #include "ShopTestKit.h"
+#include "platform/core/Log.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 
@@ -55,6 +57,7 @@ TEST(ShopTestPage, OnlyWithDevTools) {
 // The opened-chest screen opens on its open page titled "YOU GOT"; its claim button closes it and a second
 // opening shows the open page again. A bulk-sale record goes through the save file unchanged.
 TEST(ChestOpeningScreen, OpenClaimReopenAndBulkSaleRecordsSaved) {
+    plat::LogCapture log;
     InProcessGame game("shop-open-chest");
     for (int round = 0; round < 2; ++round) {
         game.Do("open", [] { UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIOpenChestForm); });
@@ -67,10 +70,13 @@ TEST(ChestOpeningScreen, OpenClaimReopenAndBulkSaleRecordsSaved) {
             EXPECT_EQ(form->Title()->text(), "YOU GOT");
             form->ShowReward();
             EXPECT_TRUE(form->ShowPage()->activeSelf());
+            EXPECT_FALSE(form->OpenPage()->activeSelf()) << "one page at a time";
             form->ClaimButton()->onClick.Invoke();
         });
         game.Until("closed", [] { return InProcessGame::Open(EnumUIForm::UIOpenChestForm) == nullptr; });
     }
+    // The screen's fitting root is laid out at scale 1, as the screen expects of it.
+    game.Do("no layout complaint", [&log] { EXPECT_FALSE(log.Contains("适配节点需要初始缩放为1")); });
     game.Do("bulk sale saved", [] {
         auto& user = *InProcessGame::Player()->userData;
         const plat::DateTime day(2026, 5, 4);
@@ -212,6 +218,12 @@ TEST(ShopCellExtras, SuppliesGiftGuaranteeQualityAndTheAdNotice) {
         item->DisplayAdNotReadyMessage(false);
     });
     game.WaitForForm(EnumUIForm::UIItemsFlyForm);
+    game.Do("the icons burst from the centre", [] {
+        auto* fly = dynamic_cast<UIItemsFlyForm*>(InProcessGame::Open(EnumUIForm::UIItemsFlyForm));
+        ASSERT_TRUE(fly && fly->Items().size() >= 6u);
+        // The last icon leaves a quarter of a second after the first, so it still stands where all start.
+        EXPECT_EQ(fly->Items()[5].item->transform()->localPosition(), plat::Vector3::zero());
+    });
     game.WaitForForm(EnumUIForm::UIAdNotReadyForm);
     game.Until("coins flown", [] { return InProcessGame::Open(EnumUIForm::UIItemsFlyForm) == nullptr; });
     game.Wait(2);

@@ -1685,6 +1685,36 @@ TEST_F(BattleTurns, TheAxeHeroStepsBackByItsReachAfterItsSwing) {
     EXPECT_NEAR(hero->transform()->position().y, y, 1e-4f);
 }
 
+// The fire wave is a hit on each enemy it touches: the enemy plays its hit, its defence comes off the attack
+// times the wave's share, and an enemy that evades takes nothing.
+TEST_F(BattleTurns, TheFireWaveIsAHitThatDefenceLessensAndEvasionAvoids) {
+    EntityUnitLogicBase* hero = ShowHero(Fire, -2.2f);
+    EntityUnitLogicBase* a = ShowEnemy(501, 0.8f, -2.0f);
+    EntityUnitLogicBase* b = ShowEnemy(502, 1.3f, -2.3f);
+    ASSERT_TRUE(hero && a && b);
+    for (EntityUnitLogicBase* u : {hero, a, b}) Plain(u);
+    auto& rec = Record(hero);
+    const float attack = rec.Attack();
+    rec.SetFireWaveDamagePercentage(1.5f);
+    rec.SetFireShiedAppearChance(0);
+    rec.SetFireBladeAppearChance(0);
+    rec.SetFireWaveAppearChance(1.0f);
+    rec.SetSpellMasteryChance(0);
+    Record(a).SetDefense(5);
+    a->defense = BIorF(5.0f);
+    Record(b).SetEvasion(1.0f);
+    const auto& bodyA = Watch(a->unitSpine);
+    const auto& bodyB = Watch(b->unitSpine);
+    const float ha = Hp(a), hb = Hp(b);
+    Act("fire wave", [&](auto done) { hero->PlayAttackAnim(done, 0, 0); });
+    EXPECT_FLOAT_EQ(ha - Hp(a), attack * 1.5f - 5.0f);
+    EXPECT_FLOAT_EQ(Hp(b), hb) << "evaded";
+    ASSERT_FALSE(bodyA.empty());
+    ASSERT_FALSE(bodyB.empty());
+    EXPECT_EQ(bodyA.front(), "hit");
+    EXPECT_EQ(bodyB.front(), "hit") << "an evaded hit is still a hit";
+}
+
 }  // namespace
 
 namespace {

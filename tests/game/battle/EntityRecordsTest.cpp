@@ -4,6 +4,7 @@
 #include <set>
 
 #include "GameMain/Scripts/Data/Character/DataCharacter.h"
+#include "GameMain/Scripts/Data/DataBase.h"
 #include "GameMain/Scripts/Entity/EntityData/EntityDataAttackText.h"
 #include "GameMain/Scripts/Entity/EntityData/EntityDataBallisticObject.h"
 #include "GameMain/Scripts/Entity/EntityData/EntityDataBoomObject.h"
@@ -184,6 +185,60 @@ TEST_F(PooledEntities, AReusedInstanceStartsFreshEachShow) {
     EXPECT_EQ(fire->dodgeCount, 0);
     EXPECT_FALSE(fire->fireShiedSpine->gameObject()->activeSelf());
     EXPECT_FALSE(fire->fireWave->gameObject()->activeSelf());
+}
+
+// A unit shown again from the pool takes its chance to strike twice, its kind and its defence badge from the
+// record it is shown with, and starts every count, flag and target of its last show afresh.
+TEST_F(PooledEntities, AReusedUnitTakesItsNewRecordAndStartsItsCountsAnew) {
+    EntityUnitLogicBase* hero = ShowHero(1, -2.0f);
+    EntityUnitLogicBase* enemy = ShowEnemy(101, 1.5f);
+    ASSERT_TRUE(hero && enemy);
+    // What a last battle leaves on it.
+    hero->attackTwiceChance = 0.9f;
+    hero->isMelee = !Record(hero).IsUnitMelee();
+    hero->killedEnemyCount = 4;
+    hero->canAttackTwice = true;
+    hero->multiAttackNum = 5;
+    hero->currentMultiAttackCount = 3;
+    hero->ballisticIndex = 2;
+    hero->canAttackOnceMore = true;
+    hero->isFrozen = true;
+    hero->targetEntity = enemy;
+    hero->targetEntityId = enemy->Id();
+    hero->dicInnerBallistic[enemy->Id()] = true;
+    hero->defense = BIorF(0.0f);
+    hero->SetDefense();
+    ASSERT_FALSE(hero->defenseBar->gameObject()->activeSelf());
+    ASSERT_TRUE(hero->dot);
+    hero->dot->gameObject()->SetActive(true);  // it burned
+    control->HideEntity(hero->Id());
+    Frames(2);
+    auto row = Data::DataBase::GetModule<Data::DataCharacter>()->GetCharacterData(1);
+    ASSERT_TRUE(row);
+    records.push_back(std::make_unique<BattlingUnit>(*row));
+    BattlingUnit& next = *records.back();
+    next.SetAttackTwiceChance(0.25f);
+    next.SetDefense(3);
+    EntityUnitLogicBase* again = nullptr;
+    control->ShowUnitEntity(row->EntityId(), EntityDataUnit::Create(&next, false, {-2, -2, 0}, control),
+                            [&again](EntityUnitLogicBase* u) { again = u; });
+    ASSERT_TRUE(RunUntil([&] { return again != nullptr; }, 1.0f));
+    ASSERT_EQ(again, hero) << "the pooled instance comes back";
+    EXPECT_FLOAT_EQ(hero->attackTwiceChance, 0.25f);
+    EXPECT_EQ(hero->isMelee, next.IsUnitMelee());
+    EXPECT_EQ(hero->killedEnemyCount, 0);
+    EXPECT_FALSE(hero->canAttackTwice);
+    EXPECT_EQ(hero->multiAttackNum, 2);
+    EXPECT_EQ(hero->currentMultiAttackCount, 0);
+    EXPECT_EQ(hero->ballisticIndex, 0);
+    EXPECT_FALSE(hero->canAttackOnceMore);
+    EXPECT_FALSE(hero->isFrozen);
+    EXPECT_EQ(hero->targetEntity, nullptr);
+    EXPECT_EQ(hero->targetEntityId, -1);
+    EXPECT_TRUE(hero->dicInnerBallistic.empty());
+    EXPECT_TRUE(hero->defenseBar->gameObject()->activeSelf()) << "the defence badge of the new record";
+    EXPECT_EQ(hero->defenceNumText->text(), "3");
+    EXPECT_FALSE(hero->dot->gameObject()->activeSelf()) << "no damage-over-time badge";
 }
 
 TEST_F(PooledEntities, CombatTextsAreStyledByKindAndHideOnTime) {

@@ -133,6 +133,34 @@ TEST_F(HeroRules, ArcherSecondNearestAndSplitShotFallback) {
     }
 }
 
+// A hero's attack on a boss (a monster of type 3) takes the hero's boss addition on top; on any other enemy
+// it stays as it is.
+TEST_F(HeroRules, OnlyAHerosAttackOnABossTakesTheBossAddition) {
+    auto* characters = Data::DataBase::GetModule<Data::DataCharacter>();
+    EntityUnitLogicBase* hero = ShowHero(1, -2.0f);
+    EntityUnitLogicBase* ranged = ShowEnemy(102, 1.0f);
+    EntityUnitLogicBase* boss = ShowEnemy(103, 2.0f);
+    ASSERT_TRUE(hero && ranged && boss);
+    ASSERT_NE(characters->GetMonsterData(102)->Type(), 3);
+    ASSERT_EQ(characters->GetMonsterData(103)->Type(), 3);
+    for (EntityUnitLogicBase* u : {hero, ranged, boss}) Plain(u);
+    auto& rec = Record(hero);
+    rec.SetPowerShotChance(0);
+    rec.SetRainOfArrowsChance(0);
+    rec.SetProjectileNumber(1);
+    rec.SetAttackForBossAddition(0.5f);
+    const float attack = rec.Attack();
+    for (auto [target, factor] : {std::pair{ranged, 1.0f}, std::pair{boss, 1.5f}}) {
+        hero->targetEntity = target;
+        const float before = target->health.f;
+        int done = 0;
+        hero->PlayAttackAnim(Counter(done), 0, 0);
+        ASSERT_TRUE(RunUntil([&] { return done > 0; }, 4.0f));
+        Seconds(1.0f);
+        EXPECT_FLOAT_EQ(before - target->health.f, attack * factor) << target->unitId;
+    }
+}
+
 TEST_F(HeroRules, AxeChargeFactorsAndARagedSwingsPlainAttack) {
     auto* axe = dynamic_cast<EntityUnitBarbarian*>(ShowHero(3, -2.0f));
     ASSERT_TRUE(axe);

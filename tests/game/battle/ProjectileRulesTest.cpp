@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GameMain/Scripts/Data/Character/DataCharacter.h"
+#include "GameMain/Scripts/Data/DataBase.h"
+#include "GameMain/Scripts/Data/Skill/DataSkill.h"
 #include "GameMain/Scripts/Entity/EntityData/EntityDataBallisticObject.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityBallisticObject.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityBallisticUp.h"
@@ -409,11 +412,12 @@ TEST_F(ProjectileRules, AnUpShotPlaysItsEffectAndEndsTheActionWithIt) {
     EXPECT_EQ(up->bodySpine->timeScale(), 0.0f);
     up->Resume(1);
     EXPECT_EQ(up->bodySpine->timeScale(), 1.0f);
-    while (done == 0 && frames < 8 * 60) {
+    EXPECT_EQ(Playing(up->bodySpine), "effect") << "played once, not looped";
+    while (up->bodySpine->gameObject()->activeSelf() && frames < 8 * 60) {
         Frames(1);
         ++frames;
     }
-    EXPECT_EQ(done, 1);
+    EXPECT_EQ(done, 1) << "the action ends as the effect does";
     EXPECT_LT(frames / 60.0f, LevelControl::StallTimeout) << "ended by the watchdog";
     EXPECT_FALSE(up->bodySpine->gameObject()->activeSelf()) << "the effect is gone once played";
     EXPECT_FLOAT_EQ(before - hero->health.f, Record(shooter).Attack()) << "one hit";
@@ -499,6 +503,203 @@ TEST_F(ProjectileRules, TheFireballsBlastLooksAtSixCollidersAndStrikesTheNearest
             EXPECT_LT(1e5f - e->health.f, full) << "the others take the splash";
         }
     }
+}
+
+// A ricochet count of one hits two units, none hits one: the count is the number of hits after the first.
+TEST_F(ProjectileRules, ARicochetCountOfOneHitsTwoUnitsAndNoneHitsOne) {
+    EntityUnitLogicBase* hero = ShowHero(4, -2.2f);
+    EntityUnitLogicBase* a = ShowEnemy(101, 0.0f, -2.0f);
+    EntityUnitLogicBase* b = ShowEnemy(101, 1.2f, -2.0f);
+    EntityUnitLogicBase* c = ShowEnemy(101, 2.0f, -2.0f);
+    ASSERT_TRUE(hero && a && b && c);
+    Plain(hero);
+    struct Case {
+        float count;
+        float takesA, takesB, takesC;
+    };
+    for (Case k : {Case{0, 16, 0, 0}, Case{1, 16, 12, 0}}) {
+        SCOPED_TRACE(k.count);
+        for (EntityUnitLogicBase* e : {a, b, c}) {
+            Plain(e);
+            Record(e).SetMaxHealth(1e5f);
+            e->maxHealth = e->health = BIorF(1e5f);
+            Record(e).SetDefense(4);
+            e->defense = BIorF(4.0f);
+        }
+        Record(hero).SetRicochetCount(k.count);
+        int done = 0;
+        const plat::Vector3 aim = a->HitPointPosition();
+        ASSERT_TRUE(Shoot(hero, a->Id(), {aim.x, aim.y}, Counter(done)));
+        RunUntil([&] { return done > 0 && Shown<EntityBallisticObject>() == nullptr; }, 4.0f);
+        Seconds(1.0f);
+        EXPECT_EQ(done, 1);
+        EXPECT_FLOAT_EQ(1e5f - a->health.f, k.takesA);
+        EXPECT_FLOAT_EQ(1e5f - b->health.f, k.takesB);
+        EXPECT_FLOAT_EQ(1e5f - c->health.f, k.takesC);
+        EXPECT_EQ(Shown<EntityBallisticObject>(), nullptr);
+    }
+}
+
+// The sound of a shot's hit: while one of the shooter's skills is on, that skill's own (silence where the
+// skill has none); otherwise the shooter's hit sound. A shooter gone before its shot lands has no skill on:
+// its shot still deals the record's attack and the shooter's hit sound, and never a head shot.
+TEST_F(ProjectileRules, AShotsHitSoundFollowsTheShootersSkillAndAGoneShootersShotStillHits) {
+    auto* skills = Data::DataBase::GetModule<Data::DataSkill>();
+    auto* characters = Data::DataBase::GetModule<Data::DataCharacter>();
+    EntityUnitLogicBase* hero = ShowHero(4, -2.2f);
+    EntityUnitLogicBase* enemy = ShowEnemy(101, 1.0f);
+    ASSERT_TRUE(skills && characters && hero && enemy);
+    Plain(hero);
+    Plain(enemy);
+    const auto named = [](EnumSound sound) {
+        const std::string n = SoundName(static_cast<int>(sound));
+        return n.empty() ? std::vector<std::string>{} : std::vector<std::string>{n};
+    };
+    const std::vector<std::string> plain = named(characters->GetHeroHitSfx(Record(hero).UnitId()));
+    ASSERT_EQ(plain.size(), 1u);
+    const auto shoot = [&] {
+        const float before = enemy->health.f;
+        int done = 0;
+        Fire(hero, enemy, hero->transform()->position() + plat::Vector3{0.3f, 0.8f, 0}, done);
+        EXPECT_TRUE(RunUntil([&] { return done > 0; }, 4.0f));
+        return before - enemy->health.f;
+    };
+    struct Case {
+        bool EntityUnitLogicBase::*flag;
+        int skill;
+    };
+    for (Case c :
+         {Case{nullptr, 0}, Case{&EntityUnitLogicBase::isPowerShot, 105},
+          Case{&EntityUnitLogicBase::isRainOfArrows, 106}, Case{&EntityUnitLogicBase::isFireShied, 505},
+          Case{&EntityUnitLogicBase::isFireBlade, 504}, Case{&EntityUnitLogicBase::isFireWave, 506},
+          Case{&EntityUnitLogicBase::isDanceOfAxe, 304}}) {
+        SCOPED_TRACE(c.skill);
+        if (c.flag) hero->*c.flag = true;
+        TakeSounds();
+        EXPECT_FLOAT_EQ(shoot(), 50.0f);
+        EXPECT_EQ(TakeSounds(), c.flag ? named(skills->GetSkillHitSfx(c.skill)) : plain);
+        if (c.flag) hero->*c.flag = false;
+    }
+
+    // The shooter leaves the field while its shot flies.
+    hero->isPowerShot = true;
+    Record(hero).SetHeadShotChance(1.0f);
+    const float before = enemy->health.f;
+    int done = 0;
+    Fire(hero, enemy, hero->transform()->position() + plat::Vector3{0.3f, 0.8f, 0}, done);
+    Frames(2);
+    TakeOff(hero);
+    TakeSounds();
+    ASSERT_TRUE(RunUntil([&] { return done > 0; }, 4.0f));
+    EXPECT_FLOAT_EQ(before - enemy->health.f, 50.0f) << "no head shot from a shooter that is gone";
+    EXPECT_EQ(TakeSounds(), plain);
+}
+
+// A shot is caught by its target alone, on the other side, once: it passes through a unit of its own side
+// that it is aimed at, and through a target that is down, flying on until it leaves the view. The target
+// plays its hit; an evading target takes nothing. The hit effect stands where the shot met the target,
+// even in a long frame.
+TEST_F(ProjectileRules, AShotIsCaughtOnlyByItsTargetOnTheOtherSideAndStandsWhereItMetIt) {
+    EntityUnitLogicBase* hero = ShowHero(4, -2.2f);
+    EntityUnitLogicBase* friendly = ShowHero(1, 0.0f);
+    EntityUnitLogicBase* enemy = ShowEnemy(101, 1.5f);
+    ASSERT_TRUE(hero && friendly && enemy);
+    for (EntityUnitLogicBase* u : {hero, friendly, enemy}) Plain(u);
+    const plat::Vector3 start = hero->transform()->position() + plat::Vector3{0.3f, 0.8f, 0};
+    // A shot flies the whole way; answers the furthest x it reached.
+    const auto fly = [&](EntityUnitLogicBase* target, int& done) {
+        Fire(hero, target, start, done);
+        float furthest = start.x;
+        RunUntil(
+            [&] {
+                if (auto* shot = Shown<EntityBallisticObject>())
+                    furthest = std::max(furthest, shot->transform()->position().x);
+                return done > 0;
+            },
+            4.0f);
+        return furthest;
+    };
+    {
+        int done = 0;
+        const float furthest = fly(friendly, done);
+        EXPECT_EQ(done, 1);
+        EXPECT_FLOAT_EQ(friendly->health.f, 1e6f) << "a shot never hurts its own side";
+        EXPECT_GT(furthest, friendly->transform()->position().x + 1.0f) << "it flew on through";
+    }
+    {
+        enemy->health = BIorF(0.0f);
+        int done = 0;
+        const float furthest = fly(enemy, done);
+        EXPECT_EQ(done, 1);
+        EXPECT_GT(furthest, enemy->transform()->position().x + 1.0f)
+            << "a target that is down is flown through";
+        enemy->health = BIorF(1e6f);
+    }
+    for (float evasion : {0.0f, 1.0f}) {
+        SCOPED_TRACE(evasion);
+        Record(enemy).SetEvasion(evasion);
+        const auto& body = Watch(enemy->unitSpine);
+        const std::size_t seen = body.size();
+        const float before = enemy->health.f;
+        int done = 0;
+        loop.SetVirtualStep(0.25f);  // a step of 5.5 units at the shot's speed
+        Fire(hero, enemy, start, done);
+        EntityBallisticObject* shot = nullptr;
+        RunUntil([&] { return (shot = Shown<EntityBallisticObject>()) != nullptr && shot->hasHit; }, 4.0f);
+        loop.SetVirtualStep(1.0f / 60);
+        ASSERT_TRUE(shot && shot->hasHit);
+        const plat::Bounds box = enemy->triggerCollider()->bounds();
+        const float x = shot->transform()->position().x;
+        EXPECT_LE(x, box.max().x) << "the hit effect stands where the shot met its target";
+        EXPECT_GE(x, box.min().x - 1.0f);
+        RunUntil([&] { return done > 0; }, 4.0f);
+        EXPECT_EQ(done, 1);
+        EXPECT_FLOAT_EQ(before - enemy->health.f, evasion > 0 ? 0.0f : 50.0f);
+        ASSERT_GT(body.size(), seen);
+        EXPECT_EQ(body[seen], "hit");
+    }
+}
+
+// An up-shot hidden (as the battle's end hides it) keeps nothing of its show: no completion, record or unit.
+// Shown again from the pool, after an effect that hid its body, it plays its effect anew.
+TEST_F(ProjectileRules, AnUpShotHiddenKeepsNothingOfItsShowAndShownAgainPlaysAnew) {
+    EntityUnitLogicBase* hero = ShowHero(4, -2.2f);
+    EntityUnitLogicBase* shooter = ShowEnemy(302, 2.0f, -2.0f);
+    ASSERT_TRUE(hero && shooter);
+    Plain(hero);
+    Plain(shooter);
+    shooter->targetEntity = hero;
+    int first = 0;
+    shooter->PlayAttackAnim(Counter(first), 0, 0);
+    ASSERT_TRUE(RunUntil([&] { return first > 0; }, 8.0f));
+    EntityBallisticUp* up = Shown<EntityBallisticUp>();
+    ASSERT_TRUE(up);
+    EXPECT_FALSE(up->bodySpine->gameObject()->activeSelf());
+    control->HideEntity(up->Id());
+    EXPECT_EQ(Shown<EntityBallisticUp>(), nullptr);
+    EXPECT_FALSE(up->gameObject()->activeSelf());
+
+    int second = 0;
+    const float before = hero->health.f;
+    shooter->PlayAttackAnim(Counter(second), 0, 0);
+    EntityBallisticUp* again = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (again = Shown<EntityBallisticUp>()) != nullptr; }, 3.0f));
+    EXPECT_EQ(again, up) << "the pooled instance";
+    EXPECT_TRUE(again->bodySpine->gameObject()->activeSelf());
+    EXPECT_EQ(Playing(again->bodySpine), "effect");
+    EXPECT_FLOAT_EQ(before - hero->health.f, Record(shooter).Attack());
+    EXPECT_EQ(again->OnHit.Count(), 1u);
+    // Hidden mid-effect.
+    control->HideEntity(again->Id());
+    EXPECT_EQ(Shown<EntityBallisticUp>(), nullptr);
+    EXPECT_FALSE(again->gameObject()->activeSelf());
+    EXPECT_TRUE(again->OnHit.Empty()) << "the completion of the hidden shot's owner";
+    EXPECT_EQ(again->entityDataBallisticUp, nullptr);
+    EXPECT_EQ(again->targetEntity, nullptr);
+    EXPECT_EQ(again->sourceEntity, nullptr);
+    EXPECT_EQ(second, 0);
+    Seconds(LevelControl::StallTimeout + 0.5f);
+    EXPECT_EQ(second, 1) << "the watchdog ends the hidden shot's action";
 }
 
 }  // namespace

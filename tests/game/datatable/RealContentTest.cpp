@@ -61,7 +61,7 @@ TEST(RealContent, All46StagedTablesLoad) {
     const auto chain = h.tables->GetDataTable<Varnel::DRUpgrade>().GetAllDataRows();
     for (std::size_t i = 1; i < chain.size(); ++i)
         EXPECT_GT(chain[i]->Cost(), chain[i - 1]->Cost()) << "upgrade " << chain[i]->Id();
-    EXPECT_EQ(chain.back()->Cost(), 63507LL) << "the upgrade chain's last price";
+    EXPECT_EQ(chain.back()->Cost(), 9026LL) << "the upgrade chain's last price";
 }
 
 }  // namespace

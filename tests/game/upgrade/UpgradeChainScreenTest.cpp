@@ -43,6 +43,11 @@ float LowerEdgeInView(int index) {
     plat::RecyclableScrollRect* list = Chain()->List();
     return (index + 1) * list->rowHeight() - list->scrollOffset();
 }
+// The chain's length is content: the list holds every node between two padding rows at each end.
+int ChainNodes() {
+    return static_cast<int>(GameEntry::Data()->GetData<Data::DataUpgrade>()->GetDicData().Count());
+}
+
 float ViewHeight() {
     return Chain()->List()->rectTransform()->rect().height;
 }
@@ -65,13 +70,15 @@ TEST(UpgradeChainScreen, BuyTheNextNodeWithExactlyItsPrice) {
     run.Do("opened at the next node", [] {
         UIUpgradeAttributeForm* form = Chain();
         const auto& ids = form->UpgradeIds();
-        ASSERT_EQ(ids.size(), 124u);
+        const int nodes = ChainNodes();
+        ASSERT_GT(nodes, 12);
+        ASSERT_EQ(ids.size(), static_cast<std::size_t>(nodes + 4));
         EXPECT_EQ(ids[0], -1);
         EXPECT_EQ(ids[1], -1);
-        EXPECT_EQ(ids[2], 120);
-        EXPECT_EQ(ids[121], 1);
-        EXPECT_EQ(ids[122], -1);
-        EXPECT_EQ(ids[123], -1);
+        EXPECT_EQ(ids[2], nodes);
+        EXPECT_EQ(ids[nodes + 1], 1);
+        EXPECT_EQ(ids[nodes + 2], -1);
+        EXPECT_EQ(ids[nodes + 3], -1);
         // The lower edge of node 2's row on the middle, unless the list's end holds it lower.
         const float edge = LowerEdgeInView(form->IndexOfId(2));
         EXPECT_TRUE(std::abs(edge - ViewHeight() / 2) < 1 ||
@@ -210,7 +217,7 @@ TEST(UpgradeChainScreen, ALongScrollReusesAScreenfulOfCells) {
            [] { EXPECT_LT(Chain()->List()->scrollOffset(), Chain()->List()->maxScrollOffset() - 6000); });
     run.Screenshot("chain-scrolled");
     run.Do("all bought", [] {
-        ScreenRun::User().maxUnlockUpgradeId = 120;
+        ScreenRun::User().maxUnlockUpgradeId = ChainNodes();
         Chain()->Close();
     });
     run.Frames(3);
@@ -220,8 +227,8 @@ TEST(UpgradeChainScreen, ALongScrollReusesAScreenfulOfCells) {
     run.Then("chain open", [] { return Chain() && Chain()->Visible(); });
     run.Frames(3);
     run.Do("top", [] {
-        EXPECT_EQ(Chain()->List()->scrollOffset(), 0.0f) << "no node 122: the top";
-        for (int i = 0; i < 124; ++i) {
+        EXPECT_EQ(Chain()->List()->scrollOffset(), 0.0f) << "no node past the last: the top";
+        for (int i = 0; i < ChainNodes() + 4; ++i) {
             if (UIUpgradeAttrCell* c = CellOf(Chain()->UpgradeIds()[i])) {
                 EXPECT_FALSE(c->HasRedPoint());
             }

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -299,7 +301,8 @@ TEST(BallBoardRestingBalls, AStillBoardThatNeverReadsAsRestingEndsWithinThreeSec
 // Two hold-up fences hold balls; one gives way: its own balls fall (their touching maps are cleared),
 // the other fence's balls stay held. Each counted ball takes one off the fence's number and its bar's
 // alpha (capacity 10: "9" and 0.9 after the first); the fence that gave way hides its bar, number and
-// icon, lets balls through and puts its bar's alpha back to 1.
+// icon, lets balls through and puts its bar's alpha back to 1. A fence shows its capacity from the
+// start and stands until its last ball.
 TEST(BallBoardFences, AHoldUpFenceThatGivesWayLoosensOnlyItsOwnBalls) {
     constexpr int Ten = 1, Six = 4;  // board 1's hold-up fences of capacity 10 and 6
     std::map<int, std::string> textAfterOne;
@@ -308,6 +311,13 @@ TEST(BallBoardFences, AHoldUpFenceThatGivesWayLoosensOnlyItsOwnBalls) {
     bool gaveWay = false, colliderOff = false, partsHidden = false;
     float alphaAfter = 0.0f;
     std::vector<int> onSix;
+    std::map<int, std::string> textAtSetUp;
+    struct Step {
+        std::string text;
+        float alpha;
+        bool standing;
+    };
+    std::vector<Step> tenCountedDown;
     double dropped = -1;
     OnBoard(
         1,
@@ -319,6 +329,7 @@ TEST(BallBoardFences, AHoldUpFenceThatGivesWayLoosensOnlyItsOwnBalls) {
             ASSERT_TRUE(ten && six);
             ASSERT_EQ(ten->fenceType, FenceType::HoldUpBall);
             ASSERT_EQ(six->holdUpBallCapacity, 6);
+            if (textAtSetUp.empty()) textAtSetUp = {{Ten, FenceText(*ten)}, {Six, FenceText(*six)}};
             if (t < 0.5) return;
             if (dropped < 0) {
                 dropped = t;
@@ -349,10 +360,19 @@ TEST(BallBoardFences, AHoldUpFenceThatGivesWayLoosensOnlyItsOwnBalls) {
                     else
                         ++(six6 ? looseFromSix : looseFromTen);
                 }
+                // The ten counted down one ball at a time: it stands until its tenth.
+                while (tenCountedDown.empty() || tenCountedDown.back().standing) {
+                    ten->UpdateHoldUpBallNumText(1, nullptr);
+                    tenCountedDown.push_back(
+                        {FenceText(*ten), inner(ten)->color.a, ten->currentCollider()->enabled()});
+                    ASSERT_LE(tenCountedDown.size(), 10u);
+                }
             }
         },
         0.0f, 200);
     ASSERT_TRUE(gaveWay);
+    EXPECT_EQ(textAtSetUp[Ten], "10") << "a hold-up fence shows its capacity from the start";
+    EXPECT_EQ(textAtSetUp[Six], "6");
     EXPECT_EQ(textAfterOne[Ten], "9");
     EXPECT_EQ(textAfterOne[Six], "5");
     EXPECT_FLOAT_EQ(alphaAfterOne[Ten], 0.9f);
@@ -365,6 +385,14 @@ TEST(BallBoardFences, AHoldUpFenceThatGivesWayLoosensOnlyItsOwnBalls) {
     EXPECT_TRUE(colliderOff);
     EXPECT_TRUE(partsHidden);
     EXPECT_FLOAT_EQ(alphaAfter, 1.0f);
+    ASSERT_EQ(tenCountedDown.size(), 9u) << "the ten gives way at its tenth ball";
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(tenCountedDown[k].text, std::to_string(8 - k));
+        EXPECT_FLOAT_EQ(tenCountedDown[k].alpha, static_cast<float>(8 - k) / 10.0f);
+        EXPECT_TRUE(tenCountedDown[k].standing);
+    }
+    EXPECT_FLOAT_EQ(tenCountedDown.back().alpha, 1.0f);
 }
 
 // What a fence does to one ball that falls into it, to the point: the ball is held away from the board
@@ -373,8 +401,9 @@ TEST(BallBoardFences, AHoldUpFenceThatGivesWayLoosensOnlyItsOwnBalls) {
 // ceil(multiplier - 1) copies around the ball (within 1.2 r to 2 r, up and to the right), each falling as
 // fast as the slowed ball, carrying the ball's ignored fences; a rebound fence sends the ball off at 12
 // in its half's angle, forgets the fences the ball had passed and is never multiplied by itself; a
-// decrease fence with one left swallows the ball and vanishes; a masked fence shows itself. A rising
-// ball, or one that passed the fence already, is left alone.
+// decrease fence with one left swallows the ball and vanishes; a masked fence shows itself. A ball
+// moving level counts as falling. A rising ball, one that passed the fence already, or one hidden
+// before it arrived (swallowed in the same physics step) is left alone.
 TEST(BallBoardFences, EachFenceKindActsOnAFallingBallExactly) {
     struct Case {
         const char* name;
@@ -386,17 +415,20 @@ TEST(BallBoardFences, EachFenceKindActsOnAFallingBallExactly) {
         bool masked;
         // Expected
         int copies;
-        bool acts;  // +3 and marked passed
+        bool acts;            // +3 and marked passed
+        bool hidden = false;  // the ball was hidden before it reached the fence
     } cases[] = {
         {"x2.5", FenceType::Multiplier, 2.5f, 0, {0.4f, -4.0f}, false, true, 2, true},
         {"x3 moving", FenceType::Move, 3.0f, 0, {-0.2f, -2.0f}, false, false, 2, true},
         {"x2", FenceType::Multiplier, 2.0f, 0, {0.0f, -5.0f}, false, false, 1, true},
         {"rising", FenceType::Multiplier, 3.0f, 0, {0.0f, 0.5f}, false, true, 0, false},
+        {"level", FenceType::Multiplier, 2.0f, 0, {0.3f, 0.0f}, false, true, 1, true},
         {"passed already", FenceType::Multiplier, 3.0f, 0, {0.0f, -3.0f}, true, false, 0, false},
         {"rebound", FenceType::Rebound, 0, 0, {0.3f, -3.0f}, false, false, 0, false},
         {"decrease, one left", FenceType::DecreaseBall, 0, 1.0f, {0.0f, -3.0f}, false, false, 0, true},
         {"decrease, three left", FenceType::DecreaseBall, 0, 3.0f, {0.0f, -3.0f}, false, false, 0, true},
         {"hold-up", FenceType::HoldUpBall, 0, 0, {0.1f, -2.5f}, false, false, 0, true},
+        {"hidden", FenceType::Multiplier, 3.0f, 0, {0.0f, -3.0f}, false, true, 0, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -404,6 +436,7 @@ TEST(BallBoardFences, EachFenceKindActsOnAFallingBallExactly) {
             plat::Vector2 at;
             float speed;
             std::vector<int> rebound;
+            bool begin;
         };
         std::vector<Copy> copies;
         int hidden = 0, ballId = -1, fenceId = -1;
@@ -430,7 +463,8 @@ TEST(BallBoardFences, EachFenceKindActsOnAFallingBallExactly) {
                     auto* s = dynamic_cast<Varnel::SpawnBallEventArgs*>(&e);
                     if (!s || s->CurrentFenceId < 0 || s->CurrentFenceId != fenceId) return;
                     copies.push_back({s->StartPos, s->Speed,
-                                      s->ReboundFenceIdList ? *s->ReboundFenceIdList : std::vector<int>{}});
+                                      s->ReboundFenceIdList ? *s->ReboundFenceIdList : std::vector<int>{},
+                                      s->IsBegin});
                 }));
             pool->Subscribe(Varnel::HideBallEventArgs::EventId,
                             plat::EventHandler::Bind(&owner, "hide", [&](void*, plat::GameEventArgs& e) {
@@ -467,6 +501,7 @@ TEST(BallBoardFences, EachFenceKindActsOnAFallingBallExactly) {
             radius = ball->Radius();
             reboundX = fence->transform()->localPosition().x;
             mirrored = board->IsMirrored();
+            if (c.hidden) phase.HideBall(ballId);
             fence->OnTriggerEnter2D(ball->circleCollider2D());
             velocityAfter = ball->rb()->velocity();
             maskAfter = fence->mask()->gameObject()->activeSelf();
@@ -482,6 +517,7 @@ TEST(BallBoardFences, EachFenceKindActsOnAFallingBallExactly) {
         if (plat::EventPool* pool = Varnel::GameEntry::Event()) pool->UnsubscribeOwner(&owner);
         const bool rising = c.velocity.y > 0.0f;
         if (c.kind == FenceType::Rebound) {
+            ASSERT_NE(reboundX, 0.0f) << "the fence stands in one half";
             EXPECT_NEAR(velocityAfter.magnitude(), 12.0f, 1e-3f);
             const float angle = std::atan2(velocityAfter.y, velocityAfter.x) * 180.0f / 3.14159265f;
             EXPECT_NEAR(angle, std::round(angle), 1e-3f) << "a whole degree";
@@ -503,6 +539,8 @@ TEST(BallBoardFences, EachFenceKindActsOnAFallingBallExactly) {
             // -1: the drop's own mark (a dropped ball comes from no fence).
             EXPECT_EQ(touchedAfter, (std::vector<std::pair<int, bool>>{
                                         {-1, true}, {90, true}, {91, false}, {fenceId, true}}));
+        } else if (c.hidden) {
+            EXPECT_TRUE(touchedAfter.empty()) << "a hidden ball is marked by no fence";
         } else {
             EXPECT_FLOAT_EQ(velocityAfter.x, c.velocity.x);
             EXPECT_FLOAT_EQ(velocityAfter.y, c.velocity.y) << "left alone";
@@ -511,13 +549,14 @@ TEST(BallBoardFences, EachFenceKindActsOnAFallingBallExactly) {
         for (const Copy& k : copies) {
             EXPECT_FLOAT_EQ(k.speed, c.velocity.y + 3.0f) << "a copy falls as fast as the slowed ball";
             EXPECT_EQ(k.rebound, (std::vector<int>{91})) << "a copy ignores what the ball ignored";
+            EXPECT_FALSE(k.begin) << "a copy is no ball of the drop";
             const plat::Vector2 d{k.at.x - at.x, k.at.y - at.y};
             EXPECT_GE(d.magnitude(), 1.2f * radius - 1e-4f);
             EXPECT_LE(d.magnitude(), 2.0f * radius + 1e-4f);
             EXPECT_GE(d.x, -1e-5f);
             EXPECT_GE(d.y, -1e-5f);
         }
-        EXPECT_EQ(maskAfter, c.masked && (rising || c.passedAlready))
+        EXPECT_EQ(maskAfter, c.masked && (rising || c.passedAlready || c.hidden))
             << "a ball it acts on unmasks the fence";
         if (c.kind == FenceType::Move) EXPECT_FALSE(moving) << "a moving fence stops at its first ball";
         if (c.kind == FenceType::DecreaseBall) {
@@ -531,6 +570,178 @@ TEST(BallBoardFences, EachFenceKindActsOnAFallingBallExactly) {
             EXPECT_TRUE(colliderOn);
         }
     }
+}
+
+// The pops a ball sets off, on a real board: a multiplying fence's number and a decrease fence's number,
+// a rebound fence's icon swell to 1.4 in 0.1 s and go back to 1 in 0.2 s, and a second ball during a pop
+// starts it again from 1; the bonus fence's two texts swell to 1.4 in 0.2 s and back in 0.2 s, and a
+// second ball swells them on from where they are. A hold-up fence's number does not pop.
+TEST(BallBoardFences, EachPopSwellsItsPartAndASecondBallDuringItStartsItAgain) {
+    struct Case {
+        const char* name;
+        FenceType kind;
+        bool bonusFence;
+        const char* part;
+        float upSeconds;  // 0: no pop
+        bool restartsFromOne;
+    } cases[] = {
+        {"multiplying fence's number", FenceType::Multiplier, false, "Num", 0.1f, true},
+        {"decrease fence's number", FenceType::DecreaseBall, false, "Num", 0.1f, true},
+        {"rebound fence's icon", FenceType::Rebound, false, "FenceMask/Icon", 0.1f, true},
+        {"bonus fence's first text", FenceType::Multiplier, true, "BonusText", 0.2f, false},
+        {"bonus fence's second text", FenceType::Multiplier, true, "BonusText2", 0.2f, false},
+        {"bonus fence's number", FenceType::Multiplier, true, "Num", 0.1f, true},
+        {"hold-up fence's number", FenceType::HoldUpBall, false, "Num", 0.0f, true},
+    };
+    constexpr double Frame = 1.0 / 60.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Varnel::EntityBall*> balls;
+        EntityFence* fence = nullptr;
+        plat::Transform* part = nullptr;
+        plat::Vector3 rest{};
+        double first = -1;  // the first ball
+        float peak = 0, scaleAtRest = 0, beforeThird = 0, afterThird = 0, signX = 0, signY = 0;
+        double peakAt = -1;
+        bool third = false;
+        auto size = [&] { return std::fabs(part->localScale().y); };
+        auto enter = [&](int k) {
+            Varnel::EntityBall* ball = balls[k];
+            ball->rb()->SetVelocity({0.0f, -3.0f});
+            fence->OnTriggerEnter2D(ball->circleCollider2D());
+        };
+        BallBoardRunOptions o;
+        o.seed = 11;
+        o.mapId = 1;
+        o.balls = 1;
+        o.drop = false;
+        o.bonusMultiplier = c.bonusFence;
+        o.maxFrames = 120;
+        o.probe = [&](Varnel::BallLevelPhase& phase, double t) {
+            Varnel::BallLevelManager* board = phase.Board();
+            if (!board || t < 0.2) return;
+            if (!fence) {
+                fence = c.bonusFence ? board->FindFenceWithId(0) : FenceOf(*board, c.kind);
+                ASSERT_NE(fence, nullptr);
+                ASSERT_EQ(fence->fenceType, c.kind);
+                fence->ballSpawnMultiplier = 1.0f;  // no copies
+                fence->decreaseBallNum = 9.0f;
+                part = fence->transform()->Find(c.part);
+                ASSERT_NE(part, nullptr);
+                rest = part->localScale();
+                for (float x : {-1.0f, 0.0f, 1.0f})
+                    DropBallAt({x, board->transform()->position().y + 30.0f});  // far above the board
+                return;
+            }
+            for (const auto& [id, ball] : phase.ballsDic()) {
+                if (std::find(balls.begin(), balls.end(), ball) != balls.end()) continue;
+                ball->rb()->SetGravityScale(0.0f);
+                ball->rb()->SetVelocity({0.0f, 0.0f});
+                balls.push_back(ball);
+            }
+            if (balls.size() < 3) return;
+            if (first < 0) {
+                first = t;
+                enter(0);
+                signX = part->localScale().x;
+                signY = part->localScale().y;
+            }
+            const double since = t - first;
+            if (since < 0.5 && size() > peak) {
+                peak = size();
+                peakAt = since;
+            }
+            if (since >= 0.45 && since < 0.5) scaleAtRest = size();
+            if (since >= 0.5 && since < 0.5 + Frame / 2) enter(1);
+            if (!third && since >= 0.5 + 2.5 * Frame) {
+                third = true;
+                beforeThird = size();
+                enter(2);
+                afterThird = size();
+            }
+        };
+        RunBallBoard(o);
+        ASSERT_TRUE(third);
+        EXPECT_EQ(std::signbit(signX), std::signbit(rest.x)) << "the pop keeps the part's turn";
+        EXPECT_EQ(std::signbit(signY), std::signbit(rest.y));
+        EXPECT_FLOAT_EQ(std::fabs(rest.y), 1.0f);
+        if (c.upSeconds == 0.0f) {
+            EXPECT_FLOAT_EQ(peak, 1.0f) << "no pop";
+            EXPECT_FLOAT_EQ(afterThird, 1.0f);
+            continue;
+        }
+        EXPECT_NEAR(peak, 1.4f, 0.01f);
+        EXPECT_NEAR(peakAt, c.upSeconds, 1.5 * Frame) << "the swell's length";
+        EXPECT_FLOAT_EQ(scaleAtRest, 1.0f) << "back at rest after up + down";
+        EXPECT_GT(beforeThird, 1.05f) << "the second ball's pop is under way";
+        if (c.restartsFromOne)
+            EXPECT_FLOAT_EQ(afterThird, 1.0f) << "the third ball starts the pop again";
+        else
+            EXPECT_FLOAT_EQ(afterThird, beforeThird) << "the third ball swells it on from where it is";
+    }
+}
+
+// A rebound fence sends a ball off at 12 along a whole degree drawn evenly from its half of the board as
+// the player sees it (a mirrored board turns the halves round): 60-89 on the left, 90-119 on the right,
+// 80-99 in the middle; every degree of the range comes up and no other.
+TEST(BallBoardFences, AReboundDrawsEveryWholeDegreeOfItsHalfAndNoOther) {
+    std::set<bool> boards;
+    for (std::uint64_t seed : {11u, 3u, 4u, 5u, 6u, 8u, 9u}) {
+        SCOPED_TRACE(seed);
+        bool mirrored = false, asked = false, done = false;
+        std::map<float, std::map<int, int>> angles;  // by the fence's local x: degree -> draws
+        float worstSpeed = 0;
+        BallBoardRunOptions o;
+        o.seed = seed;
+        o.mapId = 1;
+        o.balls = 1;
+        o.drop = false;
+        o.maxFrames = 40;
+        o.probe = [&](Varnel::BallLevelPhase& phase, double t) {
+            Varnel::BallLevelManager* board = phase.Board();
+            if (!board || t < 0.2 || done) return;
+            if (phase.ballsDic().empty()) {
+                if (!asked) DropBallAt({0.0f, board->transform()->position().y + 30.0f});  // far above
+                asked = true;
+                return;
+            }
+            done = true;
+            Varnel::EntityBall* ball = phase.ballsDic().begin()->second;
+            ball->rb()->SetGravityScale(0.0f);
+            EntityFence* fence = FenceOf(*board, FenceType::Rebound);
+            ASSERT_NE(fence, nullptr);
+            mirrored = board->IsMirrored();
+            for (float x : {-0.5f, 0.0f, 0.5f}) {
+                plat::Vector3 p = fence->transform()->localPosition();
+                fence->transform()->SetLocalPosition({x, p.y, p.z});
+                for (int n = 0; n < 600; ++n) {
+                    ball->touchedFenceIds() = Varnel::EntityBall::FenceIds{};
+                    ball->rb()->SetVelocity({0.0f, -3.0f});
+                    fence->OnTriggerEnter2D(ball->circleCollider2D());
+                    const plat::Vector2 v = ball->rb()->velocity();
+                    worstSpeed = std::max(worstSpeed, std::fabs(v.magnitude() - 12.0f));
+                    ++angles[x]
+                            [static_cast<int>(std::lround(std::atan2(v.y, v.x) * 180.0 / 3.14159265358979))];
+                }
+            }
+        };
+        RunBallBoard(o);
+        ASSERT_TRUE(done);
+        EXPECT_LT(worstSpeed, 1e-3f);
+        for (const auto& [x, seen] : angles) {
+            SCOPED_TRACE(x);
+            const float asSeen = mirrored ? -x : x;
+            const int low = asSeen < 0.0f ? 60 : asSeen > 0.0f ? 90 : 80;
+            const int high = asSeen < 0.0f ? 89 : asSeen > 0.0f ? 119 : 99;
+            std::vector<int> expected, got;
+            for (int a = low; a <= high; ++a) expected.push_back(a);
+            for (const auto& [a, n] : seen) got.push_back(a);
+            EXPECT_EQ(got, expected) << (mirrored ? "mirrored" : "plain") << " board";
+        }
+        boards.insert(mirrored);
+        if (boards.size() == 2) break;
+    }
+    EXPECT_EQ(boards.size(), 2u) << "the seeds gave no mirrored (or no plain) board";
 }
 
 // The upgrade pop-ups: each turns so that its flight axis (start point to end point) points at its
@@ -609,6 +820,105 @@ TEST(BallBoardFences, EachPopUpFliesStraightToItsFenceInItsTimeAndRaisesIt) {
         // Straight: where it was last seen lies on the line from its start to the fence.
         const plat::Vector2 seen{f->end.x - f->start.x, f->end.y - f->start.y};
         EXPECT_NEAR(seen.x * path.y - seen.y * path.x, 0.0f, 1e-3f * path.magnitude() * path.magnitude());
+    }
+}
+
+// A pop-up sent from anywhere (the hero need not stand at the origin) starts where it is sent, turns its
+// flight axis to its fence and raises it on arrival (its number and its bar follow); a pop-up hidden on
+// its way (its board left) raises nothing after.
+TEST(BallBoardFences, APopUpStartsWhereItIsSentAndOneHiddenOnItsWayRaisesNothing) {
+    struct Sent {
+        plat::Vector2 from;
+        bool hiddenOnTheWay;
+        int fenceId = -1;
+        float before = 0, after = 0;
+        Varnel::EntityFenceMultiplter* popUp = nullptr;
+        plat::Vector2 firstSeen, axis, centre;
+        bool hidden = false;
+        std::string text, bar;  // the fence's, last seen
+    };
+    std::vector<Sent> sent = {{{1.5f, -2.0f}, false}, {{-1.2f, 0.8f}, false}, {{0.9f, 1.1f}, true}};
+    double sentAt = -1;
+    OnBoard(
+        1,
+        [&](Varnel::BallLevelPhase& phase, double t) {
+            Varnel::BallLevelManager* board = phase.Board();
+            if (!board || t < 0.2) return;
+            if (sentAt < 0) {
+                sentAt = t;
+                std::vector<EntityFence*> multiplying;
+                for (const auto& [id, fence] : board->fenceDic())
+                    if (fence->fenceType == FenceType::Multiplier && id != 0) multiplying.push_back(fence);
+                ASSERT_GE(multiplying.size(), sent.size());
+                for (std::size_t i = 0; i < sent.size(); ++i) {
+                    EntityFence* fence = multiplying[i];
+                    fence->addFenceMultiplerCount = 2.0f;
+                    sent[i].fenceId = fence->currentFenceId;
+                    sent[i].before = fence->ballSpawnMultiplier;
+                    const plat::Vector3 c =
+                        fence->gameObject()->GetComponent<plat::BoxCollider2D>()->bounds().center;
+                    sent[i].centre = {c.x, c.y};
+                    phase.CreateFenceMultiplterEntity(sent[i].from, fence);
+                }
+                return;
+            }
+            for (const auto& scene : plat::World::Instance().scenes()) {
+                for (plat::GameObject* root : scene->GetRootGameObjects()) {
+                    for (auto* p : root->GetComponentsInChildren<Varnel::EntityFenceMultiplter>()) {
+                        bool known = false;
+                        for (const Sent& s : sent) known = known || s.popUp == p;
+                        if (known) continue;
+                        // A new pop-up: the one sent from the place nearest to where it stands.
+                        const plat::Vector3 at = p->transform()->position();
+                        Sent* best = nullptr;
+                        for (Sent& s : sent) {
+                            const float d = plat::Vector2{at.x - s.from.x, at.y - s.from.y}.magnitude();
+                            if (!s.popUp &&
+                                (!best ||
+                                 d < plat::Vector2{at.x - best->from.x, at.y - best->from.y}.magnitude()))
+                                best = &s;
+                        }
+                        ASSERT_NE(best, nullptr);
+                        best->popUp = p;
+                        best->firstSeen = {at.x, at.y};
+                        const plat::Vector3 a = p->transform()->Find("endPoint")->position() -
+                                                p->transform()->Find("startPoint")->position();
+                        best->axis = {a.x, a.y};
+                    }
+                }
+            }
+            for (Sent& s : sent) {
+                if (s.hiddenOnTheWay && !s.hidden && s.popUp && t - sentAt >= 0.3) {
+                    phase.HideEntity(s.popUp->Id());
+                    s.hidden = true;
+                }
+                EntityFence* fence = board->FindFenceWithId(s.fenceId);
+                s.after = fence->ballSpawnMultiplier;
+                s.text = FenceText(*fence);
+                s.bar = FenceBar(*fence);
+            }
+        },
+        0.0f, 120);
+    for (const Sent& s : sent) {
+        SCOPED_TRACE(std::to_string(s.from.x) + ", " + std::to_string(s.from.y));
+        ASSERT_NE(s.popUp, nullptr);
+        const plat::Vector2 path{s.centre.x - s.from.x, s.centre.y - s.from.y};
+        const plat::Vector2 off{s.firstSeen.x - s.from.x, s.firstSeen.y - s.from.y};
+        EXPECT_LE(off.magnitude(), path.magnitude() / 30.0f) << "first seen where it was sent";
+        const float cross = s.axis.x * path.y - s.axis.y * path.x;
+        const float dot = s.axis.x * path.x + s.axis.y * path.y;
+        EXPECT_NEAR(std::atan2(cross, dot) * 180.0f / 3.14159265f, 0.0f, 0.5f)
+            << "its axis points at the fence";
+        if (s.hiddenOnTheWay) {
+            EXPECT_TRUE(s.hidden);
+            EXPECT_FLOAT_EQ(s.after, s.before) << "hidden on its way: nothing raised";
+        } else {
+            EXPECT_FLOAT_EQ(s.after, s.before + 2.0f);
+            ASSERT_EQ(s.before, std::round(s.before));
+            const int raised = static_cast<int>(s.before) + 2;
+            EXPECT_EQ(s.text, "x" + std::to_string(raised)) << "the raised fence shows its new multiplier";
+            EXPECT_EQ(s.bar, "ui_tiao_" + std::to_string(std::min(raised, 8))) << "and its bar";
+        }
     }
 }
 

@@ -21,6 +21,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/engine/WorldText.h"
@@ -269,4 +271,10 @@ std::string FenceText(const Varnel::EntityFence& fence) {
     plat::Transform* num = fence.transform()->Find("Num");
     auto* text = num ? num->gameObject()->GetComponentInChildren<plat::WorldText>(true) : nullptr;
     return text ? text->text() : "(no text)";
+}
+
+std::string FenceBar(const Varnel::EntityFence& fence) {
+    plat::Transform* inner = fence.transform()->Find("FenceInner");
+    auto* renderer = inner ? inner->gameObject()->GetComponent<plat::SpriteRenderer>() : nullptr;
+    return renderer && renderer->sprite ? renderer->sprite->name : "(no sprite)";
 }

@@ -73,3 +73,5 @@ BallBoardRunResult RunBallBoard(const BallBoardRunOptions& options);
 
 // The text a fence shows on its "Num" child ("(no text)" without one).
 std::string FenceText(const Varnel::EntityFence& fence);
+// The sprite of a fence's bar ("FenceInner"; "(no sprite)" without one).
+std::string FenceBar(const Varnel::EntityFence& fence);

@@ -52,12 +52,6 @@ EntityFence* Child(BallLevelManager& board, int index) {
     return fences ? fences->GetChild(index)->gameObject()->GetComponent<EntityFence>() : nullptr;
 }
 
-std::string BarOf(const EntityFence& f) {
-    plat::Transform* inner = f.transform()->Find("FenceInner");
-    auto* renderer = inner ? inner->gameObject()->GetComponent<plat::SpriteRenderer>() : nullptr;
-    return renderer && renderer->sprite ? renderer->sprite->name : "(no sprite)";
-}
-
 // What the board looked like after its set-up (the first frame), and the events it fired then.
 struct BoardSetUp {
     std::map<int, float> multiplier;  // by fence id, every fence of fenceDic
@@ -109,7 +103,7 @@ BoardSetUp SetUpBoard(std::function<void(BallLevelManager&)> before, std::uint64
         for (const auto& [id, f] : board->fenceDic()) {
             s.multiplier[id] = f->ballSpawnMultiplier;
             s.text[id] = FenceText(*f);
-            s.bar[id] = BarOf(*f);
+            s.bar[id] = FenceBar(*f);
             s.decrease[id] = f->decreaseBallNum;
             s.upgradeBy[id] = f->addFenceMultiplerCount;
             if (f->mask() && f->mask()->gameObject()->activeSelf()) s.masked.insert(id);
@@ -490,6 +484,8 @@ TEST(BallBoardSetUp, TheHeldFingerMovesTheClampedHandAndDropsEveryBallOnce) {
     ASSERT_TRUE(r.reachedBoard);
     EXPECT_FALSE(log.Contains("misses a named part"));
     EXPECT_FALSE(log.Contains("has no LevelBounds box"));
+    EXPECT_FALSE(log.Contains("has no child")) << "every fence finds its parts";
+    EXPECT_FALSE(log.Contains("finds no object tagged BallLevelBounds"));
     const float start = handAt["not held"];
     EXPECT_FLOAT_EQ(handAt["far left"], left + 0.5f);
     EXPECT_FLOAT_EQ(handAt["far right"], right - 0.2f);

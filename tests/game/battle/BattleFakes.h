@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "GameMain/Scripts/Data/Character/CharacterData.h"
@@ -50,6 +51,8 @@ public:
     std::vector<std::pair<float, float>> healthBroadcasts;
     std::vector<float> startingBalls;
     int petsCreated = 0;
+    // Each CreatePetUnit call: unit id, pet id, pet count, whether a card made it.
+    std::vector<std::tuple<int, int, int, bool>> petCalls;
     int chapter = 1;
     std::vector<std::pair<Data::EquipBuffAward, float>> awards;
 
@@ -85,7 +88,10 @@ public:
         healthBroadcasts.emplace_back(max, current);
     }
     void OnStartingBallsChanged(CombatUnit&, float total) override { startingBalls.push_back(total); }
-    void CreatePetUnit(int, int, int, bool) override { ++petsCreated; }
+    void CreatePetUnit(int unitId, int petId, int petCount, bool isCardEffect) override {
+        ++petsCreated;
+        petCalls.emplace_back(unitId, petId, petCount, isCardEffect);
+    }
     int GetPetId(int) override { return 7; }
     int GetCurrentChapter() override { return chapter; }
     void SetEquipBuffAward(Data::EquipBuffAward award, float value) override {
@@ -149,6 +155,13 @@ private:
     std::shared_ptr<BattlingUnit> m_record;
     bool m_isEnemy;
     CombatUnitKind m_kind;
+};
+
+// A unit outside any battle: it fights on CombatBattle::Default(). The battle it is made with is unused.
+class LooseUnit : public FakeUnit {
+public:
+    using FakeUnit::FakeUnit;
+    CombatBattle* GetBattle() const override { return nullptr; }
 };
 
 }  // namespace Varnel::Testing

@@ -45,6 +45,7 @@ TEST(CardEffectTable, EveryHandlerChangesWhatItsCardNames) {
              EXPECT_EQ(s.u.maxHealth.f, 1500);
              EXPECT_EQ(s.u.health.f, 600);  // 40 % before, 40 % after
              EXPECT_EQ(s.r.Health(), 1000);
+             EXPECT_EQ(s.u.healthRefreshes, 1);  // the bar shows the new health
          },
          [](const Subject& s) { s.u.health = BIorF(400); }},
         {EnumCard::ATTACK_15, 15, [](const Subject& s) { EXPECT_FLOAT_EQ(s.r.Attack(), 115); }},
@@ -57,7 +58,11 @@ TEST(CardEffectTable, EveryHandlerChangesWhatItsCardNames) {
          [](const Subject& s) { s.b.chapter = 2; }},
         {EnumCard::CRITCHANCE_10, 10, [](const Subject& s) { EXPECT_FLOAT_EQ(s.r.CriticalChance(), 0.1f); }},
         {EnumCard::CRITDAMAGE_100, 100, [](const Subject& s) { EXPECT_FLOAT_EQ(s.r.CriticalFactor(), 3); }},
-        {EnumCard::HEAL_30, 30, [](const Subject& s) { EXPECT_EQ(s.u.health.f, 1000); },  // not 1200
+        {EnumCard::HEAL_30, 30,
+         [](const Subject& s) {
+             EXPECT_EQ(s.u.health.f, 1000);  // not 1200
+             EXPECT_EQ(s.u.healthRefreshes, 1);
+         },
          [](const Subject& s) { s.u.health = BIorF(900); }},
         {EnumCard::LIFESTEAL_5, 5, [](const Subject& s) { EXPECT_FLOAT_EQ(s.r.LifeStealAmount(), 0.05f); }},
         {EnumCard::EVASION, 20, [](const Subject& s) { EXPECT_FLOAT_EQ(s.r.EvasionChance(), 0.2f); }},
@@ -113,9 +118,15 @@ TEST(CardEffectTable, EveryHandlerChangesWhatItsCardNames) {
          [](const Subject& s) {
              EXPECT_EQ(s.r.PetCount(), 2);
              EXPECT_EQ(s.b.petsCreated, 1);
+             // The hero's id, its pet id, the new count, and made by a card (it walks to its place).
+             EXPECT_EQ(s.b.petCalls, (std::vector<std::tuple<int, int, int, bool>>{{1, 7, 2, true}}));
          }},
         {EnumCard::BEARBLEED_100, 100, [](const Subject& s) { EXPECT_FLOAT_EQ(s.r.BearBleedAddition(), 1); }},
-        {EnumCard::BEARHEALTH, 50, [](const Subject& s) { EXPECT_EQ(s.u.health.f, 700); },
+        {EnumCard::BEARHEALTH, 50,
+         [](const Subject& s) {
+             EXPECT_EQ(s.u.health.f, 700);
+             EXPECT_EQ(s.u.healthRefreshes, 1);
+         },
          [](const Subject& s) { s.u.health = BIorF(200); }},
         {EnumCard::BURNDAMAGE_75, 75,
          [](const Subject& s) {
@@ -125,7 +136,7 @@ TEST(CardEffectTable, EveryHandlerChangesWhatItsCardNames) {
         {EnumCard::SPLASHRADIUS, 0.4f,
          [](const Subject& s) { EXPECT_FLOAT_EQ(s.r.SunnaSplashRadius(), 1.2f); }},
         {EnumCard::BEAREXTRALIFE, 1, [](const Subject& s) { EXPECT_EQ(s.r.BearExtraLife(), 1); },
-         [](const Subject& s) { s.r.SetBearExtraLife(1); }},  // replaced, not added
+         [](const Subject& s) { s.r.SetBearExtraLife(3); }},  // replaced, not added
     };
     for (const CardCase& c : cases) {
         Fixture f;
@@ -178,6 +189,15 @@ TEST(CardEffectTable, APetCardReachesTheSharedRecordOnceAndHealsEveryPet) {
     EXPECT_EQ(f.battle.petsCreated, 1);
     EXPECT_EQ(first.health.f, 200);
     EXPECT_EQ(second.health.f, 300);
+}
+
+// Outside a battle and before any profile is loaded, a defence card scales with chapter 1.
+TEST(CardEffectTable, AUnitWithoutABattleOrProfileTakesChapterOneDefence) {
+    FakeBattle unused;
+    LooseUnit hero(unused, std::make_shared<BattlingUnit>(Hero(100, 0, 1000)), false);
+    hero.ChangeBattlingEffectValue(EnumCard::DEFENSE_1, 1);
+    EXPECT_NEAR(hero.GetUnitData()->Defense(), 1.1 * 1.628, 1e-4);
+    EXPECT_EQ(unused.draws + unused.petsCreated, 0);
 }
 
 struct SkillCase {

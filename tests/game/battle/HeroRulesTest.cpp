@@ -13,12 +13,16 @@
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitCowboy.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitRanged.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitWoodie.h"
+#include "GameMain/Scripts/Event/ChangeStartingBallsEventArgs.h"
+#include "GameMain/Scripts/Event/EnemyHealthChangeEventArgs.h"
 #include "GameMain/Scripts/UI/UIBattlePauseForm.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/WorldText.h"
+#include "platform/framework/event/EventPool.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonData.h"
+#include "tests/game/battle/BattleFakes.h"
 #include "tests/game/battle/BattleFixture.h"
 
 using namespace Varnel;
@@ -294,6 +298,72 @@ TEST_F(HeroRules, ACriticalHitMultipliesByTheHerosFactorAndThePauseShowsItAsAPer
     EXPECT_EQ(UIBattlePauseForm::StatText(Data::StatsType::CriticalDamage,
                                           Record(hero).GetStatsValue(Data::StatsType::CriticalDamage)),
               "300%");
+}
+
+// What a battle tells its screens through the event pool: 0.06 s after a hit on an enemy, the summed health
+// of the wave's enemies against the wave's max (the enemy bar), and after a starting-balls card the hero's
+// new total (the cup's count).
+TEST_F(HeroRules, TheBattleTellsItsScreensTheEnemiesHealthAndTheStartingBalls) {
+    EntityUnitLogicBase* hero = ShowHero(1, -2.0f);
+    EntityUnitLogicBase* a = ShowEnemy(101, 1.0f);
+    EntityUnitLogicBase* b = ShowEnemy(101, 1.5f);
+    ASSERT_TRUE(hero && a && b);
+    for (EntityUnitLogicBase* u : {hero, a, b}) Plain(u);
+    a->health = BIorF(300.0f);
+    b->health = BIorF(200.0f);
+    control->battlingData().enemyMaxHealth = BIorF(1000.0f);
+    auto* events = plat::ModuleRegistry::Current()->Find<plat::EventPool>();
+    std::vector<std::pair<float, float>> bar;
+    std::vector<float> cup;
+    events->Subscribe(EnemyHealthChangeEventArgs::EventId,
+                      plat::EventHandler::Bind(this, "bar", [&bar](void*, plat::GameEventArgs& e) {
+                          auto& h = static_cast<EnemyHealthChangeEventArgs&>(e);
+                          bar.emplace_back(h.EnemyMaxHealth, h.CurrentEnemyHealth);
+                      }));
+    events->Subscribe(ChangeStartingBallsEventArgs::EventId,
+                      plat::EventHandler::Bind(this, "cup", [&cup](void*, plat::GameEventArgs& e) {
+                          cup.push_back(static_cast<ChangeStartingBallsEventArgs&>(e).StartingBalls);
+                      }));
+    BIorF hit(50.0f);
+    a->ReceiveMeleeDamage(
+        hit, hero, [] {}, false);
+    Frames(2);
+    EXPECT_TRUE(bar.empty()) << "not before 0.06 s";
+    Seconds(0.2f);
+    EXPECT_EQ(bar, (std::vector<std::pair<float, float>>{{1000.0f, 450.0f}}));
+    const float start = Record(hero).StartingBallsNum();
+    hero->ChangeBattlingEffectValue(Data::EnumCard::STARTINGBALLS, 5);
+    Frames(2);
+    EXPECT_EQ(cup, std::vector<float>{start + 5});
+    events->UnsubscribeOwner(this);
+}
+
+// A unit outside any battle fights on the default one: its death ends 0.05 s later in real time, also while
+// the game is paused, and its hit tells the enemy bar of no enemies and no max.
+TEST_F(HeroRules, AUnitWithoutABattleDiesInRealTimeAndReportsNoEnemies) {
+    Testing::FakeBattle unused;
+    Testing::LooseUnit hero(unused, std::make_shared<BattlingUnit>(Testing::Hero()), false);
+    Testing::LooseUnit enemy(unused, std::make_shared<BattlingUnit>(Testing::Enemy(10, 0, 100)), true);
+    auto* events = plat::ModuleRegistry::Current()->Find<plat::EventPool>();
+    std::vector<std::pair<float, float>> bar;
+    events->Subscribe(EnemyHealthChangeEventArgs::EventId,
+                      plat::EventHandler::Bind(this, "bar", [&bar](void*, plat::GameEventArgs& e) {
+                          auto& h = static_cast<EnemyHealthChangeEventArgs&>(e);
+                          bar.emplace_back(h.EnemyMaxHealth, h.CurrentEnemyHealth);
+                      }));
+    loop.SetTimeScale(0.0f);
+    int done = 0;
+    BIorF hit(500.0f);
+    enemy.ReceiveMeleeDamage(hit, &hero, Counter(done), false);
+    Frames(1);
+    EXPECT_EQ(done, 0) << "not before 0.05 s";
+    Seconds(0.2f);
+    loop.SetTimeScale(1.0f);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(enemy.isEntityDie);
+    EXPECT_EQ(bar, (std::vector<std::pair<float, float>>{{0.0f, 0.0f}}));
+    EXPECT_TRUE(unused.pending.empty()) << "nothing went to another battle";
+    events->UnsubscribeOwner(this);
 }
 
 }  // namespace

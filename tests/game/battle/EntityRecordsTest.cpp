@@ -1,7 +1,10 @@
 // Show-records, kind tables and what a pooled entity must not carry into its next show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+
+#include <fmt/format.h>
 
 #include "GameMain/Scripts/Data/Character/DataCharacter.h"
 #include "GameMain/Scripts/Data/DataBase.h"
@@ -29,6 +32,7 @@
 #include "platform/framework/entity/Entity.h"
 #include "platform/framework/localization/LocalizationPackage.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/TrackEntry.h"
 #include "tests/game/battle/BattleFixture.h"
 
 using namespace Varnel;
@@ -389,6 +393,86 @@ TEST_F(RealTimeUnits, AWarriorCyclesThroughItsStatesAndStrikesItsTarget) {
     control->HideEntity(warrior->Id());
     Frames(2);
     EXPECT_EQ(warrior->fsm, nullptr) << "the machine goes with the hide";
+}
+
+// The real-time cycle's steps and hits. Out of reach the unit walks ("move", looped); in reach it plays its
+// wind-up, strike and recovery once each, in that order, unscaled (no record carries a base attack speed),
+// and each strike's "atk" event hits the target once for the unit's damage.
+TEST_F(RealTimeUnits, TheCyclePlaysEachStepOnceInOrderAndEachStrikeHitsOnce) {
+    EntityUnitLogicBase* target = ShowHero(1, -1.0f);
+    ASSERT_TRUE(target);
+    Plain(target);
+    auto* characters = Data::DataBase::GetModule<Data::DataCharacter>();
+    records.push_back(std::make_unique<BattlingUnit>(*characters->GetMonsterData(101)));
+    BattlingUnit& r = *records.back();
+    r.SetAttackRange(0.1f);
+    r.SetCriticalChance(0);
+    auto* record = EntityDataUnit::Create(&r, true, {0.5f, -2.0f, 0}, control);
+    EntityUnitLogicBase* warrior = nullptr;
+    control->entityLoader()->ShowEntity(
+        110001, "Varnel.EntityUnitWarrior",
+        [&](plat::Entity* e) { warrior = dynamic_cast<EntityUnitLogicBase*>(e->Logic()); }, record);
+    ASSERT_TRUE(RunUntil([&] { return warrior != nullptr; }, 1.0f));
+    control->battlingData().enemyUnitsDic.Set(warrior->Id(), warrior);
+    warrior->damage = BIorF(7.0f);
+    // What the body plays, each time it changes: name, "*" when looped, and its time scale.
+    std::vector<std::string> seen;
+    auto sample = [&] {
+        plat::TrackEntryHandle e = warrior->unitSpine->state().GetCurrent(0);
+        const std::string now =
+            e ? fmt::format("{}{} x{}", e->name(), e->loop() ? "*" : "", e->timeScale()) : std::string();
+        if (seen.empty() || seen.back() != now) seen.push_back(now);
+    };
+    for (int i = 0; i < 30; ++i) {
+        Frames(1);
+        sample();
+    }
+    EXPECT_EQ(seen.back(), "move* x1") << "out of reach";
+    EXPECT_EQ(target->health.f, 1e6f);
+    r.SetAttackRange(5.0f);
+    seen.clear();
+    const float before = target->health.f;
+    RunUntil(
+        [&] {
+            sample();
+            return std::count(seen.begin(), seen.end(), "anticipation x1") == 3;
+        },
+        3.0f);
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"move* x1", "anticipation x1", "atk x1", "recovery x1",
+                                        "anticipation x1", "atk x1", "recovery x1", "anticipation x1"}));
+    EXPECT_EQ(before - target->health.f, 14.0f) << "two strikes of 7";
+    control->HideEntity(warrior->Id());
+    Frames(2);
+    EXPECT_EQ(warrior->unitData(), nullptr) << "a hidden unit lets go of its record";
+    EXPECT_EQ(warrior->targetEntity, nullptr);
+}
+
+// A brick takes a unit's parts from its figure (the base set-up) and has no attack: with a target in reach
+// its machine never gets past the wind-up, and the target takes nothing.
+TEST_F(RealTimeUnits, ABrickHasAUnitsPartsAndNeverStrikes) {
+    EntityUnitLogicBase* target = ShowHero(1, -1.0f);
+    ASSERT_TRUE(target);
+    Plain(target);
+    auto* characters = Data::DataBase::GetModule<Data::DataCharacter>();
+    records.push_back(std::make_unique<BattlingUnit>(*characters->GetMonsterData(101)));
+    records.back()->SetAttackRange(5.0f);
+    auto* record = EntityDataUnit::Create(records.back().get(), true, {0.5f, -2.0f, 0}, control);
+    EntityUnitLogicBase* brick = nullptr;
+    control->entityLoader()->ShowEntity(
+        110001, "Varnel.EntityBrick",
+        [&](plat::Entity* e) { brick = dynamic_cast<EntityUnitLogicBase*>(e->Logic()); }, record);
+    ASSERT_TRUE(RunUntil([&] { return brick != nullptr; }, 1.0f));
+    control->battlingData().enemyUnitsDic.Set(brick->Id(), brick);
+    brick->damage = BIorF(7.0f);
+    EXPECT_NE(brick->unitSpine, nullptr) << "the figure's body";
+    Seconds(2.0f);
+    ASSERT_TRUE(brick->fsm);
+    EXPECT_NE(brick->fsm->CurrentStateName().find("UnitAnticipationState"), std::string::npos)
+        << brick->fsm->CurrentStateName();
+    EXPECT_EQ(target->health.f, 1e6f);
+    control->HideEntity(brick->Id());
+    Frames(2);
 }
 
 }  // namespace

@@ -475,4 +475,63 @@ TEST_F(RealTimeUnits, ABrickHasAUnitsPartsAndNeverStrikes) {
     Frames(2);
 }
 
+// A strike that has not struck yet stops when its target leaves reach, and the unit walks again; a strike
+// whose "atk" event has counted plays on to its recovery. (The healer keeps the target it is given, strikes
+// nothing and stops with the base strike's stop.)
+TEST_F(RealTimeUnits, AStrikeStopsWhenItsTargetLeavesReachOnlyBeforeItsEvent) {
+    EntityUnitLogicBase* target = ShowHero(1, -1.0f);
+    ASSERT_TRUE(target);
+    auto* characters = Data::DataBase::GetModule<Data::DataCharacter>();
+    records.push_back(std::make_unique<BattlingUnit>(*characters->GetMonsterData(101)));
+    BattlingUnit& r = *records.back();
+    r.SetAttackRange(5.0f);
+    auto* record = EntityDataUnit::Create(&r, true, {0.5f, -2.0f, 0}, control);
+    EntityUnitLogicBase* healer = nullptr;
+    control->entityLoader()->ShowEntity(
+        110001, "Varnel.EntityUnitHealer",
+        [&](plat::Entity* e) { healer = dynamic_cast<EntityUnitLogicBase*>(e->Logic()); }, record);
+    ASSERT_TRUE(RunUntil([&] { return healer != nullptr; }, 1.0f));
+    healer->targetEntity = target;
+    std::vector<std::string> seen;
+    auto sample = [&] {
+        plat::TrackEntryHandle e = healer->unitSpine->state().GetCurrent(0);
+        const std::string now = e ? fmt::format("{}{}", e->name(), e->loop() ? "*" : "") : std::string();
+        if (seen.empty() || seen.back() != now) seen.push_back(now);
+    };
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            sample();
+            return seen.back() == "atk";
+        },
+        3.0f));
+    r.SetAttackRange(0.1f);  // before the event at 0.1 s
+    Frames(1);
+    sample();
+    EXPECT_EQ(seen.back(), "move*") << "the strike stops in the frame its target leaves";
+    for (int i = 0; i < 30; ++i) {
+        Frames(1);
+        sample();
+    }
+    EXPECT_EQ(std::vector<std::string>(seen.end() - 2, seen.end()),
+              (std::vector<std::string>{"atk", "move*"}));
+    seen.clear();
+    r.SetAttackRange(5.0f);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            sample();
+            return healer->atkEventCount > 0;
+        },
+        3.0f));
+    r.SetAttackRange(0.1f);
+    RunUntil(
+        [&] {
+            sample();
+            return seen.back() == "move*";
+        },
+        3.0f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"move*", "anticipation", "atk", "recovery", "move*"}));
+    control->HideEntity(healer->Id());
+    Frames(2);
+}
+
 }  // namespace

@@ -6,16 +6,20 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Camera/BattleBallCollector.h"
 #include "GameMain/Scripts/Data/Character/DataCharacter.h"
 #include "GameMain/Scripts/Data/DataBase.h"
+#include "GameMain/Scripts/Data/Equip/DataEquip.h"
 #include "GameMain/Scripts/Data/Framework/DataUI.h"
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
+#include "GameMain/Scripts/Data/Player/Equipment.h"
 #include "GameMain/Scripts/Data/Wave/DataWave.h"
 #include "GameMain/Scripts/Definition/EnumUIForm.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityAttackText.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitLogicBase.h"
 #include "GameMain/Scripts/Event/AddExtraBallsEventArgs.h"
 #include "GameMain/Scripts/Event/BallLevelBeginEventArgs.h"
@@ -35,6 +39,7 @@
 #include "GameMain/Scripts/UI/UIReviveForm.h"
 #include "GameMain/Scripts/UI/UISelectSkillForm.h"
 #include "GameMain/Scripts/UI/UISettlementForm.h"
+#include "GameMain/Scripts/Utility/IntStringUtility.h"
 #include "platform/core/Paths.h"
 #include "platform/core/ReferencePool.h"
 #include "platform/engine/Camera.h"
@@ -45,6 +50,7 @@
 #include "platform/engine/TemplateReader.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/engine/WorldText.h"
 #include "platform/framework/entity/Entity.h"
 #include "platform/framework/entity/EntityModule.h"
 #include "platform/framework/event/EventPool.h"
@@ -732,6 +738,8 @@ TEST_F(LevelBattleTest, ALevelWaveAndChapterEndEachWalkOnAndEndTheirWave) {
             u->health = BIorF(u->maxHealth.f / 2);
         }
         rec.SetAttackAddedNextWave(7);
+        std::set<int> textsBefore;
+        for (auto& [id, e] : control->entityLoader()->GetAllEntities()) textsBefore.insert(id);
         control->EndAllTurn(true);
         EXPECT_TRUE(control->battlingData().isAllTurnOver);
         EXPECT_EQ(control->battlingData().isWin, c.won);
@@ -750,6 +758,17 @@ TEST_F(LevelBattleTest, ALevelWaveAndChapterEndEachWalkOnAndEndTheirWave) {
         }
         Frames(2);  // the extra balls are announced by a queued event
         EXPECT_EQ(extraBalls, waveBuffs ? std::vector<int>{3} : std::vector<int>{});
+        // Each unit shows the 10 % of its own health it got back.
+        std::multiset<std::string> heals, expectedHeals;
+        for (auto& [id, e] : control->entityLoader()->GetAllEntities()) {
+            auto* text = e && !textsBefore.count(id) ? dynamic_cast<EntityAttackText*>(e->Logic()) : nullptr;
+            if (text && text->attackType == EnumAttackTextType::Heal) heals.insert(text->attackText->text());
+        }
+        if (waveBuffs)
+            for (auto& [id, u] : control->battlingData().playerUnitsDic)
+                expectedHeals.insert(
+                    "+" + IntStringUtility::BIorFToString3WithoutFloat(BIorF(u->maxHealth.f / 10)));
+        EXPECT_EQ(heals, expectedHeals);
     }
     // The chapter's end: the cup collects, reports, and the result screen opens as won.
     const int opened = control->openedFormCount();
@@ -901,6 +920,97 @@ TEST_F(LevelBattleTest, ALossWhoseScreenIsAlreadyShowingLeavesNoRecordInUse) {
             Frames(2);
         }
     }
+}
+
+// What the hero brings into a level from its gear and talents: the unlocked quality steps of each piece it
+// wears (none of a piece in the bag), the effect of a suit worn three times, the start picks of its gear;
+// and a companion's talent reaches the companion.
+TEST_F(LevelBattleTest, AHeroEntersWithItsWornGearsStepsItsSuitAndItsCompanionsTalent) {
+    using Data::EnumEquipQualityAttr;
+    auto* equips = Data::DataBase::GetModule<Data::DataEquip>();
+    ASSERT_TRUE(equips);
+    auto value = [&](int equipId, Data::EquipQuality quality, EnumEquipQualityAttr attr, std::size_t i) {
+        const auto unlocked = equips->GetEquipUnlockedQualityAttr(equipId, static_cast<int>(quality));
+        const std::vector<int>* values = unlocked.Find(attr);
+        return values && values->size() > i ? (*values)[i] / 100.0f : -1.0f;
+    };
+    // Piece 104 in purple unlocks its evasion and its low-health reduction (two values); 103 in red its
+    // start pick; 101 in red, in the bag, its instant kill.
+    const float evasion = value(104, Data::EquipQuality::Purple, EnumEquipQualityAttr::EvasionChance, 0);
+    const float reduction = value(104, Data::EquipQuality::Purple, EnumEquipQualityAttr::DamageReduction, 0);
+    const float lowHealth = value(104, Data::EquipQuality::Purple, EnumEquipQualityAttr::DamageReduction, 1);
+    const float startPicks =
+        100 * value(103, Data::EquipQuality::Red, EnumEquipQualityAttr::SkillSelectStart, 0);
+    ASSERT_GT(evasion, 0.0f);
+    ASSERT_GT(reduction, 0.0f);
+    ASSERT_GT(lowHealth, 0.0f);
+    ASSERT_GT(startPicks, 0.0f);
+    ASSERT_GT(value(101, Data::EquipQuality::Red, EnumEquipQualityAttr::InstantKillChance, 0), 0.0f);
+
+    struct Case {
+        const char* what;
+        std::vector<std::shared_ptr<Data::Equipment>> gear;
+        float evasion, reduction, lowHealth, startPicks;
+        bool suit;
+    };
+    auto piece = [](int id, Data::EquipQuality quality, bool worn) {
+        return std::make_shared<Data::Equipment>(id, 1, id / 100, quality, worn);
+    };
+    const Case cases[] = {
+        {"nothing worn", {}, 0, 0, 0, 0, false},
+        {"two pieces worn, one in the bag",
+         {piece(104, Data::EquipQuality::Purple, true), piece(103, Data::EquipQuality::Red, true),
+          piece(101, Data::EquipQuality::Red, false)},
+         evasion,
+         reduction,
+         lowHealth,
+         startPicks,
+         false},
+        {"a suit worn three times",
+         {piece(301, Data::EquipQuality::White, true), piece(302, Data::EquipQuality::White, true),
+          piece(303, Data::EquipQuality::White, true)},
+         0,
+         0,
+         0,
+         0,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->userData->equipmentList = c.gear;
+        float suitEvasion = 0;
+        if (c.suit) {
+            const auto suit = equips->GetEquipUnlockedSuitAttr();
+            const std::vector<int>* values = suit.Find(EnumEquipQualityAttr::EvasionChance);
+            ASSERT_TRUE(values && !values->empty()) << "suit 3 gives evasion";
+            suitEvasion = (*values)[0] / 100.0f;
+        }
+        LoadLevel(1, 1, 1);
+        ASSERT_TRUE(Play([&] { return PlayerUnits() == 1; }, 5));
+        EntityUnitLogicBase* hero = control->FirstPlayerUnit();
+        const BattlingUnit& r = *hero->unitData();
+        EXPECT_FLOAT_EQ(r.EvasionChance(), c.evasion + suitEvasion);
+        EXPECT_FLOAT_EQ(r.DamageReductionPercentWhenHpLow(), c.reduction);
+        EXPECT_FLOAT_EQ(r.HpCriticalValue(), c.lowHealth);
+        EXPECT_EQ(r.IsDamageReductionWhenHpLow(), c.reduction > 0);
+        EXPECT_FLOAT_EQ(r.HeadShotChance(), 0.0f) << "a piece in the bag gives nothing";
+        EXPECT_FLOAT_EQ(hero->startSelectCardCount, c.startPicks);
+        control->ClearBattleData();
+        Frames(2);
+    }
+    player->userData->equipmentList.clear();
+
+    // The shield hero's companion with its critical talent equipped, and without it.
+    for (const bool equipped : {true, false}) {
+        SCOPED_TRACE(equipped ? "talent equipped" : "talent not equipped");
+        player->userData->skillEquipDic.Set(404, equipped);
+        LoadLevel(1, 1, 4);
+        ASSERT_TRUE(Play([&] { return PlayerUnits() == 2; }, 5)) << Describe();
+        EXPECT_FLOAT_EQ(control->FirstPlayerUnit()->unitData()->PetCritChance(), equipped ? 0.2f : 0.0f);
+        control->ClearBattleData();
+        Frames(2);
+    }
+    player->userData->skillEquipDic.Remove(404);
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ class EntityBall;
 class LevelManager;
 class CameraControl;
 class EntityFence;
+class UISelectSkillParam;
 
 // The battle controller, one per stay in the level procedure. Its frame: on entry it opens the main screen,
 // it keeps the battle state and runs the profile's auto-save countdown every frame. As its entities see it:
@@ -262,6 +263,9 @@ private:
     void AddEquipmentAttributesToUnit(int unitId, const Data::DataEquip::AttrDic& attributes);
     // Opens a screen with its pooled record (or null); a screen that does not open gives the record back.
     void OpenForm(int formId, void* userData);
+    // The card pick, once the last one has gone: one closing still fades out, and the screens refuse a
+    // second open of it meanwhile.
+    void OpenCardPick(std::function<UISelectSkillParam*()> makeParam);
     float ScaleFactor() const;
     // A continuation that does nothing once the battle it belongs to has been cleared.
     std::function<void()> Guard(std::function<void()> fn);

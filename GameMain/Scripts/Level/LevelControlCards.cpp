@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Data/Card/DataCard.h"
 #include "GameMain/Scripts/Data/Character/DataCharacter.h"
 #include "GameMain/Scripts/Data/DataBase.h"
@@ -14,6 +15,7 @@
 #include "GameMain/Scripts/Event/AddExtraBallsEventArgs.h"
 #include "GameMain/Scripts/Event/BattleSkillEffectEventArgs.h"
 #include "GameMain/Scripts/Event/BeginBattleTurnEventArgs.h"
+#include "GameMain/Scripts/Extension/UIExtension.h"
 #include "GameMain/Scripts/Level/BattlingUnit.h"
 #include "GameMain/Scripts/Level/LevelControlDetail.h"
 #include "GameMain/Scripts/UI/UIOpenParam/UISelectSkillParam.h"
@@ -201,12 +203,23 @@ void LevelControl::OpenSelectSkillForm(std::function<void()> onComplete) {
     BattlingUnit* record = first->unitData();
     if (record && record->IsSkillSelectStart() && first->startSelectCardCount > 0) {
         first->startSelectCardCount -= 1;
-        OpenForm(static_cast<int>(EnumUIForm::UISelectSkillForm),
-                 UISelectSkillParam::Create(battlingData().playerUnitIds, 0, first->startSelectCardCount > 0,
-                                            true));
+        const bool again = first->startSelectCardCount > 0;
+        OpenCardPick([this, again] {
+            return UISelectSkillParam::Create(battlingData().playerUnitIds, 0, again, true);
+        });
         return;
     }
     if (onComplete) onComplete();
+}
+
+void LevelControl::OpenCardPick(std::function<UISelectSkillParam*()> makeParam) {
+    const int pick = static_cast<int>(EnumUIForm::UISelectSkillForm);
+    plat::UIModule* ui = GameEntry::UI();
+    if (ui && UIExtension::HasUIForm(*ui, pick)) {
+        Defer(0.05f, Guard([this, makeParam] { OpenCardPick(makeParam); }), true);
+        return;
+    }
+    OpenForm(pick, makeParam());
 }
 
 void LevelControl::ComputeExtraSelectCardCount(EntityUnitLogicBase* player) {
@@ -232,8 +245,8 @@ void LevelControl::OnBeginBattleTurn(void*, plat::GameEventArgs& e) {
     if (!first) return;
     ComputeExtraSelectCardCount(first);
     if (first->extraSelectCardCount > 0) {
-        OpenForm(static_cast<int>(EnumUIForm::UISelectSkillForm),
-                 UISelectSkillParam::Create(battlingData().playerUnitIds, 0, false, true));
+        OpenCardPick(
+            [this] { return UISelectSkillParam::Create(battlingData().playerUnitIds, 0, false, true); });
         first->isExtraSelectingCard = true;
         first->extraSelectCardCount -= 1;
         return;

@@ -40,6 +40,7 @@
 #include "GameMain/Scripts/UI/UISelectSkillForm.h"
 #include "GameMain/Scripts/UI/UISettlementForm.h"
 #include "GameMain/Scripts/Utility/IntStringUtility.h"
+#include "GameMain/Scripts/Utility/UIBehavior.h"
 #include "platform/core/Paths.h"
 #include "platform/core/ReferencePool.h"
 #include "platform/engine/Camera.h"
@@ -1011,6 +1012,41 @@ TEST_F(LevelBattleTest, AHeroEntersWithItsWornGearsStepsItsSuitAndItsCompanionsT
         Frames(2);
     }
     player->userData->skillEquipDic.Remove(404);
+}
+
+// Two start picks and an extra pick through the real card pick: the start picks say so on the screen, each
+// closed pick asks for the next, and the first side begins after the third pick, not before and never
+// stalled.
+TEST_F(LevelBattleTest, TwoStartPicksAndAnExtraPickOpenInTurnAndThenTheFirstSideBegins) {
+    player->userData->ballNum = BIorF(10000);  // every pick sells its first card
+    LoadLevel(1, 1, 1);
+    ASSERT_TRUE(Play([&] { return PlayerUnits() == 1; }, 5));
+    EntityUnitLogicBase* hero = control->FirstPlayerUnit();
+    hero->unitData()->SetSkillSelectStart(true);
+    hero->unitData()->SetExtraSkillSelectChance(100);
+    hero->startSelectCardCount = 2;
+    std::vector<bool> startTexts;  // per pick: does it show its extra-pick line
+    int seen = control->openedFormCount();
+    ASSERT_TRUE(Play(
+        [&] {
+            if (control->openedFormCount() != seen) {
+                seen = control->openedFormCount();
+                Frames(1);
+                auto* pick = dynamic_cast<UISelectSkillForm*>(UIExtension::GetUIForm(
+                    *GameEntry::UI(), static_cast<int>(EnumUIForm::UISelectSkillForm)));
+                auto* b = pick ? pick->gameObject()->GetComponent<UIBehavior>() : nullptr;
+                plat::GameObject* text = b ? b->FindGameObject("ExtraText") : nullptr;
+                startTexts.push_back(text && text->activeSelf());
+            }
+            return control->sidesThisLevel() == 1;
+        },
+        60))
+        << "picks " << cardPicks << ", bought " << cardsBought << ": " << Describe();
+    EXPECT_EQ(cardPicks, 3);
+    EXPECT_EQ(cardsBought, 3);
+    EXPECT_EQ(startTexts, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(hero->startSelectCardCount, 0.0f);
+    EXPECT_FALSE(hero->isExtraSelectingCard);
 }
 
 }  // namespace

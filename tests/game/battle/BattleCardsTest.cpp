@@ -2,6 +2,7 @@
 // at a level's start and the extra picks after a board, and the fight that begins when the picks are done.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,34 @@ TEST_F(BattleCards, AfterAPickTheExtraPicksComeThenTheFightBegins) {
             EXPECT_EQ(control->sidesThisLevel(), sides + 1) << "the fight begins, round " << round;
         }
     }
+}
+
+// The chance's rest above its whole hundreds is drawn: at 150 every board's pick brings one or two extra
+// picks, two about half the time.
+TEST_F(BattleCards, TheRestOfTheExtraPickChanceIsDrawnEachTime) {
+    EntityUnitLogicBase* hero = ShowHero(1, -3.0f);
+    ASSERT_TRUE(hero);
+    Record(hero).SetExtraSkillSelectChance(150);
+    std::map<float, int> drawn;
+    constexpr int rounds = 40;
+    for (int i = 0; i < rounds; ++i) {
+        hero->extraSelectCardCount = 0;
+        hero->isExtraSelectingCard = false;
+        control->ComputeExtraSelectCardCount(hero);
+        ++drawn[hero->extraSelectCardCount];
+    }
+    EXPECT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[1] + drawn[2], rounds);
+    EXPECT_GE(drawn[2], 10);
+    EXPECT_LE(drawn[2], 30);
+    // A count still to be picked, or a pick still open, draws nothing.
+    hero->extraSelectCardCount = 1;
+    control->ComputeExtraSelectCardCount(hero);
+    EXPECT_EQ(hero->extraSelectCardCount, 1.0f);
+    hero->extraSelectCardCount = 0;
+    hero->isExtraSelectingCard = true;
+    control->ComputeExtraSelectCardCount(hero);
+    EXPECT_EQ(hero->extraSelectCardCount, 0.0f);
 }
 
 // What the gear adds to a level's rewards adds up, award by award.

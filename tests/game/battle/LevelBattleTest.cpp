@@ -925,7 +925,7 @@ TEST_F(LevelBattleTest, ALossWhoseScreenIsAlreadyShowingLeavesNoRecordInUse) {
 
 // What the hero brings into a level from its gear and talents: the unlocked quality steps of each piece it
 // wears (none of a piece in the bag), the effect of a suit worn three times, the start picks of its gear;
-// and a companion's talent reaches the companion.
+// and the companion's critical talent counts once.
 TEST_F(LevelBattleTest, AHeroEntersWithItsWornGearsStepsItsSuitAndItsCompanionsTalent) {
     using Data::EnumEquipQualityAttr;
     auto* equips = Data::DataBase::GetModule<Data::DataEquip>();

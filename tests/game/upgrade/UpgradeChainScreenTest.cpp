@@ -1,14 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "GameMain/Scripts/Data/Upgrade/DataUpgrade.h"
 #include "GameMain/Scripts/Definition/EnumUIForm.h"
 #include "GameMain/Scripts/Definition/UserGuideType.h"
 #include "GameMain/Scripts/Extension/UIExtension.h"
 #include "GameMain/Scripts/UI/UIUpgrade/UIUpgradeAttrCell.h"
 #include "GameMain/Scripts/UI/UIUpgrade/UIUpgradeTipItem.h"
+#include "GameMain/Scripts/UI/UIUpgrade/UpgradeScreenKit.h"
 #include "GameMain/Scripts/UI/UIUpgradeAttributeForm.h"
+#include "GameMain/Scripts/Utility/IntStringUtility.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
 #include "ScreenRun.h"
+#include "platform/core/DotNetFormat.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RecyclableScrollRect.h"
 #include "platform/engine/ui/Text.h"
 
@@ -50,6 +60,15 @@ int ChainNodes() {
 
 float ViewHeight() {
     return Chain()->List()->rectTransform()->rect().height;
+}
+// The first-purchase guide over the chain, while it is open.
+UGuiForm* Guide() {
+    return UIExtension::GetUIForm(*GameEntry::UI(), EnumUIForm::UIGuideUnlockUpgradeForm);
+}
+// Whether the object draws above the guide's mask (its own canvas sorting on top).
+bool Lifted(plat::GameObject* o) {
+    auto* canvas = o ? o->GetComponent<plat::Canvas>() : nullptr;
+    return canvas && canvas->overrideSorting();
 }
 
 }  // namespace
@@ -95,6 +114,11 @@ TEST(UpgradeChainScreen, BuyTheNextNodeWithExactlyItsPrice) {
         EXPECT_FALSE(CellOf(2)->HasRedPoint()) << "only the next node";
         EXPECT_LE(form->List()->cellObjectCount(), 12) << "a screenful of cells";
         EXPECT_FALSE(TipShown());
+        // The first purchase is guided: the guide opens over the chain and lifts node 1's lock above its
+        // mask.
+        ASSERT_NE(Guide(), nullptr);
+        EXPECT_TRUE(Lifted(Lock(1)));
+        EXPECT_FALSE(Lifted(Lock(2)));
     });
     run.Screenshot("chain-open");
     run.Do("tap node 1", [] { ScreenRun::Tap(Lock(1)); });
@@ -105,12 +129,31 @@ TEST(UpgradeChainScreen, BuyTheNextNodeWithExactlyItsPrice) {
         EXPECT_TRUE(TipChild("btnUnlock")->activeSelf());
         EXPECT_FALSE(TipChild("textTip")->activeSelf());
         EXPECT_EQ(TipChild("textPrice")->GetComponent<plat::Text>()->color, plat::Color(1, 1, 1, 1));
+        const plat::Vector3 at = Chain()->Tip()->transform()->position();
+        EXPECT_NEAR(at.x, CellOf(1)->Position().x, 0.01f) << "the tip stands on its node";
+        EXPECT_NEAR(at.y, CellOf(1)->Position().y, 0.01f);
+        // The guide moves on to the buy button: the lock goes back under the mask, the button comes up.
+        ASSERT_NE(Guide(), nullptr);
+        EXPECT_FALSE(Lifted(Lock(1)));
+        EXPECT_TRUE(Lifted(TipChild("btnUnlock")));
     });
     run.Screenshot("chain-tooltip");
     run.Do("tap node 1 again", [] { ScreenRun::Tap(Lock(1)); });
     run.Frames(3);
     run.Do("toggled off", [] { EXPECT_FALSE(TipShown()); });
+    // The background's button hides the tip, and never shows it.
+    run.Do("the background, tip hidden", [] {
+        Chain()->gameObject()->GetComponent<UIBehavior>()->FindButton("btnBg")->onClick.Invoke();
+        EXPECT_FALSE(TipShown());
+    });
     run.Do("and on", [] { ScreenRun::Tap(Lock(1)); });
+    run.Frames(3);
+    run.Do("the background, tip shown", [] {
+        ASSERT_TRUE(TipShown());
+        Chain()->gameObject()->GetComponent<UIBehavior>()->FindButton("btnBg")->onClick.Invoke();
+        EXPECT_FALSE(TipShown());
+    });
+    run.Do("on again", [] { ScreenRun::Tap(Lock(1)); });
     run.Frames(3);
     run.Do("buy", [] {
         ASSERT_TRUE(TipShown());
@@ -132,6 +175,8 @@ TEST(UpgradeChainScreen, BuyTheNextNodeWithExactlyItsPrice) {
         EXPECT_FALSE(CellOf(2)->HasRedPoint()) << "no coins left";
         EXPECT_FALSE(ScreenRun::Player()->IsShowUpgradeRedPoint());
     });
+    run.Frames(2);
+    run.Do("the guide is done", [] { EXPECT_EQ(Guide(), nullptr); });
     run.Screenshot("chain-bought");
     run.Do("coins for node 2",
            [] { ScreenRun::Player()->AddCoin(BIorF(static_cast<std::int64_t>(118)), "Test", "Test", true); });
@@ -228,6 +273,18 @@ TEST(UpgradeChainScreen, ALongScrollReusesAScreenfulOfCells) {
     run.Frames(3);
     run.Do("top", [] {
         EXPECT_EQ(Chain()->List()->scrollOffset(), 0.0f) << "no node past the last: the top";
+        ASSERT_EQ(Chain()->UpgradeIds().size(), static_cast<std::size_t>(ChainNodes() + 4))
+            << "the reopened chain lists every node once";
+        // The reused cells at the top show their own rows, the two empty ones too.
+        plat::RecyclableScrollRect* list = Chain()->List();
+        ASSERT_EQ(list->firstVisibleIndex(), 0);
+        for (int i = list->firstVisibleIndex(); i <= list->lastVisibleIndex(); ++i) {
+            plat::RectTransform* cell = list->CellAt(i);
+            ASSERT_NE(cell, nullptr) << i;
+            EXPECT_EQ(cell->gameObject()->GetComponent<UIUpgradeAttrCell>()->GetId(),
+                      Chain()->UpgradeIds()[i])
+                << i;
+        }
         for (int i = 0; i < ChainNodes() + 4; ++i) {
             if (UIUpgradeAttrCell* c = CellOf(Chain()->UpgradeIds()[i])) {
                 EXPECT_FALSE(c->HasRedPoint());
@@ -235,5 +292,198 @@ TEST(UpgradeChainScreen, ALongScrollReusesAScreenfulOfCells) {
         }
     });
     run.Screenshot("chain-top");
+    run.Play();
+}
+
+namespace {
+
+plat::GameObject* CellChild(int id, const char* name) {
+    UIUpgradeAttrCell* cell = CellOf(id);
+    auto* finder = cell ? cell->gameObject()->GetComponent<UIBehavior>() : nullptr;
+    return finder ? finder->FindGameObject(name) : nullptr;
+}
+std::string CellText(int id, const char* name) {
+    plat::GameObject* o = CellChild(id, name);
+    plat::Text* t = o ? o->GetComponent<plat::Text>() : nullptr;
+    return t ? t->text() : "<none>";
+}
+std::string TipText(const char* name) {
+    plat::Text* t = TipChild(name)->GetComponent<plat::Text>();
+    return t ? t->text() : "<none>";
+}
+std::shared_ptr<Data::UpgradeData> Node(int id) {
+    return GameEntry::Data()->GetData<Data::DataUpgrade>()->GetUpgradeData(id);
+}
+std::string AttrWord(const std::string& type) {
+    return UpgradeScreenKit::Word(type == "ATK"  ? WordIDs::AttackText
+                                  : type == "HP" ? WordIDs::HEALTHText
+                                                 : WordIDs::DefenseText);
+}
+
+}  // namespace
+
+// What each node's cell and the tip show, read from the upgrade table: the level and the added value of
+// every kind of node, bought or not, at, above and below the player's level; the lines between nodes (none
+// above the last); the tip's title, value, price and colour, and its state for the next node, a later one,
+// one above the level and a bought one. Node ids and kinds are the table's; the numbers are read from it.
+TEST(UpgradeChainScreen, EveryCellAndTheTipShowTheirNodeFromTheTable) {
+    ScreenRun run("chain-texts");
+    run.Do("a profile that bought two nodes, one coin short of the third", [] {
+        ScreenRun::User().playerLevel = 1;
+        ScreenRun::User().maxUnlockUpgradeId = 2;
+        ScreenRun::User().coinNum = BIorF(static_cast<std::int64_t>(Node(3)->Cost() - 1));
+        ScreenRun::User().userGuideDic.Set(Data::UserGuideType::UpgradeUnlock, true);
+        // A main-screen guide left a bottom tab's info lifted: the chain puts it back under.
+        UGuiForm* main = UIExtension::GetUIForm(*GameEntry::UI(), EnumUIForm::UIMainForm);
+        ASSERT_NE(main, nullptr);
+        plat::Transform* info = main->gameObject()
+                                    ->GetComponent<UIBehavior>()
+                                    ->FindTransForm("bottom_toggles")
+                                    ->GetChild(0)
+                                    ->Find("ToggleInfo");
+        ASSERT_NE(info, nullptr);
+        // As the guide lifts a target: a canvas of its own, sorting on top.
+        auto* canvas = info->gameObject()->GetComponent<plat::Canvas>();
+        if (!canvas) canvas = info->gameObject()->AddComponent<plat::Canvas>();
+        canvas->SetOverrideSorting(true);
+        ASSERT_TRUE(UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIUpgradeAttributeForm));
+    });
+    run.Then("chain open", [] { return Chain() && Chain()->Visible(); });
+    run.Frames(30);
+    run.Do("no guide once its step is done; the tab's info back under", [] {
+        EXPECT_EQ(Guide(), nullptr);
+        UGuiForm* main = UIExtension::GetUIForm(*GameEntry::UI(), EnumUIForm::UIMainForm);
+        plat::Transform* info = main->gameObject()
+                                    ->GetComponent<UIBehavior>()
+                                    ->FindTransForm("bottom_toggles")
+                                    ->GetChild(0)
+                                    ->Find("ToggleInfo");
+        EXPECT_FALSE(Lifted(info->gameObject()));
+    });
+    auto cells = [](std::vector<int> ids) {
+        struct Case {
+            int id;
+            bool bought, lvInfo, levelReached, line2;
+            float fill;
+        };
+        // Nodes 1-6 are of level 1 (the player's), 7-9 of level 2; the kinds go ATK, HP, DEF.
+        const Case cases[] = {{1, true, true, true, true, 1.0f},    {2, true, false, true, true, 1.0f},
+                              {3, false, false, true, true, 0.5f},  {4, false, true, true, true, 1.0f},
+                              {6, false, false, true, true, 0.5f},  {7, false, true, false, false, 0.0f},
+                              {9, false, false, false, false, 0.0f}};
+        for (const Case& c : cases) {
+            if (std::find(ids.begin(), ids.end(), c.id) == ids.end()) continue;
+            SCOPED_TRACE(c.id);
+            std::shared_ptr<Data::UpgradeData> node = Node(c.id);
+            ASSERT_NE(CellOf(c.id), nullptr);
+            EXPECT_EQ(CellOf(c.id)->GetId(), c.id);
+            EXPECT_TRUE(CellChild(c.id, "root")->activeSelf());
+            EXPECT_EQ(CellText(c.id, "textLv"), std::to_string(node->PlayerLv()));
+            const std::string value = "+" + IntStringUtility::IntToString(node->AttriValue());
+            EXPECT_EQ(CellText(c.id, "textAddAttrValue1"), value);
+            EXPECT_EQ(CellText(c.id, "textAddAttrValue2"), value);
+            EXPECT_EQ(CellChild(c.id, "unlockShow")->activeSelf(), c.bought);
+            EXPECT_EQ(CellChild(c.id, "lockShow")->activeSelf(), !c.bought);
+            EXPECT_EQ(CellChild(c.id, "lvInfo")->activeSelf(), c.lvInfo)
+                << "only an attack node shows its level";
+            if (c.lvInfo) {
+                EXPECT_EQ(CellChild(c.id, "unlockLvBg")->activeSelf(), c.levelReached);
+                EXPECT_EQ(CellChild(c.id, "lockLvBg")->activeSelf(), !c.levelReached);
+            }
+            EXPECT_FALSE(CellOf(c.id)->HasRedPoint()) << "one coin short";
+            EXPECT_FALSE(CellChild(c.id, "RedPoint")->activeSelf());
+            EXPECT_TRUE(CellChild(c.id, "line1")->activeSelf());
+            EXPECT_EQ(CellChild(c.id, "line2")->activeSelf(), c.line2);
+            if (c.line2)
+                EXPECT_FLOAT_EQ(CellChild(c.id, "line2")->GetComponent<plat::Image>()->fillAmount(), c.fill)
+                    << "a defence node of the player's level fills half the line up to the next level";
+        }
+    };
+    run.Do("the table's kinds and levels", [] {
+        EXPECT_EQ(Node(1)->AttriType(), "ATK");
+        EXPECT_EQ(Node(2)->AttriType(), "HP");
+        EXPECT_EQ(Node(3)->AttriType(), "DEF");
+        EXPECT_EQ(Node(6)->PlayerLv(), 1);
+        EXPECT_EQ(Node(7)->PlayerLv(), 2);
+    });
+    run.Do("the later cells", [] { Chain()->List()->ScrollToIndex(Chain()->IndexOfId(10)); });
+    run.Frames(3);
+    run.Do("7 and 9", [cells] { cells({7, 9}); });
+    run.Do("back", [] { Chain()->List()->ScrollToIndex(Chain()->IndexOfId(4)); });
+    run.Frames(3);
+    run.Do("1 to 6", [cells] { cells({1, 2, 3, 4, 6}); });
+    run.Do("tap node 3", [] { ScreenRun::Tap(Lock(3)); });
+    run.Frames(3);
+    run.Do("the tip of the next node, one coin short", [] {
+        ASSERT_TRUE(TipShown());
+        std::shared_ptr<Data::UpgradeData> node = Node(3);
+        const std::string title = AttrWord(node->AttriType());
+        EXPECT_EQ(TipText("tipTitle"), title);
+        EXPECT_EQ(TipText("textAttrValue"),
+                  title + " +" + IntStringUtility::IntToString2(node->AttriValue()));
+        EXPECT_EQ(TipText("textBuy"),
+                  UpgradeScreenKit::Word(WordIDs::UIUpgradeAttributeForm_btnUnlock_textBuy));
+        EXPECT_EQ(TipText("textPrice"), IntStringUtility::IntToString2(node->Cost()));
+        EXPECT_EQ(TipChild("textPrice")->GetComponent<plat::Text>()->color, UpgradeScreenKit::TooDear);
+        EXPECT_TRUE(TipChild("btnUnlock")->activeSelf());
+        EXPECT_FALSE(TipChild("textTip")->activeSelf());
+        EXPECT_FALSE(TipChild("unlockSign")->activeSelf());
+        const plat::Vector3 at = Chain()->Tip()->transform()->position();
+        EXPECT_NEAR(at.x, CellOf(3)->Position().x, 0.01f) << "the tip stands on its node";
+        EXPECT_NEAR(at.y, CellOf(3)->Position().y, 0.01f);
+        // The buy refused for the missing coin: nothing bought, nothing taken.
+        ScreenRun::Tap(TipChild("btnUnlock"));
+    });
+    run.Frames(3);
+    run.Do("nothing bought; the other tip states", [] {
+        EXPECT_EQ(ScreenRun::User().maxUnlockUpgradeId, 2);
+        EXPECT_EQ(ScreenRun::User().coinNum.bi, plat::BigInteger(Node(3)->Cost() - 1));
+        UIUpgradeTipItem* tip = Chain()->Tip();
+        tip->SetData(Node(4), nullptr);  // not the next node
+        EXPECT_FALSE(TipChild("btnUnlock")->activeSelf());
+        EXPECT_FALSE(TipChild("unlockSign")->activeSelf());
+        EXPECT_TRUE(TipChild("textTip")->activeSelf());
+        EXPECT_EQ(TipText("textTip"), UpgradeScreenKit::Word(WordIDs::UIUpgradeTipItem_tipText1));
+        EXPECT_EQ(TipText("tipTitle"), AttrWord(Node(4)->AttriType()));
+        tip->SetData(Node(7), nullptr);  // above the player's level
+        EXPECT_FALSE(TipChild("btnUnlock")->activeSelf());
+        EXPECT_FALSE(TipChild("unlockSign")->activeSelf());
+        EXPECT_TRUE(TipChild("textTip")->activeSelf());
+        EXPECT_EQ(
+            TipText("textTip"),
+            plat::NetFormat(UpgradeScreenKit::Word(WordIDs::UIUpgradeTipItem_tipText2), Node(7)->PlayerLv()));
+        tip->SetData(Node(2), nullptr);  // bought
+        EXPECT_FALSE(TipChild("btnUnlock")->activeSelf());
+        EXPECT_FALSE(TipChild("textTip")->activeSelf());
+        EXPECT_TRUE(TipChild("unlockSign")->activeSelf());
+        EXPECT_EQ(TipText("tipTitle"), AttrWord(Node(2)->AttriType()));
+        ScreenRun::User().coinNum = BIorF(static_cast<std::int64_t>(Node(3)->Cost()));
+        tip->SetData(Node(3), nullptr);
+        EXPECT_EQ(TipChild("textPrice")->GetComponent<plat::Text>()->color, UpgradeScreenKit::Affordable);
+    });
+    // A drag of the list hides the tip (still shown) and forgets the node it stood on.
+    auto frame = std::make_shared<int>(0);
+    run.Then("drag", [frame] {
+        if (*frame == 0) EXPECT_TRUE(TipShown());
+        const plat::Vector2 centre = plat::AutoplayScript::ScreenPointOf(Chain()->List()->gameObject());
+        const int step = (*frame)++;
+        plat::Input::QueuePointer({centre.x, centre.y + 300 - step * 60.0f}, step < 9);
+        return step >= 10;
+    });
+    run.Frames(3);
+    run.Do("dragged", [] {
+        EXPECT_FALSE(TipShown());
+        EXPECT_EQ(Chain()->SelectCell(), nullptr);
+    });
+    run.Do("the top of the chain", [] { Chain()->List()->ScrollToIndex(0); });
+    run.Frames(3);
+    run.Do("the last node has no line above it", [] {
+        const int last = GameEntry::Data()->GetData<Data::DataUpgrade>()->GetMaxId();
+        ASSERT_NE(CellOf(last), nullptr);
+        EXPECT_FALSE(CellChild(last, "line1")->activeSelf());
+        EXPECT_FALSE(CellChild(last, "line2")->activeSelf());
+        ASSERT_NE(CellOf(last - 1), nullptr);
+        EXPECT_TRUE(CellChild(last - 1, "line1")->activeSelf());
+    });
     run.Play();
 }

@@ -13,6 +13,7 @@
 #include "GameMain/Scripts/UI/UIUpgrade/UpgradeScreenKit.h"
 #include "GameMain/Scripts/UI/UIUpgradeAttributeForm.h"
 #include "GameMain/Scripts/Utility/IntStringUtility.h"
+#include "GameMain/Scripts/Utility/SpriteLoadManage.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
 #include "ScreenRun.h"
 #include "platform/core/DotNetFormat.h"
@@ -21,6 +22,8 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RecyclableScrollRect.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/framework/sound/AudioBackend.h"
+#include "platform/framework/sound/SoundModule.h"
 
 using namespace Varnel;
 using Data::EnumEffectType;
@@ -60,6 +63,37 @@ int ChainNodes() {
 
 float ViewHeight() {
     return Chain()->List()->rectTransform()->rect().height;
+}
+plat::GameObject* CellChild(int id, const char* name) {
+    UIUpgradeAttrCell* cell = CellOf(id);
+    auto* finder = cell ? cell->gameObject()->GetComponent<UIBehavior>() : nullptr;
+    return finder ? finder->FindGameObject(name) : nullptr;
+}
+// The node the level marker belongs on: the first attack node of the player's next level.
+int MarkedNode() {
+    auto* chain = GameEntry::Data()->GetData<Data::DataUpgrade>();
+    for (int id = 1; id <= chain->GetMaxId(); ++id) {
+        auto node = chain->GetUpgradeData(id);
+        if (node && node->AttriType() == "ATK" && node->PlayerLv() == ScreenRun::User().playerLevel + 1)
+            return id;
+    }
+    return -1;
+}
+// Whether the form's level marker stands on the node's "linePos".
+bool MarkerOn(int id) {
+    plat::GameObject* marker = Chain()->gameObject()->GetComponent<UIBehavior>()->FindGameObject("line");
+    plat::GameObject* at = CellChild(id, "linePos");
+    if (!marker || !at) return false;
+    const plat::Vector3 d = marker->transform()->position() - at->transform()->position();
+    return std::abs(d.x) < 0.01f && std::abs(d.y) < 0.01f;
+}
+// Whether a tap sound plays now.
+bool TapSounding() {
+    auto* backend = dynamic_cast<plat::NullAudioBackend*>(&GameEntry::Sound()->Backend());
+    if (!backend) return false;
+    for (const auto& [handle, playing] : backend->Sounds())
+        if (playing.play.filePath.find("Sound_UI_Tap") != std::string::npos) return true;
+    return false;
 }
 // The first-purchase guide over the chain, while it is open.
 UGuiForm* Guide() {
@@ -181,7 +215,10 @@ TEST(UpgradeChainScreen, BuyTheNextNodeWithExactlyItsPrice) {
     run.Do("coins for node 2",
            [] { ScreenRun::Player()->AddCoin(BIorF(static_cast<std::int64_t>(118)), "Test", "Test", true); });
     run.Frames(3);
-    run.Do("the red point follows the coins", [] { EXPECT_TRUE(CellOf(2)->HasRedPoint()); });
+    run.Do("the red point follows the coins", [] {
+        EXPECT_TRUE(CellOf(2)->HasRedPoint());
+        EXPECT_TRUE(CellChild(2, "RedPoint")->activeSelf()) << "the cell redraws on the coin event";
+    });
     // The marker sits on the first attack node of the next player level.
     run.Do("to the marker", [] { Chain()->List()->ScrollToIndex(Chain()->IndexOfId(7)); });
     run.Frames(2);
@@ -189,8 +226,23 @@ TEST(UpgradeChainScreen, BuyTheNextNodeWithExactlyItsPrice) {
         ASSERT_NE(CellOf(7), nullptr);
         EXPECT_TRUE(CellOf(7)->CarriesMarker()) << "node 7: attack at level 2";
         EXPECT_FALSE(CellOf(8)->CarriesMarker());
+        EXPECT_TRUE(MarkerOn(7)) << "the marker stands where node 7 puts it";
     });
     run.Screenshot("chain-marker");
+    // A short drag moves the cells without reusing them: the marker follows its cell every frame.
+    auto step = std::make_shared<int>(0);
+    run.Then("a short drag", [step] {
+        const plat::Vector2 centre = plat::AutoplayScript::ScreenPointOf(Chain()->List()->gameObject());
+        plat::Input::QueuePointer({centre.x, centre.y + 100 - *step * 20.0f}, *step < 6);
+        return ++*step > 8;
+    });
+    run.Frames(30);
+    run.Do("the marker followed", [] {
+        ASSERT_NE(CellOf(7), nullptr);
+        EXPECT_TRUE(MarkerOn(7));
+        ASSERT_NE(CellOf(10), nullptr);
+        EXPECT_FALSE(CellOf(10)->CarriesMarker()) << "node 10 is the level's second attack node";
+    });
     run.Play();
 }
 
@@ -252,6 +304,9 @@ TEST(UpgradeChainScreen, ALongScrollReusesAScreenfulOfCells) {
                 if (!cell) continue;
                 const int id = Chain()->UpgradeIds()[i];
                 EXPECT_EQ(cell->gameObject()->GetComponent<UIUpgradeAttrCell>()->GetId(), id) << i;
+                // A reused cell drops the marker it carried for its earlier node.
+                const bool marks = id == MarkedNode();
+                EXPECT_EQ(cell->gameObject()->GetComponent<UIUpgradeAttrCell>()->CarriesMarker(), marks) << i;
             }
             EXPECT_LE(list->cellObjectCount(), 12);
         }
@@ -284,6 +339,8 @@ TEST(UpgradeChainScreen, ALongScrollReusesAScreenfulOfCells) {
             EXPECT_EQ(cell->gameObject()->GetComponent<UIUpgradeAttrCell>()->GetId(),
                       Chain()->UpgradeIds()[i])
                 << i;
+            EXPECT_EQ(cell->Find("root")->gameObject()->activeSelf(), Chain()->UpgradeIds()[i] >= 0)
+                << i << ": an empty row shows nothing";
         }
         for (int i = 0; i < ChainNodes() + 4; ++i) {
             if (UIUpgradeAttrCell* c = CellOf(Chain()->UpgradeIds()[i])) {
@@ -297,11 +354,6 @@ TEST(UpgradeChainScreen, ALongScrollReusesAScreenfulOfCells) {
 
 namespace {
 
-plat::GameObject* CellChild(int id, const char* name) {
-    UIUpgradeAttrCell* cell = CellOf(id);
-    auto* finder = cell ? cell->gameObject()->GetComponent<UIBehavior>() : nullptr;
-    return finder ? finder->FindGameObject(name) : nullptr;
-}
 std::string CellText(int id, const char* name) {
     plat::GameObject* o = CellChild(id, name);
     plat::Text* t = o ? o->GetComponent<plat::Text>() : nullptr;
@@ -382,6 +434,15 @@ TEST(UpgradeChainScreen, EveryCellAndTheTipShowTheirNodeFromTheTable) {
             const std::string value = "+" + IntStringUtility::IntToString(node->AttriValue());
             EXPECT_EQ(CellText(c.id, "textAddAttrValue1"), value);
             EXPECT_EQ(CellText(c.id, "textAddAttrValue2"), value);
+            const plat::Sprite* icon =
+                UIUpgradeAttrCell::LoadAttrSprite(UpgradeScreenKit::ParseUpgradeAttr(node->AttriType()));
+            ASSERT_NE(icon, nullptr);
+            EXPECT_EQ(icon, SpriteLoadManage::Sprite("Community",
+                                                     node->AttriType() == "ATK"  ? "ui_common_item_3"
+                                                     : node->AttriType() == "HP" ? "ui_common_item_2"
+                                                                                 : "ui_common_item_1"));
+            EXPECT_EQ(CellChild(c.id, "unlockIcon")->GetComponent<plat::Image>()->sprite(), icon);
+            EXPECT_EQ(CellChild(c.id, "lockIcon")->GetComponent<plat::Image>()->sprite(), icon);
             EXPECT_EQ(CellChild(c.id, "unlockShow")->activeSelf(), c.bought);
             EXPECT_EQ(CellChild(c.id, "lockShow")->activeSelf(), !c.bought);
             EXPECT_EQ(CellChild(c.id, "lvInfo")->activeSelf(), c.lvInfo)
@@ -413,7 +474,7 @@ TEST(UpgradeChainScreen, EveryCellAndTheTipShowTheirNodeFromTheTable) {
     run.Frames(3);
     run.Do("1 to 6", [cells] { cells({1, 2, 3, 4, 6}); });
     run.Do("tap node 3", [] { ScreenRun::Tap(Lock(3)); });
-    run.Frames(3);
+    run.Then("the tap sounds", [] { return TapSounding(); });
     run.Do("the tip of the next node, one coin short", [] {
         ASSERT_TRUE(TipShown());
         std::shared_ptr<Data::UpgradeData> node = Node(3);

@@ -84,9 +84,21 @@ void UIUpgradeAttrCell::ConfigureCell(int index, std::shared_ptr<Data::UpgradeDa
     bgLine.Reset();
     if (upgradeData && dataPlayer &&
         Kit::ParseUpgradeAttr(upgradeData->AttriType()) == EnumUpgradeAttr::ATK &&
-        upgradeData->PlayerLv() == dataPlayer->userData->playerLevel + 1) {
+        upgradeData->PlayerLv() == dataPlayer->userData->playerLevel + 1 && IsFirstAttackOfItsLevel()) {
         bgLine = bg;
         RefreshBgLine();
+    }
+}
+
+// A level may hold more than one attack node; only its first takes the marker, or two cells in view
+// would both move it and the later one would win.
+bool UIUpgradeAttrCell::IsFirstAttackOfItsLevel() const {
+    Data::DataUpgrade* chain = GameEntry::Data() ? GameEntry::Data()->GetData<Data::DataUpgrade>() : nullptr;
+    if (!chain || !upgradeData) return true;
+    for (int id = upgradeData->Id() - 1;; --id) {
+        std::shared_ptr<Data::UpgradeData> before = chain->GetUpgradeData(id);
+        if (!before || before->PlayerLv() != upgradeData->PlayerLv()) return true;
+        if (Kit::ParseUpgradeAttr(before->AttriType()) == EnumUpgradeAttr::ATK) return false;
     }
 }
 

@@ -58,6 +58,7 @@ protected:
 
 private:
     plat::GameObject* Child(const char* name) const;
+    bool IsFirstAttackOfItsLevel() const;
 
     EventSubscriber* eventSubscriber = nullptr;
     plat::Handle<UIBehavior> uiBehavior;

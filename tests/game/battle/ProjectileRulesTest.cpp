@@ -8,9 +8,11 @@
 #include "GameMain/Scripts/Data/DataBase.h"
 #include "GameMain/Scripts/Data/Skill/DataSkill.h"
 #include "GameMain/Scripts/Entity/EntityData/EntityDataBallisticObject.h"
+#include "GameMain/Scripts/Entity/EntityData/EntityDataFallDown.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityBallisticObject.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityBallisticUp.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityBoomObject.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityFallDown.h"
 #include "GameMain/Scripts/Extension/EntityLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -69,6 +71,93 @@ protected:
         control->HideEntity(unit->Id());
     }
 };
+
+// A blow that falls from above. The archer's rain of arrows shows its arrow effect while its body plays
+// "attack" once; only when that ends does every enemy play "hit" and take the blow, then the hit is reported
+// once and the blow hides. The fire hero's blade strikes its target at once and reports when its body's
+// "attack" ends. The body plays at 2 in a sped-up battle and at 1 otherwise, and stands still while the blow
+// is paused.
+TEST_F(ProjectileRules, AFallingBlowHitsWhenItsKindSaysReportsOnceAndHides) {
+    EntityUnitLogicBase* archer = ShowHero(1, -2.0f);
+    EntityUnitLogicBase* fire = ShowHero(5, -2.5f);
+    EntityUnitLogicBase* a = ShowEnemy(101, 0.5f);
+    EntityUnitLogicBase* b = ShowEnemy(101, 1.5f);
+    ASSERT_TRUE(archer && fire && a && b);
+    for (EntityUnitLogicBase* u : {archer, fire, a, b}) {
+        Plain(u);
+        Tank(u);
+    }
+    auto Hp = [](EntityUnitLogicBase* u) { return u->health.f; };
+    auto fall = [&](EnumEntity kind, EntityUnitLogicBase* from, int& done) {
+        const int id = static_cast<int>(kind);
+        control->CreateFallDownEntity(id,
+                                      EntityDataFallDown::Create(id, *from->entityDataUnit(), from->Id(),
+                                                                 a->Id(), {0.5f, -1.0f}, {0.5f, -1.0f}, 40),
+                                      Counter(done));
+        EntityFallDown* blow = nullptr;
+        RunUntil([&] { return (blow = Shown<EntityFallDown>()) != nullptr; }, 1.0f);
+        return blow;
+    };
+    Record(b).SetEvasion(1.0f);
+    const auto& bodyA = Watch(a->unitSpine);
+    const float ha = Hp(a), hb = Hp(b);
+    int rained = 0;
+    EntityFallDown* rain = fall(EnumEntity::ballistic_woodie_rainOfArrows, archer, rained);
+    ASSERT_TRUE(rain && rain->bodySpine && rain->hitSpine);
+    EXPECT_EQ(Playing(rain->bodySpine), "attack");
+    EXPECT_EQ(rain->bodySpine->timeScale(), 1.0f);
+    EXPECT_TRUE(rain->hitSpine->gameObject()->activeSelf()) << "the arrows show while they fall";
+    rain->Pause();
+    Seconds(1.0f);
+    EXPECT_EQ(rain->bodySpine->timeScale(), 0.0f) << "a paused rain stands still";
+    EXPECT_EQ(Hp(a), ha) << "nothing before the arrows land";
+    EXPECT_EQ(rained, 0);
+    rain->Resume(1);
+    ASSERT_TRUE(RunUntil([&] { return rained > 0; }, 2.0f));
+    EXPECT_EQ(ha - Hp(a), 40.0f);
+    EXPECT_EQ(Hp(b), hb) << "every enemy, each as a plain hit: an evading one takes nothing";
+    EXPECT_FALSE(rain->hitSpine->gameObject()->activeSelf());
+    Frames(2);
+    EXPECT_EQ(std::count(bodyA.begin(), bodyA.end(), "hit"), 1);
+    EXPECT_EQ(ShownCount("Varnel.EntityFallDown"), 0);
+    EXPECT_EQ(rained, 1);
+    // Hidden, it keeps nothing of its show.
+    EXPECT_FALSE(rain->gameObject()->activeSelf());
+    EXPECT_TRUE(rain->OnHit.Empty());
+    EXPECT_EQ(rain->EntityDataFallDown, nullptr);
+    EXPECT_EQ(rain->targetUnit, nullptr);
+    EXPECT_EQ(rain->sourceUnit, nullptr);
+
+    Record(b).SetEvasion(0);
+    Record(a).SetEvasion(1.0f);
+    control->battlingData().inSpeedUp = true;
+    int missed = 0;
+    const float ha1 = Hp(a);
+    EntityFallDown* miss = fall(EnumEntity::ballistic_sunna_skill1, fire, missed);
+    ASSERT_TRUE(miss && miss->bodySpine);
+    EXPECT_EQ(miss->bodySpine->timeScale(), 2.0f) << "a sped-up battle";
+    ASSERT_TRUE(RunUntil([&] { return missed > 0; }, 2.0f));
+    EXPECT_EQ(Hp(a), ha1) << "the blade is a plain hit: an evading target takes nothing";
+    Record(a).SetEvasion(0);
+    Frames(2);
+    const auto& bodyA2 = Watch(a->unitSpine);
+    const std::size_t hitsBefore = std::count(bodyA2.begin(), bodyA2.end(), "hit");
+    int bladed = 0;
+    const float ha2 = Hp(a), hb2 = Hp(b);
+    EntityFallDown* blade = fall(EnumEntity::ballistic_sunna_skill1, fire, bladed);
+    ASSERT_TRUE(blade && blade->bodySpine);
+    EXPECT_EQ(blade->bodySpine->timeScale(), 2.0f);
+    EXPECT_EQ(ha2 - Hp(a), 40.0f) << "the blade strikes at once";
+    EXPECT_EQ(Hp(b), hb2) << "and only its target";
+    Frames(2);
+    EXPECT_EQ(std::count(bodyA2.begin(), bodyA2.end(), "hit"), hitsBefore + 1);
+    EXPECT_EQ(bladed, 0) << "reported when its animation ends";
+    ASSERT_TRUE(RunUntil([&] { return bladed > 0; }, 2.0f));
+    Frames(2);
+    EXPECT_EQ(ShownCount("Varnel.EntityFallDown"), 0);
+    EXPECT_EQ(bladed, 1);
+    EXPECT_EQ(ha2 - Hp(a), 40.0f);
+}
 
 TEST_F(ProjectileRules, ASpedUpBattleDoublesTheFlightAndPauseStopsIt) {
     EntityUnitLogicBase* hero = ShowHero(4, -2.2f);

@@ -100,3 +100,82 @@ TEST_F(BunchedUnits, CombatTextsOfOneUnitStackAboveItsBar) {
     ASSERT_TRUE(RunUntil([&] { return Texts().size() == 1; }, 1.0f));
     EXPECT_NEAR(Texts()[0]->transform()->GetChild(0)->localPosition().y, heights[0], 1e-4f);
 }
+
+// A combat text's show and life, read exactly, for two enemies hit at once: each text stands where its
+// record puts it, in its own unit's lowest lane (another unit's texts take no lane from it), in the number's
+// or the word's font size; it rises by 0.7 in 0.2 s (a miss, multi-attack, reload or head shot by the flying
+// height); a popping kind swells and is back to its size by 0.5 s; it hides after 1.0 s (popping: 1.2 s) and,
+// hidden, keeps no lane, no record and its template's scale.
+TEST_F(BunchedUnits, ACombatTextStandsRisesSwellsAndGoesByItsKind) {
+    EntityUnitLogicBase* a = ShowEnemy(101, 1.0f, -2.0f);
+    EntityUnitLogicBase* b = ShowEnemy(101, 2.5f, -2.0f);
+    ASSERT_TRUE(a && b);
+    using T = EnumAttackTextType;
+    const float fly = EntityAttackText::TextFlyTextHeight, number = EntityAttackText::NumberFontSize,
+                word = EntityAttackText::TextFontSize;
+    struct Case {
+        T type;
+        float rise;
+        bool pops;
+        float fontSize;
+    };
+    const Case cases[] = {
+        {T::Normal, 0.7f, false, number},  {T::Critical, 0.7f, true, number}, {T::Miss, fly, true, word},
+        {T::MultiAttack, fly, true, word}, {T::HeadShot, fly, true, word},    {T::Reload, fly, true, word},
+        {T::Heal, 0.7f, false, number},    {T::Absorb, 0.7f, false, word},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        ASSERT_TRUE(RunUntil([&] { return Texts().empty(); }, 3.0f));
+        a->CreateAttackText(BIorF(120.0f), c.type);
+        b->CreateAttackText(BIorF(120.0f), c.type);
+        ASSERT_TRUE(RunUntil([&] { return Texts().size() == 2; }, 1.0f));
+        const std::vector<EntityAttackText*> texts = Texts();
+        for (EntityAttackText* t : texts) {
+            ASSERT_TRUE(t->entityDataAttackText && t->attackText);
+            EXPECT_EQ(t->transform()->localPosition().x, t->entityDataAttackText->Position.x);
+            EXPECT_FLOAT_EQ(t->attackText->transform()->localPosition().y, EntityAttackText::BarClearance)
+                << "each unit's first text in its lowest lane";
+            EXPECT_EQ(t->attackText->fontSize(), c.fontSize);
+        }
+        EntityAttackText* t = texts[0];
+        const float y0 = t->entityDataAttackText->Position.y;
+        const plat::Vector3 base = t->textScale;
+        Seconds(0.25f);
+        EXPECT_NEAR(t->transform()->localPosition().y, y0 + c.rise, 1e-4f) << "risen";
+        Seconds(0.1f);
+        if (c.pops) {
+            EXPECT_GT(t->attackText->transform()->localScale().x, base.x * 1.05f) << "swelling";
+        }
+        Seconds(0.3f);
+        EXPECT_NEAR(t->attackText->transform()->localScale().x, base.x, 1e-4f) << "back to its size";
+        Seconds(0.25f);  // 0.9 s
+        EXPECT_EQ(Texts().size(), 2u) << "still in the air";
+        Seconds(0.2f);  // 1.1 s
+        EXPECT_EQ(Texts().size(), c.pops ? 2u : 0u);
+        Seconds(0.2f);  // 1.3 s
+        EXPECT_TRUE(Texts().empty());
+        for (EntityAttackText* gone : texts) {
+            EXPECT_EQ(gone->lane, -1);
+            EXPECT_EQ(gone->entityDataAttackText, nullptr);
+            EXPECT_EQ(std::count(EntityAttackText::Shown().begin(), EntityAttackText::Shown().end(), gone),
+                      0);
+        }
+    }
+}
+
+// A popping text hidden while it swells (a battle cleared under it) is back to its template's scale.
+TEST_F(BunchedUnits, ACombatTextHiddenWhileItSwellsIsBackToItsSize) {
+    EntityUnitLogicBase* a = ShowEnemy(101, 1.0f, -2.0f);
+    ASSERT_TRUE(a);
+    a->CreateAttackText(BIorF(120.0f), EnumAttackTextType::Critical);
+    ASSERT_TRUE(RunUntil([&] { return Texts().size() == 1; }, 1.0f));
+    EntityAttackText* t = Texts()[0];
+    Seconds(0.3f);
+    ASSERT_GT(t->attackText->transform()->localScale().x, t->textScale.x * 1.05f);
+    control->HideEntity(t->Id());
+    Frames(2);
+    EXPECT_TRUE(Texts().empty());
+    EXPECT_EQ(t->attackText->transform()->localScale().x, t->textScale.x);
+    EXPECT_FALSE(t->gameObject()->activeSelf());
+}

@@ -157,6 +157,28 @@ TEST_F(ProjectileRules, AFallingBlowHitsWhenItsKindSaysReportsOnceAndHides) {
     EXPECT_EQ(ShownCount("Varnel.EntityFallDown"), 0);
     EXPECT_EQ(bladed, 1);
     EXPECT_EQ(ha2 - Hp(a), 40.0f);
+
+    // A rain hidden before it lands (a battle cleared under it) keeps no handler of its shooter's action.
+    int cut = 0;
+    const float ha3 = Hp(a);
+    EntityFallDown* early = fall(EnumEntity::ballistic_woodie_rainOfArrows, archer, cut);
+    ASSERT_TRUE(early);
+    control->HideEntity(early->Id());
+    Frames(2);
+    EXPECT_TRUE(early->OnHit.Empty());
+    EXPECT_EQ(Hp(a), ha3);
+    // A blade whose target is gone before it shows strikes nobody, and still reports and hides.
+    int lost = 0;
+    const int bladeKind = static_cast<int>(EnumEntity::ballistic_sunna_skill1);
+    control->CreateFallDownEntity(bladeKind,
+                                  EntityDataFallDown::Create(bladeKind, *fire->entityDataUnit(), fire->Id(),
+                                                             b->Id(), {1.5f, -1.0f}, {1.5f, -1.0f}, 40),
+                                  Counter(lost));
+    TakeOff(b);
+    const float hbGone = Hp(b);
+    ASSERT_TRUE(RunUntil([&] { return lost > 0; }, 2.0f));
+    EXPECT_EQ(Hp(b), hbGone);
+    EXPECT_EQ(lost, 1);
 }
 
 TEST_F(ProjectileRules, ASpedUpBattleDoublesTheFlightAndPauseStopsIt) {

@@ -164,6 +164,20 @@ TEST_F(BunchedUnits, ACombatTextStandsRisesSwellsAndGoesByItsKind) {
     }
 }
 
+// Five texts of one unit at once: four take the four lanes, and the fifth shares one of them.
+TEST_F(BunchedUnits, AUnitsFifthTextInTheAirSharesALane) {
+    EntityUnitLogicBase* a = ShowEnemy(101, 1.0f, -2.0f);
+    ASSERT_TRUE(a);
+    for (int i = 0; i < 5; ++i) a->CreateAttackText(BIorF(10.0f + i), EnumAttackTextType::Normal);
+    ASSERT_TRUE(RunUntil([&] { return Texts().size() == 5; }, 1.0f));
+    std::vector<int> lanes;
+    for (EntityAttackText* t : Texts()) lanes.push_back(t->lane);
+    std::sort(lanes.begin(), lanes.end());
+    EXPECT_LT(lanes.back(), EntityAttackText::Lanes);
+    lanes.erase(std::unique(lanes.begin(), lanes.end()), lanes.end());
+    EXPECT_EQ(lanes, (std::vector<int>{0, 1, 2, 3}));
+}
+
 // A popping text hidden while it swells (a battle cleared under it) is back to its template's scale.
 TEST_F(BunchedUnits, ACombatTextHiddenWhileItSwellsIsBackToItsSize) {
     EntityUnitLogicBase* a = ShowEnemy(101, 1.0f, -2.0f);

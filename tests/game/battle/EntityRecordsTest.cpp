@@ -14,6 +14,7 @@
 #include "GameMain/Scripts/Entity/EntityData/EntityDataUnit.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityAttackText.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityBallisticObject.h"
+#include "GameMain/Scripts/Entity/EntityLogic/EntityDeathUnit.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitCowboy.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitRanged.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitRexx.h"
@@ -27,6 +28,7 @@
 #include "GameMain/Scripts/Utility/FontLoadManage.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/WorldText.h"
 #include "platform/framework/entity/Entity.h"
@@ -532,6 +534,39 @@ TEST_F(RealTimeUnits, AStrikeStopsWhenItsTargetLeavesReachOnlyBeforeItsEvent) {
     EXPECT_EQ(seen, (std::vector<std::string>{"move*", "anticipation", "atk", "recovery", "move*"}));
     control->HideEntity(healer->Id());
     Frames(2);
+}
+
+}  // namespace
+
+namespace {
+
+class DeathEffect : public BattleFixture {};
+
+// The puff where a unit fell: shown, it throws its dust afresh and plays its body's one animation (frozen
+// while paused), hides when that ends, and hidden its dust stops and clears and it keeps no record.
+TEST_F(DeathEffect, ThePuffThrowsItsDustPlaysOnceAndHidesClean) {
+    control->CreateDeathUnitEntity(plat::Vector2{1.0f, -2.0f});
+    EntityDeathUnit* puff = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (auto& [id, e] : control->entityLoader()->GetAllEntities())
+                if (auto* d = e ? dynamic_cast<EntityDeathUnit*>(e->Logic()) : nullptr) puff = d;
+            return puff != nullptr;
+        },
+        1.0f));
+    ASSERT_TRUE(puff->deadSpine && puff->puffParticles);
+    EXPECT_TRUE(puff->puffParticles->isPlaying());
+    EXPECT_EQ(Playing(puff->deadSpine), "animation");
+    puff->Pause();
+    EXPECT_EQ(puff->deadSpine->timeScale(), 0.0f);
+    Seconds(3.0f);
+    EXPECT_EQ(ShownCount("Varnel.EntityDeathUnit"), 1) << "a paused puff stays";
+    puff->Resume(1);
+    ASSERT_TRUE(RunUntil([&] { return ShownCount("Varnel.EntityDeathUnit") == 0; }, 3.0f));
+    Frames(1);
+    EXPECT_FALSE(puff->gameObject()->activeSelf());
+    EXPECT_FALSE(puff->puffParticles->IsAlive()) << "its dust stopped and cleared";
+    EXPECT_EQ(puff->EntityDataDeathUnit, nullptr);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "GameMain/Scripts/Event/HideBallEventArgs.h"
 #include "GameMain/Scripts/Event/SpawnBallEventArgs.h"
 #include "GameMain/Scripts/Level/BallLevelManager.h"
+#include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -288,8 +289,15 @@ TEST(BallBoardRestingBalls, AStillBoardThatNeverReadsAsRestingEndsWithinThreeSec
         it->second->rb()->SetPosition({at.x, at.y});
         it->second->rb()->SetVelocity({0.0f, 0.3f});
     };
+    plat::LogCapture log;
     BallBoardRunResult r = RunBallBoard(o);
     ASSERT_TRUE(r.completed) << "the board ends, it never hangs";
+    EXPECT_TRUE(
+        log.Contains("Ball board stood still for 1.5 s while 1 balls read as moving (the fastest at "
+                     "0.30 a second, at ("))
+        << "the held ball is named";
+    EXPECT_TRUE(log.Contains(") and 0 were still to be shown: it ends with " + std::to_string(r.ballsInCup) +
+                             " balls in the cup."));
     ASSERT_GE(r.droppedAt, 0.0);
     EXPECT_TRUE(r.stoodStill) << "the still board was logged";
     EXPECT_FALSE(r.timedOut);

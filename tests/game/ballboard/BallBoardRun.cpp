@@ -180,6 +180,7 @@ private:
         } else {
             m_phase->SelectLevels(m_options.chapter);
         }
+        if (m_options.beforeEnter) m_options.beforeEnter(*m_phase);
         control->EnterBallLevel(0, m_options.balls, m_options.bonusMultiplier,
                                 m_options.upgradeMultiplierCount);
         if (Varnel::BallLevelManager* board = m_phase->Board(); board && m_options.beforeSetUp)

@@ -41,6 +41,8 @@ struct BallBoardRunOptions {
     // Called once when the board has been loaded, before its set-up runs (its first frame): a test may
     // change the fences' weights or parts here.
     std::function<void(Varnel::BallLevelManager&)> beforeSetUp;
+    // Called once the battle's queue of boards is drawn (or set to mapId), before the board is entered.
+    std::function<void(Varnel::BallLevelPhase&)> beforeEnter;
 };
 
 struct BallBoardRunResult {

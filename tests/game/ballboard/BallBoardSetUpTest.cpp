@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <map>
 #include <set>
@@ -13,14 +14,19 @@
 #include <vector>
 
 #include "BallBoardRun.h"
+#include "GameMain/Scripts/Base/GameEntry.h"
+#include "GameMain/Scripts/Data/Wave/DataWave.h"
+#include "GameMain/Scripts/Entity/EntityLogic/Ball/EntityBall.h"
 #include "GameMain/Scripts/Entity/EntityLogic/Ball/EntityFence.h"
 #include "GameMain/Scripts/Event/BallLevelFenceBonusMultipEventArgs.h"
 #include "GameMain/Scripts/Event/BalllevelAddFenceMultiEventArgs.h"
 #include "GameMain/Scripts/Event/SpawnBallEventArgs.h"
 #include "GameMain/Scripts/Level/BallLevelAreaSplitManager.h"
 #include "GameMain/Scripts/Level/BallLevelManager.h"
+#include "GameMain/Scripts/Level/BallLevelPhase.h"
 #include "GameMain/Scripts/Level/BallSpawnManager.h"
 #include "GameMain/Scripts/Utility/RandomUtility.h"
+#include "framework-additions/data/DataComponent.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Camera.h"
@@ -32,6 +38,7 @@
 #include "platform/engine/WorldText.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/physics/PhysicsLayers.h"
+#include "platform/engine/physics/Rigidbody2D.h"
 #include "platform/framework/event/EventPool.h"
 
 namespace {
@@ -688,6 +695,159 @@ TEST(BallBoardParts, TheSpawnQueueSpreadsLargeSpawnsOverFrames) {
         EXPECT_EQ(s.rebound, want.rebound);
     }
     if (plat::EventPool* pool = Varnel::GameEntry::Event()) pool->UnsubscribeOwner(&owner);
+}
+
+// The battle's queue of boards: each entry is a draw over the chapter's board weights, a board taken with
+// the chance of its weight; a weight of 0 or less never draws, and the weight of id -1 draws no board (the
+// queue is shorter by it). Without a positive weight the queue is empty.
+TEST(BallBoardParts, TheBattlesQueueOfBoardsDrawsEachBoardByItsWeight) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> weights;  // board id, weight
+        int total;
+        std::vector<std::pair<int, int>> bands;  // draws below `end` take `id` (-1: none)
+    } cases[] = {
+        {"three boards, one of weight 0", {{3, 1}, {5, 0}, {7, 3}, {2, 2}}, 6, {{1, 3}, {4, 7}, {6, 2}}},
+        {"a weight for no board", {{4, 2}, {-1, 3}}, 5, {{2, 4}, {5, -1}}},
+        {"one board, a negative weight", {{6, -2}, {9, 4}}, 4, {{4, 9}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plat::OrderedDictionary<int, int> weights;
+        for (const auto& [id, w] : c.weights) weights.TryAdd(id, w);
+        std::set<int> seen;
+        for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+            plat::Random::SeedGlobal(seed);
+            const int r = Varnel::RandomUtility::RandomInt(0, c.total);
+            plat::Random::SeedGlobal(seed);
+            const std::deque<int> queue = Varnel::BallLevelPhase::RandomSelectLevels(weights, 1);
+            int expected = -2;
+            for (const auto& [end, id] : c.bands) {
+                if (r < end) {
+                    expected = id;
+                    break;
+                }
+            }
+            ASSERT_NE(expected, -2) << "draw " << r << " beyond the total";
+            ASSERT_EQ(queue, expected == -1 ? std::deque<int>{} : std::deque<int>{expected}) << "draw " << r;
+            seen.insert(expected);
+        }
+        EXPECT_EQ(seen.size(), c.bands.size()) << "every band came up";
+    }
+    plat::OrderedDictionary<int, int> boards;
+    for (auto [id, w] : {std::pair{3, 1}, {7, 3}}) boards.TryAdd(id, w);
+    plat::Random::SeedGlobal(5);
+    const std::deque<int> fifteen = Varnel::BallLevelPhase::RandomSelectLevels(boards, 15);
+    ASSERT_EQ(fifteen.size(), 15u) << "one board per draw";
+    for (int id : fifteen) EXPECT_TRUE(id == 3 || id == 7) << id;
+    for (auto none : {std::vector<std::pair<int, int>>{{-1, 4}}, {{3, 0}, {4, -1}}, {}}) {
+        plat::OrderedDictionary<int, int> w;
+        for (const auto& [id, weight] : none) w.TryAdd(id, weight);
+        EXPECT_TRUE(Varnel::BallLevelPhase::RandomSelectLevels(w, 15).empty());
+    }
+}
+
+// A battle that enters more boards than its queue holds draws its chapter's queue again; a chapter whose
+// weights draw no board at all plays the first board. Each says so in the log.
+TEST(BallBoardParts, AnEmptyQueueIsDrawnAgainOrFallsBackToTheFirstBoard) {
+    struct Case {
+        const char* name;
+        int chapter;  // the queue drawn for it, then emptied
+        const char* logged;
+    } cases[] = {
+        {"chapter 1, its queue used up", 1, "Ball board queue is empty: drawing it again for chapter 1."},
+        {"no chapter", 0, "Chapter 0 names no ball board with a positive weight: board 1 is used."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::set<int> boards;  // what the chapter's weights can draw
+        std::size_t left = 99;
+        bool drawsNone = false;  // the chapter's weights hold an entry that draws no board
+        BallBoardRunOptions o;
+        o.seed = 11;
+        o.balls = 1;
+        o.drop = false;
+        o.maxFrames = 3;
+        o.beforeEnter = [&](Varnel::BallLevelPhase& phase) {
+            auto* wave = Varnel::GameEntry::Data()->GetData<Varnel::Data::DataWave>();
+            drawsNone = wave->ParseCupIdStr(c.chapter).ContainsKey(-1);
+            phase.SelectLevels(c.chapter);
+            for (int id : phase.randomBallLevelQueue()) boards.insert(id);
+            phase.SetLevelQueue({});
+        };
+        o.probe = [&](Varnel::BallLevelPhase& phase, double) { left = phase.randomBallLevelQueue().size(); };
+        plat::LogCapture log;
+        BallBoardRunResult r = RunBallBoard(o);
+        ASSERT_TRUE(r.reachedBoard);
+        EXPECT_TRUE(log.Contains(c.logged));
+        if (c.chapter == 0) {
+            EXPECT_TRUE(boards.empty());
+            EXPECT_EQ(r.loadedMapId, 1);
+        } else {
+            EXPECT_TRUE(boards.count(r.loadedMapId)) << r.loadedMapId;
+            const auto full = static_cast<std::size_t>(Varnel::BallLevelPhase::SelectLevelCount - 1);
+            if (drawsNone)
+                EXPECT_LE(left, full);
+            else
+                EXPECT_EQ(left, full) << "drawn again in full, less the board taken";
+        }
+    }
+}
+
+// A ball a killed enemy drops floats where it fell (no gravity, no board of its own) and bounces to rest:
+// down 0.5 in 0.2 s, then three hops of 0.2, 0.1 and 0.2 / 3, ending 0.5 below where it fell after
+// 0.2 + 2 (0.2 + 0.1 + 0.2 / 3) s. It is kept apart from the board's balls.
+TEST(BallBoardParts, ADroppedBallFloatsWhereItFellAndBouncesToRest) {
+    constexpr plat::Vector2 Fell{1.2f, 2.5f};
+    bool sent = false, listedApart = false, boardBall = false;
+    double shownAt = -1;
+    float gravity = -1, lastX = 0;
+    std::vector<std::pair<double, float>> ys;  // seconds since shown, y
+    BallBoardRunOptions o;
+    o.seed = 11;
+    o.mapId = 1;
+    o.balls = 1;
+    o.drop = false;
+    o.maxFrames = 120;
+    o.probe = [&](Varnel::BallLevelPhase& phase, double t) {
+        if (!phase.Board() || t < 0.2) return;
+        if (!sent) {
+            sent = true;
+            phase.SpawnBall(Fell, 0.0f, -1, nullptr, true);
+            return;
+        }
+        if (phase.droppedBallsDic().empty()) return;
+        Varnel::EntityBall* ball = phase.droppedBallsDic().begin()->second;
+        listedApart = phase.droppedBallsDic().size() == 1;
+        boardBall = boardBall || !phase.ballsDic().empty();
+        if (shownAt < 0) shownAt = t;
+        gravity = ball->rb()->gravityScale();
+        lastX = ball->transform()->position().x;
+        ys.emplace_back(t - shownAt, ball->transform()->position().y);
+    };
+    RunBallBoard(o);
+    ASSERT_TRUE(sent);
+    ASSERT_GT(ys.size(), 60u);
+    EXPECT_TRUE(listedApart);
+    EXPECT_FALSE(boardBall) << "a dropped ball is no ball of the board";
+    EXPECT_EQ(gravity, 0.0f);
+    EXPECT_FLOAT_EQ(lastX, Fell.x);
+    EXPECT_NEAR(ys.front().second, Fell.y, 0.1f) << "shown where it fell (seen a frame into its fall)";
+    const float rest = Fell.y - 0.5f;
+    // The top of each hop (the local highs after the first fall) and when the bouncing ends.
+    std::vector<float> tops;
+    double still = -1;
+    for (std::size_t k = 1; k + 1 < ys.size(); ++k) {
+        const float y = ys[k].second;
+        if (ys[k].first > 0.2 && y > ys[k - 1].second && y >= ys[k + 1].second) tops.push_back(y - rest);
+        if (still < 0 && std::fabs(y - rest) < 1e-4f && ys[k].first > 0.9) still = ys[k].first;
+    }
+    ASSERT_EQ(tops.size(), 3u) << "three hops";
+    EXPECT_NEAR(tops[0], 0.2f, 0.01f);
+    EXPECT_NEAR(tops[1], 0.1f, 0.01f);
+    EXPECT_NEAR(tops[2], 0.2f / 3.0f, 0.01f);
+    EXPECT_NEAR(still, 0.2 + 2 * (0.2 + 0.1 + 0.2 / 3.0), 1.5 / 60.0) << "it comes to rest";
+    EXPECT_FLOAT_EQ(ys.back().second, rest);
 }
 
 }  // namespace

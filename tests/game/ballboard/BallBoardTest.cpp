@@ -10,11 +10,14 @@
 #include <set>
 
 #include "BallBoardRun.h"
+#include "GameMain/Scripts/Base/GameEntry.h"
 #include "GameMain/Scripts/Entity/EntityLogic/Ball/EntityBall.h"
 #include "GameMain/Scripts/Entity/EntityLogic/Ball/EntityFence.h"
+#include "GameMain/Scripts/Event/MainFormWaveProcessChangeEventArgs.h"
 #include "GameMain/Scripts/Level/BallLevelManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/physics/Rigidbody2D.h"
+#include "platform/framework/event/EventPool.h"
 
 namespace {
 
@@ -161,7 +164,20 @@ TEST(BallBoard, ABoardLoadedWithNoBallsEndsAtOnce) {
     BallBoardRunOptions o;
     o.balls = 0;
     o.mapId = 3;
+    // The battle screen hides its wave progress while a board is up and shows it again after.
+    std::vector<bool> waveProgressHidden;
+    int owner = 0;
+    o.beforeEnter = [&](Varnel::BallLevelPhase&) {
+        Varnel::GameEntry::Event()->Subscribe(
+            Varnel::MainFormWaveProcessChangeEventArgs::EventId,
+            plat::EventHandler::Bind(&owner, "wave", [&](void*, plat::GameEventArgs& e) {
+                if (auto* w = dynamic_cast<Varnel::MainFormWaveProcessChangeEventArgs*>(&e))
+                    waveProgressHidden.push_back(w->IsHideWaveProcess);
+            }));
+    };
     BallBoardRunResult r = RunBallBoard(o);
+    if (plat::EventPool* pool = Varnel::GameEntry::Event()) pool->UnsubscribeOwner(&owner);
+    EXPECT_EQ(waveProgressHidden, (std::vector<bool>{true, false}));
     ASSERT_TRUE(r.completed);
     EXPECT_EQ(r.ballsInCup, 0);
     EXPECT_EQ(r.loadedMapId, 3);

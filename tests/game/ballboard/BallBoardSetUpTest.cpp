@@ -850,4 +850,60 @@ TEST(BallBoardParts, ADroppedBallFloatsWhereItFellAndBouncesToRest) {
     EXPECT_FLOAT_EQ(ys.back().second, rest);
 }
 
+// A board ball shown with a speed (a fence's copy falls as fast as the slowed ball) starts with that
+// vertical speed, less a kick of 1.5 against it (an impulse, so 1.5 / mass); one shown at rest gets none.
+// Both fall under gravity, even on the pooled instance of a dropped ball that floated.
+TEST(BallBoardParts, ABoardBallStartsWithItsSpeedLessTheKickOfItsShow) {
+    std::map<float, float> firstVy;  // by the speed it was sent with
+    std::vector<float> gravity;
+    float mass = 0;
+    bool sent = false, droppedShown = false;
+    BallBoardRunOptions o;
+    o.seed = 11;
+    o.mapId = 1;
+    o.balls = 1;
+    o.drop = false;
+    o.maxFrames = 40;
+    std::set<int> known;
+    o.probe = [&](Varnel::BallLevelPhase& phase, double t) {
+        Varnel::BallLevelManager* board = phase.Board();
+        if (!board || t < 0.2) return;
+        const float high = board->transform()->position().y + 30.0f;  // far above the board
+        if (!droppedShown) {
+            // Two floating dropped balls first, hidden again: their instances go back to the pool.
+            if (phase.droppedBallsDic().size() < 2) {
+                if (phase.droppedBallsDic().empty() && !sent) {
+                    phase.SpawnBall({-1.0f, high}, 0.0f, -1, nullptr, true);
+                    phase.SpawnBall({1.0f, high}, 0.0f, -1, nullptr, true);
+                }
+                sent = true;
+                return;
+            }
+            droppedShown = true;
+            phase.HideDroppedBalls();
+            sent = false;
+            return;
+        }
+        if (!sent) {
+            sent = true;
+            phase.SpawnBall({-1.0f, high}, 0.0f, -1, nullptr, false);
+            phase.SpawnBall({1.0f, high}, -4.0f, -1, nullptr, false);
+            return;
+        }
+        for (const auto& [id, ball] : phase.ballsDic()) {
+            if (!known.insert(id).second) continue;
+            const float sentWith = ball->transform()->position().x < 0.0f ? 0.0f : -4.0f;
+            firstVy[sentWith] = ball->rb()->velocity().y;
+            mass = ball->rb()->mass();
+            gravity.push_back(ball->rb()->gravityScale());
+        }
+    };
+    RunBallBoard(o);
+    ASSERT_EQ(firstVy.size(), 2u);
+    ASSERT_GT(mass, 0.0f);
+    // Both fell under the same gravity for the same time since their show.
+    EXPECT_NEAR(firstVy[-4.0f] - firstVy[0.0f], -4.0f + 1.5f / mass, 1e-3f);
+    EXPECT_EQ(gravity, (std::vector<float>{1.0f, 1.0f}));
+}
+
 }  // namespace

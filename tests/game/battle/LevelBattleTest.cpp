@@ -346,6 +346,32 @@ TEST_F(LevelBattleTest, ABattleLeftMidLevelOrMidBoardLeavesNoBallBoardOrCardPick
     EXPECT_EQ(control->battleState(), BattleState::Stop);
 }
 
+// A board left after its drop, while its rest checks run or during the short wait after it came to rest,
+// ends there: its rest check and end do not carry on into a card pick under the main screen.
+TEST_F(LevelBattleTest, ABoardLeftDuringItsRestChecksOpensNoCardPickAfter) {
+    for (bool atRest : {false, true}) {
+        SCOPED_TRACE(atRest ? "left while its end is counted down" : "left during its rest checks");
+        LoadLevel(1, 1, 1);
+        ASSERT_TRUE(Play([&] { return PlayerUnits() == 1; }, 10));
+        control->EnterBallLevel(1, 5, false, 0);
+        BallLevelPhase* phase = control->ballLevelPhase();
+        ASSERT_TRUE(Play([&] { return phase->isBallLevelBegin(); }, 20)) << "the drop never ended";
+        // Resting: the checks have passed, the board is still up for its last 0.7 s.
+        if (atRest) ASSERT_TRUE(Play([&] { return !phase->isBallLevelBegin(); }, 20)) << "it never rested";
+        ASSERT_TRUE(phase->InBallLevel());
+        const int opened = control->openedFormCount();
+        ConfirmLeave();
+        for (int i = 0; i < 5 * 60; ++i) {
+            loop.Step();
+            control->Update(1.0f / 60, 1.0f / 60);
+        }
+        EXPECT_FALSE(phase->InBallLevel());
+        EXPECT_FALSE(phase->isBallLevelBegin()) << "the left board's rest checks go on";
+        EXPECT_EQ(control->openedFormCount(), opened) << "a card pick opened for the left board";
+        EXPECT_EQ(control->battleState(), BattleState::Stop);
+    }
+}
+
 // The cup's collection after a won level belongs to its battle: a battle started while it still flies
 // (the old one left) must not get its report, which would walk the new hero on a second time.
 TEST_F(LevelBattleTest, ANewBattleHearsNothingOfTheCupCollectionOfTheBattleBefore) {

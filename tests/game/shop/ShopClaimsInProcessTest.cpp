@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "GameMain/Scripts/Data/Chest/DataChest.h"
 #include "GameMain/Scripts/Data/Player/ProfileSaveFile.h"
 #include "GameMain/Scripts/Data/Player/ShopChestInfo.h"
@@ -294,5 +296,59 @@ TEST(ShopClaims, KeyChestAdOpenCoolsDownAndComesBack) {
             EXPECT_FALSE(PartShown(cell, "countDownText"));
         });
     }
+    ASSERT_EQ(game.Play(), 0) << game.failure;
+}
+
+// A single rare key opens its chest. The epic chest's qualities follow its rates (60 % quality 3, 30 % 4,
+// 10 % 5), not only the guarantee: fifty equipment from five taps hold some of quality 3, and more of 4 and
+// above than the five guaranteed.
+TEST(ShopClaims, OneKeyOpensAChestAndEpicQualitiesFollowTheRates) {
+    InProcessGame game("shop-epic-rates");
+    std::size_t before = 0;
+    game.Do("keys", [&] {
+        User().epicKey = 50;
+        before = User().equipmentList.size();
+        UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIShopForm);
+    });
+    game.Until("shop built", [] { return CellOf<UIShopSuppliesCell>(9002) != nullptr; });
+    game.Do("one rare key", [] {
+        User().rareKey = 1;
+        CellOf<UIShopSuppliesCell>(9001)->RefreshUI();
+        CellOf<UIShopSuppliesCell>(9001)->KeyBtn()->onClick.Invoke();
+        EXPECT_EQ(User().rareKey, 0) << "a single key opens its chest too";
+        EXPECT_EQ(TextOf(CellOf<UIShopSuppliesCell>(9001), "keyText"), "0/1") << "shown at once";
+        EXPECT_FALSE(CellOf<UIShopSuppliesCell>(9001)->KeyBtn()->interactable());
+    });
+    TakeAll(game, "rare");
+    game.Do("one equipment", [&] {
+        EXPECT_EQ(User().equipmentList.size(), before + 1);
+        before = User().equipmentList.size();
+    });
+    game.Until(
+        "no tap sounding", [] { return TapsSounding() == 0; }, 600);
+    game.Do("an ad open with a ticket", [] {
+        User().ticketSkipAd = 1;
+        CellOf<UIShopSuppliesCell>(9001)->AdBtn()->onClick.Invoke();
+    });
+    game.Until(
+        "the ad tap sounds", [] { return TapsSounding() > 0; }, 30);
+    TakeAll(game, "rare by ad");
+    game.Do("one more", [&] {
+        EXPECT_EQ(User().equipmentList.size(), before + 1);
+        before = User().equipmentList.size();
+    });
+    for (int tap = 0; tap < 5; ++tap) {
+        game.Do("ten epic", [] { CellOf<UIShopSuppliesCell>(9002)->KeyBtn()->onClick.Invoke(); });
+        TakeAll(game, "epic");
+    }
+    game.Do("qualities", [&] {
+        ASSERT_EQ(User().equipmentList.size(), before + 50);
+        std::map<int, int> quality;
+        for (std::size_t i = before; i < User().equipmentList.size(); ++i)
+            ++quality[static_cast<int>(User().equipmentList[i]->quality)];
+        EXPECT_GT(quality[3], 0);
+        EXPECT_GT(quality[4] + quality[5], 5) << "beyond the five guaranteed";
+        EXPECT_EQ(quality[3] + quality[4] + quality[5], 50);
+    });
     ASSERT_EQ(game.Play(), 0) << game.failure;
 }

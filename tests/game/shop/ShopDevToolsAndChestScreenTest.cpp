@@ -58,13 +58,18 @@ TEST(ShopTestPage, OnlyWithDevTools) {
 // opening shows the open page again. A bulk-sale record goes through the save file unchanged.
 TEST(ChestOpeningScreen, OpenClaimReopenAndBulkSaleRecordsSaved) {
     plat::LogCapture log;
+    plat::Handle<plat::GameObject> screen;
     InProcessGame game("shop-open-chest");
     for (int round = 0; round < 2; ++round) {
         game.Do("open", [] { UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIOpenChestForm); });
         game.WaitForForm(EnumUIForm::UIOpenChestForm);
-        game.Do("open page and claim", [] {
+        game.Do("open page and claim", [&screen] {
             auto* form = dynamic_cast<UIOpenChestForm*>(InProcessGame::Open(EnumUIForm::UIOpenChestForm));
             ASSERT_NE(form, nullptr);
+            // Shown at every opening.
+            EXPECT_TRUE(form->Visible());
+            EXPECT_TRUE(form->gameObject()->activeSelf());
+            screen = form->gameObject();
             EXPECT_TRUE(form->OpenPage()->activeSelf());
             EXPECT_FALSE(form->ShowPage()->activeSelf());
             EXPECT_EQ(form->Title()->text(), "YOU GOT");
@@ -74,6 +79,7 @@ TEST(ChestOpeningScreen, OpenClaimReopenAndBulkSaleRecordsSaved) {
             form->ClaimButton()->onClick.Invoke();
         });
         game.Until("closed", [] { return InProcessGame::Open(EnumUIForm::UIOpenChestForm) == nullptr; });
+        game.Do("hidden once closed", [&screen] { EXPECT_TRUE(!screen || !screen->activeSelf()); });
     }
     // The screen's fitting root is laid out at scale 1, as the screen expects of it.
     game.Do("no layout complaint", [&log] { EXPECT_FALSE(log.Contains("适配节点需要初始缩放为1")); });

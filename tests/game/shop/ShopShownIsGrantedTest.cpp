@@ -86,16 +86,6 @@ void StopRecording() {
         std::make_shared<Data::GameProfileServices>(InProcessGame::Player()));
 }
 
-// How many tap sounds are playing now.
-int TapsSounding() {
-    auto* backend = dynamic_cast<plat::NullAudioBackend*>(&GameEntry::Sound()->Backend());
-    if (!backend) return -1;
-    int n = 0;
-    for (const auto& [handle, playing] : backend->Sounds())
-        n += playing.play.filePath.find("Sound_UI_Tap") != std::string::npos;
-    return n;
-}
-
 // Today's daily shop fixed before the shop opens: these offers at their first amounts.
 void DrawToday(const std::vector<int>& ids) {
     auto& user = User();
@@ -542,6 +532,7 @@ TEST(ShopShownIsGranted, ItemCellsShowIconAmountBadgePriceAndTheOneClaim) {
             info->lastClaimFreeDate = c.freeTakenToday ? ShopClock::NetNow() : plat::DateTime::MinValue();
             auto* cell = CellOf<UIShopItemCell>(c.id);
             ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->Info(), info) << "bound to the profile's record of its offer";
             cell->RefreshUI();
             auto shown = [cell](const char* name) { return PartShown(cell, name); };
 
@@ -580,6 +571,30 @@ TEST(ShopShownIsGranted, ItemCellsShowIconAmountBadgePriceAndTheOneClaim) {
         }
         User().ticketSkipAd = 0;
     });
+    // The time left goes on counting while the cell is shown: a claim moved two hours on is read at the next
+    // frame, without a refresh.
+    game.Do("taken today", [] {
+        InProcessGame::Player()->GetShopItemInfo(1001)->lastClaimFreeDate = ShopClock::NetNow();
+        CellOf<UIShopItemCell>(1001)->RefreshUI();
+        InProcessGame::Player()->GetShopItemInfo(1001)->lastClaimFreeDate =
+            ShopClock::NetNow() + plat::TimeSpan::FromSeconds(7200);
+    });
+    game.Wait(2);
+    game.Do("counting", [] {
+        const std::string left = TextOf(CellOf<UIShopItemCell>(1001), "countDownText");
+        EXPECT_NE(left.find("1D:1H"), std::string::npos) << left;
+        InProcessGame::Player()->GetShopItemInfo(1001)->lastClaimFreeDate = plat::DateTime::MinValue();
+        CellOf<UIShopItemCell>(1001)->RefreshUI();
+    });
+    // A tap sounds, even one that the gems held cannot pay.
+    game.Until(
+        "no tap sounding", [] { return TapsSounding() == 0; }, 600);
+    game.Do("a gem tap, too few gems", [] {
+        User().gem = 0;
+        CellOf<UIShopItemCell>(1003)->Btn(Data::ClaimType::Diamond)->onClick.Invoke();
+    });
+    game.Until(
+        "the tap sounds", [] { return TapsSounding() > 0; }, 30);
     ASSERT_EQ(game.Play(), 0) << game.failure;
 }
 
@@ -628,6 +643,7 @@ TEST(ShopShownIsGranted, KeyChestCellsShowPicturesKeysTicketsAndRedPoint) {
                                                 : plat::DateTime::MinValue();
             auto* cell = CellOf<UIShopSuppliesCell>(c.id);
             ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->Info().get(), info.get()) << "bound to the profile's record of its chest";
             cell->RefreshUI();
             auto shown = [cell](const char* name) { return PartShown(cell, name); };
             auto sprite = [cell](const char* name) {

@@ -19,6 +19,8 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/framework/event/EventPool.h"
+#include "platform/framework/sound/AudioBackend.h"
+#include "platform/framework/sound/SoundModule.h"
 #include "platform/framework/ui/UIModule.h"
 
 namespace ShopTestKit {
@@ -63,6 +65,16 @@ inline std::string TextOf(plat::Component* owner, const char* name) {
 inline bool PartShown(plat::Component* owner, const char* name) {
     plat::GameObject* go = Varnel::FormLookup::Behavior(owner->gameObject())->FindGameObject(name);
     return go && go->activeSelf();
+}
+
+// How many tap sounds are playing now (-1 without the null audio backend).
+inline int TapsSounding() {
+    auto* backend = dynamic_cast<plat::NullAudioBackend*>(&Varnel::GameEntry::Sound()->Backend());
+    if (!backend) return -1;
+    int n = 0;
+    for (const auto& [handle, playing] : backend->Sounds())
+        n += playing.play.filePath.find("Sound_UI_Tap") != std::string::npos;
+    return n;
 }
 
 // Takes every reward of the open award screen, one tap each.

@@ -9,12 +9,15 @@
 #include "GameMain/Scripts/Event/PlayerLeaveGameEventArgs.h"
 #include "GameMain/Scripts/Level/LevelManager.h"
 #include "GameMain/Scripts/UI/FormLookup.h"
+#include "GameMain/Scripts/UI/UIBattlePauseForm.h"
 #include "GameMain/Scripts/UI/UIBattlePrepareForm.h"
 #include "GameMain/Scripts/UI/UIBattlingForm.h"
+#include "GameMain/Scripts/UI/UIOpenParam/UIBattlePauseLeaveParam.h"
 #include "GameMain/Scripts/UI/UISettlementForm.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
 #include "game/ui/InProcessGame.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/ReferencePool.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
@@ -83,8 +86,15 @@ struct LeaveEvents {
 void AskToLeave(InProcessGame& game) {
     game.Do("pause", [] { Press(Display(), "PauseBtn"); });
     game.WaitForForm(EnumUIForm::UIBattlePauseForm);
-    game.Do("leave?", [] { Press(InProcessGame::Open(EnumUIForm::UIBattlePauseForm), "LeaveBtn"); });
+    game.Do("leave? at the third wave", [] {
+        auto* pause = dynamic_cast<UIBattlePauseForm*>(InProcessGame::Open(EnumUIForm::UIBattlePauseForm));
+        ASSERT_NE(pause, nullptr);
+        pause->currentWave = 3;
+        Press(pause, "LeaveBtn");
+    });
     game.WaitForForm(EnumUIForm::UIBattlePauseLeaveForm);
+    game.Do("the question's record given back",
+            [] { EXPECT_EQ(plat::ReferencePool::UsingCount<UIBattlePauseLeaveParam>(), 0u); });
 }
 
 void UntilNoTapSounds(InProcessGame& game) {
@@ -145,7 +155,7 @@ TEST(PauseLeaveScreen, AsksInWordsAndYesSavesTheWaveAndEndsTheBattle) {
         Press(Leave(), "YesBtn");
         EXPECT_EQ(plat::MainLoop::Current()->TimeScale(), 1);
         EXPECT_TRUE(user.isInBattle);
-        EXPECT_EQ(user.quitBattleWave, 1);
+        EXPECT_EQ(user.quitBattleWave, 3);
         EXPECT_EQ(user.lastBattlePosX, boardX);
     });
     game.WaitForForm(EnumUIForm::UISettlementForm);
@@ -153,7 +163,7 @@ TEST(PauseLeaveScreen, AsksInWordsAndYesSavesTheWaveAndEndsTheBattle) {
         auto* result = dynamic_cast<UISettlementForm*>(InProcessGame::Open(EnumUIForm::UISettlementForm));
         ASSERT_NE(result, nullptr);
         EXPECT_FALSE(result->IsWin());
-        EXPECT_EQ(result->CurrentWave(), 1);
+        EXPECT_EQ(result->CurrentWave(), 3);
         // Left, not lost: nothing to collect or double, and no defeat counted.
         EXPECT_EQ(result->rewardCoinNum(), 0);
         EXPECT_FALSE(FormLookup::Behavior(result->gameObject())

@@ -121,6 +121,7 @@ TEST(PauseLeaveScreen, AsksInWordsAndYesSavesTheWaveAndEndsTheBattle) {
         "hero", [] { return !InProcessGame::Player()->userData->heroStatsDic.Empty(); }, 600);
     AskToLeave(game);
     game.Do("words", [] {
+        EXPECT_TRUE(Leave()->Visible());
         EXPECT_EQ(TextOf(Leave(), "end_text"), "Leave Battle?");
         EXPECT_EQ(TextOf(Leave(), "TipText"), "Leave now and continue this battle later from the same wave.");
         EXPECT_EQ(TextOf(Leave(), "YesText"), "Yes");

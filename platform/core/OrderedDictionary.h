@@ -1,12 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,9 @@ namespace plat {
 // References and pointers to values stay valid until that entry is removed or the dictionary is cleared or
 // destroyed; adding entries never moves existing ones. Iterators are invalidated by Add (as in .NET);
 // removing entries while iterating is allowed (the iterator skips freed slots).
+//
+// Keys are found through an open-addressed table of slot numbers (each slot holds its key): no heap block
+// per entry, which tables of thousands of rows made at start-up.
 template <class K, class V, class Hash = std::hash<K>, class Eq = std::equal_to<K>>
 class OrderedDictionary {
 public:
@@ -73,7 +77,14 @@ public:
 
     OrderedDictionary() = default;
     OrderedDictionary(const OrderedDictionary&) = default;
-    OrderedDictionary(OrderedDictionary&&) noexcept = default;
+    OrderedDictionary(OrderedDictionary&& other) noexcept
+        : m_slots(std::move(other.m_slots)),
+          m_table(std::move(other.m_table)),
+          m_free(std::move(other.m_free)),
+          m_count(std::exchange(other.m_count, 0)),
+          m_bits(std::exchange(other.m_bits, 0)) {
+        other.m_table.clear();
+    }
     // By copy and swap: the entries hold const keys, which can be copied but not assigned to.
     OrderedDictionary& operator=(OrderedDictionary other) noexcept {
         Swap(other);
@@ -81,19 +92,23 @@ public:
     }
     void Swap(OrderedDictionary& other) noexcept {
         m_slots.swap(other.m_slots);
-        m_index.swap(other.m_index);
+        m_table.swap(other.m_table);
         m_free.swap(other.m_free);
+        std::swap(m_count, other.m_count);
+        std::swap(m_bits, other.m_bits);
     }
     OrderedDictionary(std::initializer_list<std::pair<K, V>> init) {
         for (auto& [k, v] : init) Add(k, v);
     }
 
-    std::size_t Count() const { return m_index.size(); }
-    bool Empty() const { return m_index.empty(); }
+    std::size_t Count() const { return m_count; }
+    bool Empty() const { return m_count == 0; }
     // Room for `count` keys without rehashing (the order of entries is unaffected).
-    void Reserve(std::size_t count) { m_index.reserve(count); }
+    void Reserve(std::size_t count) {
+        if (count * 2 > m_table.size()) Rehash(count);
+    }
 
-    bool ContainsKey(const K& key) const { return m_index.find(key) != m_index.end(); }
+    bool ContainsKey(const K& key) const { return Locate(key) != kNowhere; }
 
     // A key already present is a programming error, as in .NET.
     V& Add(const K& key, V value) {
@@ -134,8 +149,8 @@ public:
     const V& At(const K& key) const { return const_cast<OrderedDictionary*>(this)->At(key); }
 
     V* Find(const K& key) {
-        auto it = m_index.find(key);
-        return it == m_index.end() ? nullptr : &m_slots[it->second]->second;
+        const std::size_t at = Locate(key);
+        return at == kNowhere ? nullptr : &m_slots[m_table[at]]->second;
     }
     const V* Find(const K& key) const { return const_cast<OrderedDictionary*>(this)->Find(key); }
 
@@ -147,10 +162,10 @@ public:
     }
 
     bool Remove(const K& key) {
-        auto it = m_index.find(key);
-        if (it == m_index.end()) return false;
-        std::size_t slot = it->second;
-        m_index.erase(it);
+        const std::size_t at = Locate(key);
+        if (at == kNowhere) return false;
+        const std::size_t slot = m_table[at];
+        EraseAt(at);
         m_slots[slot].reset();
         m_free.push_back(slot);
         return true;
@@ -165,7 +180,8 @@ public:
 
     void Clear() {
         m_slots.clear();
-        m_index.clear();
+        std::fill(m_table.begin(), m_table.end(), kEmpty);
+        m_count = 0;
         m_free.clear();
     }
 
@@ -200,6 +216,8 @@ public:
 
 private:
     V& Insert(const K& key, V&& value) {
+        // Grown first: the new entry's slot is placed once, below.
+        if ((m_count + 1) * 2 > m_table.size()) Rehash(m_count + 1);
         std::size_t slot;
         if (!m_free.empty()) {
             slot = m_free.back();
@@ -209,8 +227,61 @@ private:
             slot = m_slots.size();
             m_slots.emplace_back(std::in_place, key, std::move(value));
         }
-        m_index.emplace(key, slot);
+        Place(static_cast<std::uint32_t>(slot));
+        ++m_count;
         return m_slots[slot]->second;
+    }
+
+    static constexpr std::uint32_t kEmpty = ~std::uint32_t{0};
+    static constexpr std::size_t kNowhere = ~std::size_t{0};
+
+    // Where a key's search starts: the hash spread over the table's bits (ids in runs or in steps of a
+    // power of two would crowd a masked identity hash).
+    std::size_t Home(const K& key) const {
+        const std::uint64_t h = static_cast<std::uint64_t>(Hash{}(key)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(h >> (64 - m_bits));
+    }
+    std::size_t Mask() const { return m_table.size() - 1; }
+
+    // The table position holding the key's slot, or kNowhere.
+    std::size_t Locate(const K& key) const {
+        if (m_count == 0) return kNowhere;
+        for (std::size_t at = Home(key);; at = (at + 1) & Mask()) {
+            const std::uint32_t slot = m_table[at];
+            if (slot == kEmpty) return kNowhere;
+            if (Eq{}(m_slots[slot]->first, key)) return at;
+        }
+    }
+
+    void Place(std::uint32_t slot) {
+        std::size_t at = Home(m_slots[slot]->first);
+        while (m_table[at] != kEmpty) at = (at + 1) & Mask();
+        m_table[at] = slot;
+    }
+
+    // Removes the table entry at `at`, moving later entries of the same run back so that every search
+    // still ends at the first empty position after its key.
+    void EraseAt(std::size_t at) {
+        const std::size_t mask = Mask();
+        for (std::size_t next = (at + 1) & mask; m_table[next] != kEmpty; next = (next + 1) & mask) {
+            const std::size_t home = Home(m_slots[m_table[next]]->first);
+            if (((next - home) & mask) >= ((next - at) & mask)) {
+                m_table[at] = m_table[next];
+                at = next;
+            }
+        }
+        m_table[at] = kEmpty;
+        --m_count;
+    }
+
+    // A table at most half full with `count` keys; every live slot placed anew.
+    void Rehash(std::size_t count) {
+        int bits = 3;
+        while ((std::size_t{1} << bits) < count * 2) ++bits;
+        m_bits = bits;
+        m_table.assign(std::size_t{1} << bits, kEmpty);
+        for (std::size_t slot = 0; slot < m_slots.size(); ++slot)
+            if (m_slots[slot].has_value()) Place(static_cast<std::uint32_t>(slot));
     }
 
     static std::string KeyText(const K& key) {
@@ -226,8 +297,10 @@ private:
     }
 
     Slots m_slots;
-    std::unordered_map<K, std::size_t, Hash, Eq> m_index;
-    std::vector<std::size_t> m_free;  // most recently freed last
+    std::vector<std::uint32_t> m_table;  // slot numbers, kEmpty where none; a power of two long, or empty
+    std::vector<std::size_t> m_free;     // most recently freed last
+    std::size_t m_count = 0;
+    int m_bits = 0;  // log2 of the table's length
 };
 
 }  // namespace plat

@@ -123,41 +123,125 @@ void DataBase::Init() {
     OnInit();
 }
 
-// The six completion handlers, in subscription order.
-const std::vector<std::pair<int, plat::EventHandler>>& DataBase::CompletionHandlers() {
-    if (!m_completionHandlers.empty()) return m_completionHandlers;
-    m_completionHandlers = {
-        {plat::LoadConfigSuccessEventArgs::EventId,
-         plat::EventHandler::Of(this, &DataBase::OnLoadConfigSuccess)},
-        {plat::LoadConfigFailureEventArgs::EventId,
-         plat::EventHandler::Of(this, &DataBase::OnLoadConfigFailure)},
-        {plat::LoadDataTableSuccessEventArgs::EventId,
-         plat::EventHandler::Of(this, &DataBase::OnLoadDataTableSuccess)},
-        {plat::LoadDataTableFailureEventArgs::EventId,
-         plat::EventHandler::Of(this, &DataBase::OnLoadDataTableFailure)},
-        {plat::LoadDictionarySuccessEventArgs::EventId,
-         plat::EventHandler::Of(this, &DataBase::OnLoadDictionarySuccess)},
-        {plat::LoadDictionaryFailureEventArgs::EventId,
-         plat::EventHandler::Of(this, &DataBase::OnLoadDictionaryFailure)},
+// The modules between their preload and load, each with the pool it listens on (linked through the
+// modules themselves, so nothing outlives them), and one handler per completion event and pool that hands
+// an event to the waiting module it names (its user data). A module not waiting (not preloaded, loaded,
+// or gone) hears nothing, as an unsubscribed handler.
+struct DataBase::Completions {
+    using Member = void (DataBase::*)(void*, plat::GameEventArgs&);
+    struct Kind {
+        int id;
+        Member member;
+        void* (*userData)(plat::GameEventArgs&);
     };
-    return m_completionHandlers;
+
+    static DataBase*& First() {
+        thread_local DataBase* first = nullptr;
+        return first;
+    }
+
+    // The events in the order the modules subscribed to them.
+    static const std::vector<Kind>& Kinds() {
+        static const std::vector<Kind> kinds = {
+            {plat::LoadConfigSuccessEventArgs::EventId, &DataBase::OnLoadConfigSuccess,
+             [](plat::GameEventArgs& e) {
+                 return static_cast<plat::LoadConfigSuccessEventArgs&>(e).UserData;
+             }},
+            {plat::LoadConfigFailureEventArgs::EventId, &DataBase::OnLoadConfigFailure,
+             [](plat::GameEventArgs& e) {
+                 return static_cast<plat::LoadConfigFailureEventArgs&>(e).UserData;
+             }},
+            {plat::LoadDataTableSuccessEventArgs::EventId, &DataBase::OnLoadDataTableSuccess,
+             [](plat::GameEventArgs& e) {
+                 return static_cast<plat::LoadDataTableSuccessEventArgs&>(e).UserData();
+             }},
+            {plat::LoadDataTableFailureEventArgs::EventId, &DataBase::OnLoadDataTableFailure,
+             [](plat::GameEventArgs& e) {
+                 return static_cast<plat::LoadDataTableFailureEventArgs&>(e).UserData();
+             }},
+            {plat::LoadDictionarySuccessEventArgs::EventId, &DataBase::OnLoadDictionarySuccess,
+             [](plat::GameEventArgs& e) {
+                 return static_cast<plat::LoadDictionarySuccessEventArgs&>(e).UserData;
+             }},
+            {plat::LoadDictionaryFailureEventArgs::EventId, &DataBase::OnLoadDictionaryFailure,
+             [](plat::GameEventArgs& e) {
+                 return static_cast<plat::LoadDictionaryFailureEventArgs&>(e).UserData;
+             }},
+        };
+        return kinds;
+    }
+
+    // The handler of event `kind` on `pool`; its identity is the same for every call.
+    static plat::EventHandler Handler(plat::EventPool* pool, const Kind& kind) {
+        static const char owner = 0;
+        return plat::EventHandler::Bind(&owner, "data", [pool, &kind](void* sender, plat::GameEventArgs& e) {
+            const void* target = kind.userData(e);
+            for (DataBase* m = First(); m; m = m->m_nextWaiting) {
+                if (m->m_waitPool == pool && static_cast<const void*>(m) == target) {
+                    (m->*kind.member)(sender, e);
+                    return;
+                }
+            }
+        });
+    }
+
+    static bool PoolHasWaiting(const plat::EventPool* pool) {
+        for (const DataBase* m = First(); m; m = m->m_nextWaiting)
+            if (m->m_waitPool == pool) return true;
+        return false;
+    }
+
+    static void Unlink(DataBase* module) {
+        if (!module->m_waitPool) return;
+        (module->m_prevWaiting ? module->m_prevWaiting->m_nextWaiting : First()) = module->m_nextWaiting;
+        if (module->m_nextWaiting) module->m_nextWaiting->m_prevWaiting = module->m_prevWaiting;
+        module->m_prevWaiting = module->m_nextWaiting = nullptr;
+        module->m_waitPool = nullptr;
+    }
+
+    static void Start(DataBase* module, plat::EventPool& pool) {
+        // Preloaded twice without a load: a duplicate subscription, as the pool reports it.
+        if (module->m_waitPool == &pool)
+            throw plat::FrameworkException("Event '" + std::to_string(Kinds().front().id) +
+                                           "' not allow duplicate handler.");
+        Unlink(module);
+        // Asked of the pool itself, not of the waiting list: a new pool may sit where a gone one was.
+        for (const Kind& kind : Kinds()) {
+            plat::EventHandler handler = Handler(&pool, kind);
+            if (!pool.Check(kind.id, handler)) pool.Subscribe(kind.id, std::move(handler));
+        }
+        module->m_waitPool = &pool;
+        module->m_nextWaiting = First();
+        if (First()) First()->m_prevWaiting = module;
+        First() = module;
+    }
+
+    static void Stop(DataBase* module, plat::EventPool& pool) {
+        if (module->m_waitPool == &pool) Unlink(module);
+        if (PoolHasWaiting(&pool)) return;
+        for (const Kind& kind : Kinds()) {
+            const plat::EventHandler handler = Handler(&pool, kind);
+            if (pool.Check(kind.id, handler)) pool.Unsubscribe(kind.id, handler);
+        }
+    }
+};
+
+// A module going away is forgotten without touching its pool, which may be gone before it.
+DataBase::~DataBase() {
+    Completions::Unlink(this);
 }
 
 void DataBase::Preload() {
     // A module preloaded again (after an unload) asks for its assets anew.
     loadedFlag.Clear();
     preloadFailures.clear();
-    // Subscribed before any request, so that no completion can be missed.
-    auto& events = Events();
-    for (const auto& [id, handler] : CompletionHandlers()) events.Subscribe(id, handler);
+    // Waiting before any request, so that no completion can be missed.
+    Completions::Start(this, Events());
     OnPreload();
 }
 
 void DataBase::Load() {
-    auto& events = Events();
-    for (const auto& [id, handler] : CompletionHandlers()) {
-        if (events.Check(id, handler)) events.Unsubscribe(id, handler);
-    }
+    Completions::Stop(this, Events());
     OnLoad();
 }
 

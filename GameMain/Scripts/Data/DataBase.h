@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -24,6 +25,10 @@
 #include "platform/framework/datatable/DataTableManager.h"
 #include "platform/framework/event/EventHandler.h"
 
+namespace plat {
+class EventPool;
+}
+
 namespace Varnel::Data {
 
 class DataPlayer;
@@ -37,11 +42,38 @@ using RecordDic = plat::OrderedDictionary<int, std::shared_ptr<Record>>;
 template <class Row>
 using DataTableRef = plat::DataTable<Row>;
 
+// Records made in place, in one allocation for a whole table; destroyed with the block.
+template <class Record>
+class RecordBlock {
+public:
+    explicit RecordBlock(std::size_t capacity)
+        : m_records(std::allocator<Record>().allocate(capacity)), m_capacity(capacity) {}
+    RecordBlock(const RecordBlock&) = delete;
+    RecordBlock& operator=(const RecordBlock&) = delete;
+    ~RecordBlock() {
+        std::destroy_n(m_records, m_count);
+        std::allocator<Record>().deallocate(m_records, m_capacity);
+    }
+    template <class... Args>
+    Record* Emplace(Args&&... args) {
+        if (m_count == m_capacity) throw plat::FrameworkException("record block full");
+        Record* record = ::new (static_cast<void*>(m_records + m_count)) Record(std::forward<Args>(args)...);
+        ++m_count;
+        return record;
+    }
+
+private:
+    Record* m_records;
+    std::size_t m_capacity;
+    std::size_t m_count = 0;
+};
+
 // Base of every data module: a sealed lifecycle with hooks, the preload handshake (one loaded flag per
 // requested asset, set by this module's own completion events) and the helpers of the table pattern
 // (request at preload, index at load, destroy at unload).
 class DataBase : public ::Data {
 public:
+    ~DataBase() override;
     void Init() final;
     void Preload() final;
     void Load() final;
@@ -111,12 +143,15 @@ protected:
     static void IndexRows(const DataTableRef<Row>& table, RecordDic<Record>& dic) {
         dic.Clear();
         if (!table) return;
-        dic.Reserve(static_cast<std::size_t>(table.Count()));
+        const auto& rows = table.Base()->GetAllDataRows();
+        dic.Reserve(rows.size());
+        // The records side by side in one block that lives while any of them is held.
+        auto block = std::make_shared<RecordBlock<Record>>(rows.size());
         // Straight over the table's own rows: no typed copy of the whole list.
-        for (const auto& base : table.Base()->GetAllDataRows()) {
+        for (const auto& base : rows) {
             auto row = std::static_pointer_cast<const Row>(base);
             const int id = row->Id();
-            dic.Add(id, std::make_shared<Record>(std::move(row)));
+            dic.Add(id, std::shared_ptr<Record>(block, block->Emplace(std::move(row))));
         }
     }
     // The table pattern's load step: fetch (or raise `missingMessage`) and index.
@@ -168,14 +203,20 @@ private:
     void OnLoadDataTableFailure(void* sender, plat::GameEventArgs& e);
     void OnLoadDictionarySuccess(void* sender, plat::GameEventArgs& e);
     void OnLoadDictionaryFailure(void* sender, plat::GameEventArgs& e);
-    // Made once: each handler holds an allocated callable and key, and preload and load both use them.
-    const std::vector<std::pair<int, plat::EventHandler>>& CompletionHandlers();
+    // Completions reach the modules waiting for them through one handler per event and pool (subscribed
+    // while a module of that pool waits) instead of six handlers per module, each event sent to all.
+    struct Completions;
+    friend struct Completions;
 
     plat::OrderedDictionary<std::string, bool> loadedFlag;
     std::vector<std::string> preloadFailures;
     // Extra subscriptions of the module, removed at unload.
     std::vector<std::pair<int, plat::EventHandler>> m_subscriptions;
-    std::vector<std::pair<int, plat::EventHandler>> m_completionHandlers;
+    // The pool whose completions this module waits for (between preload and load), and its neighbours
+    // among the waiting modules.
+    plat::EventPool* m_waitPool = nullptr;
+    DataBase* m_prevWaiting = nullptr;
+    DataBase* m_nextWaiting = nullptr;
 };
 
 }  // namespace Varnel::Data

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "GameMain/Scripts/Data/DataBase.h"
 #include "game/data/DataFixture.h"
 #include "platform/core/Log.h"
 #include "platform/framework/ModuleRegistry.h"
+#include "platform/framework/config/LoadConfigSuccessEventArgs.h"
 #include "platform/framework/datatable/LoadDataTableFailureEventArgs.h"
 #include "platform/framework/datatable/LoadDataTableSuccessEventArgs.h"
 #include "platform/framework/event/EventPool.h"
@@ -111,6 +114,47 @@ TEST_F(DataBaseTest, RealReadsOfMissingFilesReportFailure) {
     plat::LogCapture log;
     EXPECT_FALSE(data.PreloadUntilReady(&module, 10));
     EXPECT_EQ(log.Count("Can not load data table"), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Several modules wait on one pool: each hears only its own completions, a module that loaded or went away
+// hears nothing more while the others still hear theirs, and once none waits the pool holds no handler of
+// theirs (as many handlers under each completion event as before the first preload).
+TEST_F(DataBaseTest, WaitingModulesHearOnlyTheirOwnUntilTheyLoadOrGo) {
+    auto& events = plat::ModuleRegistry::Require().Get<plat::EventPool>();
+    const int before = events.Count(plat::LoadDataTableSuccessEventArgs::EventId);
+    const int configBefore = events.Count(plat::LoadConfigSuccessEventArgs::EventId);
+    ThreeTables first, second;
+    auto gone = std::make_unique<ThreeTables>();
+    first.Preload();
+    second.Preload();
+    gone->Preload();
+    EXPECT_THROW(second.Preload(), plat::FrameworkException);  // preloaded twice without a load
+
+    plat::LogCapture log;
+    for (const char* asset : kAssets) Success(asset, &second);
+    EXPECT_TRUE(second.IsPreloadReady());
+    EXPECT_FALSE(first.IsPreloadReady());
+    EXPECT_FALSE(gone->IsPreloadReady());
+    EXPECT_EQ(log.Count("Load data table"), 3);
+
+    second.Load();
+    void* goneAddress = gone.get();
+    gone.reset();
+    Success(kAssets[0], goneAddress);  // names a module that is no more: nobody hears it
+    Success(kAssets[0], &second);      // loaded: deaf
+    EXPECT_EQ(log.Count("Load data table"), 3);
+    for (const char* asset : kAssets) Success(asset, &first);
+    EXPECT_TRUE(first.IsPreloadReady());
+    EXPECT_EQ(log.Count("Load data table"), 6);
+
+    EXPECT_GT(events.Count(plat::LoadDataTableSuccessEventArgs::EventId), before);
+    first.Load();
+    EXPECT_EQ(events.Count(plat::LoadDataTableSuccessEventArgs::EventId), before);
+    EXPECT_EQ(events.Count(plat::LoadConfigSuccessEventArgs::EventId), configBefore);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -144,4 +146,98 @@ TEST(OrderedDictionary, CopiesAndEquality) {
     EXPECT_TRUE(a == c);
     OrderedDictionary<int, int> d{{3, 3}, {1, 1}};
     EXPECT_FALSE(c == d);  // same entries, other order
+}
+
+// Long runs of adds, removes, sets, clears and copies against a plain model of the slots (a key found by a
+// scan), over keys that crowd a hash table: a small range, steps of a power of two, negatives. Every key of
+// the range is looked up after each step, so a search that stops early or a lost entry shows at once.
+TEST(OrderedDictionary, ManyChangesFindEveryKeyAsAScanDoes) {
+    struct Model {
+        std::vector<std::optional<std::pair<int, int>>> slots;
+        std::vector<std::size_t> free;
+        std::optional<int> Find(int key) const {
+            for (const auto& s : slots)
+                if (s && s->first == key) return s->second;
+            return std::nullopt;
+        }
+        std::size_t Count() const {
+            std::size_t n = 0;
+            for (const auto& s : slots) n += s.has_value();
+            return n;
+        }
+        void Add(int key, int value) {
+            if (!free.empty()) {
+                slots[free.back()].emplace(key, value);
+                free.pop_back();
+            } else {
+                slots.emplace_back(std::in_place, key, value);
+            }
+        }
+        void Set(int key, int value) {
+            for (auto& s : slots)
+                if (s && s->first == key) {
+                    s->second = value;
+                    return;
+                }
+            Add(key, value);
+        }
+        void Remove(int key) {
+            for (std::size_t i = 0; i < slots.size(); ++i)
+                if (slots[i] && slots[i]->first == key) {
+                    slots[i].reset();
+                    free.push_back(i);
+                }
+        }
+        std::vector<std::pair<int, int>> Entries() const {
+            std::vector<std::pair<int, int>> out;
+            for (const auto& s : slots)
+                if (s) out.push_back(*s);
+            return out;
+        }
+    };
+    const struct {
+        const char* name;
+        int (*key)(int);
+        int range;
+    } families[] = {
+        {"small range", [](int i) { return i; }, 40},
+        {"steps of 1024", [](int i) { return i * 1024; }, 100},
+        {"steps of 65536 plus one", [](int i) { return i * 65536 + 1; }, 100},
+        {"negatives", [](int i) { return -7 * i; }, 100},
+    };
+    for (const auto& family : families) {
+        SCOPED_TRACE(family.name);
+        std::mt19937 random(7);
+        OrderedDictionary<int, int> d;
+        Model model;
+        for (int step = 0; step < 4000; ++step) {
+            const int key = family.key(static_cast<int>(random() % family.range));
+            const unsigned op = random() % 100;
+            if (op < 45) {
+                const bool had = model.Find(key).has_value();
+                EXPECT_EQ(d.TryAdd(key, step), !had);
+                if (!had) model.Add(key, step);
+            } else if (op < 85) {
+                EXPECT_EQ(d.Remove(key), model.Find(key).has_value());
+                model.Remove(key);
+            } else if (op < 97) {
+                d.Set(key, -step);
+                model.Set(key, -step);
+            } else if (op < 99) {
+                d = OrderedDictionary<int, int>(d);  // a copy keeps the slots and the free list
+            } else {
+                d.Clear();
+                model = Model{};
+            }
+            ASSERT_EQ(d.Count(), model.Count()) << "step " << step;
+            ASSERT_EQ(Entries(d), model.Entries()) << "step " << step;
+            for (int i = 0; i < family.range; ++i) {
+                const int k = family.key(i);
+                const auto want = model.Find(k);
+                const int* got = d.Find(k);
+                ASSERT_EQ(got != nullptr, want.has_value()) << "step " << step << " key " << k;
+                if (got) ASSERT_EQ(*got, *want);
+            }
+        }
+    }
 }

@@ -30,6 +30,7 @@ GameObject::GameObject(std::string name, bool rect) : m_name(std::move(name)) {
 }
 
 GameObject::~GameObject() {
+    HierarchyChanged();
     // Children first, then components, so nothing points at a freed parent while it goes.
     m_children.clear();
     while (!m_components.empty()) m_components.pop_back();
@@ -53,6 +54,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent, bool rect) {
         raw->RefreshActive(true);
     }
     RectTransform::MarkLayoutDirty(raw);
+    HierarchyChanged();
     return raw;
 }
 
@@ -146,6 +148,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->m_gameObject = this;
     m_components.push_back(std::move(component));
+    HierarchyChanged();
     RectTransform::MarkLayoutDirty(this, false);
     if (FastCast<CollisionReceiver2D>(raw)) Physics2D::ReceiverAdded(this);
     raw->Activate();
@@ -179,6 +182,7 @@ void GameObject::RemoveComponent(Component* component) {
         if (m_components[i].get() == component) {
             auto owned = std::move(m_components[i]);
             m_components.erase(m_components.begin() + static_cast<long>(i));
+            HierarchyChanged();
             return;
         }
     }

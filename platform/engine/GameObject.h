@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,6 +82,11 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& children() const { return m_children; }
     GameObject* parent() const { return m_parent; }
 
+    // Moves whenever objects, components or scenes come, go or change places (not on activity), so that
+    // lists kept in scene order know when to walk the scenes again.
+    static std::uint64_t HierarchyVersion() { return s_hierarchyVersion; }
+    static void HierarchyChanged() { ++s_hierarchyVersion; }
+
     // A deep copy made from the template this object was built from (if any), else from its structure:
     // name, active flag, tag, layer, transform values and children; components that are not template-made
     // are not copied.
@@ -87,6 +94,8 @@ public:
                                    bool worldPositionStays = false);
 
 private:
+    static inline std::uint64_t s_hierarchyVersion = 0;
+
     friend class Transform;
     friend class RectTransform;
     friend class Scene;

@@ -34,12 +34,14 @@ std::unique_ptr<GameObject> Scene::Take(GameObject* root) {
     if (i < 0) return nullptr;
     auto owned = std::move(m_roots[i]);
     m_roots.erase(m_roots.begin() + i);
+    GameObject::HierarchyChanged();
     return owned;
 }
 
 void Scene::Adopt(std::unique_ptr<GameObject> root, int index) {
     if (index < 0 || index > static_cast<int>(m_roots.size())) index = static_cast<int>(m_roots.size());
     m_roots.insert(m_roots.begin() + index, std::move(root));
+    GameObject::HierarchyChanged();
 }
 
 int Scene::IndexOf(const GameObject* root) const {

@@ -169,6 +169,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                         safeDiv(worldScale.z, ps.z)};
         SetPosition(worldPos);
     }
+    GameObject::HierarchyChanged();
     go->RefreshActive(np ? np->m_activeInHierarchy : true);
     go->NotifyParentChanged();
     RectTransform::MarkLayoutDirty(go);
@@ -211,6 +212,7 @@ void Transform::SetSiblingIndex(int index) {
         auto owned = std::move(list[from]);
         list.erase(list.begin() + from);
         list.insert(list.begin() + to, std::move(owned));
+        GameObject::HierarchyChanged();
     };
     if (go->m_parent) {
         move(go->m_parent->m_children);

@@ -58,6 +58,7 @@ void World::Detach() {
 Scene* World::activeScene() {
     if (!m_active) {
         m_scenes.push_back(std::make_unique<Scene>("Main"));
+        GameObject::HierarchyChanged();
         m_active = m_scenes.back().get();
     }
     return m_active;
@@ -69,6 +70,7 @@ void World::SetActiveScene(Scene* scene) {
 
 Scene* World::CreateScene(std::string name, std::string path) {
     m_scenes.push_back(std::make_unique<Scene>(std::move(name), std::move(path)));
+    GameObject::HierarchyChanged();
     return m_scenes.back().get();
 }
 
@@ -99,6 +101,7 @@ void World::UnloadScene(Scene* scene) {
         if (m_scenes[i].get() != scene) continue;
         auto owned = std::move(m_scenes[i]);
         m_scenes.erase(m_scenes.begin() + static_cast<long>(i));
+        GameObject::HierarchyChanged();
         if (m_active == scene) m_active = nullptr;
         if (m_keptScene == scene) m_keptScene = nullptr;
         for (auto& s : m_scenes) {
@@ -117,6 +120,7 @@ void World::DontDestroyOnLoad(GameObject* root) {
     }
     if (!m_keptScene) {
         m_scenes.push_back(std::make_unique<Scene>("DontDestroyOnLoad"));
+        GameObject::HierarchyChanged();
         m_keptScene = m_scenes.back().get();
     }
     if (root->scene() == m_keptScene) return;
@@ -248,6 +252,7 @@ void World::Reset() {
     m_toStart.clear();
     EventSystem::Instance().Reset();
     m_scenes.push_back(std::make_unique<Scene>("Main"));
+    GameObject::HierarchyChanged();
     m_active = m_scenes.back().get();
 }
 

@@ -444,8 +444,13 @@ bool SdlDrawer::DrawTexturedQuad(Texture& base, const DrawVertex* quad, const SD
     Texture* tex = &base;
     bool modulate = r != 255 || g != 255 || b != 255 || a != 255;
     if (m_fast && modulate) {
-        if (Texture* tinted =
-                Tinted(base, std::uint32_t{r} << 24 | std::uint32_t{g} << 16 | std::uint32_t{b} << 8 | a)) {
+        // A board's balls come in a few colours: the last tint is remembered for the frame (a frame's
+        // answers for one key are all the same, and the map's entries stay put while it draws).
+        const std::uint32_t rgba =
+            std::uint32_t{r} << 24 | std::uint32_t{g} << 16 | std::uint32_t{b} << 8 | a;
+        if (m_lastTint.base != &base || m_lastTint.rgba != rgba)
+            m_lastTint = {&base, rgba, Tinted(base, rgba)};
+        if (Texture* tinted = m_lastTint.tinted) {
             tex = tinted;
             modulate = false;
         }
@@ -709,6 +714,7 @@ bool SdlDrawer::OneGeometryCall(Texture& tex, const DrawCommand& cmd, int height
 
 void SdlDrawer::Draw(const DrawList& list) {
     ++m_frame;
+    m_lastTint = {};
     EvictUnused();
     // Textures are made before drawing starts, so that no texture is created inside a batch.
     for (auto& cmd : list.commands) {

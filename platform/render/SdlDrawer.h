@@ -108,6 +108,11 @@ private:
     std::map<std::tuple<std::string, const void*, int, int, std::uint32_t>, TextTexture> m_texts;
     std::vector<SDL_Vertex> m_verts, m_quadVerts;  // kept between meshes: no allocation per mesh
     DrawCommand m_quad;                            // one quad of a batch
+    struct LastTint {
+        const Texture* base = nullptr;
+        std::uint32_t rgba = 0;
+        Texture* tinted = nullptr;
+    } m_lastTint;  // this frame's last answer of Tinted
     unsigned m_frame = 0;
     bool m_fast = true;
     int m_hidden = 0;

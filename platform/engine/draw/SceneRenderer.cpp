@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <typeinfo>
 
@@ -75,17 +76,39 @@ struct ScreenMapping {
     float ppu, halfWidth, halfHeight;
 };
 
+// A sprite's world matrix, composed as Transform::localToWorldMatrix composes it, with its parent's matrix
+// remembered for the frame: a board's balls share one parent, whose chain is then walked once, not per ball.
+class WorldMatrices {
+public:
+    Matrix2D operator()(const Transform* t) {
+        const Transform* p = t->parent();
+        if (!p) return t->localToWorldMatrix();
+        if (p != m_parent) {
+            m_parent = p;
+            m_parentMatrix = p->localToWorldMatrix();
+        }
+        const Vector3 lp = t->localPosition(), ls = t->localScale();
+        return m_parentMatrix * Matrix2D::TRS({lp.x, lp.y}, t->localRotationZ(), {ls.x, ls.y});
+    }
+
+private:
+    const Transform* m_parent = nullptr;
+    Matrix2D m_parentMatrix;
+};
+
 // Sprites drawn one after another with the same picture at the same pixel size (a board of balls) share
 // one command: a mesh of one quad each, in drawing order, so drawers take the picture once for all of them.
-// `batch` is the index of the command the last sprite went into, or kNoBatch.
+// `batch` is the index of the command the last sprite went into, or kNoBatch; `run` counts this sprite and
+// those right after it with the same picture (room made for them at once).
 constexpr std::size_t kNoBatch = ~std::size_t{0};
-void DrawSprite(const ScreenMapping& toScreen, SpriteRenderer* r, DrawList& out, std::size_t& batch) {
+void DrawSprite(const ScreenMapping& toScreen, WorldMatrices& matrices, SpriteRenderer* r, DrawList& out,
+                std::size_t& batch, std::size_t run) {
     const Sprite* s = r->sprite;
     const Vector2 size = s->worldSize();
     const float x0 = -s->pivot.x * size.x, y0 = -s->pivot.y * size.y;
     const Vector2 corners[4] = {{x0, y0}, {x0, y0 + size.y}, {x0 + size.x, y0 + size.y}, {x0 + size.x, y0}};
     const Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    const Matrix2D m = r->transform()->localToWorldMatrix();
+    const Matrix2D m = matrices(r->transform());
     DrawVertex quad[4];
     for (int i = 0; i < 4; ++i) {
         Vector2 uv = uvs[i];
@@ -118,6 +141,10 @@ void DrawSprite(const ScreenMapping& toScreen, SpriteRenderer* r, DrawList& out,
         cmd = &out.commands.emplace_back();
         cmd->sprite = s;
         cmd->textureSize = textureSize;
+        if (run > 1) {
+            cmd->vertices.reserve(4 * run);
+            cmd->indices.reserve(6 * run);
+        }
     }
     const int first = static_cast<int>(cmd->vertices.size());
     cmd->vertices.insert(cmd->vertices.end(), quad, quad + 4);
@@ -184,36 +211,83 @@ void DrawWorldText(const Camera* cam, WorldText* t, DrawList& out) {
     }
 }
 
-void World2D(DrawList& out) {
-    Camera* cam = Camera::main();
-    if (!cam) return;
-    out.clearColor = cam->backgroundColor;
-    std::vector<WorldItem> items;
-    int seq = 0;
-    auto add = [&](Component* c, WorldKind kind, const std::string& layer, int order) {
-        items.push_back({LayerIndex(layer), order, seq++, c, kind});
-    };
+struct WorldEntry {
+    Component* component;
+    WorldKind kind;
+};
+
+// Every drawable world component in scene order, inactive ones too (activity is asked each frame): the
+// scenes are walked again only after objects, components or scenes came, went or moved, not every frame.
+const std::vector<WorldEntry>& WorldComponents() {
+    thread_local std::vector<WorldEntry> list;
+    thread_local std::uint64_t version = ~std::uint64_t{0};
+    if (version == GameObject::HierarchyVersion()) return list;
+    list.clear();
     std::vector<Component*> found;
     for (auto& scene : World::Instance().scenes()) {
         for (GameObject* root : scene->GetRootGameObjects()) {
             found.clear();
-            root->GetComponentsInChildren<Component>(false, found);
+            root->GetComponentsInChildren<Component>(true, found);
             for (Component* c : found) {
                 // Most components of a scene are transforms: they fail every cast below.
                 const std::type_info& type = typeid(*c);
                 if (type == typeid(Transform) || type == typeid(RectTransform)) continue;
-                if (!c->isActiveAndEnabled()) continue;
-                if (auto* r = FastCast<SpriteRenderer>(c)) {
-                    if (r->sprite) add(c, WorldKind::Sprite, r->sortingLayerName, r->sortingOrder);
-                } else if (auto* p = FastCast<ParticleSystem>(c)) {
-                    add(c, WorldKind::Particles, p->sortingLayerName, p->sortingOrder);
-                } else if (auto* l = FastCast<LineRenderer>(c)) {
-                    add(c, WorldKind::Line, l->sortingLayerName, l->sortingOrder);
-                } else if (auto* w = FastCast<WorldText>(c)) {
-                    add(c, WorldKind::Text, w->sortingLayerName, w->sortingOrder);
-                } else if (auto* d = FastCast<WorldDrawable>(c)) {
-                    add(c, WorldKind::Drawable, d->drawSortingLayer(), d->drawSortingOrder());
+                if (FastCast<SpriteRenderer>(c)) {
+                    list.push_back({c, WorldKind::Sprite});
+                } else if (FastCast<ParticleSystem>(c)) {
+                    list.push_back({c, WorldKind::Particles});
+                } else if (FastCast<LineRenderer>(c)) {
+                    list.push_back({c, WorldKind::Line});
+                } else if (FastCast<WorldText>(c)) {
+                    list.push_back({c, WorldKind::Text});
+                } else if (FastCast<WorldDrawable>(c)) {
+                    list.push_back({c, WorldKind::Drawable});
                 }
+            }
+        }
+    }
+    version = GameObject::HierarchyVersion();
+    return list;
+}
+
+void World2D(DrawList& out) {
+    Camera* cam = Camera::main();
+    if (!cam) return;
+    out.clearColor = cam->backgroundColor;
+    thread_local std::vector<WorldItem> items;
+    items.clear();
+    int seq = 0;
+    auto add = [&](Component* c, WorldKind kind, const std::string& layer, int order) {
+        items.push_back({LayerIndex(layer), order, seq++, c, kind});
+    };
+    for (const WorldEntry& e : WorldComponents()) {
+        Component* c = e.component;
+        if (c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
+        switch (e.kind) {
+            case WorldKind::Sprite: {
+                auto* r = static_cast<SpriteRenderer*>(c);
+                if (r->sprite) add(c, WorldKind::Sprite, r->sortingLayerName, r->sortingOrder);
+                break;
+            }
+            case WorldKind::Particles: {
+                auto* p = static_cast<ParticleSystem*>(c);
+                add(c, WorldKind::Particles, p->sortingLayerName, p->sortingOrder);
+                break;
+            }
+            case WorldKind::Line: {
+                auto* l = static_cast<LineRenderer*>(c);
+                add(c, WorldKind::Line, l->sortingLayerName, l->sortingOrder);
+                break;
+            }
+            case WorldKind::Text: {
+                auto* w = static_cast<WorldText*>(c);
+                add(c, WorldKind::Text, w->sortingLayerName, w->sortingOrder);
+                break;
+            }
+            case WorldKind::Drawable: {
+                auto* d = FastCast<WorldDrawable>(c);
+                add(c, WorldKind::Drawable, d->drawSortingLayer(), d->drawSortingOrder());
+                break;
             }
         }
     }
@@ -224,10 +298,22 @@ void World2D(DrawList& out) {
     });
     const ScreenMapping toScreen(cam);
     std::size_t batch = kNoBatch;
-    for (auto& it : items) {
+    WorldMatrices matrices;
+    std::size_t runEnd = 0;  // the end of the run of sprites with one picture being drawn
+    const auto pictureOf = [&](std::size_t i) {
+        return items[i].kind == WorldKind::Sprite ? static_cast<SpriteRenderer*>(items[i].component)->sprite
+                                                  : nullptr;
+    };
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const WorldItem& it = items[i];
         switch (it.kind) {
             case WorldKind::Sprite:
-                DrawSprite(toScreen, static_cast<SpriteRenderer*>(it.component), out, batch);
+                if (i >= runEnd) {
+                    runEnd = i + 1;
+                    while (runEnd < items.size() && pictureOf(runEnd) == pictureOf(i)) ++runEnd;
+                }
+                DrawSprite(toScreen, matrices, static_cast<SpriteRenderer*>(it.component), out, batch,
+                           runEnd - i);
                 break;
             case WorldKind::Particles:
                 DrawParticles(cam, static_cast<ParticleSystem*>(it.component), out);

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "../engine/EngineTestSupport.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LineRenderer.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/World.h"
+#include "platform/engine/draw/DrawList.h"
 #include "platform/engine/draw/SceneRenderer.h"
 #include "platform/render/SoftwareRenderBackend.h"
 
@@ -43,8 +48,30 @@ protected:
         r->sprite = sprite;
         return r;
     }
+    // A ball at (x, x / 2) made under `parent` (a root when null).
+    GameObject* Ball(const char* name, float x, GameObject* parent = nullptr) {
+        auto* o = GameObject::Create(name, parent ? parent->transform() : nullptr);
+        o->transform()->SetPosition({x, 0.5f * x, 0});
+        o->AddComponent<SpriteRenderer>()->sprite = &ball;
+        return o;
+    }
     Sprite ball, peg;
 };
+
+// What a frame draws of the world, vertex by vertex, in drawing order.
+std::vector<std::string> Drawn() {
+    DrawList list;
+    SceneRenderer::Build(list);
+    std::vector<std::string> out;
+    for (const DrawCommand& cmd : list.commands) {
+        std::string line = cmd.sprite ? "sprite" : "mesh";
+        for (const DrawVertex& v : cmd.vertices)
+            line += " " + std::to_string(static_cast<int>(v.position.x)) + "," +
+                    std::to_string(static_cast<int>(v.position.y));
+        out.push_back(line);
+    }
+    return out;
+}
 
 // Every channel of every pixel of two pictures the same.
 int DifferingPixels(SoftwareRenderBackend& a, SoftwareRenderBackend& b) {
@@ -109,5 +136,65 @@ TEST_F(SpriteBatchTest, ARunOfOnePictureIsOneCommandDrawnAsItsSprites) {
             apart.Draw(single);
             EXPECT_EQ(DifferingPixels(batched, apart), 0) << "fast paths " << fast << ", frame " << frame;
         }
+    }
+}
+
+// The world's drawables are kept in scene order between frames instead of found by a walk over every
+// object: after each change (objects made, moved under another, reordered, hidden, disabled, destroyed
+// now or at the frame's end, components removed, scenes made, kept and unloaded) a frame draws exactly
+// what a frame drawn after a fresh walk draws.
+TEST_F(SpriteBatchTest, TheKeptWorldListDrawsAsAFreshWalk) {
+    GameObject* a = Ball("A", -3);
+    GameObject* b = Ball("B", -1);
+    GameObject* c = Ball("C", 1);
+    GameObject* d = nullptr;
+    Scene* extra = nullptr;
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } steps[] = {
+        {"start", [] {}},
+        {"under another", [&] { c->transform()->SetParent(a->transform()); }},
+        {"first among roots", [&] { b->transform()->SetAsFirstSibling(); }},
+        {"a child made", [&] { d = Ball("D", 2, a); }},
+        {"first among children", [&] { d->transform()->SetSiblingIndex(0); }},
+        {"hidden", [&] { a->SetActive(false); }},
+        {"shown", [&] { a->SetActive(true); }},
+        {"renderer disabled", [&] { b->GetComponent<SpriteRenderer>()->SetEnabled(false); }},
+        {"renderer enabled", [&] { b->GetComponent<SpriteRenderer>()->SetEnabled(true); }},
+        {"picture taken away", [&] { c->GetComponent<SpriteRenderer>()->sprite = nullptr; }},
+        {"order changed", [&] { b->GetComponent<SpriteRenderer>()->sortingOrder = -1; }},
+        {"a line added",
+         [&] {
+             auto* line = a->AddComponent<LineRenderer>();
+             line->positions = {{-1, -1, 0}, {1, -1, 0}};
+         }},
+        {"destroyed at the frame's end",
+         [&] {
+             Object::Destroy(c);
+             Frame();
+         }},
+        {"renderer removed", [&] { Object::DestroyImmediate(d->GetComponent<SpriteRenderer>()); }},
+        {"destroyed now", [&] { Object::DestroyImmediate(d); }},
+        {"new scene",
+         [&] {
+             extra = World::Instance().CreateScene("Extra", "");
+             World::Instance().SetActiveScene(extra);
+             Ball("E", 3);
+         }},
+        {"kept across loads", [&] { World::Instance().DontDestroyOnLoad(b); }},
+        {"scene unloaded", [&] { World::Instance().UnloadScene(extra); }},
+        {"many balls made",
+         [&] {
+             for (int i = 0; i < 20; ++i) Ball("F", -3.0f + 0.3f * i, i % 2 ? a : nullptr);
+         }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        const auto kept = Drawn();
+        GameObject::HierarchyChanged();  // the next frame walks the scenes afresh
+        EXPECT_EQ(kept, Drawn());
+        EXPECT_EQ(kept, Drawn());  // and keeps what it found
     }
 }

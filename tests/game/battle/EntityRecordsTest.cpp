@@ -569,4 +569,42 @@ TEST_F(DeathEffect, ThePuffThrowsItsDustPlaysOnceAndHidesClean) {
     EXPECT_EQ(puff->EntityDataDeathUnit, nullptr);
 }
 
+// Each strike of the warrior takes off exactly its damage (never a head shot); a critical one, at a chance of
+// 100 %, twice the damage times the critical factor.
+TEST_F(RealTimeUnits, AWarriorsStrikeDealsItsDamageAndACriticalOneTwiceItTimesTheFactor) {
+    EntityUnitLogicBase* target = ShowHero(1, -1.0f);
+    ASSERT_TRUE(target);
+    Plain(target);
+    auto* characters = Data::DataBase::GetModule<Data::DataCharacter>();
+    for (auto [chance, each] : {std::pair{0.0f, 7.0f}, std::pair{100.0f, 7.0f * 2 * 1.5f}}) {
+        SCOPED_TRACE(chance);
+        records.push_back(std::make_unique<BattlingUnit>(*characters->GetMonsterData(101)));
+        records.back()->SetAttackRange(5.0f);
+        records.back()->SetCriticalChance(chance);
+        records.back()->SetCriticalFactor(1.5f);
+        auto* record = EntityDataUnit::Create(records.back().get(), true, {0.5f, -2.0f, 0}, control);
+        EntityUnitLogicBase* warrior = nullptr;
+        control->entityLoader()->ShowEntity(
+            110001, "Varnel.EntityUnitWarrior",
+            [&](plat::Entity* e) { warrior = dynamic_cast<EntityUnitLogicBase*>(e->Logic()); }, record);
+        ASSERT_TRUE(RunUntil([&] { return warrior != nullptr; }, 1.0f));
+        control->battlingData().enemyUnitsDic.Set(warrior->Id(), warrior);
+        warrior->damage = BIorF(7.0f);
+        std::vector<float> drops;
+        float last = target->health.f;
+        RunUntil(
+            [&] {
+                if (target->health.f != last) drops.push_back(last - target->health.f);
+                last = target->health.f;
+                return drops.size() >= 2;
+            },
+            5.0f);
+        ASSERT_GE(drops.size(), 2u);
+        for (float d : drops) EXPECT_FLOAT_EQ(d, each);
+        control->battlingData().enemyUnitsDic.Remove(warrior->Id());
+        control->HideEntity(warrior->Id());
+        Frames(2);
+    }
+}
+
 }  // namespace

@@ -87,12 +87,12 @@ bool MarkerOn(int id) {
     const plat::Vector3 d = marker->transform()->position() - at->transform()->position();
     return std::abs(d.x) < 0.01f && std::abs(d.y) < 0.01f;
 }
-// Whether a tap sound plays now.
-bool TapSounding() {
+// Whether a sound of that name plays now.
+bool Sounding(const char* name) {
     auto* backend = dynamic_cast<plat::NullAudioBackend*>(&GameEntry::Sound()->Backend());
     if (!backend) return false;
     for (const auto& [handle, playing] : backend->Sounds())
-        if (playing.play.filePath.find("Sound_UI_Tap") != std::string::npos) return true;
+        if (playing.play.filePath.find(name) != std::string::npos) return true;
     return false;
 }
 // The first-purchase guide over the chain, while it is open.
@@ -193,6 +193,7 @@ TEST(UpgradeChainScreen, BuyTheNextNodeWithExactlyItsPrice) {
         ASSERT_TRUE(TipShown());
         ScreenRun::Tap(TipChild("btnUnlock"));
     });
+    run.Then("the upgrade sounds", [] { return Sounding("Sound_UI_Upgrade"); });
     run.Frames(5);
     run.Do("bought", [&] {
         auto& user = ScreenRun::User();
@@ -265,6 +266,16 @@ TEST(UpgradeChainScreen, ThePurchaseChecksOrderAndLevelItself) {
             tip->OnClickUnlockBtn();
             EXPECT_EQ(ScreenRun::User().maxUnlockUpgradeId, 5) << id;
         }
+        // Each rule alone: a later node of the player's level, and the next node above it.
+        ScreenRun::User().maxUnlockUpgradeId = 3;
+        tip->SetData(chain->GetUpgradeData(5), nullptr);
+        tip->OnClickUnlockBtn();
+        EXPECT_EQ(ScreenRun::User().maxUnlockUpgradeId, 3) << "node 5 is of level 1 but not the next";
+        ScreenRun::User().maxUnlockUpgradeId = 6;
+        tip->SetData(chain->GetUpgradeData(7), nullptr);
+        tip->OnClickUnlockBtn();
+        EXPECT_EQ(ScreenRun::User().maxUnlockUpgradeId, 6) << "node 7 is the next but of level 2";
+        ScreenRun::User().maxUnlockUpgradeId = 5;
         tip->SetData(chain->GetUpgradeData(6), [] { Chain()->OnCostCoinSuccess(); });
         tip->OnClickUnlockBtn();
         EXPECT_EQ(ScreenRun::User().maxUnlockUpgradeId, 6);
@@ -474,7 +485,7 @@ TEST(UpgradeChainScreen, EveryCellAndTheTipShowTheirNodeFromTheTable) {
     run.Frames(3);
     run.Do("1 to 6", [cells] { cells({1, 2, 3, 4, 6}); });
     run.Do("tap node 3", [] { ScreenRun::Tap(Lock(3)); });
-    run.Then("the tap sounds", [] { return TapSounding(); });
+    run.Then("the tap sounds", [] { return Sounding("Sound_UI_Tap"); });
     run.Do("the tip of the next node, one coin short", [] {
         ASSERT_TRUE(TipShown());
         std::shared_ptr<Data::UpgradeData> node = Node(3);
@@ -500,24 +511,32 @@ TEST(UpgradeChainScreen, EveryCellAndTheTipShowTheirNodeFromTheTable) {
         EXPECT_EQ(ScreenRun::User().maxUnlockUpgradeId, 2);
         EXPECT_EQ(ScreenRun::User().coinNum.bi, plat::BigInteger(Node(3)->Cost() - 1));
         UIUpgradeTipItem* tip = Chain()->Tip();
-        tip->SetData(Node(4), nullptr);  // not the next node
-        EXPECT_FALSE(TipChild("btnUnlock")->activeSelf());
-        EXPECT_FALSE(TipChild("unlockSign")->activeSelf());
-        EXPECT_TRUE(TipChild("textTip")->activeSelf());
-        EXPECT_EQ(TipText("textTip"), UpgradeScreenKit::Word(WordIDs::UIUpgradeTipItem_tipText1));
-        EXPECT_EQ(TipText("tipTitle"), AttrWord(Node(4)->AttriType()));
-        tip->SetData(Node(7), nullptr);  // above the player's level
-        EXPECT_FALSE(TipChild("btnUnlock")->activeSelf());
-        EXPECT_FALSE(TipChild("unlockSign")->activeSelf());
-        EXPECT_TRUE(TipChild("textTip")->activeSelf());
-        EXPECT_EQ(
-            TipText("textTip"),
-            plat::NetFormat(UpgradeScreenKit::Word(WordIDs::UIUpgradeTipItem_tipText2), Node(7)->PlayerLv()));
-        tip->SetData(Node(2), nullptr);  // bought
-        EXPECT_FALSE(TipChild("btnUnlock")->activeSelf());
-        EXPECT_FALSE(TipChild("textTip")->activeSelf());
-        EXPECT_TRUE(TipChild("unlockSign")->activeSelf());
-        EXPECT_EQ(TipText("tipTitle"), AttrWord(Node(2)->AttriType()));
+        // Every state of the tip, each shown after each other one: what the earlier showed is hidden again.
+        struct State {
+            int id;
+            bool buy, sign, tip;
+            std::string text;
+        };
+        const State states[] = {{3, true, false, false, ""},  // the next node
+                                {4, false, false, true,
+                                 UpgradeScreenKit::Word(WordIDs::UIUpgradeTipItem_tipText1)},  // a later one
+                                {7, false, false, true,
+                                 plat::NetFormat(UpgradeScreenKit::Word(WordIDs::UIUpgradeTipItem_tipText2),
+                                                 Node(7)->PlayerLv())},
+                                {2, false, true, false, ""}};  // bought
+        for (const State& before : states) {
+            for (const State& now : states) {
+                if (before.id == now.id) continue;
+                SCOPED_TRACE(std::to_string(before.id) + " then " + std::to_string(now.id));
+                tip->SetData(Node(before.id), nullptr);
+                tip->SetData(Node(now.id), nullptr);
+                EXPECT_EQ(TipChild("btnUnlock")->activeSelf(), now.buy);
+                EXPECT_EQ(TipChild("unlockSign")->activeSelf(), now.sign);
+                EXPECT_EQ(TipChild("textTip")->activeSelf(), now.tip);
+                if (now.tip) EXPECT_EQ(TipText("textTip"), now.text);
+                EXPECT_EQ(TipText("tipTitle"), AttrWord(Node(now.id)->AttriType()));
+            }
+        }
         ScreenRun::User().coinNum = BIorF(static_cast<std::int64_t>(Node(3)->Cost()));
         tip->SetData(Node(3), nullptr);
         EXPECT_EQ(TipChild("textPrice")->GetComponent<plat::Text>()->color, UpgradeScreenKit::Affordable);

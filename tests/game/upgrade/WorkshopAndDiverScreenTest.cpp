@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "GameMain/Scripts/Data/DiverLevel/DataDiverLevel.h"
 #include "GameMain/Scripts/Data/Workshop/DataWorkshop.h"
 #include "GameMain/Scripts/Definition/EnumUIForm.h"
@@ -10,6 +12,7 @@
 #include "GameMain/Scripts/UI/UIDiverLevelForm.h"
 #include "GameMain/Scripts/UI/UIUpgrade/UIBattleUpgradeAttrCell.h"
 #include "GameMain/Scripts/UI/UIUpgrade/UIDiverLevelCell.h"
+#include "GameMain/Scripts/Utility/IntStringUtility.h"
 #include "GameMain/Scripts/Utility/NumericalValueUtility.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
 #include "ScreenRun.h"
@@ -227,6 +230,76 @@ TEST(WorkshopScreen, TheDetailPopupShowsTheAttributeAndRefusesNoId) {
     plat::LogCapture log;
     run.Play();
     EXPECT_TRUE(log.Contains("UIBattleUpgradeDetailPopupForm opened param is null"));
+}
+
+// Every attribute of the first two groups at its own level: its title, its bonus at that level and the
+// price of the next level as the cell shows them, the price red and the button refused while the coins
+// are short, and both following the coins as they change (the coin event alone redraws the cell).
+TEST(WorkshopScreen, EveryAttributeCellShowsItsTitleBonusAndNextPrice) {
+    ScreenRun run("workshop-cells");
+    run.Do("two groups open, each attribute at level id % 4", [] {
+        ScreenRun::User().workshopGroups.Set(2, true);
+        for (int id = 1; id <= 12; ++id) ScreenRun::User().workshopAttributeLevel.Set(id, id % 4);
+        ScreenRun::User().coinNum = BIorF(std::int64_t{0});
+        ASSERT_TRUE(UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIBattleUpgradeForm));
+    });
+    run.Then("open", [] { return Workshop() && Workshop()->Visible(); });
+    run.Frames(3);
+    run.Do("the cells", [] {
+        auto* table = GameEntry::Data()->GetData<Data::DataWorkshop>();
+        const std::vector<UIBattleUpgradeAttrCell*> cells = WorkshopCells();
+        ASSERT_EQ(cells.size(), 12u);
+        for (int i = 0; i < 12; ++i) {
+            const int id = i + 1;
+            SCOPED_TRACE(id);
+            auto workshop = table->GetWorkshopData(id);
+            ASSERT_NE(workshop, nullptr);
+            UIBattleUpgradeAttrCell* cell = cells[i];
+            EXPECT_EQ(CellChild(cell, "attribute_text")->GetComponent<plat::Text>()->text(),
+                      workshop->Title());
+            EXPECT_EQ(CellChild(cell, "attribute_bonus")->GetComponent<plat::Text>()->text(),
+                      UIBattleUpgradeAttrCell::ValueText(*workshop, id % 4));
+            const plat::BigInteger price = NumericalValueUtility::WorkshopAttrCost(id % 4 + 1);
+            EXPECT_EQ(cell->PriceNum().bi, price);
+            EXPECT_EQ(CellChild(cell, "price")->GetComponent<plat::Text>()->text(),
+                      IntStringUtility::BigIntegerToString02(price));
+            EXPECT_TRUE(CellChild(cell, "price_info")->activeSelf());
+            EXPECT_FALSE(CellChild(cell, "max_text")->activeSelf());
+            EXPECT_EQ(CellChild(cell, "price")->GetComponent<plat::Text>()->color, plat::Color(1, 0, 0, 1));
+            EXPECT_FALSE(
+                CellChild(cell, "attribute_upgrade_btn")->GetComponent<plat::Button>()->interactable());
+        }
+        // The bonus at a level: the base plus the growth per level, in the row's format and fraction.
+        struct Case {
+            int id, level;
+            const char* text;
+        } cases[] = {{1, 0, "(v)%"}, {2, 3, "(v)%"}, {4, 2, "x(v)"}, {9, 1, "(v)%"}, {14, 3, "(v)/s"}};
+        for (const Case& c : cases) {
+            auto w = table->GetWorkshopData(c.id);
+            const float v = w->ValueBase() + w->ValueGrowthRate() * static_cast<float>(c.level);
+            std::string number = fmt::format("{:.2f}", v);
+            if (w->ValueFraction() == 0) number = fmt::format("{:.0f}", v);
+            while (number.find('.') != std::string::npos && (number.back() == '0' || number.back() == '.'))
+                number.pop_back();
+            std::string expected = c.text;
+            expected.replace(expected.find("(v)"), 3, number);
+            EXPECT_EQ(UIBattleUpgradeAttrCell::ValueText(*w, c.level), expected) << c.id << " at " << c.level;
+        }
+    });
+    run.Do("exactly the first price", [] {
+        ScreenRun::Player()->AddCoin(BIorF(NumericalValueUtility::WorkshopAttrCost(1)), "Test", "Test", true);
+    });
+    run.Frames(2);
+    run.Do("the cells at level 0 can rise, the others not", [] {
+        for (UIBattleUpgradeAttrCell* cell : WorkshopCells()) {
+            const bool can = cell->PriceNum().bi <= Coins();
+            EXPECT_EQ(CellChild(cell, "attribute_upgrade_btn")->GetComponent<plat::Button>()->interactable(),
+                      can);
+            EXPECT_EQ(CellChild(cell, "price")->GetComponent<plat::Text>()->color,
+                      can ? plat::Color(1, 1, 1, 1) : plat::Color(1, 0, 0, 1));
+        }
+    });
+    run.Play();
 }
 
 // The diver track: the first step at the bottom on a new profile, a climb with exactly its price, a step

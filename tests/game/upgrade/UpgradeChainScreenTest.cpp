@@ -7,6 +7,7 @@
 #include "GameMain/Scripts/Data/Upgrade/DataUpgrade.h"
 #include "GameMain/Scripts/Definition/EnumUIForm.h"
 #include "GameMain/Scripts/Definition/UserGuideType.h"
+#include "GameMain/Scripts/Extension/EventSubscriber.h"
 #include "GameMain/Scripts/Extension/UIExtension.h"
 #include "GameMain/Scripts/UI/UIUpgrade/UIUpgradeAttrCell.h"
 #include "GameMain/Scripts/UI/UIUpgrade/UIUpgradeTipItem.h"
@@ -17,6 +18,7 @@
 #include "GameMain/Scripts/Utility/UIBehavior.h"
 #include "ScreenRun.h"
 #include "platform/core/DotNetFormat.h"
+#include "platform/core/ReferencePool.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
@@ -292,7 +294,11 @@ TEST(UpgradeChainScreen, ThePurchaseChecksOrderAndLevelItself) {
 // bought shows the top.
 TEST(UpgradeChainScreen, ALongScrollReusesAScreenfulOfCells) {
     ScreenRun run("chain-scroll");
-    run.Do("open", [] {
+    auto subscribers = std::make_shared<std::size_t>(0);
+    run.Do("open", [subscribers] {
+        // No first-purchase guide here: it has an event record of its own while it is open.
+        ScreenRun::User().userGuideDic.Set(Data::UserGuideType::UpgradeUnlock, true);
+        *subscribers = plat::ReferencePool::UsingCount<EventSubscriber>();
         ASSERT_TRUE(UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIUpgradeAttributeForm));
     });
     run.Then("chain open", [] { return Chain() && Chain()->Visible(); });
@@ -332,6 +338,8 @@ TEST(UpgradeChainScreen, ALongScrollReusesAScreenfulOfCells) {
         Chain()->Close();
     });
     run.Frames(3);
+    run.Do("the closed chain's cells gave their event records back",
+           [subscribers] { EXPECT_EQ(plat::ReferencePool::UsingCount<EventSubscriber>(), *subscribers); });
     run.Do("reopen", [] {
         ASSERT_TRUE(UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIUpgradeAttributeForm));
     });

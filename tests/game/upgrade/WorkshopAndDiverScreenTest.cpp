@@ -19,6 +19,8 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/RecyclableScrollRect.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/framework/sound/AudioBackend.h"
+#include "platform/framework/sound/SoundModule.h"
 #include "platform/framework/ui/UIForm.h"
 #include "platform/framework/ui/UIModule.h"
 
@@ -240,6 +242,8 @@ TEST(WorkshopScreen, EveryAttributeCellShowsItsTitleBonusAndNextPrice) {
     run.Do("two groups open, each attribute at level id % 4", [] {
         ScreenRun::User().workshopGroups.Set(2, true);
         for (int id = 1; id <= 12; ++id) ScreenRun::User().workshopAttributeLevel.Set(id, id % 4);
+        // A profile saved before an attribute existed has no level for it: level 0.
+        ScreenRun::User().workshopAttributeLevel.Remove(12);
         ScreenRun::User().coinNum = BIorF(std::int64_t{0});
         ASSERT_TRUE(UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIBattleUpgradeForm));
     });
@@ -298,6 +302,40 @@ TEST(WorkshopScreen, EveryAttributeCellShowsItsTitleBonusAndNextPrice) {
             EXPECT_EQ(CellChild(cell, "price")->GetComponent<plat::Text>()->color,
                       can ? plat::Color(1, 1, 1, 1) : plat::Color(1, 0, 0, 1));
         }
+        EXPECT_EQ(WorkshopCells()[3]->PriceNum().bi, Coins()) << "attribute 4 is at level 0";
+        // Attribute 4 takes every coin: the other cells hear of it and refuse now.
+        CellChild(WorkshopCells()[3], "attribute_upgrade_btn")
+            ->GetComponent<plat::Button>()
+            ->onClick.Invoke();
+    });
+    run.Frames(2);
+    run.Do("every cell refuses", [] {
+        EXPECT_EQ(*ScreenRun::User().workshopAttributeLevel.Find(4), 1);
+        EXPECT_EQ(Coins(), plat::BigInteger(0));
+        for (UIBattleUpgradeAttrCell* cell : WorkshopCells()) {
+            EXPECT_FALSE(
+                CellChild(cell, "attribute_upgrade_btn")->GetComponent<plat::Button>()->interactable());
+            EXPECT_EQ(CellChild(cell, "price")->GetComponent<plat::Text>()->color, plat::Color(1, 0, 0, 1));
+        }
+        // The detail button of attribute 2 opens its detail.
+        CellChild(WorkshopCells()[1], "attribute_detail_btn")->GetComponent<plat::Button>()->onClick.Invoke();
+    });
+    run.Then("the tap sounds", [] {
+        auto* backend = dynamic_cast<plat::NullAudioBackend*>(&GameEntry::Sound()->Backend());
+        if (!backend) return false;
+        for (const auto& [handle, playing] : backend->Sounds())
+            if (playing.play.filePath.find("Sound_UI_Tap") != std::string::npos) return true;
+        return false;
+    });
+    run.Then("the detail opens",
+             [] { return FormAt<UIBattleUpgradeDetailPopupForm>(kDetailAsset) != nullptr; });
+    run.Frames(2);
+    run.Do("attribute 2's detail", [] {
+        auto* b =
+            FormAt<UIBattleUpgradeDetailPopupForm>(kDetailAsset)->gameObject()->GetComponent<UIBehavior>();
+        EXPECT_EQ(b->FindTextMeshProUGUI("titleText")->text(),
+                  GameEntry::Data()->GetData<Data::DataWorkshop>()->GetWorkshopData(2)->Title());
+        EXPECT_EQ(b->FindTextMeshProUGUI("currentLevelNum")->text(), "2");
     });
     run.Play();
 }

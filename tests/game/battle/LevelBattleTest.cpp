@@ -3,6 +3,7 @@
 // with fixed choices would (the card pick buys the first card the balls pay for).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "GameMain/Scripts/Data/Player/DataPlayer.h"
 #include "GameMain/Scripts/Data/Player/Equipment.h"
 #include "GameMain/Scripts/Data/Wave/DataWave.h"
+#include "GameMain/Scripts/Definition/EnumSound.h"
 #include "GameMain/Scripts/Definition/EnumUIForm.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityAttackText.h"
 #include "GameMain/Scripts/Entity/EntityLogic/EntityUnit/EntityUnitLogicBase.h"
@@ -55,6 +57,7 @@
 #include "platform/framework/entity/Entity.h"
 #include "platform/framework/entity/EntityModule.h"
 #include "platform/framework/event/EventPool.h"
+#include "platform/framework/sound/SoundModule.h"
 #include "platform/framework/ui/UIModule.h"
 #include "tests/game/battle/BattleFixture.h"
 
@@ -284,8 +287,11 @@ TEST_F(LevelBattleTest, ALeftBattleStoresItsWaveAndEachUnitsHealthApart) {
     units.front()->health.f = 123;
     if (units.size() > 1) units[1]->health.f = 45;
     player->userData->isInBattle = false;
+    player->userData->heroContinueGameHealth.Set(777, 5.0f);  // stored for a unit of an earlier battle
     control->StoreContinueData();
     EXPECT_TRUE(player->userData->isInBattle);
+    EXPECT_EQ(player->userData->heroContinueGameHealth.Count(), units.size()) << "only this battle's units";
+    EXPECT_FALSE(player->userData->heroContinueGameHealth.ContainsKey(777));
     EXPECT_EQ(player->userData->quitBattleWave, 2);
     float hero = 0, pet = 0;
     ASSERT_TRUE(player->userData->heroContinueGameHealth.TryGetValue(units.front()->unitId, hero));
@@ -1073,6 +1079,43 @@ TEST_F(LevelBattleTest, TwoStartPicksAndAnExtraPickOpenInTurnAndThenTheFirstSide
     EXPECT_EQ(startTexts, (std::vector<bool>{true, true, true}));
     EXPECT_EQ(hero->startSelectCardCount, 0.0f);
     EXPECT_FALSE(hero->isExtraSelectingCard);
+}
+
+}  // namespace
+
+namespace {
+
+// Entering the level procedure: the music starts, the profile's volumes reach the sound groups, a hero trial
+// left unfinished is cleared, the blueprint counts exist, and a battle left half-way is offered again.
+TEST_F(LevelBattleTest, EnteringTheLevelStartsItsMusicClearsAnUnfinishedTrialAndOffersTheLeftBattle) {
+    for (const bool leftBattle : {false, true}) {
+        SCOPED_TRACE(leftBattle ? "a battle was left" : "no battle was left");
+        player->userData->isTryHero = true;
+        player->userData->isInBattle = leftBattle;
+        player->userData->bluePrintDic.Clear();
+        player->userData->musicVolume = 0.25f;
+        player->userData->soundVolume = 0.5f;
+        TakeSounds();
+        control->OnEnter();
+        Frames(3);
+        const std::vector<std::string> sounds = TakeSounds();
+        EXPECT_NE(std::find(sounds.begin(), sounds.end(), SoundName(static_cast<int>(EnumSound::BGM0))),
+                  sounds.end());
+        EXPECT_FALSE(player->userData->isTryHero);
+        EXPECT_EQ(player->userData->bluePrintDic.Count(), 6u);
+        plat::SoundModule* sound = GameEntry::Sound();
+        ASSERT_TRUE(sound->GetSoundGroup("Music") && sound->GetSoundGroup("SFX"));
+        EXPECT_FLOAT_EQ(sound->GetSoundGroup("Music")->Volume(), 0.25f);
+        EXPECT_FLOAT_EQ(sound->GetSoundGroup("SFX")->Volume(), 0.5f);
+        EXPECT_EQ(UIExtension::GetUIForm(*GameEntry::UI(),
+                                         static_cast<int>(EnumUIForm::UIContinueGameForm)) != nullptr,
+                  leftBattle);
+        control->OnLeave();
+        if (UGuiForm* offer =
+                UIExtension::GetUIForm(*GameEntry::UI(), static_cast<int>(EnumUIForm::UIContinueGameForm)))
+            UIExtension::CloseUIForm(offer);
+        Frames(2);
+    }
 }
 
 }  // namespace

@@ -358,7 +358,33 @@ TEST_F(PooledEntities, AnEntityIdMissingFromTheTableShowsNothing) {
 
 namespace {
 
-class RealTimeUnits : public BattleFixture {};
+class RealTimeUnits : public BattleFixture {
+protected:
+    // A real-time unit of `logic` on the first enemy's figure at (0.5, -2), over a record of monster 101 that
+    // reaches `range` and never strikes critically; entered into the battle's enemy table.
+    EntityUnitLogicBase* ShowRealTime(const std::string& logic, float range) {
+        auto* characters = Data::DataBase::GetModule<Data::DataCharacter>();
+        records.push_back(std::make_unique<BattlingUnit>(*characters->GetMonsterData(101)));
+        records.back()->SetAttackRange(range);
+        records.back()->SetCriticalChance(0);
+        auto* record = EntityDataUnit::Create(records.back().get(), true, {0.5f, -2.0f, 0}, control);
+        EntityUnitLogicBase* unit = nullptr;
+        control->entityLoader()->ShowEntity(
+            110001, logic, [&](plat::Entity* e) { unit = dynamic_cast<EntityUnitLogicBase*>(e->Logic()); },
+            record);
+        if (!RunUntil([&] { return unit != nullptr; }, 1.0f)) return nullptr;
+        control->battlingData().enemyUnitsDic.Set(unit->Id(), unit);
+        return unit;
+    }
+    // Adds what `unit`'s body plays now to `seen` when it changed: its name, "*" when looped, and with
+    // `scaled` its time scale (" x1").
+    static void Sample(EntityUnitLogicBase* unit, std::vector<std::string>& seen, bool scaled = false) {
+        plat::TrackEntryHandle e = unit->unitSpine->state().GetCurrent(0);
+        std::string now = e ? fmt::format("{}{}", e->name(), e->loop() ? "*" : "") : std::string();
+        if (e && scaled) now += fmt::format(" x{}", e->timeScale());
+        if (seen.empty() || seen.back() != now) seen.push_back(now);
+    }
+};
 
 // The attack cycle of a real-time variant, on an enemy figure: prepare, anticipation, strike (its "atk"
 // event strikes the target), recovery, and round again while the target stays in reach.
@@ -404,27 +430,12 @@ TEST_F(RealTimeUnits, TheCyclePlaysEachStepOnceInOrderAndEachStrikeHitsOnce) {
     EntityUnitLogicBase* target = ShowHero(1, -1.0f);
     ASSERT_TRUE(target);
     Plain(target);
-    auto* characters = Data::DataBase::GetModule<Data::DataCharacter>();
-    records.push_back(std::make_unique<BattlingUnit>(*characters->GetMonsterData(101)));
-    BattlingUnit& r = *records.back();
-    r.SetAttackRange(0.1f);
-    r.SetCriticalChance(0);
-    auto* record = EntityDataUnit::Create(&r, true, {0.5f, -2.0f, 0}, control);
-    EntityUnitLogicBase* warrior = nullptr;
-    control->entityLoader()->ShowEntity(
-        110001, "Varnel.EntityUnitWarrior",
-        [&](plat::Entity* e) { warrior = dynamic_cast<EntityUnitLogicBase*>(e->Logic()); }, record);
-    ASSERT_TRUE(RunUntil([&] { return warrior != nullptr; }, 1.0f));
-    control->battlingData().enemyUnitsDic.Set(warrior->Id(), warrior);
+    EntityUnitLogicBase* warrior = ShowRealTime("Varnel.EntityUnitWarrior", 0.1f);
+    ASSERT_TRUE(warrior);
+    BattlingUnit& r = Record(warrior);
     warrior->damage = BIorF(7.0f);
-    // What the body plays, each time it changes: name, "*" when looped, and its time scale.
     std::vector<std::string> seen;
-    auto sample = [&] {
-        plat::TrackEntryHandle e = warrior->unitSpine->state().GetCurrent(0);
-        const std::string now =
-            e ? fmt::format("{}{} x{}", e->name(), e->loop() ? "*" : "", e->timeScale()) : std::string();
-        if (seen.empty() || seen.back() != now) seen.push_back(now);
-    };
+    auto sample = [&] { Sample(warrior, seen, true); };
     for (int i = 0; i < 30; ++i) {
         Frames(1);
         sample();
@@ -456,16 +467,8 @@ TEST_F(RealTimeUnits, ABrickHasAUnitsPartsAndNeverStrikes) {
     EntityUnitLogicBase* target = ShowHero(1, -1.0f);
     ASSERT_TRUE(target);
     Plain(target);
-    auto* characters = Data::DataBase::GetModule<Data::DataCharacter>();
-    records.push_back(std::make_unique<BattlingUnit>(*characters->GetMonsterData(101)));
-    records.back()->SetAttackRange(5.0f);
-    auto* record = EntityDataUnit::Create(records.back().get(), true, {0.5f, -2.0f, 0}, control);
-    EntityUnitLogicBase* brick = nullptr;
-    control->entityLoader()->ShowEntity(
-        110001, "Varnel.EntityBrick",
-        [&](plat::Entity* e) { brick = dynamic_cast<EntityUnitLogicBase*>(e->Logic()); }, record);
-    ASSERT_TRUE(RunUntil([&] { return brick != nullptr; }, 1.0f));
-    control->battlingData().enemyUnitsDic.Set(brick->Id(), brick);
+    EntityUnitLogicBase* brick = ShowRealTime("Varnel.EntityBrick", 5.0f);
+    ASSERT_TRUE(brick);
     brick->damage = BIorF(7.0f);
     EXPECT_NE(brick->unitSpine, nullptr) << "the figure's body";
     Seconds(2.0f);
@@ -483,23 +486,12 @@ TEST_F(RealTimeUnits, ABrickHasAUnitsPartsAndNeverStrikes) {
 TEST_F(RealTimeUnits, AStrikeStopsWhenItsTargetLeavesReachOnlyBeforeItsEvent) {
     EntityUnitLogicBase* target = ShowHero(1, -1.0f);
     ASSERT_TRUE(target);
-    auto* characters = Data::DataBase::GetModule<Data::DataCharacter>();
-    records.push_back(std::make_unique<BattlingUnit>(*characters->GetMonsterData(101)));
-    BattlingUnit& r = *records.back();
-    r.SetAttackRange(5.0f);
-    auto* record = EntityDataUnit::Create(&r, true, {0.5f, -2.0f, 0}, control);
-    EntityUnitLogicBase* healer = nullptr;
-    control->entityLoader()->ShowEntity(
-        110001, "Varnel.EntityUnitHealer",
-        [&](plat::Entity* e) { healer = dynamic_cast<EntityUnitLogicBase*>(e->Logic()); }, record);
-    ASSERT_TRUE(RunUntil([&] { return healer != nullptr; }, 1.0f));
+    EntityUnitLogicBase* healer = ShowRealTime("Varnel.EntityUnitHealer", 5.0f);
+    ASSERT_TRUE(healer);
+    BattlingUnit& r = Record(healer);
     healer->targetEntity = target;
     std::vector<std::string> seen;
-    auto sample = [&] {
-        plat::TrackEntryHandle e = healer->unitSpine->state().GetCurrent(0);
-        const std::string now = e ? fmt::format("{}{}", e->name(), e->loop() ? "*" : "") : std::string();
-        if (seen.empty() || seen.back() != now) seen.push_back(now);
-    };
+    auto sample = [&] { Sample(healer, seen); };
     ASSERT_TRUE(RunUntil(
         [&] {
             sample();

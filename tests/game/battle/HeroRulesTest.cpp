@@ -300,6 +300,15 @@ TEST_F(HeroRules, ACriticalHitMultipliesByTheHerosFactorAndThePauseShowsItAsAPer
               "300%");
 }
 
+// Records, under `owner`, what each enemy-bar event says: the wave's max and its enemies' summed health.
+void RecordEnemyBar(plat::EventPool& events, void* owner, std::vector<std::pair<float, float>>& bar) {
+    events.Subscribe(EnemyHealthChangeEventArgs::EventId,
+                     plat::EventHandler::Bind(owner, "bar", [&bar](void*, plat::GameEventArgs& e) {
+                         auto& h = static_cast<EnemyHealthChangeEventArgs&>(e);
+                         bar.emplace_back(h.EnemyMaxHealth, h.CurrentEnemyHealth);
+                     }));
+}
+
 // What a battle tells its screens through the event pool: 0.06 s after a hit on an enemy, the summed health
 // of the wave's enemies against the wave's max (the enemy bar), and after a starting-balls card the hero's
 // new total (the cup's count).
@@ -315,11 +324,7 @@ TEST_F(HeroRules, TheBattleTellsItsScreensTheEnemiesHealthAndTheStartingBalls) {
     auto* events = plat::ModuleRegistry::Current()->Find<plat::EventPool>();
     std::vector<std::pair<float, float>> bar;
     std::vector<float> cup;
-    events->Subscribe(EnemyHealthChangeEventArgs::EventId,
-                      plat::EventHandler::Bind(this, "bar", [&bar](void*, plat::GameEventArgs& e) {
-                          auto& h = static_cast<EnemyHealthChangeEventArgs&>(e);
-                          bar.emplace_back(h.EnemyMaxHealth, h.CurrentEnemyHealth);
-                      }));
+    RecordEnemyBar(*events, this, bar);
     events->Subscribe(ChangeStartingBallsEventArgs::EventId,
                       plat::EventHandler::Bind(this, "cup", [&cup](void*, plat::GameEventArgs& e) {
                           cup.push_back(static_cast<ChangeStartingBallsEventArgs&>(e).StartingBalls);
@@ -346,11 +351,7 @@ TEST_F(HeroRules, AUnitWithoutABattleDiesInRealTimeAndReportsNoEnemies) {
     Testing::LooseUnit enemy(unused, std::make_shared<BattlingUnit>(Testing::Enemy(10, 0, 100)), true);
     auto* events = plat::ModuleRegistry::Current()->Find<plat::EventPool>();
     std::vector<std::pair<float, float>> bar;
-    events->Subscribe(EnemyHealthChangeEventArgs::EventId,
-                      plat::EventHandler::Bind(this, "bar", [&bar](void*, plat::GameEventArgs& e) {
-                          auto& h = static_cast<EnemyHealthChangeEventArgs&>(e);
-                          bar.emplace_back(h.EnemyMaxHealth, h.CurrentEnemyHealth);
-                      }));
+    RecordEnemyBar(*events, this, bar);
     loop.SetTimeScale(0.0f);
     int done = 0;
     BIorF hit(500.0f);

@@ -4,6 +4,7 @@
 #include "GameMain/Scripts/Data/Player/BulkSaleItem.h"
 #include "GameMain/Scripts/Data/Player/ProfileSaveFile.h"
 #include "GameMain/Scripts/Data/Shop/DataShop.h"
+#include "GameMain/Scripts/Event/PlayerDiamondChangeEventArgs.h"
 #include "GameMain/Scripts/Event/WatchAdSucceedEventArgs.h"
 #include "GameMain/Scripts/UI/FormLookup.h"
 #include "GameMain/Scripts/UI/UIItem/UIItemsFlyForm.h"
@@ -286,6 +287,7 @@ TEST(ShopCellExtras, TheAdRewardCellPaysEachRowOnceADayForATicket) {
         User().ticketSkipAd = 0;
         User().shopCountAndTime.Clear();
         game.Count(WatchAdSucceedEventArgs::EventId);
+        game.Count(PlayerDiamondChangeEventArgs::EventId);
     });
     game.Wait(1);  // the claim listener is added at the first frame
     struct Step {
@@ -323,8 +325,10 @@ TEST(ShopCellExtras, TheAdRewardCellPaysEachRowOnceADayForATicket) {
             EXPECT_EQ(PartShown(cell, "adIcon"), !s.open || User().ticketSkipAd < 1);
         });
         game.Wait(1);
-        game.Do(std::string(s.what) + ": announced",
-                [&] { EXPECT_EQ(game.counts[WatchAdSucceedEventArgs::EventId], claims); });
+        game.Do(std::string(s.what) + ": announced", [&] {
+            EXPECT_EQ(game.counts[WatchAdSucceedEventArgs::EventId], claims);
+            EXPECT_EQ(game.counts[PlayerDiamondChangeEventArgs::EventId], claims) << "the gem counter told";
+        });
     }
     game.Do("the next day", [&] {
         for (const auto& row : rows) {
@@ -336,6 +340,14 @@ TEST(ShopCellExtras, TheAdRewardCellPaysEachRowOnceADayForATicket) {
         EXPECT_FALSE(PartShown(cell, "claimed1"));
         EXPECT_TRUE(cell->ClaimButton()->interactable());
         EXPECT_TRUE(PartShown(cell, "adTicketIcon")) << "tickets are held";
+        // The tickets spent elsewhere: the next flight's arrival refreshes the cell.
+        User().ticketSkipAd = 0;
+        InProcessGame::Fire(ItemUIChangeEventArgs::Create(0, 0, false, true, UIItemsFlyParam::ItemType::GEM));
+    });
+    game.Wait(2);
+    game.Do("refreshed by an arrival", [&] {
+        EXPECT_FALSE(PartShown(cell, "adTicketIcon"));
+        EXPECT_TRUE(PartShown(cell, "adIcon"));
         plat::Object::Destroy(cell->gameObject());
     });
     ASSERT_EQ(game.Play(), 0) << game.failure;

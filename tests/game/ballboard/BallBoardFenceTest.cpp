@@ -267,6 +267,121 @@ TEST(BallBoardRestingBalls, ABallBalancedOnAPegTopIsNudgedOffAndTheBoardEnds) {
     EXPECT_EQ(r.collectedEvents, r.ballsInCup);
 }
 
+// A ball resting off the hold-up fences is nudged toward the middle between the board's walls, sideways
+// only, at 1, 2 and then 3 a second, and no more than three times a show; one dead in the middle goes
+// right, left, right.
+TEST(BallBoardRestingBalls, ABallIsNudgedTowardTheMiddleHarderEachTimeAtMostThreeTimes) {
+    struct Nudged {
+        bool done;
+        plat::Vector2 velocity;
+    };
+    std::map<float, std::vector<Nudged>> nudges;  // by where the ball stood, from the middle
+    bool asked = false, done = false;
+    OnBoard(1, [&](Varnel::BallLevelPhase& phase, double t) {
+        Varnel::BallLevelManager* board = phase.Board();
+        if (!board || t < 0.2 || done) return;
+        if (phase.ballsDic().size() < 3) {
+            if (!asked)
+                for (float x : {-1.0f, 0.0f, 1.0f}) DropBallAt({x, board->transform()->position().y + 30.0f});
+            asked = true;
+            return;
+        }
+        done = true;
+        float left = 0, right = 0;
+        ASSERT_TRUE(board->WallLimits(left, right));
+        const float middle = (left + right) * 0.5f;
+        float from = -0.6f;
+        for (const auto& [id, ball] : phase.ballsDic()) {
+            ball->rb()->SetGravityScale(0.0f);
+            const plat::Vector3 p = ball->transform()->position();
+            ball->transform()->SetPosition({middle + from, p.y, 0.0f});
+            ball->rb()->SetPosition({middle + from, p.y});
+            for (int k = 0; k < 4; ++k) {
+                ball->rb()->SetVelocity({0.0f, 0.0f});
+                const bool nudged = ball->NudgeOffSupport();
+                nudges[from].push_back({nudged, ball->rb()->velocity()});
+            }
+            from += 0.6f;
+        }
+    });
+    ASSERT_TRUE(done);
+    ASSERT_EQ(nudges.size(), 3u);
+    for (const auto& [from, seen] : nudges) {
+        SCOPED_TRACE(from);
+        ASSERT_EQ(seen.size(), 4u);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_TRUE(seen[k].done);
+            const float toward = from < -0.1f ? 1.0f : from > 0.1f ? -1.0f : (k % 2 == 0 ? 1.0f : -1.0f);
+            EXPECT_FLOAT_EQ(seen[k].velocity.x, toward * Varnel::EntityBall::NudgeSpeed * (k + 1))
+                << "nudge " << k;
+            EXPECT_FLOAT_EQ(seen[k].velocity.y, 0.0f);
+        }
+        EXPECT_FALSE(seen[3].done) << "a fourth nudge";
+        EXPECT_FLOAT_EQ(seen[3].velocity.x, 0.0f);
+    }
+}
+
+// Each physics step a board ball's collider is on while it falls, lies or rises by at most 0.1 a second,
+// and off while it rises faster below the ball line (a ball knocked up passes through everything until it
+// is above the line); no ball falls faster than 5.5 a second.
+TEST(BallBoardRestingBalls, ABallPassesThroughEverythingOnlyWhileItRisesBelowTheBallLine) {
+    struct Case {
+        const char* name;
+        float aboveLine;  // where it is held, from the ball line
+        plat::Vector2 velocity;
+        bool colliderOn;
+        float vyAfter;  // its vertical speed in the end (held: set again every frame; else set once)
+        bool held = true;
+    } cases[] = {
+        {"falling below the line", -0.5f, {0.0f, -2.0f}, true, -2.0f},
+        {"falling too fast, far above the board", 20.0f, {0.0f, -8.0f}, true, -5.5f, false},
+        {"rising below the line", -0.5f, {0.0f, 2.0f}, false, 2.0f},
+        {"rising by a hair below the line", -0.5f, {0.0f, 0.1f}, true, 0.1f},
+        {"rising above the line", 0.5f, {0.0f, 2.0f}, true, 2.0f},
+    };
+    constexpr int Frames = 10;
+    std::map<std::string, int> framesOn, framesWatched;
+    std::map<std::string, float> lastVy;
+    std::map<int, const Case*> held;  // ball serial -> its case
+    bool asked = false;
+    OnBoard(
+        1,
+        [&](Varnel::BallLevelPhase& phase, double t) {
+            Varnel::BallLevelManager* board = phase.Board();
+            if (!board || t < 0.3) return;
+            const float line = board->GetBallLinePosY();
+            if (!asked) {
+                asked = true;
+                for (float x = -0.8f; x < 0.9f; x += 0.4f) DropBallAt({x, line + 30.0f});  // far above
+                return;
+            }
+            if (phase.ballsDic().size() < std::size(cases)) return;
+            std::size_t k = 0;
+            for (const auto& [id, ball] : phase.ballsDic()) {
+                auto [it, first] = held.try_emplace(id, &cases[k++]);
+                const Case& c = *it->second;
+                if (!first && framesWatched[c.name] < Frames) {
+                    // What the last step made of it.
+                    ++framesWatched[c.name];
+                    if (ball->circleCollider2D()->enabled()) ++framesOn[c.name];
+                    lastVy[c.name] = ball->rb()->velocity().y;
+                }
+                if (!first && !c.held) continue;
+                const plat::Vector3 p = ball->transform()->position();
+                ball->rb()->SetGravityScale(0.0f);
+                ball->rb()->SetPosition({p.x, line + c.aboveLine});
+                ball->rb()->SetVelocity(c.velocity);
+            }
+        },
+        0.0f, 90);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(framesWatched[c.name], Frames);
+        EXPECT_EQ(framesOn[c.name], c.colliderOn ? Frames : 0);
+        EXPECT_FLOAT_EQ(lastVy[c.name], c.vyAfter);
+    }
+}
+
 // The watchdog: a ball that reads as moving but goes nowhere (here held in place from the drop's end
 // while its speed says 0.3) ends the board within 3 s, saying why, and the battle goes on to its card
 // pick. Before, the screen stood still for 30 s.

@@ -255,3 +255,29 @@ TEST(BattlingPetRecord, StartsWithTheHeroConstructorsValuesButNoProjectileSpeed)
         EXPECT_EQ(text, heroValues.at(name)) << name;
     }
 }
+
+// Each out-of-battle set of a companion's record reaches its attack, health and defence, each by its own
+// entry: the effect maps in turn, the upgrades added, the final base values taken (0 where one is missing).
+TEST(BattlingPetRecord, OutOfBattleSetsReachAttackHealthAndDefenceEach) {
+    using C = EnumEffectCalculateType;
+    using E = Data::EnumEffectType;
+    BattlingPet pet(Data::CharacterData(HeroRow(1, 40, 3, 500)));
+    const BattlingPet::EffectMap effects{
+        {E::Attack, {2, C::Multi}}, {E::MaxHealth, {100, C::Add}}, {E::Defense, {7, C::Assignment}}};
+    const BattlingPet::EffectMap more{{E::MaxHealth, {2, C::Multi}}};
+    pet.ApplyOutOfBattleBuffs({&effects, nullptr, &more});
+    EXPECT_EQ(std::make_tuple(pet.Attack(), pet.MaxHealth(), pet.Defense()),
+              std::make_tuple(80.f, 1200.f, 7.f));
+    pet.ApplyOutOfBattleUpgradeBuffs({{E::Attack, 5}, {E::MaxHealth, 50}, {E::Defense, 4}});
+    EXPECT_EQ(std::make_tuple(pet.Attack(), pet.MaxHealth(), pet.Defense()),
+              std::make_tuple(85.f, 1250.f, 11.f));
+    pet.ApplyOutOfBattleUpgradeBuffs({});
+    EXPECT_EQ(std::make_tuple(pet.Attack(), pet.MaxHealth(), pet.Defense()),
+              std::make_tuple(85.f, 1250.f, 11.f));
+    using B = Data::BaseAttrType;
+    pet.ApplyOutOfBattleFinalBaseAttrBuffs({{B::ATK, 10}, {B::HP, 20}, {B::DEF, 30}});
+    EXPECT_EQ(std::make_tuple(pet.Attack(), pet.MaxHealth(), pet.Defense()),
+              std::make_tuple(10.f, 20.f, 30.f));
+    pet.ApplyOutOfBattleFinalBaseAttrBuffs({{B::HP, 60}});
+    EXPECT_EQ(std::make_tuple(pet.Attack(), pet.MaxHealth(), pet.Defense()), std::make_tuple(0.f, 60.f, 0.f));
+}

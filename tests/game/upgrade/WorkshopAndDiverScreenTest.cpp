@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "GameMain/Scripts/Data/Attribute/DataAttribute.h"
 #include "GameMain/Scripts/Data/DiverLevel/DataDiverLevel.h"
 #include "GameMain/Scripts/Data/Workshop/DataWorkshop.h"
 #include "GameMain/Scripts/Definition/EnumUIForm.h"
@@ -14,9 +15,11 @@
 #include "GameMain/Scripts/UI/UIUpgrade/UIDiverLevelCell.h"
 #include "GameMain/Scripts/Utility/IntStringUtility.h"
 #include "GameMain/Scripts/Utility/NumericalValueUtility.h"
+#include "GameMain/Scripts/Utility/SpriteLoadManage.h"
 #include "GameMain/Scripts/Utility/UIBehavior.h"
 #include "ScreenRun.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RecyclableScrollRect.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/framework/sound/AudioBackend.h"
@@ -400,6 +403,64 @@ TEST(DiverLevelScreen, ClimbStepByStepForTheirPrice) {
         ScreenRun::User().playerLevel = 50;
         Diver()->OnAttrUnlockBtnClick();
         EXPECT_EQ(ScreenRun::User().diverLevel, track->MaxLevel());
+    });
+    run.Play();
+}
+
+// Every step of the track in view, two climbed: its attribute's icon, its level badge where the table shows
+// one, the line up to the next step (climbed or not), the frame of a climbed step; the climb mark follows the
+// coins.
+TEST(DiverLevelScreen, EveryStepShowsItsIconBadgeLineAndFrame) {
+    ScreenRun run("diver-steps");
+    run.Do("two steps climbed, no coins", [] {
+        ScreenRun::User().diverLevel = 2;
+        ScreenRun::User().playerLevel = 4;
+        ScreenRun::User().coinNum = BIorF(std::int64_t{0});
+        GameEntry::UI()->OpenUIForm(kDiverAsset, "Popup", 50, false, nullptr);
+    });
+    run.Then("open", [] { return Diver() && Diver()->Visible(); });
+    run.Frames(3);
+    run.Do("the steps", [] {
+        auto* track = GameEntry::Data()->GetData<Data::DataDiverLevel>();
+        auto* attributes = GameEntry::Data()->GetData<Data::DataAttribute>();
+        int seen = 0;
+        for (int id = 1; id <= 6; ++id) {
+            SCOPED_TRACE(id);
+            if (!StepCell(id)) continue;
+            ++seen;
+            auto step = track->GetDiverLevelData(id);
+            ASSERT_NE(step, nullptr);
+            auto attr = attributes->GetAttributeData(step->AttributeType());
+            ASSERT_NE(attr, nullptr);
+            EXPECT_EQ(StepChild(id, "attribute_icon")->GetComponent<plat::Image>()->sprite(),
+                      SpriteLoadManage::Sprite(attr->Atlas(), attr->Icon()));
+            const bool badge = step->ShowLevel() > 0;
+            EXPECT_EQ(StepChild(id, "level_bg")->activeSelf(), badge);
+            EXPECT_EQ(StepChild(id, "level_line1")->activeSelf(), badge);
+            if (badge)
+                EXPECT_EQ(StepChild(id, "level_text")->GetComponent<plat::Text>()->text(),
+                          std::to_string(step->ShowLevel()));
+            EXPECT_TRUE(StepChild(id, "line")->activeSelf()) << "a step below the top has its line up";
+            EXPECT_EQ(StepChild(id, "line")->GetComponent<plat::Image>()->sprite(),
+                      SpriteLoadManage::Sprite("Level", id < 2 ? "rwsj_langan" : "rwsj_zonggan"));
+            EXPECT_EQ(StepChild(id, "attribute_btn")->GetComponent<plat::Image>()->sprite(),
+                      SpriteLoadManage::Sprite("Level", id <= 2 ? "rwsj_shikuang_lan" : "rwsj_shikuang"));
+            EXPECT_FALSE(StepChild(id, "UpPoint")->activeSelf()) << "no coins";
+        }
+        EXPECT_GE(seen, 4);
+        EXPECT_GT(track->GetDiverLevelData(5)->ShowLevel(), 0) << "step 5 carries a badge in the table";
+    });
+    run.Do("coins for step 3", [] {
+        ScreenRun::Player()->AddCoin(
+            BIorF(static_cast<std::int64_t>(
+                GameEntry::Data()->GetData<Data::DataDiverLevel>()->GetDiverLevelData(3)->Cost())),
+            "Test", "Test", true);
+    });
+    run.Frames(2);
+    run.Do("step 3 shows its climb mark", [] {
+        ASSERT_NE(StepCell(3), nullptr);
+        EXPECT_TRUE(StepChild(3, "UpPoint")->activeSelf()) << "the cell redraws on the coin event";
+        EXPECT_FALSE(StepChild(4, "UpPoint")->activeSelf());
     });
     run.Play();
 }

@@ -344,6 +344,7 @@ TEST(BallBoardRestingBalls, ABallPassesThroughEverythingOnlyWhileItRisesBelowThe
     std::map<std::string, float> lastVy;
     std::map<int, const Case*> held;  // ball serial -> its case
     bool asked = false;
+    int framesHeld = 0;
     OnBoard(
         1,
         [&](Varnel::BallLevelPhase& phase, double t) {
@@ -357,10 +358,12 @@ TEST(BallBoardRestingBalls, ABallPassesThroughEverythingOnlyWhileItRisesBelowThe
             }
             if (phase.ballsDic().size() < std::size(cases)) return;
             std::size_t k = 0;
+            // Watched once the show's own delayed switch-on (5 to 10 frames) is over.
+            const bool watch = ++framesHeld > 12;
             for (const auto& [id, ball] : phase.ballsDic()) {
                 auto [it, first] = held.try_emplace(id, &cases[k++]);
                 const Case& c = *it->second;
-                if (!first && framesWatched[c.name] < Frames) {
+                if (watch && framesWatched[c.name] < Frames) {
                     // What the last step made of it.
                     ++framesWatched[c.name];
                     if (ball->circleCollider2D()->enabled()) ++framesOn[c.name];
@@ -373,7 +376,7 @@ TEST(BallBoardRestingBalls, ABallPassesThroughEverythingOnlyWhileItRisesBelowThe
                 ball->rb()->SetVelocity(c.velocity);
             }
         },
-        0.0f, 90);
+        0.0f, 120);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(framesWatched[c.name], Frames);

@@ -281,3 +281,27 @@ TEST(BattlingPetRecord, OutOfBattleSetsReachAttackHealthAndDefenceEach) {
     pet.ApplyOutOfBattleFinalBaseAttrBuffs({{B::HP, 60}});
     EXPECT_EQ(std::make_tuple(pet.Attack(), pet.MaxHealth(), pet.Defense()), std::make_tuple(0.f, 60.f, 0.f));
 }
+
+// What the rows leave to the constructors (a hero's call of beast lasts three turns; hero and enemy knock
+// back by 1; an enemy takes its entity from its row), and the final base values replacing attack, health and
+// defence.
+TEST(BattlingUnitRecord, FixedStartsAndTheFinalBaseValuesReplaceAllThree) {
+    BattlingUnit hero = Hero(50, 7, 800);
+    EXPECT_EQ(hero.CallOfBeastTurnCount(), 3);
+    EXPECT_EQ(hero.KnockbackForce(), 1);
+    const BattlingUnit enemy{Data::MonsterData(TableRows::Make<DRMonster>(
+        {{"Id", 7}, {"ATK", 12.0f}, {"DEF", 3.0f}, {"HP", 90.0f}, {"Type", 1}, {"EntityId", 110001}}))};
+    EXPECT_EQ(enemy.EntityId(), 110001);
+    EXPECT_EQ(enemy.KnockbackForce(), 1);
+    EXPECT_EQ(enemy.ProjectileNumber(), 1);
+    hero.ApplyOutOfBattleFinalBaseAttrBuffs({});
+    EXPECT_EQ(std::make_tuple(hero.Attack(), hero.MaxHealth(), hero.Defense()),
+              std::make_tuple(0.f, 1.f, 0.f));
+    plat::OrderedDictionary<Data::BaseAttrType, float> values;
+    values.Set(Data::BaseAttrType::ATK, 10);
+    values.Set(Data::BaseAttrType::HP, 20);
+    values.Set(Data::BaseAttrType::DEF, 30);
+    hero.ApplyOutOfBattleFinalBaseAttrBuffs(values);
+    EXPECT_EQ(std::make_tuple(hero.Attack(), hero.MaxHealth(), hero.Defense()),
+              std::make_tuple(10.f, 20.f, 30.f));
+}

@@ -170,7 +170,8 @@ void UIUpgradeAttributeForm::ShowAttrTips(bool show, UIUpgradeAttrCell* cell) {
     UIUpgradeTipItem* tip = uiUpgradeTipItem.get();
     if (!tip) return;
     plat::GameObject* tipObject = tip->gameObject();
-    if (cell && cell != selectCell.get()) {
+    // The list reuses its cells: the selected cell may show another node by now, which is a new choice.
+    if (cell && (cell != selectCell.get() || tip->Shown() != cell->GetData())) {
         selectCell = cell;
         tipObject->SetActive(show);
         tip->SetData(cell->GetData(), [this] { OnCostCoinSuccess(); });

@@ -575,3 +575,32 @@ TEST(UpgradeChainScreen, EveryCellAndTheTipShowTheirNodeFromTheTable) {
     });
     run.Play();
 }
+
+// Node after node by taps, the way a player buys with coins to spare: after each purchase the list scrolls
+// and reuses its cells, and the next tap must show and buy the node tapped, not the one bought before.
+TEST(UpgradeChainScreen, NodeAfterNodeEachTapBuysTheNodeTapped) {
+    ScreenRun run("chain-run");
+    run.Do("profile", [&] {
+        ScreenRun::User().coinNum = BIorF(static_cast<std::int64_t>(1000000));
+        ScreenRun::User().userGuideDic.Set(Data::UserGuideType::UpgradeUnlock, true);
+        ASSERT_TRUE(UIExtension::OpenUIForm(*GameEntry::UI(), EnumUIForm::UIUpgradeAttributeForm));
+    });
+    run.Then("chain open", [] { return Chain() && Chain()->Visible(); });
+    run.Frames(20);
+    for (int id = 1; id <= 6; ++id) {
+        run.Do("tap the next node", [id] {
+            ASSERT_NE(Lock(id), nullptr) << "node " << id << " is in view";
+            ScreenRun::Tap(Lock(id));
+        });
+        run.Frames(3);
+        run.Do("its tip", [id] {
+            ASSERT_TRUE(TipShown()) << "node " << id;
+            EXPECT_EQ(Chain()->SelectCell(), CellOf(id));
+            EXPECT_EQ(Chain()->Tip()->Shown(), CellOf(id)->GetData()) << "node " << id;
+            ScreenRun::Tap(TipChild("btnUnlock"));
+        });
+        run.Frames(5);
+        run.Do("bought", [id] { EXPECT_EQ(ScreenRun::User().maxUnlockUpgradeId, id); });
+    }
+    run.Play();
+}

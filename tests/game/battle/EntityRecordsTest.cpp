@@ -361,12 +361,15 @@ namespace {
 class RealTimeUnits : public BattleFixture {
 protected:
     // A real-time unit of `logic` on the first enemy's figure at (0.5, -2), over a record of monster 101 that
-    // reaches `range` and never strikes critically; entered into the battle's enemy table.
-    EntityUnitLogicBase* ShowRealTime(const std::string& logic, float range) {
+    // reaches `range` and strikes critically at `criticalChance` (never by default) by `criticalFactor`;
+    // entered into the battle's enemy table.
+    EntityUnitLogicBase* ShowRealTime(const std::string& logic, float range, float criticalChance = 0,
+                                      float criticalFactor = 0) {
         auto* characters = Data::DataBase::GetModule<Data::DataCharacter>();
         records.push_back(std::make_unique<BattlingUnit>(*characters->GetMonsterData(101)));
         records.back()->SetAttackRange(range);
-        records.back()->SetCriticalChance(0);
+        records.back()->SetCriticalChance(criticalChance);
+        if (criticalFactor > 0) records.back()->SetCriticalFactor(criticalFactor);
         auto* record = EntityDataUnit::Create(records.back().get(), true, {0.5f, -2.0f, 0}, control);
         EntityUnitLogicBase* unit = nullptr;
         control->entityLoader()->ShowEntity(
@@ -391,17 +394,8 @@ protected:
 TEST_F(RealTimeUnits, AWarriorCyclesThroughItsStatesAndStrikesItsTarget) {
     EntityUnitLogicBase* target = ShowHero(1, -1.0f);
     ASSERT_TRUE(target);
-    auto* characters = Data::DataBase::GetModule<Data::DataCharacter>();
-    records.push_back(std::make_unique<BattlingUnit>(*characters->GetMonsterData(101)));
-    records.back()->SetAttackRange(5.0f);
-    records.back()->SetCriticalChance(0);
-    auto* record = EntityDataUnit::Create(records.back().get(), true, {0.5f, -2.0f, 0}, control);
-    EntityUnitLogicBase* warrior = nullptr;
-    control->entityLoader()->ShowEntity(
-        110001, "Varnel.EntityUnitWarrior",
-        [&](plat::Entity* e) { warrior = dynamic_cast<EntityUnitLogicBase*>(e->Logic()); }, record);
-    ASSERT_TRUE(RunUntil([&] { return warrior != nullptr; }, 1.0f));
-    control->battlingData().enemyUnitsDic.Set(warrior->Id(), warrior);
+    EntityUnitLogicBase* warrior = ShowRealTime("Varnel.EntityUnitWarrior", 5.0f);
+    ASSERT_TRUE(warrior);
     warrior->damage = BIorF(7.0f);
     ASSERT_TRUE(warrior->fsm);
     const float before = target->health.f;
@@ -567,20 +561,10 @@ TEST_F(RealTimeUnits, AWarriorsStrikeDealsItsDamageAndACriticalOneTwiceItTimesTh
     EntityUnitLogicBase* target = ShowHero(1, -1.0f);
     ASSERT_TRUE(target);
     Plain(target);
-    auto* characters = Data::DataBase::GetModule<Data::DataCharacter>();
     for (auto [chance, each] : {std::pair{0.0f, 7.0f}, std::pair{100.0f, 7.0f * 2 * 1.5f}}) {
         SCOPED_TRACE(chance);
-        records.push_back(std::make_unique<BattlingUnit>(*characters->GetMonsterData(101)));
-        records.back()->SetAttackRange(5.0f);
-        records.back()->SetCriticalChance(chance);
-        records.back()->SetCriticalFactor(1.5f);
-        auto* record = EntityDataUnit::Create(records.back().get(), true, {0.5f, -2.0f, 0}, control);
-        EntityUnitLogicBase* warrior = nullptr;
-        control->entityLoader()->ShowEntity(
-            110001, "Varnel.EntityUnitWarrior",
-            [&](plat::Entity* e) { warrior = dynamic_cast<EntityUnitLogicBase*>(e->Logic()); }, record);
-        ASSERT_TRUE(RunUntil([&] { return warrior != nullptr; }, 1.0f));
-        control->battlingData().enemyUnitsDic.Set(warrior->Id(), warrior);
+        EntityUnitLogicBase* warrior = ShowRealTime("Varnel.EntityUnitWarrior", 5.0f, chance, 1.5f);
+        ASSERT_TRUE(warrior);
         warrior->damage = BIorF(7.0f);
         std::vector<float> drops;
         float last = target->health.f;

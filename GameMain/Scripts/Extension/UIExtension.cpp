@@ -5,6 +5,7 @@
 #include "GameMain/Scripts/Data/Framework/DataUI.h"
 #include "GameMain/Scripts/UI/UGuiForm.h"
 #include "platform/core/Log.h"
+#include "platform/core/ReferencePool.h"
 #include "platform/engine/World.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Slider.h"
@@ -39,6 +40,23 @@ std::optional<int> UIExtension::OpenUIForm(plat::UIModule& uiComponent, int uiFo
 
 std::optional<int> UIExtension::OpenUIForm(plat::UIModule& uiComponent, EnumUIForm uiFormId, void* userData) {
     return OpenUIForm(uiComponent, static_cast<int>(uiFormId), userData);
+}
+
+bool UIExtension::OpenUIFormOrRelease(plat::UIModule* uiComponent, int uiFormId, plat::IReference* param) {
+    bool opened = false;
+    try {
+        opened = uiComponent && OpenUIForm(*uiComponent, uiFormId, param).has_value();
+    } catch (...) {
+        if (param) plat::ReferencePool::Release(param);
+        throw;
+    }
+    if (!opened && param) plat::ReferencePool::Release(param);
+    return opened;
+}
+
+bool UIExtension::OpenUIFormOrRelease(plat::UIModule* uiComponent, EnumUIForm uiFormId,
+                                      plat::IReference* param) {
+    return OpenUIFormOrRelease(uiComponent, static_cast<int>(uiFormId), param);
 }
 
 bool UIExtension::HasUIForm(plat::UIModule& uiComponent, int uiFormId, const std::string& uiGroupName) {

@@ -10,6 +10,7 @@
 
 namespace plat {
 class CanvasGroup;
+class IReference;
 class Slider;
 class UIModule;
 }  // namespace plat
@@ -28,6 +29,12 @@ public:
     static std::optional<int> OpenUIForm(plat::UIModule& uiComponent, int uiFormId, void* userData = nullptr);
     static std::optional<int> OpenUIForm(plat::UIModule& uiComponent, EnumUIForm uiFormId,
                                          void* userData = nullptr);
+    // Opens a screen with its pooled record; a screen that does not open (no UI, refused, or throwing)
+    // never takes the record, so it goes back to its pool here. Answers whether the screen opened; an
+    // exception goes on to the caller.
+    static bool OpenUIFormOrRelease(plat::UIModule* uiComponent, int uiFormId, plat::IReference* param);
+    static bool OpenUIFormOrRelease(plat::UIModule* uiComponent, EnumUIForm uiFormId,
+                                    plat::IReference* param);
     // An empty group name looks in every group.
     static bool HasUIForm(plat::UIModule& uiComponent, int uiFormId, const std::string& uiGroupName = {});
     static bool HasUIForm(plat::UIModule& uiComponent, EnumUIForm uiFormId,

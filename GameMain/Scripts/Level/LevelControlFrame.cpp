@@ -168,17 +168,11 @@ void LevelControl::ContinueGame() {
 void LevelControl::OpenForm(int formId, void* userData) {
     m_lastOpenedForm = formId;
     ++m_openedFormCount;
-    bool opened = false;
-    if (plat::UIModule* ui = GameEntry::UI()) {
-        try {
-            opened = UIExtension::OpenUIForm(*ui, formId, userData).has_value();
-        } catch (const std::exception& e) {
-            plat::Log::Error("Screen {} could not be opened: {}", formId, e.what());
-        }
+    try {
+        UIExtension::OpenUIFormOrRelease(GameEntry::UI(), formId, static_cast<plat::IReference*>(userData));
+    } catch (const std::exception& e) {
+        plat::Log::Error("Screen {} could not be opened: {}", formId, e.what());
     }
-    // A screen that did not open (no UI, refused as already open, or failed) never takes its record.
-    if (auto* ref = static_cast<plat::IReference*>(userData); ref && !opened)
-        plat::ReferencePool::Release(ref);
 }
 
 void LevelControl::Pause() {

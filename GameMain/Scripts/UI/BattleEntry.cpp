@@ -25,10 +25,8 @@ void Fire(plat::GameEventArgs* e) {
 
 // A screen that cannot open gets its record back; answers whether it opened.
 bool Open(EnumUIForm form, plat::IReference* param) {
-    plat::UIModule* ui = GameEntry::UI();
-    if (ui && UIExtension::OpenUIForm(*ui, form, param)) return true;
+    if (UIExtension::OpenUIFormOrRelease(GameEntry::UI(), form, param)) return true;
     plat::Log::Error("Screen {} could not be opened.", static_cast<int>(form));
-    if (param) plat::ReferencePool::Release(param);
     return false;
 }
 

@@ -58,10 +58,7 @@ Data::DataPlayer* Player() {
 }
 
 bool OpenForm(EnumUIForm form, plat::IReference* param) {
-    plat::UIModule* ui = GameEntry::UI();
-    if (ui && UIExtension::OpenUIForm(*ui, form, param)) return true;
-    if (param) plat::ReferencePool::Release(param);
-    return false;
+    return UIExtension::OpenUIFormOrRelease(GameEntry::UI(), form, param);
 }
 
 }  // namespace

@@ -367,9 +367,8 @@ void UIBattlePrepareForm::OnChestToggle(std::size_t index, bool isOn) {
                 if (c.key == key) RefreshChestIcon(c);
         };
         m_grantingKey = key;
-        if (!ui || !UIExtension::OpenUIForm(*ui, EnumUIForm::UIChapterChestResultForm, param)) {
+        if (!UIExtension::OpenUIFormOrRelease(ui, EnumUIForm::UIChapterChestResultForm, param)) {
             plat::Log::Error("The chest {} could not be opened; it stays unclaimed.", key);
-            plat::ReferencePool::Release(param);
             m_grantingKey.clear();
         }
         return;

@@ -341,10 +341,8 @@ void UIBattlingForm::OnBattleStateChanged(void*, plat::GameEventArgs& e) {
 
 void UIBattlingForm::OnPauseBtnClick() {
     PlayUISound(static_cast<int>(EnumSound::Sound_UI_Tap));
-    plat::UIModule* ui = GameEntry::UI();
-    auto* param = UIBattlePauseParam::Create(currentWave, currentChapter);
-    if (!ui || !UIExtension::OpenUIForm(*ui, EnumUIForm::UIBattlePauseForm, param))
-        plat::ReferencePool::Release(param);
+    UIExtension::OpenUIFormOrRelease(GameEntry::UI(), EnumUIForm::UIBattlePauseForm,
+                                     UIBattlePauseParam::Create(currentWave, currentChapter));
 }
 
 // One bag per battle: the button goes once the bag is open.

@@ -91,11 +91,10 @@ void UIReviveForm::OpenSettlementForm() {
     m_isOpen = false;
     // A fresh record: the one this screen was opened with has gone back to its pool. A result that is
     // already showing refuses it, and then it goes back too.
-    if (plat::UIModule* ui = GameEntry::UI()) {
-        auto* param = UISettlementParam::Create(m_isBattleSuccess, m_currentWave, m_chapter, m_isLeave);
-        if (!UIExtension::OpenUIForm(*ui, EnumUIForm::UISettlementForm, param))
-            plat::ReferencePool::Release(param);
-    }
+    if (plat::UIModule* ui = GameEntry::UI())
+        UIExtension::OpenUIFormOrRelease(
+            ui, EnumUIForm::UISettlementForm,
+            UISettlementParam::Create(m_isBattleSuccess, m_currentWave, m_chapter, m_isLeave));
     Close();
     if (Data::UserData* profile = BattleScreenKit::Profile()) profile->isPlayerRevive = true;
     // The battle is lost for good: the controller leaves Battling, so a quit stores nothing to continue.

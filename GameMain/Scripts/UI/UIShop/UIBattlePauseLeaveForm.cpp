@@ -88,11 +88,10 @@ void UIBattlePauseLeaveForm::OnYesBtnClick() {
     if (ui) {
         for (EnumUIForm form : {EnumUIForm::UIBattlePauseForm, EnumUIForm::UISelectSkillForm})
             if (UGuiForm* open = UIExtension::GetUIForm(*ui, form)) UIExtension::CloseUIForm(open);
-        auto* param = UISettlementParam::Create(false, currentWave, currentChapter, true);
-        if (!UIExtension::OpenUIForm(*ui, EnumUIForm::UISettlementForm, param)) {
+        if (!UIExtension::OpenUIFormOrRelease(
+                ui, EnumUIForm::UISettlementForm,
+                UISettlementParam::Create(false, currentWave, currentChapter, true)))
             plat::Log::Error("The battle result could not be opened after a leave.");
-            plat::ReferencePool::Release(param);
-        }
     }
     if (plat::EventPool* events = GameEntry::Event()) {
         events->Fire(this, ClearBattleResourcesEventArgs::Create());
